@@ -1,0 +1,43 @@
+// The design context: everything a calculation works on, passed by reference.
+//
+// One design state, the two input forms (a form that "does not exist" is a null pointer; the
+// engine creates it with its defaults when it is first needed), the calculation-sheet files,
+// the two result panels of the winding window, the host and the clock for the date on the
+// sheet. There are no globals: each test builds a fresh context.
+#pragma once
+#include <functional>
+#include <memory>
+
+#include "model/design_input.h"
+#include "model/design_state.h"
+#include "model/host.h"
+#include "model/result_panel.h"
+#include "model/sheet_files.h"
+#include "model/winding_input.h"
+
+namespace veltrano {
+
+struct CalendarDate {
+  int year = 2000;
+  int month = 1;
+  int day = 1;
+};
+
+// Today's local date.
+CalendarDate LocalToday();
+
+struct DesignContext {
+  explicit DesignContext(Host& h, std::filesystem::path dir = ".")
+      : sheet(std::move(dir)), host(h) {}
+
+  DesignState state;
+  std::unique_ptr<DesignInput> input;     // the wizard's form, null until created
+  std::unique_ptr<WindingInput> winding;  // the winding window's form, null until created
+  SheetFiles sheet;
+  ResultPanel mainPanel;  // Picture1, page "设计主绕组"
+  ResultPanel auxPanel;   // Picture2, page "设计付绕组"
+  Host& host;
+  std::function<CalendarDate()> today = LocalToday;
+};
+
+}  // namespace veltrano

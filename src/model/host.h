@@ -1,0 +1,47 @@
+// `Host`: the only way out of the calculation core.
+//
+// The engine yields to the event loop between steps, asks questions, shows warnings, switches a
+// window to a page and focuses a box, shows and hides windows, enables the main frame and asks
+// for the report join through this interface. The windows implement it with Qt; tests use a
+// scripted fake.
+#pragma once
+#include <string>
+
+namespace veltrano {
+
+inline constexpr const char* kProgramTitle = "Veltrano";
+
+enum class MsgIcon { None, Critical, Question, Exclamation, Information };
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MsgResult { Ok, Cancel, Yes, No };
+
+enum class WindowId { Frame, InData, You };
+
+// Which join of the calculation sheet into the report pane.
+enum class ReportJoin {
+  Sheet,             // data, zhu, fu (and danxing for start-type motors) with the curve picture
+  AfterOptimisation  // data, zhu, fu only, without the picture
+};
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // One pass of the event loop. The caller tests `StopRequested` afterwards.
+  virtual void Yield() = 0;
+  // A message box; an empty title shows the program's title.
+  virtual MsgResult Message(const std::string& text, const std::string& title, MsgIcon icon,
+                            MsgButtons buttons) = 0;
+  // An input box at a screen position in twips; "" when cancelled.
+  virtual std::string InputBox(const std::string& prompt, const std::string& title,
+                               const std::string& defaultText, int xTwips, int yTwips) = 0;
+  // Shows `window`, switches it to `page` (-1: leave the page) and puts the focus into
+  // `control` ("" for none), selecting its text when asked.
+  virtual void ShowPage(WindowId window, int page, const std::string& control, bool selectText) = 0;
+  virtual void ShowWindow(WindowId window) = 0;
+  virtual void HideWindow(WindowId window) = 0;
+  virtual void EnableFrame(bool enabled) = 0;
+  virtual void JoinReport(ReportJoin join) = 0;
+};
+
+}  // namespace veltrano

@@ -1,0 +1,156 @@
+#include "model/numbers.h"
+
+#include <cerrno>
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace veltrano {
+
+Double ReadNumber(std::string_view text, bool* overflow) {
+  if (overflow) *overflow = false;
+  // Drop blanks, tabs and line feeds wherever they stand.
+  std::string s;
+  s.reserve(text.size());
+  for (char c : text) {
+    if (c != ' ' && c != '\t' && c != '\n' && c != '\r') s.push_back(c);
+  }
+  std::size_t i = 0;
+  std::string num;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) num.push_back(s[i++]);
+  bool digits = false;
+  bool point = false;
+  while (i < s.size()) {
+    char c = s[i];
+    if (c >= '0' && c <= '9') {
+      digits = true;
+      num.push_back(c);
+    } else if (c == '.' && !point) {
+      point = true;
+      num.push_back(c);
+    } else {
+      break;
+    }
+    ++i;
+  }
+  if (!digits) return 0.0;
+  if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
+    std::size_t j = i + 1;
+    std::string ex = "e";
+    if (j < s.size() && (s[j] == '+' || s[j] == '-')) ex.push_back(s[j++]);
+    bool exDigits = false;
+    while (j < s.size() && s[j] >= '0' && s[j] <= '9') {
+      ex.push_back(s[j++]);
+      exDigits = true;
+    }
+    if (exDigits) num += ex;
+  }
+  errno = 0;
+  char* end = nullptr;
+  double v = std::strtod(num.c_str(), &end);
+  if (!std::isfinite(v) || (errno == ERANGE && std::fabs(v) > 1.0)) {
+    if (overflow) *overflow = true;
+    return 0.0;
+  }
+  return v;  // an underflow reads as the tiny (or zero) value strtod gives
+}
+
+Double CInt(Double x) { return std::nearbyint(x); }  // default rounding mode: half to even
+
+std::optional<Integer> CIntToInteger(Double x) {
+  if (!std::isfinite(x)) return std::nullopt;
+  double r = CInt(x);
+  if (r < -32768.0 || r > 32767.0) return std::nullopt;
+  return static_cast<Integer>(r);
+}
+
+std::optional<Integer> ReadInteger(std::string_view text) {
+  bool overflow = false;
+  double v = ReadNumber(text, &overflow);
+  if (overflow) return std::nullopt;
+  return CIntToInteger(v);
+}
+
+Integer ReadIntegerOr0(std::string_view text) { return ReadInteger(text).value_or(0); }
+
+namespace {
+
+// Digits of |v| rounded to `sig` significant digits, without trailing zeros, and the decimal
+// exponent of the first digit.
+void Digits(double v, int sig, std::string& digits, int& exp10) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*e", sig - 1, std::fabs(v));
+  std::string s(buf);
+  auto e = s.find('e');
+  exp10 = std::atoi(s.c_str() + e + 1);
+  digits.clear();
+  for (std::size_t k = 0; k < e; ++k)
+    if (s[k] != '.') digits.push_back(s[k]);
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+}
+
+// The unsigned text of a number. Exponent form from 10^sig up, and below 1E-04.
+std::string Magnitude(double v, int sig, bool leadingZero) {
+  if (v == 0.0 || !std::isfinite(v)) return "0";
+  std::string d;
+  int e = 0;
+  Digits(v, sig, d, e);
+  std::string out;
+  if (e >= sig || e < -4) {
+    out.push_back(d[0]);
+    if (d.size() > 1) {
+      out.push_back('.');
+      out.append(d, 1);
+    }
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "E%c%02d", e < 0 ? '-' : '+', std::abs(e));
+    out += buf;
+    return out;
+  }
+  if (e >= 0) {
+    if (static_cast<int>(d.size()) <= e + 1) {
+      out = d + std::string(e + 1 - d.size(), '0');
+    } else {
+      out = d.substr(0, e + 1) + "." + d.substr(e + 1);
+    }
+  } else {
+    out = leadingZero ? "0." : ".";
+    out += std::string(-e - 1, '0');
+    out += d;
+  }
+  return out;
+}
+
+std::string Form(double v, int sig, bool leadingBlank, bool trailingBlank, bool leadingZero) {
+  std::string m = Magnitude(v, sig, leadingZero);
+  bool negative = v < 0 && m != "0";
+  std::string out;
+  if (negative) out = "-";
+  else if (leadingBlank) out = " ";
+  out += m;
+  if (trailingBlank) out += " ";
+  return out;
+}
+
+std::string IntForm(Integer v, bool leadingBlank, bool trailingBlank) {
+  std::string out = v < 0 ? "-" : (leadingBlank ? " " : "");
+  out += std::to_string(std::abs(static_cast<int>(v)));
+  if (trailingBlank) out += " ";
+  return out;
+}
+
+}  // namespace
+
+std::string PrintForm(Integer v) { return IntForm(v, true, true); }
+std::string PrintForm(Single v) { return Form(v, 7, true, true, false); }
+std::string PrintForm(Double v) { return Form(v, 15, true, true, false); }
+std::string PlainText(Integer v) { return IntForm(v, false, false); }
+std::string PlainText(Single v) { return Form(v, 7, false, false, true); }
+std::string PlainText(Double v) { return Form(v, 15, false, false, true); }
+std::string SignedText(Integer v) { return IntForm(v, true, false); }
+std::string SignedText(Single v) { return Form(v, 7, true, false, false); }
+std::string SignedText(Double v) { return Form(v, 15, true, false, false); }
+
+}  // namespace veltrano

@@ -1,0 +1,29 @@
+#include "model/result_panel.h"
+
+namespace veltrano {
+
+void ResultPanel::Clear() {
+  lines_.clear();
+  lineOpen_ = false;
+  column_ = 0;
+  if (onChange) onChange();
+}
+
+void ResultPanel::Print(std::initializer_list<PrintItem> items) {
+  PrintedStatement st = LayOutStatement(column_, items);
+  if (!lineOpen_) lines_.emplace_back();
+  lines_.back() += st.text;
+  lineOpen_ = !st.endsLine;
+  if (onChange) onChange();
+}
+
+std::string ResultPanel::Text() const {
+  std::string out;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    out += lines_[i];
+    if (i + 1 < lines_.size() || !lineOpen_) out += '\n';
+  }
+  return out;
+}
+
+}  // namespace veltrano

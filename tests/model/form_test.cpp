@@ -1,0 +1,125 @@
+// The headless forms: field tables, hooks that run on every write, option groups, state.
+#include <gtest/gtest.h>
+
+#include "model/design_input.h"
+#include "model/design_state.h"
+#include "model/winding_input.h"
+
+namespace veltrano {
+namespace {
+
+TEST(DesignInputForm, InitialTextsAndSelections) {
+  DesignInput in;
+  EXPECT_EQ(in.Text("TxtU"), "220");
+  EXPECT_EQ(in.Text("Txtf"), "50");
+  EXPECT_EQ(in.Text("TxtEff"), "70");
+  EXPECT_EQ(in.Text("TxtCosn"), "0.9");
+  EXPECT_EQ(in.Text("TxtKe"), "0.85");
+  EXPECT_EQ(in.Text("TxtPianYa"), "0.95");
+  EXPECT_EQ(in.Text("TxtTong"), "2.17");
+  EXPECT_EQ(in.Text("TxtCxishu"), "0.05");
+  EXPECT_EQ(in.Text("TxtAl"), "");
+  EXPECT_EQ(in.steelGrade(), "DR510-50");
+  EXPECT_EQ(in.Get("CmbCL").items.size(), 19u);
+  EXPECT_EQ(in.Get("CmbCL").items[kDefaultSteelGradeIndex], "DR510-50");
+  EXPECT_EQ(in.motorType(), MotorType::YY);
+  EXPECT_EQ(in.insulationClass(), InsulationClass::B);
+  EXPECT_EQ(in.cooling(), CoolingMode::FanCooled);
+  EXPECT_EQ(in.market(), MarketStandard::China);
+  EXPECT_EQ(in.rotorSlot(), RotorSlotShape::Pear);
+  EXPECT_FALSE(in.Get("TxtP2").shown);
+  EXPECT_EQ(in.Get("Txtp").filter, KeyFilter::Integer);
+  EXPECT_TRUE(in.Get("TxtS1").integer);
+  EXPECT_EQ(in.Get("TxtW20yx").page, DesignInput::kPageSlots);
+  EXPECT_EQ(DesignInput::ControlOf("d24pd"), "Txtd24pd");
+  EXPECT_EQ(DesignInput::ControlOf("nothing"), "");
+}
+
+TEST(DesignInputForm, EveryWriteRunsTheHookEvenWithoutChange) {
+  DesignInput in;
+  int runs = 0;
+  std::vector<std::string> updates;
+  in.OnChange("TxtD1", [&] {
+    ++runs;
+    in.SetText("TxtD1x", in.Text("TxtD1"));  // hooks may write other boxes
+  });
+  in.onUpdate = [&](const std::string& n) { updates.push_back(n); };
+  in.SetText("TxtD1", "10");
+  in.SetText("TxtD1", "10");
+  EXPECT_EQ(runs, 2);
+  EXPECT_EQ(in.Text("TxtD1x"), "10");
+  EXPECT_EQ(in.Number("TxtD1"), 10.0);
+  EXPECT_EQ(updates, (std::vector<std::string>{"TxtD1", "TxtD1x", "TxtD1", "TxtD1x"}));
+}
+
+TEST(DesignInputForm, SelectingAnOptionDeselectsTheGroupAndRunsItsClick) {
+  DesignInput in;
+  int clicks = 0;
+  in.OnChange("OptYCmodle", [&] { ++clicks; });
+  in.Select(MotorType::YC);
+  in.Select(MotorType::YC);
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(in.motorType(), MotorType::YC);
+  EXPECT_FALSE(in.Checked("OptYYmodle"));
+  EXPECT_TRUE(in.SelectValue(kGroupRotorSlotShape, "Round"));
+  EXPECT_EQ(in.rotorSlot(), RotorSlotShape::Round);
+  EXPECT_FALSE(in.SelectValue(kGroupRotorSlotShape, "Square"));
+}
+
+TEST(WindingInputForm, InitialStateAndCoilBoxes) {
+  WindingInput w;
+  EXPECT_EQ(w.Text("TxtC2"), "75");
+  EXPECT_EQ(w.Text("TxtC1"), "8");
+  EXPECT_EQ(w.Text("TxtPfw"), "20");
+  EXPECT_EQ(w.Text("TxtIst"), "9999");
+  EXPECT_EQ(w.Text("TxtCaoman"), "80");
+  EXPECT_EQ(w.ratedPointBasis(), RatedPointBasis::OutputPower);
+  EXPECT_EQ(w.windingTypeIndex(), -1);
+  EXPECT_EQ(w.Get("Txt2n").backColour, kSkyBlue);
+  EXPECT_EQ(w.Get("TxtPfw").backColour, kDefaultColour);
+  for (int i = 0; i <= kMaxCoilsPerPole; ++i) {
+    EXPECT_FALSE(w.Get(WindingInput::MainCoilBox(i)).shown);
+    EXPECT_TRUE(w.Get(WindingInput::AuxCoilBox(i)).integer);
+  }
+  EXPECT_FALSE(w.Has("TxtNm(11)"));
+  EXPECT_EQ(w.CurrentPage(), WindingInput::kPageAuto);
+  int pageRuns = 0;
+  w.OnPageChange([&] { ++pageRuns; });
+  w.ChoosePage(WindingInput::kPageMain);
+  EXPECT_EQ(w.CurrentPage(), 1);
+  EXPECT_EQ(pageRuns, 1);
+}
+
+TEST(DesignStateTest, EverythingStartsAtZero) {
+  DesignState s;
+  int numbers = 0;
+  s.ForEach([&](const char* name, const auto& v) {
+    using T = std::decay_t<decltype(v)>;
+    if constexpr (std::is_arithmetic_v<T>) {
+      EXPECT_EQ(v, T{}) << name;
+      ++numbers;
+    } else if constexpr (std::is_same_v<T, Text> || std::is_same_v<T, SingleArray>) {
+      EXPECT_TRUE(v.empty()) << name;
+    } else {
+      for (auto x : v) EXPECT_EQ(x, 0) << name;
+    }
+  });
+  EXPECT_GT(numbers, 100);
+  static_assert(std::is_same_v<decltype(s.U), Integer>);
+  static_assert(std::is_same_v<decltype(s.Gcu), Double>);
+  static_assert(std::is_same_v<decltype(s.Imax), Double>);
+  static_assert(std::is_same_v<decltype(s.Wm), Single>);
+}
+
+TEST(DesignStateTest, CoilArraysGrowAndRefuseNegativeIndices) {
+  SingleArray a;
+  CoilAt(a, 55) = 12.0f;
+  EXPECT_EQ(a.size(), 56u);
+  EXPECT_EQ(CoilValue(a, 55), 12.0f);
+  EXPECT_EQ(CoilValue(a, 120), 0.0f);
+  EXPECT_EQ(CoilValue(a, -5), 0.0f);
+  EXPECT_THROW(CoilAt(a, -5), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace veltrano

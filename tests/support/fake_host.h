@@ -1,0 +1,95 @@
+// A scripted host for tests: records what the engine asked for and answers from queues.
+#pragma once
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "model/design_state.h"
+#include "model/host.h"
+
+namespace veltrano::test {
+
+class FakeHost : public Host {
+ public:
+  struct MessageCall {
+    std::string text, title;
+    MsgIcon icon;
+    MsgButtons buttons;
+  };
+  struct InputCall {
+    std::string prompt, title, defaultText;
+  };
+  struct PageCall {
+    WindowId window;
+    int page;
+    std::string control;
+    bool selectText;
+  };
+
+  // Answers in order; when a queue runs dry, message boxes answer Ok/Yes and input boxes
+  // answer their default text.
+  std::deque<MsgResult> messageAnswers;
+  std::deque<std::string> inputAnswers;
+
+  // Raises StopRequested in `state` at the n-th yield (1-based); 0 never.
+  void StopAtYield(DesignState& state, int n) {
+    stopState_ = &state;
+    stopAt_ = n;
+  }
+
+  int yields = 0;
+  std::vector<MessageCall> messages;
+  std::vector<InputCall> inputs;
+  std::vector<PageCall> pages;
+  std::vector<std::string> events;  // shown/hidden windows, frame enabling, joins, in order
+
+  void Yield() override {
+    ++yields;
+    if (stopState_ && yields == stopAt_) stopState_->StopRequested = true;
+  }
+  MsgResult Message(const std::string& text, const std::string& title, MsgIcon icon,
+                    MsgButtons buttons) override {
+    messages.push_back({text, title, icon, buttons});
+    if (!messageAnswers.empty()) {
+      MsgResult r = messageAnswers.front();
+      messageAnswers.pop_front();
+      return r;
+    }
+    return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgResult::Yes
+                                                                             : MsgResult::Ok;
+  }
+  std::string InputBox(const std::string& prompt, const std::string& title,
+                       const std::string& defaultText, int, int) override {
+    inputs.push_back({prompt, title, defaultText});
+    if (!inputAnswers.empty()) {
+      std::string r = inputAnswers.front();
+      inputAnswers.pop_front();
+      return r;
+    }
+    return defaultText;
+  }
+  void ShowPage(WindowId window, int page, const std::string& control, bool selectText) override {
+    pages.push_back({window, page, control, selectText});
+  }
+  void ShowWindow(WindowId w) override { events.push_back("show " + Name(w)); }
+  void HideWindow(WindowId w) override { events.push_back("hide " + Name(w)); }
+  void EnableFrame(bool on) override { events.push_back(on ? "frame on" : "frame off"); }
+  void JoinReport(ReportJoin j) override {
+    events.push_back(j == ReportJoin::Sheet ? "join sheet" : "join after optimisation");
+  }
+
+  static std::string Name(WindowId w) {
+    switch (w) {
+      case WindowId::Frame: return "Frame";
+      case WindowId::InData: return "FrmInData";
+      case WindowId::You: return "FrmYou";
+    }
+    return "?";
+  }
+
+ private:
+  DesignState* stopState_ = nullptr;
+  int stopAt_ = 0;
+};
+
+}  // namespace veltrano::test
