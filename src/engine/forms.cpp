@@ -1,14 +1,41 @@
 #include "engine/forms.h"
 
+#include "engine/winding_defaults.h"
+#include "engine/winding_form.h"
+#include "engine/wizard_form.h"
+
 namespace veltrano {
 
 DesignInput& EnsureDesignInput(DesignContext& ctx) {
-  if (!ctx.input) ctx.input = std::make_unique<DesignInput>();
+  if (!ctx.input) {
+    ctx.input = std::make_unique<DesignInput>();
+    InstallWizardBehaviour(ctx, *ctx.input);
+    RunWizardLoadDefaults(ctx, *ctx.input);
+  }
   return *ctx.input;
 }
 
+namespace {
+
+// The winding window's creation: its behaviours, then its defaults from the wizard's input as
+// it stands, the creation's own switch (identical windings for YY and YL only), then the rating
+// and the mechanical-loss estimate of the wizard's rating field.
+void CreateWindingInput(DesignContext& ctx) {
+  EnsureDesignInput(ctx);  // the defaults read the wizard
+  ctx.winding = std::make_unique<WindingInput>();
+  WindingInput* created = ctx.winding.get();
+  InstallWindingBehaviours(ctx, *created);
+  SetDesignDefaults(ctx);
+  // the defaults give the event loop a pass (capacitor model), in which the window may go
+  if (ctx.winding.get() != created) return;
+  SwitchControls(ctx, ControlEvent::Created);
+  WriteRatingIntoWindingForm(ctx);
+}
+
+}  // namespace
+
 WindingInput& EnsureWindingInput(DesignContext& ctx) {
-  if (!ctx.winding) ctx.winding = std::make_unique<WindingInput>();
+  while (!ctx.winding) CreateWindingInput(ctx);
   return *ctx.winding;
 }
 

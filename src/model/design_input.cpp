@@ -105,6 +105,22 @@ DesignInput::DesignInput() {
   AddOptionGroup(kGroupMarketStandard, kMarketStandards, kPageRated);
   AddOptionGroup(kGroupStatorSlotShape, kStatorSlotShapes, kPageSlots);
   AddOptionGroup(kGroupRotorSlotShape, kRotorSlotShapes, kPageSlots);
+  // The rating's caption and unit labels (they follow the market) and the four buttons.
+  Add(Control{.name = "Label4", .kind = ControlKind::Label, .page = kPageRated, .caption = "输出功率 P2n="});
+  Add(Control{.name = "Label9", .kind = ControlKind::Label, .page = kPageRated, .caption = "瓦特（W）"});
+  Add(Control{.name = "Command2", .kind = ControlKind::Button, .caption = "打开数据库(&O)"});
+  Add(Control{.name = "CmdBack", .kind = ControlKind::Button, .caption = "上一步(&B)"});
+  Add(Control{.name = "Cmdok", .kind = ControlKind::Button, .caption = "下一步(&N)"});
+  Add(Control{.name = "Cmdend", .kind = ControlKind::Button, .caption = "保存为图片(&P)", .enabled = false});
+  // Tool tips of the boxes (shown on their labels too).
+  SetToolTip("Txtp", "应输入偶数");
+  SetToolTip("TxtCosn", "一个小于1的无名数");
+  SetToolTip("TxtKe", "一个小于1的无名数");
+  SetToolTip("ChkCao", "如果削扁方向为小槽，请打钩");
+  SetToolTip("TxtPianYa", "0.92~0.97之间，质量越差，数值越小。");
+  SetToolTip("TxtCxishu", "0~0.3之间，如果为零则默认");
+  SetToolTip("TxtTong", "2~3之间，如果为零则默认2.17");
+  SetToolTip("TxtAl", "2~9之间，如果为零则默认4.34");
   // The selections the wizard shows once loaded (no behaviours are installed yet).
   Select(MotorType::YY);
   Select(InsulationClass::B);

@@ -84,12 +84,43 @@ using IntegerArray11 = std::array<Integer, 11>;
   X(Single, Rho)           /* 1e-6 ohm cm, winding resistivity in use */                        \
   X(Single, Rho2)          /* 1e-6 ohm cm, cage term of the rotor resistance */                 \
   X(Single, KLoss)         /* loss figure of the steel grade after annealing */                 \
+  /* input intake and derived geometry: further inputs and lower-slot terms */                 \
+  X(Single, D1)            /* cm, stator outer diameter */                                      \
+  X(Single, D1x)           /* cm, outer size across the flats in X (D1 when none) */            \
+  X(Single, D1y)           /* cm, outer size across the flats in Y (D1 when none) */            \
+  X(Single, Di2)           /* cm, rotor inner diameter (a third of the typed one for 2 poles) */ \
+  X(Single, R13)           /* cm, bottom radius of a pear stator slot */                        \
+  X(Single, W13)           /* cm, stator slot bottom width (2 R13 for a pear slot) */           \
+  X(Single, d14)           /* cm, stator slot body height */                                    \
+  X(Single, R21)           /* cm, upper arc radius of a pear or round rotor slot */             \
+  X(Single, R23)           /* cm, lower arc radius of a pear rotor slot */                      \
+  X(Single, W23)           /* cm, rotor slot bottom width (2 R23 for a pear slot) */            \
+  X(Single, d21)           /* cm, rotor slot wedge height (R21 for a pear slot) */              \
+  X(Single, d24)           /* cm, rotor slot body height (arc centre distance, pear) */         \
+  X(Single, Dri)           /* cm, end-ring inner diameter */                                    \
+  X(Single, Dre)           /* cm, end-ring outer diameter */                                    \
+  X(Single, lr)            /* cm, end-ring thickness (axial) */                                 \
+  X(Single, hr)            /* cm, end-ring upper width */                                       \
+  X(Single, Beta1)         /* stator slot body width ratio W11 / W13 */                         \
+  X(Single, HB1)           /* stator slot body height ratio d14 / W13 */                        \
+  X(Single, KL1)           /* stator lower-slot permeance term 1 */                             \
+  X(Single, KL2)           /* stator lower-slot permeance term 2 (pear bottom) */               \
+  X(Single, Beta2)         /* rotor slot body width ratio W21 / W23 */                          \
+  X(Single, HB2)           /* rotor slot body height ratio d24 / W23 */                         \
+  X(Single, KL1r)          /* rotor lower-slot permeance term 1 */                              \
+  X(Single, KL2r)          /* rotor lower-slot permeance term 2 */                              \
+  X(Single, KL3r)          /* rotor lower-slot permeance term 3 (pear top arc) */               \
+  X(Single, Kd1)           /* stator Carter factor */                                           \
+  X(Single, Kd2)           /* rotor Carter factor */                                            \
+  X(Single, Kd)            /* air-gap Carter factor Kd1 Kd2 */                                  \
   /* defaults of the winding window */                                                          \
   X(Single, KBt)           /* insulation-class factor on the design tooth flux density */       \
   X(Single, KIns)          /* insulation-class factor of the limits */                          \
   X(Single, KCool)         /* cooling factor of the limits */                                   \
   X(Single, ImEst)         /* A, main-phase current estimate */                                 \
   X(Single, Tn)            /* kgf cm, rated torque */                                           \
+  /* winding-window defaults */                                                                 \
+  X(Single, Nn)            /* r/min, rated speed estimate of the defaults */                    \
   /* curve lookup */                                                                            \
   X(Single, BCurve)        /* kGs, flux density handed to the lookup; coil-angle scratch */     \
   X(Single, HCurve)        /* A/cm, magnetizing force returned by the lookup */                 \
@@ -126,6 +157,61 @@ using IntegerArray11 = std::array<Integer, 11>;
   X(Single, Rk)            /* ohm, main-branch locked-rotor resistance */                       \
   X(Single, Xk)            /* ohm, main-branch locked-rotor reactance */                        \
   X(Single, Zk)            /* ohm, main-branch locked-rotor impedance */                        \
+  /* magnetic circuit: permeances, saturation, flux and MMF of the five parts */                \
+  X(Single, Ky)            /* pitch ratio of the mean coil span */                              \
+  X(Single, KsMul)         /* multiplier of the stator slot permeance */                        \
+  X(Single, LamS)          /* combined slot permeance, running openings */                      \
+  X(Single, LamSst)        /* combined slot permeance, starting openings */                     \
+  X(Single, LamZst)        /* cm, zigzag term of the starting openings */                       \
+  X(Single, Q12)           /* mean slots per pole of stator and rotor */                        \
+  X(Single, KDiff)         /* differential leakage factor */                                    \
+  X(Single, AlphaSk)       /* rad, skew angle */                                                \
+  X(Single, Ksk)           /* skew factor */                                                    \
+  X(Single, Ksk2)          /* 1 - Ksk^2 */                                                      \
+  X(Single, X0)            /* ohm, reactance per unit permeance */                              \
+  X(Single, Ks0)           /* saturation factor the pass starts from */                         \
+  X(Single, LamM)          /* magnetising permeance */                                          \
+  X(Single, LamSlot)       /* slot leakage permeance, running */                                \
+  X(Single, LamZig)        /* zigzag leakage permeance, running */                              \
+  X(Single, LamEnd)        /* end-winding leakage permeance */                                  \
+  X(Single, LamDif)        /* differential leakage permeance */                                 \
+  X(Single, Kx0)           /* coupling factor the inner pass starts from */                     \
+  X(Single, LamSk)         /* skew leakage permeance */                                         \
+  X(Single, LamSum)        /* total leakage permeance, running */                               \
+  X(Single, LamMag)        /* magnetising permeance of the circuit */                           \
+  X(Single, LamTot)        /* total permeance, running */                                       \
+  X(Single, Kx)            /* coupling factor (fast-mode start value) */                        \
+  X(Single, Kx2)           /* Kx^2 */                                                           \
+  X(Single, X22)           /* ohm, total reactance, running */                                  \
+  X(Single, KPhi2)         /* rotor share of the flux per pole */                               \
+  X(Single, Phi)           /* Mx, flux per pole */                                              \
+  X(Single, PhiC1)         /* Mx, stator yoke flux */                                           \
+  X(Single, Ayoke1)        /* cm2, stator yoke section */                                       \
+  X(Single, Fc1)           /* A, stator yoke MMF */                                             \
+  X(Single, Vc1)           /* cm3, stator yoke volume */                                        \
+  X(Single, PC1)           /* specific iron loss of the stator yoke */                          \
+  X(Single, PhiT1)         /* Mx, stator teeth flux */                                          \
+  X(Single, Atooth1)       /* cm2, stator teeth section */                                      \
+  X(Single, Ft1)           /* A, stator teeth MMF */                                            \
+  X(Single, Vt1)           /* cm3, stator teeth volume */                                       \
+  X(Single, PT1)           /* specific iron loss of the stator teeth */                         \
+  X(Single, PhiT2)         /* Mx, rotor teeth flux */                                           \
+  X(Single, Atooth2)       /* cm2, rotor teeth section */                                       \
+  X(Single, Ft2)           /* A, rotor teeth MMF */                                             \
+  X(Single, PhiC2)         /* Mx, rotor yoke flux */                                            \
+  X(Single, Ayoke2)        /* cm2, rotor yoke section */                                        \
+  X(Single, Fc2)           /* A, rotor yoke MMF */                                              \
+  X(Single, PhiG)          /* Mx, air-gap flux */                                               \
+  X(Single, Fg)            /* A, air-gap MMF */                                                 \
+  X(Single, FSum)          /* A, MMF of the whole circuit */                                    \
+  X(Single, Ks)            /* saturation factor FSum / Fg (fast-mode start value) */            \
+  X(Single, KFw)           /* mechanical-loss coefficient */                                    \
+  X(Single, LamSlotSt)     /* slot leakage permeance, locked rotor */                           \
+  X(Single, LamZigSt)      /* zigzag leakage permeance, locked rotor */                         \
+  X(Single, LamSumSt)      /* total leakage permeance, locked rotor */                          \
+  X(Single, LamTotSt)      /* total permeance, locked rotor */                                  \
+  X(Single, X22k)          /* ohm, total reactance, locked rotor */                             \
+  X(Single, Kk)            /* locked-rotor coupling factor */                                   \
   /* main winding */                                                                            \
   X(Integer, Nm)           /* turns per pole; 0 or less: no main winding designed */            \
   X(Integer, MainCoilsPerPole) /* main coils per pole */                                        \
@@ -154,6 +240,10 @@ using IntegerArray11 = std::array<Integer, 11>;
   X(Single, PhiSet)        /* Mx, design flux per pole */                                       \
   X(Single, Ke0)           /* EMF ratio assumed by the main design */                           \
   X(Text, DistM)           /* main coil list printed in the sheet */                            \
+  /* main winding design and check */                                                           \
+  X(Integer, Nslot)        /* conductors of the main wire that fit a slot at the set fill */    \
+  X(Single, SumNSpanM)     /* turns x span summed over the main coils of a check */             \
+  X(Single, CoilNKp)       /* turns x pitch factor of the coil being handled in a check */      \
   /* auxiliary winding and capacitor */                                                         \
   X(Integer, Na)           /* turns per pole; 0: none */                                        \
   X(Integer, AuxCoilsPerPole) /* auxiliary coils per pole */                                    \
@@ -179,6 +269,10 @@ using IntegerArray11 = std::array<Integer, 11>;
   X(Single, C1)            /* uF, run capacitor of the capacitor-run auxiliary search */        \
   X(Single, CLast)         /* uF, capacitance last taken from the winding window */             \
   X(Single, C1Keep)        /* uF, run capacitor kept while a two-value start uses C1 + C2 */    \
+  /* auxiliary winding check */                                                                \
+  X(Single, YmaxA)         /* slots, half-span of the outermost auxiliary coil */              \
+  X(Single, SumNSpanA)     /* turns x span summed over the auxiliary coils of a check */       \
+  X(Single, CoilNKpA)      /* turns x pitch factor of the auxiliary coil being handled */      \
   /* main-only operating point */                                                               \
   X(Single, Slip)          /* slip of the main-only model */                                    \
   X(Single, Rf)            /* ohm, forward rotor branch resistance */                           \
@@ -225,6 +319,31 @@ using IntegerArray11 = std::array<Integer, 11>;
   X(Single, Kst)           /* starting torque multiple of the rated torque */                   \
   X(Single, Ist)           /* A, starting line current */                                       \
   X(Single, UcSt)          /* V, capacitor voltage at start */                                  \
+  /* equivalent-circuit model and locked-rotor point: branch values */                          \
+  X(Single, Xf)            /* ohm, forward rotor branch reactance */                            \
+  X(Single, Xb)            /* ohm, backward rotor branch reactance */                           \
+  X(Single, Rt)            /* ohm, main branch resistance */                                    \
+  X(Single, Xt)            /* ohm, main branch reactance */                                     \
+  X(Single, Zt)            /* ohm, main branch impedance, main-only model */                    \
+  X(Single, I1r)           /* A, main-only current without the iron-loss part */                \
+  X(Single, Pcu1)          /* W, stator copper loss, main-only model */                         \
+  X(Single, Pcu2f)         /* W, rotor copper loss of the forward field, main-only */           \
+  X(Single, Pcu2b)         /* W, rotor copper loss of the backward field, main-only */          \
+  X(Single, Pmec)          /* W, mechanical power, main-only model */                           \
+  X(Single, RaT)           /* ohm, auxiliary branch resistance */                               \
+  X(Single, XaT)           /* ohm, auxiliary branch reactance */                                \
+  X(Single, DetR)          /* ohm2, circuit determinant, real part */                           \
+  X(Single, DetX)          /* ohm2, circuit determinant, imaginary part */                      \
+  X(Single, KDetR)         /* A, U/Det, real part */                                            \
+  X(Single, KDetX)         /* A, U/Det, imaginary part with its sign turned */                  \
+  X(Single, Pem)           /* W, air-gap power, two-winding model */                            \
+  X(Single, Pcu2)          /* W, rotor copper loss, two-winding model */                        \
+  X(Single, PhiMK)         /* rad, main-branch impedance angle at standstill */                 \
+  X(Single, RaK)           /* ohm, auxiliary branch resistance at standstill */                 \
+  X(Single, XaK)           /* ohm, auxiliary branch reactance at standstill */                  \
+  X(Single, ZaK)           /* ohm, auxiliary branch impedance at standstill */                  \
+  X(Single, IaK)           /* A, auxiliary current at standstill */                             \
+  X(Single, PhiAK)         /* rad, auxiliary-branch impedance angle at standstill */            \
   /* recorded maxima of the last maximum run */                                                 \
   X(Single, Tmax)          /* kgf cm, maximum torque */                                         \
   X(Single, P2max)         /* W, maximum output power, main-only model */                       \

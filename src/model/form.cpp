@@ -147,5 +147,13 @@ void Form::SetProgress(int value) {
   progress_ = value;
   Notify("");
 }
+void Form::SetBusyPointer(bool on) {
+  busyPointer_ = on;
+  Notify("");
+}
+void Form::SetEscPresses(const std::string& name, bool on) {
+  Mut(name).escPresses = on;
+  Notify(name);
+}
 
 }  // namespace veltrano

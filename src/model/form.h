@@ -25,6 +25,7 @@ enum class KeyFilter { None, Decimal, Integer };
 inline constexpr std::uint32_t kDefaultColour = 0xFFFFFFFFu;  // the control's own colour
 inline constexpr std::uint32_t kSkyBlue = 0x80FFFFu;           // 0xRRGGBB of the blue boxes
 inline constexpr std::uint32_t kCyan = 0x00FFFFu;
+inline constexpr std::uint32_t kButtonFace = 0xFFFFFFFEu;     // the system's button-face colour
 
 struct Control {
   std::string name;
@@ -37,6 +38,7 @@ struct Control {
   std::string value;       // an option's value name ("YY", "Pear", ...)
   bool checked = false;    // option selected / box checked
   bool enabled = true;
+  bool escPresses = false;  // the Esc key presses this button
   bool shown = true;
   std::string toolTip;
   std::uint32_t backColour = kDefaultColour;
@@ -106,6 +108,11 @@ class Form {
   int Progress() const { return progress_; }
   void SetProgress(int value);
 
+  // The hourglass pointer over the window while a run that disabled it lasts.
+  bool BusyPointer() const { return busyPointer_; }
+  void SetBusyPointer(bool on);
+  void SetEscPresses(const std::string& name, bool on);
+
  private:
   Control& Mut(const std::string& name);
   void RunHook(const std::string& name);
@@ -120,6 +127,7 @@ class Form {
   Hook pageHook_;
   int page_ = 0;
   int progress_ = 0;
+  bool busyPointer_ = false;
 };
 
 }  // namespace veltrano

@@ -5,8 +5,12 @@
 
 namespace veltrano {
 
+QString WorkingFolderPath() {
+  return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
 QString EnterWorkingFolder() {
-  const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  const QString dir = WorkingFolderPath();
   if (dir.isEmpty() || !QDir().mkpath(dir) || !QDir::setCurrent(dir)) return {};
   return dir;
 }

@@ -6,6 +6,10 @@
 
 namespace veltrano {
 
+// The per-user data folder (it may not exist yet). Needs the application and organisation
+// names set first.
+QString WorkingFolderPath();
+
 // Creates the per-user data folder when absent and makes it the current directory. Returns the
 // folder, or an empty string when it could not be made or entered.
 QString EnterWorkingFolder();

@@ -1,0 +1,90 @@
+// The equivalent-circuit evaluations: the point searches, the curves and the optimisation call
+// them for every slip and every candidate winding, millions of times in one optimisation.
+#include <benchmark/benchmark.h>
+
+#include "engine/circuit_model.h"
+
+namespace {
+
+// A host whose event loop has nothing to do, so that only the calculation is measured.
+class NoOpHost : public veltrano::Host {
+ public:
+  void Yield() override {}
+  veltrano::MsgResult Message(const std::string&, const std::string&, veltrano::MsgIcon,
+                              veltrano::MsgButtons) override {
+    return veltrano::MsgResult::Ok;
+  }
+  std::string InputBox(const std::string&, const std::string&, const std::string& d, int,
+                       int) override {
+    return d;
+  }
+  void ShowPage(veltrano::WindowId, int, const std::string&, bool) override {}
+  void ShowWindow(veltrano::WindowId) override {}
+  void HideWindow(veltrano::WindowId) override {}
+  void EnableFrame(bool) override {}
+  void JoinReport(veltrano::ReportJoin) override {}
+};
+
+// A 250 W capacitor-run motor at its rated slip.
+void LoadMotor(veltrano::DesignState& st) {
+  st.R2Half = 3.61f;
+  st.R2X = 0.08f;
+  st.XmHalf = 47.5f;
+  st.X2Half = 2.375f;
+  st.X1 = 5;
+  st.R2 = 8;
+  st.Rm1 = 10;
+  st.U = 220;
+  st.f = 50;
+  st.p = 4;
+  st.PFe = 15;
+  st.Ps = 5;
+  st.PFeS = 20;
+  st.Pfw = 10;
+  st.a = 1.2f;
+  st.Ra1 = 15;
+  st.Rc = 10;
+  st.Xc = -300;
+  st.Am = 0.19635f;
+  st.Aa = 0.1f;
+  st.Nm = 234;
+  st.Na = 300;
+  st.Di1 = 7;
+  st.S2 = 30;
+  st.As2 = 0.3f;
+  st.AR = 1.2f;
+}
+
+// Slips swept as a curve does, so that no two calls in a row see the same input.
+constexpr int kSlips = 200;
+float SlipAt(int k) { return 0.005f + 0.004975f * static_cast<float>(k); }
+
+void BM_CalcMainWindingPoint(benchmark::State& state) {
+  NoOpHost host;
+  veltrano::DesignContext ctx(host);
+  LoadMotor(ctx.state);
+  int k = 0;
+  for (auto _ : state) {
+    ctx.state.Slip = SlipAt(k);
+    k = (k + 1) % kSlips;
+    veltrano::CalcMainWindingPoint(ctx);
+    benchmark::DoNotOptimize(ctx.state.T);
+  }
+}
+BENCHMARK(BM_CalcMainWindingPoint);
+
+void BM_CalcTwoWindingPoint(benchmark::State& state) {
+  NoOpHost host;
+  veltrano::DesignContext ctx(host);
+  LoadMotor(ctx.state);
+  int k = 0;
+  for (auto _ : state) {
+    ctx.state.Slipc = SlipAt(k);
+    k = (k + 1) % kSlips;
+    veltrano::CalcTwoWindingPoint(ctx);
+    benchmark::DoNotOptimize(ctx.state.Tc);
+  }
+}
+BENCHMARK(BM_CalcTwoWindingPoint);
+
+}  // namespace

@@ -1,0 +1,54 @@
+// One run of the magnetic circuit on the 250 W capacitor-run reference motor: the main-winding
+// check and every point search run it, and the optimisation runs it in fast mode for every
+// candidate winding. Measures the whole run (clearing, slot permeances, both loops with their
+// curve lookups, losses, locked-rotor set, coefficients) with a host whose yield does nothing.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "../tests/engine/reference_motor_fixture.h"
+#include "engine/magnetic_circuit.h"
+
+namespace {
+
+// A host whose event loop has nothing to do, so that only the calculation is measured.
+class NoOpHost : public veltrano::Host {
+ public:
+  void Yield() override {}
+  veltrano::MsgResult Message(const std::string&, const std::string&, veltrano::MsgIcon,
+                              veltrano::MsgButtons) override {
+    return veltrano::MsgResult::Ok;
+  }
+  std::string InputBox(const std::string&, const std::string&, const std::string& d, int,
+                       int) override {
+    return d;
+  }
+  void ShowPage(veltrano::WindowId, int, const std::string&, bool) override {}
+  void ShowWindow(veltrano::WindowId) override {}
+  void HideWindow(veltrano::WindowId) override {}
+  void EnableFrame(bool) override {}
+  void JoinReport(veltrano::ReportJoin) override {}
+};
+
+void RunCircuit(benchmark::State& state, bool fast) {
+  NoOpHost host;
+  // the wizard's creation deletes the block files of the folder it works in: a folder of its own
+  const auto dir = std::filesystem::temp_directory_path() / "veltrano-magnetic-bench";
+  std::filesystem::create_directories(dir);
+  veltrano::DesignContext ctx(host, dir);
+  veltrano::test::PrepareReferenceMotor(ctx, "yy-4p-250w-cn");
+  veltrano::CalcMagneticCircuit(ctx);  // converged factors for the fast mode
+  ctx.state.Optimising = fast;
+  for (auto _ : state) {
+    veltrano::CalcMagneticCircuit(ctx);
+    benchmark::DoNotOptimize(ctx.state.Zk);
+  }
+}
+
+void BM_MagneticCircuitNormal(benchmark::State& state) { RunCircuit(state, false); }
+void BM_MagneticCircuitFast(benchmark::State& state) { RunCircuit(state, true); }
+
+}  // namespace
+
+BENCHMARK(BM_MagneticCircuitNormal);
+BENCHMARK(BM_MagneticCircuitFast);

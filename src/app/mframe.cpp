@@ -1,0 +1,372 @@
+#include "app/mframe.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/about.h"
+#include "app/frm_reg.h"
+#include "app/report_document.h"
+#include "app/table_upgrade.h"
+#include "app/toolbar_icons.h"
+#include "model/context.h"
+#include "platform/desktop.h"
+#include "platform/twips.h"
+#include "windows/qt_host.h"
+
+namespace veltrano {
+
+namespace {
+
+// Layout of the frame, in twips.
+constexpr int kToolbarHeightTwips = 720;
+constexpr int kStatusBarHeightTwips = 375;
+constexpr int kScreenHeightLessTwips = 400;
+
+// The toolbar's buttons, left to right; a null key is a separator.
+struct ToolbarButton {
+  const char* key;
+  const char* caption;
+  const char* tooltip;
+};
+constexpr ToolbarButton kToolbarButtons[] = {
+    {nullptr, nullptr, nullptr},
+    {"opena", "打开", "打开一个文件"},
+    {"savea", "保存", "保存一个文件"},
+    {"fonta", "字体", "设置字体"},
+    {"printa", "打印", "打印文件"},
+    {nullptr, nullptr, nullptr},
+    {"xinga", "平衡", "允许动平衡量计算"},
+    {"sheeta", "冲片", "冲片设计"},
+    {"SKa", "斜槽", "设计斜槽"},
+    {"Duan", "端环", "端环设计"},
+    {"wirea", "绕组", "设计绕组"},
+    {nullptr, nullptr, nullptr},
+    {"cmpa", "计算", "调用计算器"},
+    {"xian", "线径", "线径换算"},
+    {"cao", "槽满", "计算槽满率"},
+    {"shuju", "管理", "数据管理器"},
+    {nullptr, nullptr, nullptr},
+    {"abouta", "信息", "作者信息"},
+    {"wizarda", "帮助", "显示帮助主题"},
+};
+
+// "宋体" where it is installed, else a CJK font of the machine whose Latin letters keep the
+// fixed columns of the calculation sheet.
+QFont ReportFont() {
+  QFont font;
+  font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("NSimSun"),
+                    QStringLiteral("WenQuanYi Zen Hei Mono"), QStringLiteral("Noto Sans Mono CJK SC"),
+                    QStringLiteral("WenQuanYi Zen Hei")});
+  font.setPointSize(12);
+  font.setStyleHint(QFont::TypeWriter);
+  return font;
+}
+
+QString Utf8(const char* text) { return QString::fromUtf8(text); }
+
+}  // namespace
+
+FrameServices FrameServices::Desktop() {
+  FrameServices s;
+  s.startCalculator = [] { return veltrano::StartCalculator(); };
+  s.openHomePage = [] { OpenHomePage(); };
+  s.endProgram = [] { QCoreApplication::exit(0); };
+  return s;
+}
+
+MFrm::MFrm(DesignContext& ctx, FrameServices services)
+    : QMainWindow(nullptr), ctx_(ctx), services_(std::move(services)) {
+  setObjectName(QStringLiteral("MFrm"));
+  setWindowTitle(Utf8(kProgramTitle));
+  setWindowIcon(ToolbarIcon(QStringLiteral("sheeta")));
+
+  picture1_ = new QWidget(this);
+  picture1_->setObjectName(QStringLiteral("Picture1"));
+  picture1_->setBackgroundRole(QPalette::Base);
+  picture1_->setAutoFillBackground(true);
+  auto* holder = new QVBoxLayout(picture1_);
+  holder->setContentsMargins(0, 0, 0, 0);
+  holder->setSpacing(0);
+  pane_ = new QTextEdit(picture1_);
+  pane_->setObjectName(QStringLiteral("RTxt"));
+  pane_->setAcceptRichText(true);
+  pane_->setFont(ReportFont());
+  pane_->setLineWrapMode(QTextEdit::NoWrap);
+  holder->addWidget(pane_);
+  setCentralWidget(picture1_);
+
+  BuildMenus();
+  BuildToolbar();
+  BuildStatusBar();
+  Load();
+
+  report_ = services_.makeReport ? services_.makeReport(ctx_, *pane_, this)
+                                 : std::make_unique<ReportDocument>(ctx_, *pane_, this);
+}
+
+MFrm::~MFrm() {
+  // The work windows have no parent: they go with the frame.
+  for (auto& [name, entry] : workWindows_) delete entry.window.data();
+}
+
+void MFrm::BuildMenus() {
+  QMenuBar* bar = menuBar();
+  auto item = [this](QMenu* menu, const char* text, std::function<void()> run,
+                     QKeySequence shortcut = {}) {
+    QAction* action = menu->addAction(Utf8(text));
+    action->setShortcut(shortcut);
+    connect(action, &QAction::triggered, this, [run = std::move(run)] { run(); });
+    return action;
+  };
+  auto show = [this](const char* name) { return [this, name] { ShowWorkWindow(Utf8(name)); }; };
+
+  QMenu* file = bar->addMenu(QStringLiteral("文件(&F)"));
+  item(file, "打开(&O)", [this] { report_->Open(); });
+  item(file, "保存(&S)", [this] { report_->Save(); });
+  item(file, "另存为(&A)", [this] { report_->SaveAs(); });
+  file->addSeparator();
+  item(file, "打印(&P)", [this] { report_->Print(); });
+  file->addSeparator();
+  item(file, "退出(&E)", [this] { close(); });
+
+  QMenu* design = bar->addMenu(QStringLiteral("设计(&D)"));
+  item(design, "允许动平衡量(&Y)", show(kFrmPingHeng));
+  item(design, "冲片(&E)", show(kFrmSheet));
+  item(design, "端环(&U)", show(kFrmDuan));
+  item(design, "斜槽(&C)", show(kFrmSK));
+  item(design, "绕组(&R)", [this] { ShowInData(); }, QKeySequence(Qt::Key_F5));
+
+  QMenu* tools = bar->addMenu(QStringLiteral("工具(&G)"));
+  item(tools, "计算器(&S)", [this] { StartCalculator(); }, QKeySequence(Qt::Key_F12));
+  item(tools, "槽满率(&C)", show(kFrmCao));
+  item(tools, "线径换算(&X)", show(kFrmDm));
+  item(tools, "数据管理(&M)", show(kFrmShuju));
+
+  QMenu* help = bar->addMenu(QStringLiteral("帮助(&H)"));
+  item(help, "帮助主题(&C)", [this] { ShowHelpTopics(); }, QKeySequence(Qt::Key_F1));
+  item(help, "信息(&A)", [this] { ShowInformation(); });
+}
+
+void MFrm::BuildToolbar() {
+  toolbarActions_ = {
+      {QStringLiteral("opena"), [this] { report_->Open(); }},
+      {QStringLiteral("savea"), [this] { report_->Save(); }},
+      {QStringLiteral("printa"), [this] { report_->Print(); }},
+      {QStringLiteral("xinga"), [this] { ShowWorkWindow(Utf8(kFrmPingHeng)); }},
+      {QStringLiteral("sheeta"), [this] { ShowWorkWindow(Utf8(kFrmSheet)); }},
+      {QStringLiteral("SKa"), [this] { ShowWorkWindow(Utf8(kFrmSK)); }},
+      {QStringLiteral("Duan"), [this] { ShowWorkWindow(Utf8(kFrmDuan)); }},
+      {QStringLiteral("wirea"), [this] { ShowInData(); }},
+      {QStringLiteral("cmpa"), [this] { StartCalculator(); }},
+      {QStringLiteral("xian"), [this] { ShowWorkWindow(Utf8(kFrmDm)); }},
+      {QStringLiteral("cao"), [this] { ShowWorkWindow(Utf8(kFrmCao)); }},
+      {QStringLiteral("shuju"), [this] { ShowWorkWindow(Utf8(kFrmShuju)); }},
+      {QStringLiteral("abouta"), [this] { ShowInformation(); }},
+      {QStringLiteral("wizarda"), [this] { ShowHelpTopics(); }},
+  };
+
+  toolbar_ = new QToolBar(this);
+  toolbar_->setObjectName(QStringLiteral("Toolbar1"));
+  toolbar_->setMovable(false);
+  toolbar_->setFloatable(false);
+  toolbar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  toolbar_->setIconSize(QSize(24, 24));
+  toolbar_->setContextMenuPolicy(Qt::PreventContextMenu);
+  toolbar_->toggleViewAction()->setEnabled(false);
+  toolbar_->setMinimumHeight(TwipsToPixels(kToolbarHeightTwips, logicalDpiY()));
+  for (const ToolbarButton& b : kToolbarButtons) {
+    if (!b.key) {
+      toolbar_->addSeparator();
+      continue;
+    }
+    const QString key = Utf8(b.key);
+    QAction* action = toolbar_->addAction(ToolbarIcon(key), Utf8(b.caption));
+    action->setObjectName(key);
+    action->setToolTip(Utf8(b.tooltip));
+    action->setData(key);
+    connect(action, &QAction::triggered, this, [this, key] { ToolbarClick(key); });
+  }
+  addToolBar(Qt::TopToolBarArea, toolbar_);
+}
+
+void MFrm::BuildStatusBar() {
+  QStatusBar* bar = new QStatusBar(this);
+  bar->setObjectName(QStringLiteral("SBar"));
+  bar->setSizeGripEnabled(true);
+  bar->setMinimumHeight(TwipsToPixels(kStatusBarHeightTwips, logicalDpiY()));
+  welcome_ = new QLabel(
+      QStringLiteral("欢迎使用 %1 %2    版本 %3    发布日期 %4    主页 %5")
+          .arg(Utf8(kProgramTitle), Utf8(kProgramDescription), Utf8(kProgramVersion),
+               Utf8(kReleaseDate), QString::fromLatin1(kHomePageUrl)),
+      bar);
+  welcome_->setObjectName(QStringLiteral("SBarPanel1"));
+  bar->addWidget(welcome_, 1);
+  setStatusBar(bar);
+}
+
+void MFrm::Load() {
+  // The whole screen width, the screen height less 400 twips, at the top-left corner.
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->geometry();
+    const int less = TwipsToPixels(kScreenHeightLessTwips, screen->logicalDotsPerInchY());
+    move(area.topLeft());
+    resize(area.width(), std::max(1, area.height() - less));
+  }
+  // An empty report pane on white.
+  pane_->clear();
+  QPalette palette = pane_->palette();
+  palette.setColor(QPalette::Base, Qt::white);
+  pane_->setPalette(palette);
+  AddUserTableFields();
+}
+
+QWidget* MFrm::ShowWorkWindow(const QString& name) {
+  auto it = workWindows_.find(name);
+  if (it == workWindows_.end() || !it->second.create) return nullptr;
+  WorkWindowEntry& entry = it->second;
+  try {
+    if (!entry.window) {
+      QWidget* window = entry.create();
+      if (!window) return nullptr;
+      if (window->objectName().isEmpty()) window->setObjectName(name);
+      entry.window = window;
+    }
+    QWidget* window = entry.window;
+    if (window->isMinimized()) window->showNormal();
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+  } catch (...) {
+    // A window that fails to come up leaves the frame as it was.
+    return entry.window;
+  }
+}
+
+void MFrm::RegisterWorkWindow(const QString& name, WindowFactory create) {
+  workWindows_[name].create = std::move(create);
+}
+
+QWidget* MFrm::WorkWindow(const QString& name) const {
+  auto it = workWindows_.find(name);
+  return it == workWindows_.end() ? nullptr : it->second.window.data();
+}
+
+void MFrm::HideWorkWindow(const QString& name) {
+  if (QWidget* window = WorkWindow(name)) window->hide();
+}
+
+void MFrm::ShowInData() { ShowWorkWindow(Utf8(kFrmInData)); }
+
+void MFrm::StartCalculator() {
+  if (services_.startCalculator && services_.startCalculator()) return;
+  ctx_.host.Message(kNoCalculatorMessage, kProgramTitle, MsgIcon::None, MsgButtons::Ok);
+}
+
+void MFrm::ShowHelpTopics() {
+  if (services_.openHomePage) services_.openHomePage();
+}
+
+void MFrm::ShowInformation() {
+  FrmReg box(services_.openHomePage, this);
+  box.exec();
+}
+
+void MFrm::ToolbarClick(const QString& key) {
+  auto it = toolbarActions_.find(key);
+  if (it != toolbarActions_.end()) it->second();
+}
+
+void MFrm::SetWorkEnabled(bool enabled) {
+  setEnabled(enabled);
+  if (enabled)
+    unsetCursor();
+  else
+    setCursor(Qt::WaitCursor);
+}
+
+void MFrm::closeEvent(QCloseEvent* event) {
+  if (ending_) {
+    event->accept();
+    return;
+  }
+  // A second close while the question is still open waits for the answer.
+  if (askingToClose_ || !Shutdown()) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+}
+
+bool MFrm::Shutdown() {
+  askingToClose_ = true;
+  const MsgResult answer =
+      ctx_.host.Message(kCloseQuestion, kProgramTitle, MsgIcon::Question, MsgButtons::YesNo);
+  if (answer != MsgResult::Yes) {
+    askingToClose_ = false;
+    return false;
+  }
+
+  if (!report_->IsEmpty() && ctx_.state.RTxtChanged) {
+    const char* question = ctx_.state.RTxtHasFile ? kSaveEditedQuestion : kSaveNewQuestion;
+    if (ctx_.host.Message(question, kProgramTitle, MsgIcon::Question, MsgButtons::YesNo) ==
+        MsgResult::Yes) {
+      // Whatever the save does, even a cancelled dialog, the program still ends.
+      try {
+        report_->Save();
+      } catch (...) {
+      }
+    }
+  }
+
+  ctx_.sheet.CloseAll();
+  for (const char* name : kShutdownDeletes) ctx_.sheet.Delete(name);
+
+  // Every window closes as it is, without questions; a calculation still running stops at its
+  // next yield.
+  ending_ = true;
+  askingToClose_ = false;
+  ctx_.state.StopRequested = true;
+  for (auto& [name, entry] : workWindows_)
+    if (entry.window) entry.window->hide();
+  if (services_.endProgram) services_.endProgram();
+  return true;
+}
+
+void ConnectHostToFrame(QtHost& host, MFrm& frame) {
+  host.SetDialogParent(&frame);
+  auto workWindow = [&frame](const char* name) {
+    const QString windowName = QString::fromUtf8(name);
+    QtHost::WindowHooks hooks;
+    hooks.show = [&frame, windowName] { frame.ShowWorkWindow(windowName); };
+    hooks.hide = [&frame, windowName] { frame.HideWorkWindow(windowName); };
+    hooks.showPage = [&frame, windowName](int page, const std::string& control, bool select) {
+      if (auto* pages = dynamic_cast<PageSwitching*>(frame.ShowWorkWindow(windowName)))
+        pages->ShowPageAndFocus(page, control, select);
+    };
+    return hooks;
+  };
+  host.RegisterWindow(WindowId::InData, workWindow(kFrmInData));
+  host.RegisterWindow(WindowId::You, workWindow(kFrmYou));
+  QtHost::WindowHooks frameHooks;
+  frameHooks.show = [&frame] {
+    if (frame.isMinimized()) frame.showNormal();
+    frame.show();
+    frame.raise();
+    frame.activateWindow();
+  };
+  host.RegisterWindow(WindowId::Frame, frameHooks);
+  host.SetFrameEnabler([&frame](bool enabled) { frame.SetWorkEnabled(enabled); });
+  host.SetReportJoiner([&frame](ReportJoin join) { frame.Report().Join(join); });
+}
+
+}  // namespace veltrano

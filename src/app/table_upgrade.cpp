@@ -1,0 +1,7 @@
+#include "app/table_upgrade.h"
+
+namespace veltrano {
+
+void AddUserTableFields() {}
+
+}  // namespace veltrano

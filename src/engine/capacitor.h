@@ -1,0 +1,17 @@
+// The capacitor in the auxiliary branch.
+#pragma once
+#include "model/context.h"
+
+namespace veltrano {
+
+// Default loss tangent of a capacitor of `c` microfarads (bands by capacitance, each including
+// its upper bound).
+double DefaultTanDelta(Single c);
+
+// Reactance `Xc` (ohm, negative) and series loss resistance `Rc` (ohm) of the capacitance `C`
+// (uF) that the caller has put into the design state, at the supply frequency `f`. Gives the
+// event loop a pass before and after and ends the run through EndCalcRun when a stop is
+// requested (the caller is not stopped by it).
+void CalcCapacitor(DesignContext& ctx);
+
+}  // namespace veltrano

@@ -1,0 +1,260 @@
+#include "engine/circuit_model.h"
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+
+#include "engine/run_control.h"
+
+namespace veltrano {
+namespace {
+
+// The point searches, the curves and the optimisation evaluate the circuit millions of times, so
+// these evaluations do not go through the exception-based Step(): each output is computed in
+// double, an operation that cannot be carried out turns the value into NaN (which every later
+// operation keeps), and the store refuses a NaN, an infinity or a value beyond the Single range.
+// The effect is the same: a failed output keeps its value and the evaluation goes on.
+constexpr double kFailed = std::numeric_limits<double>::quiet_NaN();
+
+// a / b, or a failure: a zero divisor, an operand that has already failed or overflowed, or a
+// quotient that overflows.
+inline double Q(double a, double b) {
+  if (b == 0.0 || !std::isfinite(b)) return kFailed;
+  const double r = a / b;
+  return std::isfinite(r) ? r : kFailed;
+}
+
+// Square root, or a failure for a negative (or failed) argument.
+inline double Root(double x) { return x >= 0.0 ? std::sqrt(x) : kFailed; }
+
+inline double Sq(double x) { return x * x; }
+
+// Stores a successfully computed value; a failed one leaves the target as it was.
+inline bool Put(Single& target, double v) {
+  if (!(std::fabs(v) <= FLT_MAX)) return false;
+  target = static_cast<Single>(v);
+  return true;
+}
+inline bool Put(Double& target, double v) {
+  if (!std::isfinite(v)) return false;
+  target = v;
+  return true;
+}
+
+// Forward and backward rotor branches at slip s and the main branch Rt + jXt. Every later
+// formula reads the stored (single-precision) values back, as the design state holds them.
+void RotorBranches(DesignState& st, double s) {
+  const double kf = Sq(Q(st.R2X, s));  // (R2X/s)^2
+  Put(st.Rf, Q(Q(st.R2Half, s), kf + 1.0));
+  Put(st.Xf, Q(st.XmHalf * kf + st.X2Half, kf + 1.0));
+  const double sb = 2.0 - s;  // slip of the backward field
+  const double kb = Sq(Q(st.R2X, sb));
+  Put(st.Rb, Q(Q(st.R2Half, sb), kb + 1.0));
+  Put(st.Xb, Q(st.XmHalf * kb + st.X2Half, kb + 1.0));
+  Put(st.Rt, static_cast<double>(st.Rm1) + st.Rf + st.Rb);
+  Put(st.Xt, static_cast<double>(st.X1) + st.Xf + st.Xb);
+}
+
+// The two-winding outputs that an evaluation starts from 0. Pcu2, the rotor bar and end-ring
+// values and Ke2 are not cleared: where their step fails they keep the previous point's value.
+void ClearTwoWindingOutputs(DesignState& st) {
+  st.Rf = st.Rb = st.Xf = st.Xb = st.Rt = st.Xt = 0;
+  st.RaT = st.XaT = st.DetR = st.DetX = st.KDetR = st.KDetX = 0;
+  st.ImRe = st.ImIm = st.IaRe = st.IaIm = 0;
+  st.Im = st.Ia = st.I1c = st.Jmc = st.Ja = st.Vm = st.Va = 0;
+  st.Pem = st.P2c = st.P1c = st.Cosc = st.Effc = 0;
+  st.AJ = 0;
+  st.Nc = st.Tc = st.Uc = 0;
+}
+
+// Bands of r = R2/Xs for the critical-slip estimate: SmEst = k*r + c up to and including
+// `upTo`; the lines join at every bound.
+struct SlipBand {
+  Single upTo;
+  double k;
+  double c;
+};
+constexpr SlipBand kSlipBands[] = {
+    {0.1f, 0.45, 0.005}, {0.2f, 0.4, 0.01},   {0.3f, 0.38, 0.014}, {0.4f, 0.32, 0.032},
+    {0.5f, 0.25, 0.06},  {0.6f, 0.18, 0.095}, {0.7f, 0.17, 0.101}, {0.8f, 0.15, 0.115},
+    {0.9f, 0.11, 0.147}, {1.0f, 0.08, 0.174}, {1.1f, 0.06, 0.194}, {1.4f, 0.05, 0.205},
+    {1.7f, 0.04, 0.219}, {1.9f, 0.03, 0.236},
+};
+constexpr SlipBand kSlipBandAbove = {0.0f, 0.02, 0.255};  // r > 1.9
+
+}  // namespace
+
+// Main winding alone at the slip `Slip`.
+// In: Slip; R2Half, R2X, XmHalf, X2Half, X1 (ohm), PFe, Ps, Pfw (W); Rm1 (ohm), Am (mm2), Nm;
+// U (V), f (Hz), p, Di1 (cm).
+// Out: Rf, Rb, Xf, Xb, Rt, Xt, Zt (ohm), I1r, I1 (A), Jm (A/mm2), Ajm, Pcu1, Pcu2f, Pcu2b,
+// Pmec, P2, P1 (W), Eff, Cosn, N (r/min), T (kgf cm), Ke2.
+// The stator current flows through Rm1 + jX1 and the two rotor branches in series; the
+// iron-loss current PFe/U is added in phase with the active part. The mechanical power is the
+// difference of the forward and backward air-gap powers times (1 - s).
+void CalcMainWindingPoint(DesignContext& ctx) {
+  if (YieldAndTestStop(ctx)) {
+    EndCalcRun(ctx);
+    return;
+  }
+  DesignState& st = ctx.state;
+  st.Rf = st.Rb = st.Xf = st.Xb = st.Rt = st.Xt = st.Zt = 0;
+  const double s = st.Slip;
+  const double u = st.U;
+
+  RotorBranches(st, s);
+  const double rt = st.Rt;
+  const double xt = st.Xt;
+  Put(st.Zt, Root(Sq(rt) + Sq(xt)));
+  const double zt = st.Zt;
+  Put(st.I1r, Q(u, zt));
+  const double i1r = st.I1r;
+  Put(st.I1, i1r + Q(Q(st.PFe, u) * rt, zt));
+  const double i1 = st.I1;
+
+  Put(st.Jm, Q(i1, st.Am));
+  Put(st.Ajm, Q(Q(static_cast<double>(st.Nm) * 2.0 * st.p * i1 * st.Jm, Pi), st.Di1));
+
+  const double rf = st.Rf;
+  const double rb = st.Rb;
+  const double i1r2 = Sq(i1r);
+  Put(st.Pcu1, Sq(i1) * st.Rm1);
+  Put(st.Pcu2f, i1r2 * rf * s);
+  Put(st.Pcu2b, i1r2 * rb * (2.0 - s));
+  Put(st.Pmec, i1r2 * (rf - rb) * (1.0 - s));
+
+  Put(st.P2, static_cast<double>(st.Pmec) - st.Ps - st.Pfw);
+  Put(st.P1, static_cast<double>(st.Pmec) + st.Pcu1 + st.Pcu2f + st.Pcu2b + st.PFe);
+  const double p1 = st.P1;
+
+  Put(st.Eff, Q(st.P2, p1));
+  Put(st.Cosn, Q(Q(p1, u), i1));
+  Put(st.N, Q(120.0 * st.f * (1.0 - s), st.p));
+  Put(st.T, Q(97.5 * st.P2, st.N));  // at standstill (N = 0) T keeps its previous value
+  Put(st.Ke2, 1.0 - Q(p1 * st.Rm1, Sq(u)));
+}
+
+// Main winding and auxiliary branch fed in parallel at the slip `Slipc`.
+// In: Slipc; the running coefficients and losses as for the main winding alone, PFeS (W), R2
+// (ohm); Rm1, Am, Nm of the main winding; Ra1 (ohm), Aa (mm2), Na, a of the auxiliary winding;
+// Rc, Xc (ohm) of its capacitor or resistor; U, f, p, Di1, S2, As2 (cm2), AR (cm2).
+// Out: the branch values Rf ... KDetX, the currents ImRe ... I1c (A), Jmc, Ja (A/mm2), Vm, Va
+// (rad), Pem, Pcu2, P2c, P1c (W), Cosc, Effc, AJ (double), Nc (r/min), Tc (kgf cm), Ke2, Uc (V),
+// Id, Iu (A), Jd, Ju (A/cm2).
+// The two branches are coupled through the rotor by the mutual impedances -j a dZ and +j a dZ
+// (dZ = Zf - Zb); solving the two mesh equations gives Im = U (Za + j a dZ)/Det and
+// Ia = U (Zm - j a dZ)/Det with Det = Zm Za - a^2 dZ^2. The forward field carries Im - j a Ia,
+// the backward field Im + j a Ia.
+void CalcTwoWindingPoint(DesignContext& ctx) {
+  if (YieldAndTestStop(ctx)) {
+    EndCalcRun(ctx);
+    return;
+  }
+  // A second pass of the event loop before anything is cleared: a stop found here must leave
+  // the previous point's values in place, as a stop at the first pass does.
+  if (YieldAndTestStop(ctx)) {
+    EndCalcRun(ctx);
+    return;
+  }
+  DesignState& st = ctx.state;
+  ClearTwoWindingOutputs(st);
+  const double s = st.Slipc;
+  const double u = st.U;
+  const double a = st.a;
+  const double a2 = Sq(a);
+
+  RotorBranches(st, s);
+  const double rf = st.Rf;
+  const double rb = st.Rb;
+  const double rt = st.Rt;
+  const double xt = st.Xt;
+  const double dr = rf - rb;                             // forward minus backward, resistance
+  const double dx = static_cast<double>(st.Xf) - st.Xb;  // and reactance
+
+  // Auxiliary branch: winding, capacitor (or resistor) and the rotor seen through a^2.
+  Put(st.RaT, static_cast<double>(st.Ra1) + st.Rc + a2 * (rf + rb));
+  Put(st.XaT, a2 * xt + st.Xc);
+  const double rat = st.RaT;
+  const double xat = st.XaT;
+
+  Put(st.DetR, rt * rat - xt * xat - a2 * (Sq(dr) - Sq(dx)));
+  Put(st.DetX, rt * xat + xt * rat - 2.0 * a2 * dr * dx);
+  const double detr = st.DetR;
+  const double detx = st.DetX;
+
+  // U/Det = KDetR - j KDetX
+  Put(st.KDetR, Q(u * detr, Sq(detr) + Sq(detx)));
+  const double kr = st.KDetR;
+  Put(st.KDetX, Q(kr * detx, detr));
+  const double kx = st.KDetX;
+
+  Put(st.ImRe, kr * (rat - a * dx) + kx * (xat + a * dr));
+  Put(st.ImIm, kr * (xat + a * dr) - kx * (rat - a * dx));
+  Put(st.IaRe, kr * (rt + a * dx) + kx * (xt - a * dr));
+  Put(st.IaIm, kr * (xt - a * dr) - kx * (rt + a * dx));
+  const double imRe = st.ImRe;
+  const double imIm = st.ImIm;
+  const double iaRe = st.IaRe;
+  const double iaIm = st.IaIm;
+
+  Put(st.Im, Root(Sq(imRe) + Sq(imIm)));
+  Put(st.Jmc, Q(st.Im, st.Am));
+  Put(st.Vm, std::atan(Q(imIm, imRe)));
+  Put(st.Ia, Root(Sq(iaRe) + Sq(iaIm)));
+  Put(st.Ja, Q(st.Ia, st.Aa));
+  Put(st.Va, std::atan(Q(iaIm, iaRe)));
+  Put(st.I1c, Root(Sq(imRe + iaRe) + Sq(imIm + iaIm)));
+
+  // Squared currents of the forward and backward fields and the power they carry.
+  const double fwd = Sq(imRe + a * iaIm) + Sq(imIm - a * iaRe);
+  const double bwd = Sq(imRe - a * iaIm) + Sq(imIm + a * iaRe);
+  Put(st.Pem, fwd * rf - bwd * rb);
+  Put(st.Pcu2, fwd * rf * s + bwd * rb * (2.0 - s));
+
+  // Rotor bar and end-ring currents from the rotor copper loss.
+  Put(st.Id, Root(Q(st.Pcu2, st.R2)));
+  Put(st.Iu, Q(Q(static_cast<double>(st.S2), st.p), Pi) * st.Id);
+  Put(st.Jd, Q(st.Id, st.As2));
+  Put(st.Ju, Q(st.Iu, st.AR));
+
+  Put(st.P2c, (1.0 - s) * (static_cast<double>(st.Pem) - st.PFeS / 2.0 - st.Pfw));
+  Put(st.P1c, u * (imRe + iaRe));
+  Put(st.Cosc, Q(Q(st.P1c, u), st.I1c));
+  Put(st.Effc, Q(st.P2c, st.P1c));
+
+  Put(st.AJ, Q(Q(2.0 * st.p *
+                     (static_cast<double>(st.Im) * st.Nm * st.Jmc +
+                      static_cast<double>(st.Ia) * st.Na * st.Ja),
+                 Pi),
+               st.Di1));
+
+  Put(st.Nc, Q((1.0 - s) * 120.0 * st.f, st.p));
+  Put(st.Tc, Q(97.5 * st.P2c, st.Nc));  // at standstill (Nc = 0) Tc stays 0
+  Put(st.Ke2, 1.0 - Q(static_cast<double>(st.Im) * st.Rm1 * st.Cosc, u));
+  Put(st.Uc, -static_cast<double>(st.Ia) * st.Xc);  // positive: Xc of a capacitor is negative
+}
+
+// Estimated slip of maximum torque.
+// In: R2 (ohm), Xs (ohm, running leakage reactance). Out: SmEst.
+// A straight line k*r + c per band of r = R2/Xs (r held and compared in single precision).
+// Without a leakage reactance the ratio cannot be formed and the estimate stays 0.
+void EstimateCriticalSlip(DesignContext& ctx) {
+  if (YieldAndTestStop(ctx)) {
+    EndCalcRun(ctx);
+    return;
+  }
+  DesignState& st = ctx.state;
+  st.SmEst = 0;
+  Single r = 0;
+  if (!Put(r, Q(st.R2, st.Xs))) return;
+  const SlipBand* band = &kSlipBandAbove;
+  for (const SlipBand& b : kSlipBands) {
+    if (r <= b.upTo) {
+      band = &b;
+      break;
+    }
+  }
+  Put(st.SmEst, band->k * r + band->c);
+}
+
+}  // namespace veltrano

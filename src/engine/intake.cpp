@@ -1,0 +1,306 @@
+#include "engine/intake.h"
+
+#include <array>
+#include <string>
+
+#include "engine/forms.h"
+#include "engine/geometry.h"
+#include "model/checked.h"
+
+namespace veltrano {
+namespace {
+
+constexpr int kP1 = DesignInput::kPageRated;
+constexpr int kP2 = DesignInput::kPageMain;
+constexpr int kP3 = DesignInput::kPageSlots;
+
+// One check of the intake: its message, the wizard page and box of its field, and whether the
+// box's text is selected once the focus is in it.
+struct IntakeCheck {
+  const char* message;
+  int page;
+  const char* control;
+  bool select;
+};
+
+// The checks by number (index 0 unused).
+const std::array<IntakeCheck, 40> kChecks{{
+    {"", kP1, "", false},
+    {"电压未输入，请输入", kP1, "TxtU", false},
+    {"频率未输入，请输入", kP1, "Txtf", false},
+    {"极数输入错误,应输入偶数,请重新输入", kP1, "Txtp", true},
+    {"极数未输入,应输入偶数,请输入", kP1, "Txtp", false},
+    {"额定点指标值 输入错误，请重新输入", kP1, "TxtErDing", true},
+    {"效率输入错误或没有输入,请输入大于15小于90的数,请重新输入！现在效率为", kP1, "TxtEff", true},
+    {"功率因数输入错误或没有输入,应输入小于1的数据,请重新输入！现在功率因数为", kP1, "TxtCosn",
+     true},
+    {"定子直径输入错误或没有输入,请重新输入", kP2, "TxtD1", true},
+    {"定子内径输入错误或没有输入，请重新输入", kP2, "TxtDi1", true},
+    {"气隙尺寸输入错误或没有输入，请输入大于0小于0.15的数,请重新输入！现在为", kP2, "Txtg", true},
+    {"转子内径输入错误或没有输入，请重新输入", kP2, "TxtDi2", true},
+    {"定子槽数输入错误或没有输入，请重新输入", kP2, "TxtS1", true},
+    {"转子槽数输入错误或没有输入，请重新输入", kP2, "TxtS2", true},
+    {"定子叠长输入错误或没有输入，请重新输入", kP2, "TxtL1", true},
+    {"转子叠长输入错误或没有输入，请重新输入", kP2, "TxtL2", true},
+    {"材料只能在列表中选择", kP2, "CmbCL", false},
+    {"定子槽形尺寸W10没有输入，请输入", kP3, "TxtW10", false},
+    {"定子槽形尺寸W11没有输入，请输入", kP3, "TxtW11", false},
+    {"定子槽形尺寸R13没有输入，请输入", kP3, "TxtR13", false},
+    {"定子槽形尺寸W13没有输入，请输入", kP3, "TxtW13", false},
+    {"定子槽形尺寸d10没有输入，请输入", kP3, "Txtd10", false},
+    {"定子槽形尺寸d11没有输入，请输入", kP3, "Txtd11", false},
+    {"定子槽形尺寸d14没有输入，请输入", kP3, "Txtd14", false},
+    {"转子槽形尺寸r21没有输入，请输入", kP3, "Txtr21lx", false},
+    {"转子槽形尺寸r23没有输入，请输入", kP3, "Txtr23lx", false},
+    {"转子槽形尺寸d20没有输入，请输入", kP3, "Txtd20lx", false},
+    {"转子槽形尺寸d24没有输入，请输入", kP3, "Txtd24lx", false},
+    {"转子槽形尺寸w21没有输入，请输入", kP3, "TxtW21pd", false},
+    {"转子槽形尺寸w23没有输入，请输入", kP3, "TxtW23pd", false},
+    {"转子槽形尺寸d20没有输入，请输入", kP3, "Txtd20pd", false},
+    {"转子槽形尺寸d21没有输入，请输入", kP3, "Txtd21pd", false},
+    {"转子槽形尺寸d24没有输入，请输入", kP3, "Txtd24pd", false},
+    {"转子槽形尺寸d20没有输入，请输入", kP3, "Txtd20yx", false},
+    {"转子槽形尺寸r21没有输入，请输入", kP3, "Txtr21yx", false},
+    {"端环内径Dri没有输入，请输入", kP2, "TxtDri", false},
+    {"端环外径Dre没有输入，请输入", kP2, "TxtDre", false},
+    {"端环厚度lr没有输入，请输入", kP2, "Txtlr", false},
+    {"端环宽度hr没有输入，请输入", kP2, "Txthr", false},
+    {"转子斜槽宽度SK没有输入，请输入\r"
+     "单位为厘米，如习惯上以斜n个转子槽，可近似换算：斜槽n / 转子槽Q2 * 转子外圆周长",
+     kP2, "TxtSK", false},
+}};
+
+class Intake {
+ public:
+  explicit Intake(DesignContext& ctx) : ctx_(ctx), in_(EnsureDesignInput(ctx)), s_(ctx.state) {}
+
+  bool Run();
+
+ private:
+  // Refuses the field of check n: the wizard turns to its page, the warning shows the check's
+  // message (with `tail` after it), then the focus goes into the field. Always false.
+  bool Refuse(int n, const std::string& tail = {}) {
+    const IntakeCheck& c = kChecks[static_cast<std::size_t>(n)];
+    in_.ChoosePage(c.page);
+    ctx_.host.Message(std::string(c.message) + tail, kIntakeWarningTitle, MsgIcon::Exclamation,
+                      MsgButtons::Ok);
+    ctx_.host.ShowPage(WindowId::InData, c.page, c.control, c.select);
+    return false;
+  }
+
+  // An integer box: false when its number cannot be held in 16 bits (the target keeps its
+  // value), else the target takes it.
+  bool ReadInt(const char* box, Integer& target) {
+    std::optional<Integer> v = in_.IntegerValue(box);
+    if (!v) return false;
+    target = *v;
+    return true;
+  }
+  // A decimal box held as a Single: false when the number overflows or a Single cannot hold
+  // it (the target keeps its value), else the target takes it.
+  bool ReadSingle(const char* box, Single& target) {
+    bool overflow = false;
+    const double v = ReadNumber(in_.Text(box), &overflow);
+    return !overflow && Fits(target, v);
+  }
+  // A box that no check guards for the present shape: an unholdable number reads as 0.
+  void ReadSingleOr0(const char* box, Single& target) {
+    if (!ReadSingle(box, target)) target = 0.0f;
+  }
+
+  bool RatedData();
+  bool MainDimensions();
+  bool StatorSlot();
+  bool RotorSlot();
+  bool EndRingAndSkew();
+  void WriteDefaults();
+
+  DesignContext& ctx_;
+  DesignInput& in_;
+  DesignState& s_;
+};
+
+// Steps 1 to 8: model text, supply, poles, rating, efficiency, power factor, rated output.
+bool Intake::RatedData() {
+  const std::string& model = in_.Text("TxtType");
+  s_.MotorModel = model.empty() ? std::string("(型号未定)") : model;
+
+  if (!ReadInt("TxtU", s_.U) || s_.U == 0) return Refuse(1);
+  if (!ReadInt("Txtf", s_.f) || s_.f == 0) return Refuse(2);
+  if (!ReadInt("Txtp", s_.p) || s_.p % 2 != 0 || s_.p < 0) return Refuse(3);
+  if (s_.p == 0) return Refuse(4);
+
+  bool overflow = false;
+  const double rating = ReadNumber(in_.Text("TxtErDing"), &overflow);
+  Single ratingHeld = 0.0f;
+  if (overflow || !Fits(ratingHeld, rating) || rating <= 0.0) return Refuse(5);
+
+  // The efficiency is typed in per cent and held as a fraction; the bounds are compared in
+  // single precision so that 15 and 90 themselves pass.
+  const double eta = ReadNumber(in_.Text("TxtEff"), &overflow) / 100.0;
+  const bool etaHeld = !overflow && Fits(s_.Effn, eta);
+  if (!etaHeld || s_.Effn < 0.15f || s_.Effn > 0.9f)
+    return Refuse(6, etaHeld ? PlainText(s_.Effn) : PlainText(eta));
+
+  const double cosPhi = ReadNumber(in_.Text("TxtCosn"), &overflow);
+  const bool cosHeld = !overflow && Fits(s_.CosPhi, cosPhi);
+  if (!cosHeld || s_.CosPhi == 0.0f || s_.CosPhi >= 1.0f || s_.CosPhi < 0.0f)
+    return Refuse(7, cosHeld ? PlainText(s_.CosPhi) : PlainText(cosPhi));
+
+  // Rated output power from the rating as the market states it: an input current (A) through
+  // the supply voltage, the power factor and the efficiency; an input power (W) through the
+  // efficiency; otherwise the output power itself.
+  switch (in_.market()) {
+    case MarketStandard::NorthAmerica:
+    case MarketStandard::Japan:
+      in_.SetText("TxtP2", PlainText(Int(rating * static_cast<double>(s_.U) *
+                                             static_cast<double>(s_.CosPhi) *
+                                             static_cast<double>(s_.Effn) +
+                                         0.5)));
+      break;
+    case MarketStandard::Europe:
+      in_.SetText("TxtP2", PlainText(Int(rating * static_cast<double>(s_.Effn) + 0.5)));
+      break;
+    default:
+      in_.SetText("TxtP2", in_.Text("TxtErDing"));
+      break;
+  }
+  if (!ReadSingle("TxtP2", s_.P2n)) return Refuse(5);
+  return true;
+}
+
+// Steps 9 to 15: outer diameter, bore, air gap (then the head of the input block), rotor inner
+// diameter, slot counts, stack lengths, steel grade, pitches.
+bool Intake::MainDimensions() {
+  if (!ReadSingle("TxtD1", s_.D1) || s_.D1 <= 0.0f) return Refuse(8);
+  DeriveOuterDiameter(ctx_);
+  if (!ReadSingle("TxtDi1", s_.Di1) || s_.Di1 <= 0.0f) return Refuse(9);
+  const bool gHeld = ReadSingle("Txtg", s_.g);
+  if (!gHeld || s_.g == 0.0f || s_.g > 0.15f || s_.g < 0.0f)
+    return Refuse(10, gHeld ? PlainText(s_.g) : PlainText(ReadNumber(in_.Text("Txtg"))));
+  DeriveRotorOuterDiameter(ctx_);
+  // A typed rotor inner diameter that cannot be held is refused before the block starts, as
+  // the block line would have nothing to show for it.
+  if (!ReadSingle("TxtDi2", s_.Di2)) return Refuse(11);
+
+  InputBlockHead(ctx_);
+
+  // A two-pole rotor's yoke carries its flux round the shaft: only a third of the hole counts.
+  if (s_.p == 2) Step(s_.Di2, [&] { return static_cast<double>(s_.Di2) / 3.0; });
+  if (s_.Di2 <= 0.0f) return Refuse(11);
+
+  if (!ReadInt("TxtS1", s_.S1) || s_.S1 <= 0) return Refuse(12);
+  if (!ReadInt("TxtS2", s_.S2) || s_.S2 <= 0) return Refuse(13);
+  if (!ReadSingle("TxtL1", s_.L1) || s_.L1 <= 0.0f) return Refuse(14);
+  if (!ReadSingle("TxtL2", s_.L2) || s_.L2 <= 0.0f) return Refuse(15);
+
+  if (!SteelLossFigure(in_.steelGrade())) return Refuse(16);
+  return true;
+}
+
+// Step 16: the stator slot; R13 and W13 are read for both shapes, each checked for its own.
+bool Intake::StatorSlot() {
+  const bool pear = in_.statorSlot() == StatorSlotShape::Pear;
+  if (!ReadSingle("TxtW10", s_.W10) || s_.W10 <= 0.0f) return Refuse(17);
+  if (!ReadSingle("TxtW11", s_.W11) || s_.W11 <= 0.0f) return Refuse(18);
+  if (pear) {
+    if (!ReadSingle("TxtR13", s_.R13) || s_.R13 <= 0.0f) return Refuse(19);
+    ReadSingleOr0("TxtW13", s_.W13);
+  } else {
+    ReadSingleOr0("TxtR13", s_.R13);
+    if (!ReadSingle("TxtW13", s_.W13) || s_.W13 <= 0.0f) return Refuse(20);
+  }
+  if (!ReadSingle("Txtd10", s_.d10) || s_.d10 == 0.0f) return Refuse(21);
+  if (!ReadSingle("Txtd11", s_.d11) || s_.d11 == 0.0f) return Refuse(22);
+  if (!ReadSingle("Txtd14", s_.d14) || s_.d14 == 0.0f) return Refuse(23);
+  if (pear) Step(s_.W13, [&] { return 2.0 * static_cast<double>(s_.R13); });
+  return true;
+}
+
+// Step 17: the rotor slot of the selected shape; the other shapes' boxes are not read. The
+// opening W20 is never checked: 0 is a closed slot.
+bool Intake::RotorSlot() {
+  switch (in_.rotorSlot()) {
+    case RotorSlotShape::Pear:
+      ReadSingleOr0("TxtW20lx", s_.W20);
+      if (!ReadSingle("Txtr21lx", s_.R21) || s_.R21 <= 0.0f) return Refuse(24);
+      if (!ReadSingle("Txtr23lx", s_.R23) || s_.R23 <= 0.0f) return Refuse(25);
+      if (!ReadSingle("Txtd20lx", s_.d20) || s_.d20 == 0.0f) return Refuse(26);
+      if (!ReadSingle("Txtd24lx", s_.d24) || s_.d24 == 0.0f) return Refuse(27);
+      Step(s_.W21, [&] { return 2.0 * static_cast<double>(s_.R21); });
+      Step(s_.W23, [&] { return 2.0 * static_cast<double>(s_.R23); });
+      s_.d21 = s_.R21;
+      break;
+    case RotorSlotShape::FlatBottom:
+      ReadSingleOr0("TxtW20pd", s_.W20);
+      if (!ReadSingle("TxtW21pd", s_.W21) || s_.W21 <= 0.0f) return Refuse(28);
+      if (!ReadSingle("TxtW23pd", s_.W23) || s_.W23 <= 0.0f) return Refuse(29);
+      if (!ReadSingle("Txtd20pd", s_.d20) || s_.d20 == 0.0f) return Refuse(30);
+      if (!ReadSingle("Txtd21pd", s_.d21) || s_.d21 == 0.0f) return Refuse(31);
+      if (!ReadSingle("Txtd24pd", s_.d24) || s_.d24 == 0.0f) return Refuse(32);
+      break;
+    case RotorSlotShape::Round:
+      ReadSingleOr0("TxtW20yx", s_.W20);
+      if (!ReadSingle("Txtd20yx", s_.d20) || s_.d20 == 0.0f) return Refuse(33);
+      if (!ReadSingle("Txtr21yx", s_.R21) || s_.R21 <= 0.0f) return Refuse(34);
+      Step(s_.W21, [&] { return 2.0 * static_cast<double>(s_.R21); });
+      break;
+  }
+  return true;
+}
+
+// Step 18: end ring and skew; only zero is refused.
+bool Intake::EndRingAndSkew() {
+  if (!ReadSingle("TxtDri", s_.Dri) || s_.Dri == 0.0f) return Refuse(35);
+  if (!ReadSingle("TxtDre", s_.Dre) || s_.Dre == 0.0f) return Refuse(36);
+  if (!ReadSingle("Txtlr", s_.lr) || s_.lr == 0.0f) return Refuse(37);
+  if (!ReadSingle("Txthr", s_.hr) || s_.hr == 0.0f) return Refuse(38);
+  if (!ReadSingle("TxtSK", s_.SK) || s_.SK == 0.0f) return Refuse(39);
+  return true;
+}
+
+// Step 23: defaults of the voltage-drop coefficient, the aluminium and winding resistivities
+// and the capacitor loss tangent, written where the box reads 0, whatever the insulation
+// class (the class factor is applied to the resistivities in use, once).
+void Intake::WriteDefaults() {
+  struct Default {
+    const char* box;
+    const char* text;
+  };
+  for (const Default& d : {Default{"TxtKe", "0.85"}, Default{"TxtAl", "4.34"},
+                           Default{"TxtTong", "2.17"}, Default{"TxtCxishu", "0.05"}}) {
+    if (in_.Number(d.box) == 0.0) in_.SetText(d.box, d.text);
+  }
+}
+
+bool Intake::Run() {
+  if (!RatedData()) return false;
+  if (!MainDimensions()) return false;
+  const double gapAddition = DeriveCoreSteelAndPitches(ctx_);
+  if (!StatorSlot()) return false;
+  DeriveStatorToothAndYoke(ctx_);
+  if (!RotorSlot()) return false;
+  DeriveRotorToothAndYoke(ctx_);
+  if (!EndRingAndSkew()) return false;
+  DeriveCageSlotsAndGap(ctx_, gapAddition);
+  InputBlockSlots(ctx_);
+  DeriveMasses(ctx_);
+  InputBlockMaterials(ctx_);
+  WriteDefaults();
+  DeriveResistivities(ctx_);
+  InputBlockLastLine(ctx_);
+  ctx_.sheet.Close(kDataChannel);
+
+  // Hand-over to the winding window: created with its defaults from the input as it now
+  // stands when it does not exist yet.
+  ctx_.host.HideWindow(WindowId::InData);
+  EnsureWindingInput(ctx_);
+  ctx_.host.ShowWindow(WindowId::You);
+  return true;
+}
+
+}  // namespace
+
+bool RunInputIntake(DesignContext& ctx) { return Intake(ctx).Run(); }
+
+}  // namespace veltrano

@@ -1,0 +1,41 @@
+// The magnetic circuit: from the lamination geometry and the checked main winding to the
+// electrical parameters of the motor.
+//
+// It forms the rotor resistance referred to the main winding, the slot, zigzag, end,
+// differential and skew leakage permeances for the running and the locked rotor, the flux per
+// pole and the flux densities and MMFs of stator yoke, stator teeth, rotor teeth, rotor yoke and
+// air gap with the saturation of the iron, the core, surface and mechanical losses, the main
+// copper mass, the locked-rotor impedance and the coefficients of the double-revolving-field
+// equivalent circuit.
+#pragma once
+#include "model/context.h"
+#include "model/types.h"
+
+namespace veltrano {
+
+// The saturation loop and the coupling loop inside it converge within a handful of passes on
+// any sound design. A loop that has not converged after this many passes never will (its
+// factors oscillate or drift), and the run ends through the error exit instead of hanging.
+inline constexpr int kMaxSaturationPasses = 1000;
+inline constexpr int kMaxCouplingPasses = 1000;
+
+// The warning of the error exit.
+inline constexpr const char* kMagneticCircuitError = "出错啦，很有可能输入的数据不合理。";
+
+// Runs the magnetic circuit on the design state. Preconditions: the derived geometry and a
+// checked main winding (`Wm` > 0); the caller sets `Ke` first. Reads the wizard's motor type,
+// cooling, `TxtKe` and `TxtPianYa` and the winding window's `TxtPfw` (creating a window that
+// does not exist). In fast mode (`Optimising`) each loop makes one pass from the previous
+// run's `Ks` and `Kx`. A stop requested before the run ends it through EndCalcRun; a circuit
+// without a positive leakage margin, or one whose loops do not converge, shows the warning
+// kMagneticCircuitError and ends with the results as they are at that moment.
+void CalcMagneticCircuit(DesignContext& ctx);
+
+// The flux density handed to the curve lookup, kGs, for a flux density in Gs: B/1000, and
+// above 17 kGs 17 + (B/1000 - 17)/3, so that heavily saturated parts are looked up compressed.
+Single CurveFluxDensity(double gauss);
+
+// Differential leakage factor for Q12, the mean number of stator and rotor slots per pole.
+double DifferentialLeakageFactor(Single q12);
+
+}  // namespace veltrano

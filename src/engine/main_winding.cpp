@@ -1,0 +1,438 @@
+#include "engine/main_winding.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "engine/forms.h"
+#include "engine/magnetic_circuit.h"
+#include "engine/main_winding_block.h"
+#include "materials/enamel.h"
+#include "model/checked.h"
+#include "model/numbers.h"
+
+namespace veltrano {
+namespace {
+
+constexpr double kQuarterPi = 0.7853981633975;  // pi/4 as the conductor sections take it
+
+// Largest turn total per pole that `Nm` can hold.
+constexpr double kMaxTurnTotal = 32767.0;
+
+// The layout of the main winding follows the hidden copy of the winding type on the main page.
+enum class MainLayout { SineA, SineB, EqualTurns };
+
+MainLayout MainWindingLayout(const WindingInput& w) {
+  if (w.Checked("OptZhuAL")) return MainLayout::SineA;
+  if (w.Checked("OptZhuFZ")) return MainLayout::EqualTurns;
+  return MainLayout::SineB;
+}
+
+// Half-span of the outermost coil, slots: S1/p/2 for sine class A (its outer coil shares its
+// slots with the next pole's), half a slot less for class B and the equal-turns winding.
+void SetMainYmax(DesignContext& ctx, MainLayout layout) {
+  DesignState& s = ctx.state;
+  const double less = layout == MainLayout::SineA ? 0.0 : 0.5;
+  Step(s.Ymax, [&] { return Div(Div(s.S1, s.p), 2.0) - less; });
+}
+
+// Coil positions of a pole: the half-spans Ymax, Ymax - 1, ... down to the last one >= 0.
+int PositionCount(Single ymax) {
+  if (!(ymax >= 0.0f)) return 0;
+  return static_cast<int>(std::floor(ymax)) + 1;
+}
+// Half-span of position k (0 = outermost) and its index CInt(10 y) in the coil arrays.
+Single PositionY(Single ymax, int k) { return static_cast<Single>(ymax - k); }
+int PositionIndex(Single y) { return static_cast<int>(CInt(10.0 * y)); }
+
+// Makes coil k (0 = outermost) the coil being handled: its half-span, index and count in the
+// scratch variables. Returns the index.
+int HandleCoil(DesignState& s, int k) {
+  s.CoilY = PositionY(s.Ymax, k);
+  const int idx = PositionIndex(s.CoilY);
+  Step(s.CoilIdx, [&] { return idx; });
+  s.CoilCount = static_cast<Single>(k + 1);
+  return idx;
+}
+
+// Pitch angle of the coil of half-span y, rad, held in `BCurve` while a coil is handled.
+bool SetCoilAngle(DesignState& s, Single y) {
+  return Step(s.BCurve, [&] { return Div(s.p * Pi, s.S1) * y; });
+}
+
+// Rated-power estimate from the machine's size, W: Di1^2 (L1+L2)/2 f/p c (f/50)^e.
+double SizeEstimate(const DesignState& s, double c, double e) {
+  return double(s.Di1) * s.Di1 * (double(s.L1) + s.L2) / 2.0 * Div(s.f, s.p) * c *
+         Pow(s.f / 50.0, e);
+}
+
+// Mean half-turn length, cm: the stack plus the end turns of the mean span on the diameter Dav.
+double HalfTurnLength(const DesignState& s) {
+  return s.L1 + Div(Pi * s.Dav * s.Span * 1.4, s.S1);
+}
+
+void Warn(DesignContext& ctx, const std::string& text, const std::string& title) {
+  ctx.host.Message(text, title, MsgIcon::Exclamation, MsgButtons::Ok);
+}
+
+// A refused value: the warning, then the winding window turns to `page` with the focus in
+// `control` ("" when there is no box to focus).
+void Refuse(DesignContext& ctx, WindingInput& w, const std::string& text,
+            const std::string& title, int page, const std::string& control) {
+  Warn(ctx, text, title);
+  w.ChoosePage(page);
+  ctx.host.ShowPage(WindowId::You, page, control, false);
+}
+
+constexpr const char* kCoilTurnsMessage = "主绕组匝数未正确输入，请重新输入";
+
+// Size factor of the tooth flux density from the size estimate of the rated power, W.
+double SizeFactor(Single pest) {
+  if (pest < 50) return 0.7;
+  if (pest < 200) return 0.75;
+  if (pest < 400) return 0.8;
+  if (pest < 600) return 0.9;
+  if (pest < 800) return 1.0;
+  if (pest < 1000) return 1.1;
+  return 1.15;
+}
+
+// The tooth flux density of the unattended design, Gs, before rounding: the size factor on
+// 16000 Gs, raised for a better insulation class and for submersible cooling, and for a motor
+// rated well above what its size suggests.
+double UnattendedToothFluxDensity(const DesignInput& in, const DesignState& s, double k) {
+  static constexpr double kInsulation[] = {0.9, 1.0, 1.1, 1.2};  // E, B, F, H
+  static constexpr double kCooling[] = {1.2, 0.9, 1.0, 0.8};     // submersible, self, fan, hot
+  const int ins = in.SelectedIndex(kGroupInsulationClass);
+  const int cool = in.SelectedIndex(kGroupCooling);
+  const double ki = ins >= 0 ? kInsulation[ins] : 0.0;
+  const double kc = cool >= 0 ? kCooling[cool] : 0.0;
+  const double ratio = Div(in.Number("TxtP2"), s.Pest);
+  const double kr = ratio < 1.0 ? 1.0 : ratio > 1.5 ? 1.1 : 1.05;
+  return k * 16000.0 * ki * kc * kr;
+}
+
+}  // namespace
+
+// Main winding design. From the supply (U V, f Hz), the lamination (S1, Wt1, Di1, L1, L2 cm),
+// the conductor room of a slot (Aslot mm2) and the winding window's coil count, permitted slot
+// fill and start wire (mm) it forms the turns of each concentric coil and a bare wire diameter.
+// The tooth flux density (Gs) fixes the flux per pole; the voltage with an assumed EMF ratio Ke0
+// fixes the effective turns Wm; these are spread over the coils in proportion to their pitch
+// factors (sine windings) or equally (equal-turns winding); the wire is the largest that lets
+// the outermost coil's conductors fill a slot to the permitted fill. Then the check runs.
+void DesignMainWinding(DesignContext& ctx) {
+  DesignState& s = ctx.state;
+  // The wizard first: creating it would discard the winding window.
+  const DesignInput& in = EnsureDesignInput(ctx);
+  WindingInput& w = EnsureWindingInput(ctx);
+
+  const std::optional<Integer> coils = w.IntegerValue("Txtmaster");
+  if (coils) s.MainCoilsPerPole = *coils;
+  if (!coils || *coils <= 0) {
+    Refuse(ctx, w, "主绕组每极线圈个数输入错误，请重新输入", kProgramTitle,
+           WindingInput::kPageAuto, "Txtmaster");
+    return;
+  }
+  if (w.Number("TxtCaoman") <= 0) {
+    Refuse(ctx, w, "最大槽满率输入错误，请重新输入", kProgramTitle, WindingInput::kPageAuto,
+           "TxtCaoman");
+    return;
+  }
+  // The typed diameter only starts the design: it is replaced by the wire size below.
+  if (!Step(s.Dm, [&] { return w.Number("TxtDm"); }) || s.Dm <= 0) {
+    Refuse(ctx, w, "请输入初始的主绕组导线直径，不为零即可，请输入！", kProgramTitle,
+           WindingInput::kPageMain, "TxtDm");
+    return;
+  }
+  Step(s.Am, [&] { return kQuarterPi * s.Dm * s.Dm; });
+  Step(s.Jm0, [&] { return Div(s.ImEst, s.Am); });
+
+  const MainLayout layout = MainWindingLayout(w);
+  SetMainYmax(ctx, layout);
+  s.StopRequested = false;
+
+  const int positions = PositionCount(s.Ymax);
+  for (int k = 0; k < positions; ++k) {
+    const int idx = PositionIndex(PositionY(s.Ymax, k));
+    CoilAt(s.KpCoil, idx) = 0.0f;
+    CoilAt(s.FracCoil, idx) = 0.0f;
+  }
+
+  // The coils take the outermost positions; coils beyond the last position have none and are
+  // left out.
+  const int coilCount = std::min<int>(positions, s.MainCoilsPerPole);
+
+  // Pitch factors. The outer coil of a class A winding shares its slots with the next pole's
+  // outer coil, so it counts half.
+  s.SumKp = 0.0f;
+  for (int k = 0; k < coilCount; ++k) {
+    const int idx = HandleCoil(s, k);
+    if (!SetCoilAngle(s, s.CoilY)) continue;
+    double kp = std::sin(s.BCurve);
+    if (k == 0 && layout == MainLayout::SineA) kp /= 2.0;
+    Single& kpCoil = CoilAt(s.KpCoil, idx);
+    kpCoil = static_cast<Single>(kp);
+    Step(s.SumKp, [&] { return double(s.SumKp) + kpCoil; });
+  }
+  s.CoilCount = 0.0f;
+
+  // Turn weights: equal for the equal-turns winding, by pitch factor for the sine windings.
+  for (int k = 0; k < coilCount; ++k) {
+    const int idx = HandleCoil(s, k);
+    const double weight = layout == MainLayout::EqualTurns ? 1.0 : CoilValue(s.KpCoil, idx);
+    Step(CoilAt(s.FracCoil, idx), [&] { return Div(weight, s.SumKp); });
+  }
+  s.CoilCount = 0.0f;
+  if (layout == MainLayout::SineA && coilCount > 0) {
+    Single& outer = CoilAt(s.KpCoil, PositionIndex(s.Ymax));
+    outer = outer * 2.0f;
+  }
+  s.SumFK = 0.0f;
+  s.Span = 0.0f;
+  for (int k = 0; k < coilCount; ++k) {
+    const int idx = HandleCoil(s, k);
+    const double frac = CoilValue(s.FracCoil, idx);
+    Step(s.SumFK, [&] { return s.SumFK + frac * CoilValue(s.KpCoil, idx); });
+    Step(s.Span, [&] { return s.Span + frac * 2.0 * s.CoilY; });
+  }
+  s.CoilCount = 0.0f;
+
+  Step(s.Lav, [&] { return HalfTurnLength(s); });
+  Step(s.Pest, [&] { return SizeEstimate(s, 0.125, 2.0); });
+  const double k = SizeFactor(s.Pest);
+
+  // Stator-tooth flux density, Gs.
+  double b = 0.0;
+  if (w.CurrentPage() == WindingInput::kPageAuto) {
+    try {
+      b = CInt(UnattendedToothFluxDensity(in, s, k));
+    } catch (const ArithmeticFailure&) {
+      b = 0.0;
+    }
+  } else {
+    const std::string proposal = PlainText(static_cast<Single>(k * s.KBt * 16000.0));
+    const std::string answer =
+        ctx.host.InputBox("请输入定子齿部磁通密度值，为5位数字，单位Gs。", "定子齿部磁通密度",
+                          proposal, 2345, 30);
+    b = CInt(ReadNumber(answer));
+    if (b < 8000.0 || b > 25000.0) {
+      Warn(ctx, "超出合理范围,请重新输入定子齿部磁通密度值", "请重新输入");
+      return;
+    }
+  }
+
+  s.Bt1Set = 0;
+  s.PhiSet = 0.0f;
+  s.Pest = 0.0f;
+  s.Ke0 = 0.0f;
+  s.Wm = 0.0f;
+  s.Nm = 0;
+  Step(s.Bt1Set, [&] { return b; });
+  // Flux per pole, Mx: the teeth of a pole carry it at the tooth flux density (sine field).
+  Step(s.PhiSet, [&] {
+    return Div(0.95 * (double(s.L1) + s.L2) / 2.0 * s.S1 * s.Wt1 * s.Bt1Set * (2.0 / Pi), s.p);
+  });
+  Step(s.Pest, [&] { return SizeEstimate(s, 0.1, 1.55); });
+  // EMF ratio: the resistive drop of the estimated current, 1 - Rho Lav / (6.6 Am U).
+  Step(s.Ke0, [&] {
+    const double u = s.U;
+    return 1.0 - s.Pest * Div(Div(double(s.Rho) * s.Lav, s.Am) * u / 6.6, s.Pest) / (u * u);
+  });
+  if (s.Ke0 < 0.7) s.Ke0 = 0.7f;
+  // Effective turns per pole that the voltage needs at that flux.
+  Step(s.Wm, [&] {
+    return Div(Div(Div(4.5 * s.U * s.Ke0, s.f), s.PhiSet) * 1e7, s.p) / 2.0;
+  });
+
+  // Coil turns; the boxes show them (there are ten boxes: further positions are not shown).
+  double scale = 0.0;
+  Step(scale, [&] { return Div(s.Wm, s.SumFK); });
+  s.SumN2 = 0.0f;
+  s.DistM.clear();
+  s.Nm = 0;
+  s.Ksq = 0.0f;
+  for (int kpos = 0; kpos < positions; ++kpos) {
+    const int i = kpos + 1;
+    const Single y = PositionY(s.Ymax, kpos);
+    const int idx = PositionIndex(y);
+    const double frac = CoilValue(s.FracCoil, idx);
+    Step(CoilAt(s.NmCoil, idx), [&] { return Int(frac * scale + 0.5); });
+    const Single turns = CoilValue(s.NmCoil, idx);
+    Step(s.Nm, [&] { return CInt(double(s.Nm) + turns); });
+    if (i <= kMaxCoilsPerPole) w.SetText(WindingInput::MainCoilBox(i), SignedText(turns));
+    s.DistM += "跨" + SignedText(static_cast<Single>(2.0f * y)) + "槽" + SignedText(turns) + "匝;";
+    Step(s.SumN2, [&] {
+      const double n = Int(turns + 0.5);
+      return s.SumN2 + n * n;
+    });
+    Step(s.Ksq, [&] { return Div(Div(s.SumN2, double(s.Wm) * s.Wm) * s.S1 / 4.0, s.p); });
+  }
+
+  // Wire: the insulated diameter that lets the outer coil's conductors fill the slot area to the
+  // permitted fill, raised by 0.02 mm and cut to two decimals; a class A outer coil shares its
+  // slot with the next pole's, so its wire is 1/sqrt(2) of that. Then the bare wire under the
+  // enamel, rounded to two decimals.
+  Single d = 0.0f;
+  if (Step(d, [&] {
+        const double perConductor =
+            Div(s.Aslot * w.Number("TxtCaoman") / 100.0, w.Number(WindingInput::MainCoilBox(1)));
+        return Int(Sqrt(perConductor) * 100.0 + 2.0) / 100.0;
+      })) {
+    if (w.Checked("OptAL")) d = static_cast<Single>(d / std::sqrt(2.0));
+    const Single enamel = CalcEnamelIncrease(d);
+    Step(s.Dm, [&] { return Int((double(d) - enamel) * 100.0 + 0.5) / 100.0; });
+  }
+  Step(s.Am, [&] { return kQuarterPi * s.Dm * s.Dm; });
+  Step(s.Jm0, [&] { return Div(s.ImEst, s.Am); });
+  w.SetText("TxtDm", PlainText(s.Dm));
+
+  CheckMainWinding(ctx);
+  PrintMainWindingResults(ctx);
+  s.P2max = 0.0f;  // a new winding needs a new maximum-point run
+}
+
+// Main winding check. From the wire diameter (mm) and the coil turns in the winding window (or,
+// unattended, in `NmCoil`) it forms the effective turns per pole Wm (turns weighted by their
+// pitch factors), the total turns Nm, the turn-weighted mean span (slots), the mean half-turn
+// length Lav (cm), the slot-leakage factor Ksq, the resistance Rm1 at working temperature (ohm)
+// and, from an input-power estimate (W), the EMF ratio Ke = 1 - P Rm1 / U^2; then the magnetic
+// circuit and the main-winding block.
+void CheckMainWinding(DesignContext& ctx) {
+  DesignState& s = ctx.state;
+  const DesignInput& in = EnsureDesignInput(ctx);  // before the window: see DesignMainWinding
+  WindingInput& w = EnsureWindingInput(ctx);
+  const int page = w.CurrentPage();
+
+  Single dm = 0.0f;
+  if (!Fits(dm, w.Number("TxtDm")) || dm <= 0.0f) {
+    // Opening the auxiliary page runs the check before any winding exists: that stays silent.
+    if (page == WindingInput::kPageMain)
+      Refuse(ctx, w, "主绕组导线直径未正确输入，请重新输入", "错误", WindingInput::kPageMain,
+             "TxtDm");
+    return;
+  }
+  s.Dm = dm;
+  Step(s.Am, [&] { return kQuarterPi * s.Dm * s.Dm; });
+  Step(s.Jm0, [&] { return Div(s.ImEst, s.Am); });
+  SetMainYmax(ctx, MainWindingLayout(w));
+
+  const Single keptWm = s.Wm;
+  const Integer keptNm = s.Nm;
+  s.Wm = 0.0f;
+  s.Nm = 0;
+  double total = 0.0;
+  s.DistM.clear();
+  s.SumN2 = 0.0f;
+  s.SumNSpanM = 0.0f;
+
+  const int positions = PositionCount(s.Ymax);
+  for (int k = 0; k < positions; ++k) {
+    const int i = k + 1;
+    s.CoilY = PositionY(s.Ymax, k);
+    const int idx = PositionIndex(s.CoilY);
+    Step(s.CoilIdx, [&] { return idx; });
+
+    double n = 0.0;
+    if (page == WindingInput::kPageAuto) {
+      n = CInt(CoilValue(s.NmCoil, idx));
+      if (total + n > kMaxTurnTotal) {
+        Warn(ctx, "错误", kProgramTitle);
+        return;
+      }
+    } else {
+      // Only ten coil boxes exist: a winding with more positions cannot be checked from them.
+      if (i > kMaxCoilsPerPole) {
+        Refuse(ctx, w, kCoilTurnsMessage, "错误", WindingInput::kPageMain, "");
+        return;
+      }
+      const std::string box = WindingInput::MainCoilBox(i);
+      const std::optional<Integer> typed = w.IntegerValue(box);
+      if ((w.Get(box).shown && w.Number(box) <= 0) || !typed || total + *typed > kMaxTurnTotal) {
+        Refuse(ctx, w, kCoilTurnsMessage, "错误", WindingInput::kPageMain, box);
+        return;
+      }
+      n = *typed;
+    }
+    if (n == 0.0 && k == 0) {  // no outer coil: no winding to check
+      s.Wm = keptWm;
+      s.Nm = keptNm;
+      return;
+    }
+    if (n < 0.0) {
+      Warn(ctx, "错误", kProgramTitle);
+      return;
+    }
+
+    Step(CoilAt(s.NmCoil, idx), [&] { return n; });
+    if (SetCoilAngle(s, s.CoilY)) {
+      Step(s.CoilNKp, [&] { return n * std::sin(s.BCurve); });
+      Step(s.Wm, [&] { return double(s.Wm) + s.CoilNKp; });
+    }
+    total += n;
+    s.DistM += " 跨" + SignedText(static_cast<Single>(2.0f * s.CoilY)) + " 槽" +
+               SignedText(Int(n + 0.5)) + " 匝;";
+    Step(s.CoilNSpan, [&] { return n * 2.0 * s.CoilY; });
+    Step(s.SumNSpanM, [&] { return double(s.SumNSpanM) + s.CoilNSpan; });
+    Step(s.Span, [&] { return Div(s.SumNSpanM, total); });
+    Step(s.Lav, [&] { return HalfTurnLength(s); });
+    Step(s.SumN2, [&] { return s.SumN2 + n * n; });
+  }
+
+  Step(s.Nm, [&] { return total; });
+  Step(s.Ksq, [&] { return Div(Div(s.SumN2, double(s.Wm) * s.Wm) * s.S1 / 4.0, s.p); });
+  s.StopRequested = false;
+
+  // Input-power estimate, W, by what the rated point is given as; the size estimate when that
+  // gives 20 W or less.
+  switch (static_cast<RatedPointBasis>(w.SelectedIndex(kGroupRatedPointBasis))) {
+    case RatedPointBasis::OutputPower:
+      Step(s.Pest, [&] { return Div(w.Number("Txt2n"), in.Number("TxtEff")) * 100.0; });
+      break;
+    case RatedPointBasis::InputPower:
+      Step(s.Pest, [&] { return Int(Div(in.Number("TxtP2"), in.Number("TxtEff")) * 100.0); });
+      break;
+    case RatedPointBasis::Speed:
+      Step(s.Pest, [&] { return SizeEstimate(s, 0.125, 2.0); });
+      break;
+    case RatedPointBasis::InputCurrent:
+      Step(s.Pest, [&] { return w.Number("Txt2n") * s.U * s.CosPhi; });
+      break;
+  }
+  if (s.Pest <= 20) Step(s.Pest, [&] { return SizeEstimate(s, 0.125, 2.0); });
+
+  // Resistance of the 2p coil groups in series, ohm (Rho in 1e-6 ohm cm, Lav cm, Dm mm).
+  Step(s.Rm1, [&] {
+    return Div(double(s.Rho) * 2.0 * s.p * s.Nm * s.Lav * 1e-4, kQuarterPi * s.Dm * s.Dm);
+  });
+  Step(s.Ke, [&] { return 1.0 - Div(double(s.Pest) * s.Rm1, double(s.U) * s.U); });
+
+  CalcMagneticCircuit(ctx);
+  PrintMainWindingResults(ctx);
+  s.P2max = 0.0f;
+}
+
+// Slot-fill hint: how many conductors of the wire in the box fit the conductor area of a slot
+// (mm2) at the permitted fill (%), over the insulated diameter (mm). The outer coil of a class
+// A winding shares its slot, so its box offers half of that.
+void ShowSlotFillHint(DesignContext& ctx) {
+  if (!ctx.winding) return;  // a hook of the winding window: nothing to hint without it
+  WindingInput& w = *ctx.winding;
+  DesignState& s = ctx.state;
+  Step(s.Dm, [&] { return w.Number("TxtDm"); });
+  const double insulated = double(s.Dm) + CalcEnamelIncrease(s.Dm);
+  // No count for a diameter that gives none (the tips keep what they said).
+  if (!Step(s.Nslot, [&] {
+        return Int(Div(s.Aslot * w.Number("TxtCaoman"), insulated * insulated) / 100.0 + 0.5);
+      }))
+    return;
+  const bool sineA = w.Checked("OptAL");
+  for (int i = 1; i <= kMaxCoilsPerPole; ++i) {
+    const std::string n =
+        i == 1 && sineA ? PlainText(Int(s.Nslot / 2.0 + 0.5)) : PlainText(s.Nslot);
+    w.SetToolTip(WindingInput::MainCoilBox(i), "按设定的槽满率和线径计算，可以嵌" + n + "根导线。");
+  }
+}
+
+}  // namespace veltrano

@@ -1,0 +1,69 @@
+#include "engine/winding_actions.h"
+
+#include "engine/aux_winding.h"
+#include "engine/aux_winding_block.h"
+#include "engine/main_winding.h"
+
+namespace veltrano {
+
+void RunShowSlotFillHint(DesignContext& ctx) { ShowSlotFillHint(ctx); }
+
+void RunDesignMainWinding(DesignContext& ctx) { DesignMainWinding(ctx); }
+void RunCheckMainWinding(DesignContext& ctx) { CheckMainWinding(ctx); }
+void RunCalcMainMaximumPoints(DesignContext&) {
+  // will run CalcMainMaximumPoints
+}
+void RunCalcMainNoLoadPoint(DesignContext&) {
+  // will run CalcMainNoLoadPoint
+}
+void RunCalcMainRatedPoint(DesignContext&) {
+  // will run CalcMainRatedPoint
+}
+void RunDrawMainPerformanceCurves(DesignContext&) {
+  // will run DrawMainPerformanceCurves
+}
+
+void RunDesignAuxWindingCapRun(DesignContext&) {
+  // will run DesignAuxWindingCapRun
+}
+void RunDesignAuxWindingResistanceStart(DesignContext&) {
+  // will run DesignAuxWindingResistanceStart
+}
+void RunDesignAuxWindingCapStart(DesignContext&) {
+  // will run DesignAuxWindingCapStart
+}
+void RunCheckAuxWinding(DesignContext& ctx) { CheckAuxWinding(ctx); }
+void RunPrintAuxWindingResults(DesignContext& ctx) { PrintAuxWindingResults(ctx); }
+void RunCalcTwoWindingMaximumPoints(DesignContext&) {
+  // will run CalcTwoWindingMaximumPoints
+}
+void RunCalcTwoWindingNoLoadPoint(DesignContext&) {
+  // will run CalcTwoWindingNoLoadPoint
+}
+void RunCalcTwoWindingRatedPoint(DesignContext&) {
+  // will run CalcTwoWindingRatedPoint
+}
+void RunDrawTwoWindingPerformanceCurves(DesignContext&) {
+  // will run DrawTwoWindingPerformanceCurves
+}
+void RunCalcStartingPerformance(DesignContext&) {
+  // will run CalcStartingPerformance
+}
+
+void RunQuickDesignButton(DesignContext&) {
+  // will run the quick automatic design chain of the button Command12
+}
+void RunOptimisationButton(DesignContext&) {
+  // will run the start or cancel click of the optimisation button CmdST
+}
+void RunStoreDesignButton(DesignContext&) {
+  // will run the record writer of the database
+}
+void RunReportButton(DesignContext&) {
+  // will run the report join of the button Cmdok (cmdOK_Click)
+}
+void RunSavePanelPictureButton(DesignContext&) {
+  // will run the save of the current page's result panel as a BMP picture
+}
+
+}  // namespace veltrano

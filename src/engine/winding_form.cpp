@@ -1,0 +1,367 @@
+#include "engine/winding_form.h"
+
+#include <cmath>
+#include <vector>
+
+#include "engine/forms.h"
+#include "engine/run_control.h"
+#include "engine/winding_actions.h"
+#include "engine/winding_defaults.h"
+
+namespace veltrano {
+namespace {
+
+// --- the enabling table ---
+
+enum TypeMask : unsigned {
+  kYY = 1u << static_cast<int>(MotorType::YY),
+  kYC = 1u << static_cast<int>(MotorType::YC),
+  kYU = 1u << static_cast<int>(MotorType::YU),
+  kYL = 1u << static_cast<int>(MotorType::YL),
+  kStartTypes = kYC | kYU,  // capacitor-start and resistance-start
+  kRunTypes = kYY | kYL,    // capacitor-run and two-value capacitor
+  kAllTypes = kStartTypes | kRunTypes,
+};
+
+struct ControlRule {
+  ControlEvent event;
+  const char* control;
+  bool on;
+  unsigned types;
+};
+
+using E = ControlEvent;
+const ControlRule kControlRules[] = {
+    {E::Created, "Check2", false, kStartTypes},
+    {E::MainWindingFound, "Cmdok", true, kAllTypes},
+    {E::MainWindingFound, "FraXingnen", true, kStartTypes},
+    {E::MainWindingMissing, "Cmdok", false, kAllTypes},
+    {E::MainWindingMissing, "FraXingnen", false, kAllTypes},
+    {E::MainWindingBlock, "Command2", true, kAllTypes},
+    {E::AuxWindingBlock, "Cmdok", true, kAllTypes},
+    {E::AuxWindingBlock, "CmdShuJu", true, kAllTypes},
+    {E::AuxWindingBlock, "Command7", true, kAllTypes},
+    {E::AuxWindingBlock, "Command9", false, kAllTypes},
+    {E::AuxWindingBlock, "Frame6", true, kRunTypes},
+    {E::AuxWindingDesigned, "Cmdok", true, kAllTypes},
+    {E::AuxWindingDesigned, "CmdShuJu", true, kAllTypes},
+    {E::AuxWindingDesigned, "Command7", true, kAllTypes},
+    {E::CapRunAuxDesigned, "Cmdok", true, kAllTypes},
+    {E::CapRunAuxDesigned, "CmdShuJu", true, kAllTypes},
+    {E::CapRunAuxDesigned, "Command7", true, kAllTypes},
+    {E::CapRunAuxDesigned, "Frame6", true, kAllTypes},
+    {E::CapRunAuxNotFound, "Cmdok", false, kAllTypes},
+    {E::CapRunAuxNotFound, "Command7", false, kAllTypes},
+    {E::CapRunAuxNotFound, "Frame6", false, kAllTypes},
+    {E::StartingButton, "Command9", true, kAllTypes},
+    {E::TwoWindingRatedReport, "Command7", false, kAllTypes},
+    {E::TwoWindingRatedReport, "Command9", false, kAllTypes},
+    {E::StartMotorRatedReport, "Command2", false, kAllTypes},
+    {E::ReportButton, "Command7", false, kAllTypes},
+    {E::ReportButton, "Frame6", false, kAllTypes},
+    {E::ReportButton, "FraXingnen", false, kAllTypes},
+    {E::AuxPageChosen, "Frame6", false, kStartTypes},
+    {E::OptimisationStarted, "CmdShuJu", false, kAllTypes},
+    {E::OptimisationStarted, "CmdBack", false, kAllTypes},
+    {E::OptimisationStarted, "Cmdok", false, kAllTypes},
+    {E::OptimisationStarted, "Cmdend", false, kAllTypes},
+    {E::OptimisationStarted, kMainFrame, false, kAllTypes},
+    {E::OptimisationStarted, "Fra2", false, kAllTypes},
+    {E::OptimisationStarted, "Fra4", false, kAllTypes},
+    {E::OptimisationStarted, "Command12", false, kAllTypes},
+    {E::RunEnded, "Command12", true, kAllTypes},
+    {E::RunEnded, "CmdShuJu", true, kAllTypes},
+    {E::RunEnded, "CmdBack", true, kAllTypes},
+    {E::RunEnded, "Cmdok", true, kAllTypes},
+    {E::RunEnded, "Cmdend", true, kAllTypes},
+    {E::RunEnded, kMainFrame, true, kAllTypes},
+    {E::RunEnded, "Fra2", true, kAllTypes},
+    {E::RunEnded, "Fra4", true, kAllTypes},
+};
+
+// The wizard's motor type as a mask bit; 0 while the wizard's form does not exist.
+unsigned MotorTypeBit(const DesignContext& ctx) {
+  if (!ctx.input) return 0;
+  int t = ctx.input->SelectedIndex(kGroupMotorType);
+  return t < 0 ? 0 : 1u << t;
+}
+
+bool IsStartType(DesignContext& ctx) { return (MotorTypeBit(ctx) & kStartTypes) != 0; }
+
+// --- readings of the wizard at the moment of a click ---
+
+// The numbers of the wizard that the option handlers propose from.
+struct WizardReadings {
+  double S1, p, P2n, Eta, U, CosPhi, f;
+};
+
+WizardReadings ReadWizard(DesignContext& ctx) {
+  DesignInput& in = EnsureDesignInput(ctx);
+  return {double(ReadIntegerOr0(in.Text("TxtS1"))),
+          double(ReadIntegerOr0(in.Text("Txtp"))),
+          in.Number("TxtP2"),
+          in.Number("TxtEff"),
+          double(ReadIntegerOr0(in.Text("TxtU"))),
+          in.Number("TxtCosn"),
+          double(ReadIntegerOr0(in.Text("Txtf")))};
+}
+
+// --- coil counts ---
+
+// A coil count above 10 becomes 10; the first `count` coil boxes are shown, the others emptied
+// and hidden. The count is read as typed (1.5 shows one box).
+void ShowCoilBoxes(WindingInput& w, const std::string& countBox, std::string (*box)(int)) {
+  if (w.Number(countBox) > kMaxCoilsPerPole) w.SetText(countBox, std::to_string(kMaxCoilsPerPole));
+  double count = w.Number(countBox);
+  for (int i = 1; i <= kMaxCoilsPerPole; ++i) {
+    if (count >= i) {
+      w.SetShown(box(i), true);
+    } else {
+      w.SetText(box(i), "");
+      w.SetShown(box(i), false);
+    }
+  }
+}
+
+void MainCoilCountChanged(WindingInput& w) {
+  ShowCoilBoxes(w, "Txtmaster", &WindingInput::MainCoilBox);
+  if (w.Checked("Check2")) w.SetText("Txtvice", w.Text("Txtmaster"));
+}
+
+// --- rated-point basis ---
+
+void BasisSelected(DesignContext& ctx, WindingInput& w, RatedPointBasis basis) {
+  std::string unit(kRatedPointUnits[static_cast<int>(basis)]);
+  w.SetCaption("Label15", unit);
+  w.SetUnit("Txt2n", unit);
+  WizardReadings r = ReadWizard(ctx);
+  switch (basis) {
+    case RatedPointBasis::OutputPower:
+      w.SetText("Txt2n", EnsureDesignInput(ctx).Text("TxtP2"));
+      break;
+    case RatedPointBasis::InputPower:  // input power = output / efficiency
+      WriteBoxNumber(w, "Txt2n", [&] { return Int(Div(r.P2n, r.Eta) * 100 + 0.5); });
+      break;
+    case RatedPointBasis::InputCurrent:  // current = input power / (U cos phi), to 0.1 A
+      WriteBoxNumber(w, "Txt2n", [&] {
+        return Int(Div(Div(Div(r.P2n, r.Eta) * 1000, r.U), r.CosPhi) + 0.5) / 10;
+      });
+      break;
+    case RatedPointBasis::Speed:  // 112 f / p: the synchronous speed less about 7 %
+      WriteBoxNumber(w, "Txt2n", [&] { return Int(Div(112 * r.f, r.p)); });
+      break;
+  }
+}
+
+// --- winding type ---
+
+void SelectWindingTypeCopies(WindingInput& w, WindingType type) {
+  int i = static_cast<int>(type);
+  w.Select(std::string(kMainWindingTypeCopies[i].option));
+  w.Select(std::string(kAuxWindingTypeCopies[i].option));
+}
+
+// Proposes Int(S1/p/4 + 1) main coils per pole while none is given.
+void ProposeMainCoils(WindingInput& w, const WizardReadings& r) {
+  if (w.Number("Txtmaster") <= 0.9)
+    WriteBoxNumber(w, "Txtmaster", [&] { return Int(Div(Div(r.S1, r.p), 4) + 1); });
+}
+
+void SineTypeSelected(DesignContext& ctx, WindingInput& w, WindingType type) {
+  SelectWindingTypeCopies(w, type);
+  ProposeMainCoils(w, ReadWizard(ctx));
+  w.SetText("Txtvice", w.Text("Txtmaster"));
+  RunShowSlotFillHint(ctx);
+}
+
+// Single layer, equal turns: main and auxiliary coils share the S1/p/2 slots of a pole pair
+// half; an auxiliary share below one coil takes one coil from the main winding.
+void SingleLayerSelected(DesignContext& ctx, WindingInput& w) {
+  WizardReadings r = ReadWizard(ctx);
+  ProposeMainCoils(w, r);
+  SelectWindingTypeCopies(w, WindingType::SingleLayerEqualTurns);
+  bool split =
+      WriteBoxNumber(w, "Txtvice", [&] { return Div(r.S1, r.p) / 2 - w.Number("Txtmaster"); });
+  if (split) {
+    if (w.Number("Txtvice") <= 0.9) {
+      WriteBoxNumber(w, "Txtmaster", [&] { return w.Number("Txtmaster") - 1; });
+      w.SetText("Txtvice", "1");
+    } else if (w.Text("Txtmaster") != w.Text("Txtvice")) {
+      w.SetChecked("Check2", false);
+    }
+  }
+  RunShowSlotFillHint(ctx);
+}
+
+// Identical windings need the same coil count in both windings: sine class B, or single layer
+// when S1/p/4 coils per pole fill the slots exactly.
+void IdenticalWindingsChanged(DesignContext& ctx, WindingInput& w) {
+  if (!w.Checked("Check2")) return;
+  if (w.Checked("OptFZ")) {
+    WizardReadings r = ReadWizard(ctx);
+    double perPole = 0;
+    bool whole =
+        Step(perPole, [&] { return Div(Div(r.S1, r.p), 4); }) && perPole == std::floor(perPole);
+    if (whole)
+      WriteBoxNumber(w, "Txtmaster", [&] { return perPole; });
+    else
+      w.Select("OptBL");
+  }
+  if (w.Checked("OptAL") || w.Checked("OptBL")) w.Select("OptBL");
+  w.SetText("Txtvice", w.Text("Txtmaster"));
+}
+
+// --- pages ---
+
+void PageChosen(DesignContext& ctx, WindingInput* w) {
+  switch (w->CurrentPage()) {
+    case WindingInput::kPageMain:
+      ClearOptimising(ctx);
+      break;
+    case WindingInput::kPageAux:
+      ctx.auxPanel.Clear();
+      SwitchControls(ctx, ControlEvent::AuxPageChosen);
+      if (ctx.state.Nm <= 0) {
+        RunCheckMainWinding(ctx);
+        // the check yields to the event loop, where the window may have been discarded
+        if (ctx.winding.get() != w) return;
+      }
+      if (w->Checked("Check2")) {
+        for (int i = 1; i <= kMaxCoilsPerPole; ++i)
+          w->SetText(WindingInput::AuxCoilBox(i), w->Text(WindingInput::MainCoilBox(i)));
+        w->SetText("TxtDa", w->Text("TxtDm"));
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+// --- buttons ---
+
+void DeleteFiles(DesignContext& ctx, std::initializer_list<const char*> names) {
+  for (const char* n : names) ctx.sheet.Delete(n);
+}
+
+void MainDesignClicked(DesignContext& ctx) {
+  DeleteFiles(ctx, {kZhuFile, kFuFile, kDanxingFile, kCurvePictureFile});
+  RunDesignMainWinding(ctx);
+  SwitchControls(ctx, ctx.state.Nm <= 0 ? E::MainWindingMissing : E::MainWindingFound);
+}
+
+void MainCheckClicked(DesignContext& ctx) {
+  DeleteFiles(ctx, {kZhuFile, kFuFile, kCurvePictureFile});
+  RunCheckMainWinding(ctx);
+  if (ctx.state.Nm <= 0) {
+    DeleteFiles(ctx, {kFuFile, kDanxingFile});
+    SwitchControls(ctx, E::MainWindingMissing);
+  } else {
+    SwitchControls(ctx, E::MainWindingFound);
+    // start-type motors: the performance on the main winding alone goes to danxing.tmp
+    if (IsStartType(ctx)) ctx.sheet.StartBlock(kDanxingChannel);
+    DeleteFiles(ctx, {kFuFile});
+  }
+}
+
+void AuxDesignClicked(DesignContext& ctx) {
+  DeleteFiles(ctx, {kFuFile, kCurvePictureFile});
+  switch (EnsureDesignInput(ctx).motorType()) {
+    case MotorType::YY:
+    case MotorType::YL:
+      RunDesignAuxWindingCapRun(ctx);
+      break;
+    case MotorType::YU:
+      RunDesignAuxWindingResistanceStart(ctx);
+      break;
+    case MotorType::YC:
+      RunDesignAuxWindingCapStart(ctx);
+      break;
+  }
+}
+
+void AuxCheckClicked(DesignContext& ctx) {
+  DeleteFiles(ctx, {kFuFile, kCurvePictureFile});
+  RunCheckAuxWinding(ctx);
+  RunPrintAuxWindingResults(ctx);
+}
+
+// "上一步(&B)": the window goes with all its fields; the wizard comes back and the main
+// winding counts as not designed. The form is released last: this runs inside its own hook.
+void BackClicked(DesignContext& ctx) {
+  ctx.host.HideWindow(WindowId::You);
+  ctx.host.ShowWindow(WindowId::InData);
+  ctx.state.Nm = 0;
+  DiscardWindingInput(ctx);
+}
+
+}  // namespace
+
+void SwitchControls(DesignContext& ctx, ControlEvent event) {
+  unsigned type = MotorTypeBit(ctx);
+  for (const ControlRule& r : kControlRules) {
+    if (r.event != event) continue;
+    if (r.types != kAllTypes && (r.types & type) == 0) continue;
+    if (std::string_view(r.control) == kMainFrame)
+      ctx.host.EnableFrame(r.on);
+    else if (ctx.winding)
+      ctx.winding->SetEnabled(r.control, r.on);
+  }
+}
+
+void InstallWindingBehaviours(DesignContext& ctx, WindingInput& form) {
+  DesignContext* c = &ctx;
+  WindingInput* w = &form;
+
+  // boxes
+  for (const char* box : {"TxtDm", "TxtCaoman"}) w->OnChange(box, [c] { RunShowSlotFillHint(*c); });
+  for (const char* box : {"TxtC1", "TxtJm", "TxtUc0"}) w->OnChange(box, [c] { SizeAuxWire(*c); });
+  w->OnChange("Txtmaster", [w] { MainCoilCountChanged(*w); });
+  w->OnChange("Txtvice", [w] { ShowCoilBoxes(*w, "Txtvice", &WindingInput::AuxCoilBox); });
+
+  // options and the check box
+  for (int i = 0; i < static_cast<int>(kRatedPointBases.size()); ++i) {
+    auto basis = static_cast<RatedPointBasis>(i);
+    w->OnChange(std::string(kRatedPointBases[i].option),
+                [c, w, basis] { BasisSelected(*c, *w, basis); });
+  }
+  w->OnChange("OptAL", [c, w] { SineTypeSelected(*c, *w, WindingType::SineA); });
+  w->OnChange("OptBL", [c, w] { SineTypeSelected(*c, *w, WindingType::SineB); });
+  w->OnChange("OptFZ", [c, w] { SingleLayerSelected(*c, *w); });
+  w->OnChange("Check2", [c, w] { IdenticalWindingsChanged(*c, *w); });
+
+  w->OnPageChange([c, w] { PageChosen(*c, w); });
+
+  // buttons, page 0
+  w->OnChange("Command12", [c] { RunQuickDesignButton(*c); });
+  w->OnChange("CmdST", [c] { RunOptimisationButton(*c); });
+  // page 1
+  w->OnChange("CmdZhuSJ", [c] { MainDesignClicked(*c); });
+  w->OnChange("CmdZhuXS", [c] { MainCheckClicked(*c); });
+  w->OnChange("Command2", [c] { RunCalcMainMaximumPoints(*c); });
+  w->OnChange("Command1", [c] { RunCalcMainNoLoadPoint(*c); });
+  w->OnChange("Command3", [c] { RunCalcMainRatedPoint(*c); });
+  w->OnChange("Command4", [c] {
+    c->sheet.Delete(kCurvePictureFile);
+    RunDrawMainPerformanceCurves(*c);
+  });
+  w->OnChange("Command5", [c] { c->mainPanel.Clear(); });
+  // page 2
+  w->OnChange("CmdFuSJ", [c] { AuxDesignClicked(*c); });
+  w->OnChange("CmdFuXS", [c] { AuxCheckClicked(*c); });
+  w->OnChange("Command9", [c] { RunCalcTwoWindingMaximumPoints(*c); });
+  w->OnChange("Command8", [c] { RunCalcTwoWindingNoLoadPoint(*c); });
+  w->OnChange("Command10", [c] { RunCalcTwoWindingRatedPoint(*c); });
+  w->OnChange("Command11", [c] { RunDrawTwoWindingPerformanceCurves(*c); });
+  w->OnChange("Command7", [c] {
+    RunCalcStartingPerformance(*c);
+    SwitchControls(*c, E::StartingButton);
+  });
+  w->OnChange("Command6", [c] { c->auxPanel.Clear(); });
+  // below the pages
+  w->OnChange("CmdShuJu", [c] { RunStoreDesignButton(*c); });
+  w->OnChange("CmdBack", [c] { BackClicked(*c); });
+  w->OnChange("Cmdok", [c] { RunReportButton(*c); });
+  w->OnChange("Cmdend", [c] { RunSavePanelPictureButton(*c); });
+}
+
+}  // namespace veltrano

@@ -1,0 +1,199 @@
+#include "engine/wizard_form.h"
+
+#include <array>
+#include <string_view>
+
+#include "engine/forms.h"
+#include "engine/intake.h"
+#include "model/numbers.h"
+
+namespace veltrano {
+namespace {
+
+constexpr std::array<std::string_view, 5> kPearRotorBoxes{"TxtW20lx", "Txtr21lx", "Txtr23lx",
+                                                          "Txtd20lx", "Txtd24lx"};
+constexpr std::array<std::string_view, 6> kFlatRotorBoxes{"TxtW20pd", "TxtW21pd", "TxtW23pd",
+                                                          "Txtd20pd", "Txtd21pd", "Txtd24pd"};
+constexpr std::array<std::string_view, 3> kRoundRotorBoxes{"TxtW20yx", "Txtd20yx", "Txtr21yx"};
+
+// A usable box is enabled on the window background; an unusable one disabled on button face.
+// Their texts stay.
+template <std::size_t N>
+void SetUsable(DesignInput& in, const std::array<std::string_view, N>& boxes, bool usable) {
+  for (std::string_view b : boxes) {
+    std::string name(b);
+    in.SetEnabled(name, usable);
+    in.SetBackColour(name, usable ? kDefaultColour : kButtonFace);
+  }
+}
+void SetUsable(DesignInput& in, const std::string& box, bool usable) {
+  in.SetEnabled(box, usable);
+  in.SetBackColour(box, usable ? kDefaultColour : kButtonFace);
+}
+
+// Hidden output power from the rating as the market states it.
+void DeriveOutputPower(DesignInput& in) {
+  const std::string& rating = in.Text("TxtErDing");
+  switch (in.market()) {
+    case MarketStandard::NorthAmerica:
+    case MarketStandard::Japan: {
+      double r = ReadNumber(rating);
+      in.SetText("TxtP2", PlainText(static_cast<Single>(r * in.Number("TxtU") * 0.75)));
+      if (in.Number("TxtP2") == 0) in.SetText("TxtP2", PlainText(static_cast<Single>(r * 80)));
+      break;
+    }
+    case MarketStandard::Europe: {
+      double r = ReadNumber(rating);
+      in.SetText("TxtP2", PlainText(static_cast<Single>(r * in.Number("TxtEff") / 100)));
+      if (in.Number("TxtP2") == 0) in.SetText("TxtP2", PlainText(static_cast<Single>(r * 0.7)));
+      break;
+    }
+    default:
+      in.SetText("TxtP2", rating);
+  }
+}
+
+void SelectMarket(DesignContext& ctx, DesignInput& in, MarketStandard m) {
+  const MarketPreset& preset = kMarketPresets[static_cast<int>(m)];
+  if (!preset.U.empty()) {
+    in.SetText("TxtU", std::string(preset.U));
+    in.SetText("Txtf", std::string(preset.f));
+  }
+  in.SetCaption("Label4", std::string(preset.ratingLabel));
+  in.SetCaption("Label9", std::string(preset.ratingUnit));
+  in.SetCaption("TxtErDing", std::string(preset.ratingLabel));
+  in.SetUnit("TxtErDing", std::string(preset.ratingUnit));
+  in.SetText("TxtErDing", "");
+  (void)ctx;
+}
+
+}  // namespace
+
+void WriteRatingIntoWindingForm(DesignContext& ctx) {
+  if (!ctx.winding || !ctx.input) return;  // only into an existing winding form
+  DesignInput& in = *ctx.input;
+  double k = 0.6;
+  switch (in.cooling()) {
+    case CoolingMode::Submersible: k = 0.8; break;
+    case CoolingMode::FanCooled: k = 0.6; break;
+    case CoolingMode::SelfCooled: k = 0.4; break;
+    case CoolingMode::HighTemperature: k = 0.2; break;
+  }
+  double pfw = Int(in.Number("TxtP2") * k) / 10;
+  ctx.winding->SetText("TxtPfw", PlainText(static_cast<Single>(pfw)));
+  ctx.winding->SetText("Txt2n", in.Text("TxtErDing"));
+}
+
+void InstallWizardBehaviour(DesignContext& ctx, DesignInput& in) {
+  for (std::size_t i = 0; i < kMarketStandards.size(); ++i) {
+    auto m = static_cast<MarketStandard>(i);
+    in.OnChange(std::string(kMarketStandards[i].option), [&ctx, &in, m] { SelectMarket(ctx, in, m); });
+  }
+  // Another motor type: the winding form is made afresh, with that type's defaults, when next
+  // needed.
+  for (const EnumOption& o : kMotorTypes)
+    in.OnChange(std::string(o.option), [&ctx] { DiscardWindingInput(ctx); });
+
+  in.OnChange("OptDinglx", [&in] {
+    SetUsable(in, "TxtR13", true);
+    SetUsable(in, "TxtW13", false);
+  });
+  in.OnChange("OptDingpd", [&in] {
+    SetUsable(in, "TxtW13", true);
+    SetUsable(in, "TxtR13", false);
+  });
+  in.OnChange("OptZhuanlx", [&in] {
+    SetUsable(in, kPearRotorBoxes, true);
+    SetUsable(in, kFlatRotorBoxes, false);
+    SetUsable(in, kRoundRotorBoxes, false);
+  });
+  in.OnChange("OptZhuanpd", [&in] {
+    SetUsable(in, kFlatRotorBoxes, true);
+    SetUsable(in, kPearRotorBoxes, false);
+    SetUsable(in, kRoundRotorBoxes, false);
+  });
+  in.OnChange("OptZhuanyx", [&in] {
+    SetUsable(in, kRoundRotorBoxes, true);
+    SetUsable(in, kPearRotorBoxes, false);
+    SetUsable(in, kFlatRotorBoxes, false);
+  });
+
+  // A round lamination by default: every edit of D1 is copied into D1x and D1y.
+  in.OnChange("TxtD1", [&in] {
+    in.SetText("TxtD1x", in.Text("TxtD1"));
+    in.SetText("TxtD1y", in.Text("TxtD1"));
+  });
+
+  in.OnChange("TxtErDing", [&ctx, &in] {
+    DeriveOutputPower(in);
+    WriteRatingIntoWindingForm(ctx);
+  });
+}
+
+void RunWizardLoadDefaults(DesignContext& ctx, DesignInput& in) {
+  in.Select(MarketStandard::China);
+  in.Select(InsulationClass::B);
+  in.Select(CoolingMode::FanCooled);
+  in.Select(MotorType::YY);
+  in.Select(StatorSlotShape::Pear);
+  in.Select(RotorSlotShape::Pear);
+  in.SetText("CmbCL", std::string(kSteelGrades[kDefaultSteelGradeIndex]));
+  ctx.sheet.CloseAll();
+  for (const char* f : {kDataFile, kZhuFile, kFuFile, kCurvePictureFile}) ctx.sheet.Delete(f);
+}
+
+void WizardFocusIn(DesignContext& ctx, const std::string& control) {
+  if (!ctx.input) return;
+  DesignInput& in = *ctx.input;
+  auto takeIfZero = [&](const char* box, const std::string& text) {
+    if (in.Number(box) == 0) in.SetText(box, text);
+  };
+  if (control == "TxtD1x" || control == "TxtD1y") takeIfZero(control.c_str(), in.Text("TxtD1"));
+  else if (control == "TxtL1") takeIfZero("TxtL1", in.Text("TxtL2"));
+  else if (control == "TxtL2") takeIfZero("TxtL2", in.Text("TxtL1"));
+  // The resistivities are proposed at 20 degrees only where the box reads 0; the intake applies
+  // the class factor of F and H once. (Writing the class-corrected value here, whatever the
+  // box held, overwrote typed values and doubled the factor after the intake.)
+  else if (control == "TxtTong") takeIfZero("TxtTong", "2.17");
+  else if (control == "TxtAl") takeIfZero("TxtAl", "4.34");
+}
+
+WizardKeyDecision WizardKey(const DesignInput& in, const std::string& control, char32_t ch) {
+  WizardKeyDecision d;
+  auto from = [&](KeyDecision k) {
+    d.accept = k.accept;
+    d.sendTab = k.sendTab;
+    return d;
+  };
+  if (control == "TxtType" || control == "CmbCL") {
+    d.accept = true;
+    if (ch == kKeyEnter && (control == "TxtType" || !in.Text(control).empty())) d.sendTab = true;
+    return d;
+  }
+  const Control& c = in.Get(control);
+  if (ch == kKeyEnter && (control == "TxtCosn" || control == "TxtAl")) {
+    double v = in.Number(control);
+    double upper = control == "TxtCosn" ? 1.0 : 10.0;
+    if (v > 0 && v < upper) {
+      d.accept = true;  // the Enter itself is not dropped
+      d.sendTab = true;
+      d.turnToPage = control == "TxtCosn" ? DesignInput::kPageMain : DesignInput::kPageSlots;
+      return d;
+    }
+  }
+  if (c.filter == KeyFilter::Integer) return from(FilterIntegerKey(in.Text(control), ch));
+  if (c.filter == KeyFilter::Decimal) return from(FilterDecimalKey(in.Text(control), ch));
+  d.accept = true;
+  return d;
+}
+
+}  // namespace veltrano
+
+namespace veltrano {
+
+void WizardNext(DesignContext& ctx) {
+  RunInputIntake(ctx);
+  ctx.state.Nm = 0;  // whatever the outcome, no main winding is designed yet
+}
+
+}  // namespace veltrano

@@ -1,0 +1,32 @@
+#include "platform/desktop.h"
+
+#include <QDesktopServices>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace veltrano {
+
+QStringList CalculatorPrograms() {
+  return {QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),
+          QStringLiteral("mate-calc"),        QStringLiteral("galculator"),
+          QStringLiteral("qalculate-gtk"),    QStringLiteral("qalculate-qt"),
+          QStringLiteral("xcalc")};
+}
+
+QString FindCalculator(const QStringList& searchPaths) {
+  for (const QString& program : CalculatorPrograms()) {
+    const QString path = QStandardPaths::findExecutable(program, searchPaths);
+    if (!path.isEmpty()) return path;
+  }
+  return {};
+}
+
+bool StartCalculator() {
+  const QString program = FindCalculator();
+  return !program.isEmpty() && QProcess::startDetached(program, {});
+}
+
+bool OpenHomePage() { return QDesktopServices::openUrl(QUrl(QString::fromLatin1(kHomePageUrl))); }
+
+}  // namespace veltrano

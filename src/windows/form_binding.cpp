@@ -1,0 +1,149 @@
+#include "windows/form_binding.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+namespace veltrano {
+namespace {
+
+std::string Str(const QString& s) { return s.toStdString(); }
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QColor ColourOf(std::uint32_t c, const QWidget* w) {
+  if (c == kButtonFace) return w->palette().color(QPalette::Button);
+  return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF);
+}
+
+}  // namespace
+
+FormBinding::FormBinding(Form& form, QObject* parent) : QObject(parent), form_(form) {
+  previousUpdate_ = form_.onUpdate;
+  form_.onUpdate = [this](const std::string& control) {
+    if (previousUpdate_) previousUpdate_(control);
+    Refresh(control);
+  };
+}
+
+FormBinding::~FormBinding() { form_.onUpdate = previousUpdate_; }
+
+QWidget* FormBinding::Widget(const std::string& control) const {
+  auto it = bound_.find(control);
+  return it == bound_.end() ? nullptr : it->second.widget.data();
+}
+
+void FormBinding::Bind(QWidget* widget, QLabel* captionLabel, QLabel* unitLabel) {
+  const std::string name = Str(widget->objectName());
+  bound_[name] = Bound{widget, captionLabel, unitLabel};
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+    connect(edit, &QLineEdit::textEdited, this,
+            [this, name](const QString& text) { form_.SetText(name, Str(text)); });
+    edit->installEventFilter(this);
+  } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+    for (const std::string& item : form_.Get(name).items) combo->addItem(Q(item));
+    connect(combo, &QComboBox::activated, this,
+            [this, name, combo](int) { form_.SetText(name, Str(combo->currentText())); });
+    combo->installEventFilter(this);
+  } else if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
+    radio->setAutoExclusive(false);  // the form keeps its groups exclusive
+    connect(radio, &QRadioButton::clicked, this, [this, name] { form_.Select(name); });
+  } else if (auto* check = qobject_cast<QCheckBox*>(widget)) {
+    connect(check, &QCheckBox::clicked, this, [this, name](bool on) { form_.SetChecked(name, on); });
+  } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+    connect(button, &QPushButton::clicked, this, [this, name] { form_.Click(name); });
+  }
+  Show(name, bound_[name]);
+}
+
+void FormBinding::Refresh(const std::string& control) {
+  if (control.empty()) {  // the page, the progress or everything
+    if (pageTurner_) pageTurner_(form_.CurrentPage());
+    for (const auto& [name, b] : bound_) Show(name, b);
+    return;
+  }
+  auto it = bound_.find(control);
+  if (it != bound_.end()) Show(control, it->second);
+}
+
+void FormBinding::Show(const std::string& name, const Bound& b) {
+  QWidget* w = b.widget;
+  if (!w || !form_.Has(name)) return;
+  const Control& c = form_.Get(name);
+  if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+    if (Str(edit->text()) != c.text) {
+      QSignalBlocker block(edit);
+      edit->setText(Q(c.text));
+    }
+  } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+    QSignalBlocker block(combo);
+    combo->setCurrentIndex(combo->findText(Q(c.text)));
+  } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+    QSignalBlocker block(button);
+    if (!c.caption.empty()) button->setText(Q(c.caption));
+    if (button->isCheckable()) button->setChecked(c.checked);
+  } else if (auto* label = qobject_cast<QLabel*>(w)) {
+    label->setText(Q(c.caption));
+  }
+  w->setEnabled(c.enabled);
+  w->setVisible(c.shown);
+  w->setToolTip(Q(c.toolTip));
+  if (c.backColour == kDefaultColour) {
+    w->setPalette(QPalette());
+    w->setAutoFillBackground(false);
+  } else {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Base, ColourOf(c.backColour, w));
+    w->setPalette(pal);
+  }
+  if (b.caption) {
+    if (!qobject_cast<QAbstractButton*>(w)) b.caption->setText(Q(c.caption));
+    b.caption->setToolTip(Q(c.toolTip));
+    b.caption->setVisible(c.shown);
+  }
+  if (b.unit) {
+    b.unit->setText(Q(c.unit));
+    b.unit->setVisible(c.shown);
+  }
+}
+
+bool FormBinding::eventFilter(QObject* watched, QEvent* event) {
+  auto* w = qobject_cast<QWidget*>(watched);
+  if (!w) return false;
+  const std::string name = Str(w->objectName());
+  if (event->type() == QEvent::FocusIn) {
+    if (focusRule_) focusRule_(name);
+    return false;
+  }
+  if (event->type() != QEvent::KeyPress || !keyRule_) return false;
+  auto* key = static_cast<QKeyEvent*>(event);
+  // Shortcuts (copy, paste, undo, select all) and keys without a character (arrows, Delete,
+  // Home) are not typed characters: they pass unfiltered.
+  if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  char32_t ch = 0;
+  if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) ch = 13;
+  else if (key->key() == Qt::Key_Backspace) ch = 8;
+  else if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
+  else if (!key->text().isEmpty()) ch = key->text().toUcs4().value(0);
+  else return false;
+
+  KeyDecision d = keyRule_(name, ch);
+  if (d.turnToPage >= 0 && pageTurner_) pageTurner_(d.turnToPage);
+  // Turning the page hides the box, and Qt then moves the focus on by itself: that move is
+  // the Tab.
+  if (d.sendTab && w->hasFocus()) {
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &tab);
+  }
+  if (ch == 13) return true;  // Enter never edits a box
+  return !d.accept;
+}
+
+}  // namespace veltrano

@@ -1,0 +1,260 @@
+#include "windows/frm_in_data.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "engine/forms.h"
+#include "engine/wizard_form.h"
+#include "windows/form_binding.h"
+
+namespace veltrano {
+namespace {
+
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+
+// The boxes in the order Tab and Enter move through them.
+constexpr const char* kFocusOrder[] = {
+    "TxtType", "TxtU", "Txtf", "Txtp", "TxtErDing", "TxtEff", "TxtCosn",
+    "TxtD1", "TxtD1x", "TxtD1y", "TxtDi1", "Txtg", "TxtDi2", "TxtS1", "TxtS2", "TxtL1", "TxtL2",
+    "CmbCL", "TxtPianYa", "TxtTong", "TxtCxishu", "TxtDri", "TxtDre", "Txtlr", "Txthr", "TxtSK",
+    "TxtAl",
+    "TxtW10", "TxtW11", "TxtR13", "TxtW13", "Txtd10", "Txtd11", "Txtd14", "TxtW20lx", "Txtr21lx",
+    "Txtr23lx", "Txtd20lx", "Txtd24lx", "TxtW20pd", "TxtW21pd", "TxtW23pd", "Txtd20pd",
+    "Txtd21pd", "Txtd24pd", "TxtW20yx", "Txtd20yx", "Txtr21yx", "Cmdok"};
+
+}  // namespace
+
+FrmInData::FrmInData(DesignContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
+  DesignInput& in = EnsureDesignInput(ctx_);
+  setObjectName("FrmInData");
+  setWindowTitle("绕组设计-[数据输入]");
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                 Qt::WindowMinimizeButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+
+  binding_ = new FormBinding(in, this);
+  tabs_ = new QTabWidget(this);
+  tabs_->setObjectName("SSTabInData");
+  auto* p1 = new QWidget;
+  auto* p2 = new QWidget;
+  auto* p3 = new QWidget;
+  tabs_->addTab(p1, "&1额定数据与技术要求");
+  tabs_->addTab(p2, "&2重要元素");
+  tabs_->addTab(p3, "&3槽形尺寸");
+  BuildPageRated(p1);
+  BuildPageMain(p2);
+  BuildPageSlots(p3);
+
+  auto* buttons = new QHBoxLayout;
+  for (const char* name : {"Command2", "CmdBack", "Cmdok", "Cmdend"}) {
+    auto* b = new QPushButton(this);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    buttons->addWidget(b);
+    binding_->Bind(b);
+  }
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(tabs_);
+  layout->addLayout(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  in.OnChange("Cmdok", [this] { WizardNext(ctx_); });
+  in.OnChange("Command2", [this] {
+    hide();
+    if (openDatabase) openDatabase();
+  });
+  binding_->SetKeyRule([this](const std::string& control, char32_t ch) {
+    WizardKeyDecision d = WizardKey(*ctx_.input, control, ch);
+    return FormBinding::KeyDecision{d.accept, d.sendTab, d.turnToPage};
+  });
+  binding_->SetFocusRule([this](const std::string& control) { WizardFocusIn(ctx_, control); });
+  binding_->SetPageTurner([this](int page) { tabs_->setCurrentIndex(page); });
+  tabs_->setCurrentIndex(in.CurrentPage());
+  connect(tabs_, &QTabWidget::currentChanged, this, [this](int page) {
+    if (ctx_.input && ctx_.input->CurrentPage() != page) ctx_.input->ChoosePage(page);
+  });
+  SetFocusOrder();
+}
+
+FrmInData::~FrmInData() = default;
+
+namespace {
+
+// A row of caption, box and unit in a grid; the box is bound to its control.
+QLineEdit* AddBox(QGridLayout* grid, int row, int col, const char* control, FormBinding& binding,
+                  QWidget* parent) {
+  auto* caption = new QLabel(parent);
+  auto* box = new QLineEdit(parent);
+  auto* unit = new QLabel(parent);
+  box->setObjectName(control);
+  box->setMinimumWidth(80);
+  box->setMaximumWidth(110);
+  grid->addWidget(caption, row, col, Qt::AlignRight);
+  grid->addWidget(box, row, col + 1);
+  grid->addWidget(unit, row, col + 2);
+  binding.Bind(box, caption, unit);
+  return box;
+}
+
+QGroupBox* AddOptions(const char* title, std::span<const EnumOption> options, FormBinding& binding,
+                      int columns = 1) {
+  auto* box = new QGroupBox(Q(title));
+  auto* grid = new QGridLayout(box);
+  int i = 0;
+  for (const EnumOption& o : options) {
+    auto* radio = new QRadioButton(box);
+    radio->setObjectName(Q(o.option));
+    radio->setCheckable(true);
+    grid->addWidget(radio, i / columns, i % columns);
+    binding.Bind(radio);
+    ++i;
+  }
+  return box;
+}
+
+}  // namespace
+
+void FrmInData::BuildPageRated(QWidget* page) {
+  auto* grid = new QGridLayout(page);
+  grid->addWidget(AddOptions("电机型式", kMotorTypes, *binding_), 0, 0);
+  grid->addWidget(AddOptions("绝缘等级", kInsulationClasses, *binding_, 2), 1, 0);
+  grid->addWidget(AddOptions("冷却方式", kCoolingModes, *binding_, 2), 2, 0);
+  grid->addWidget(AddOptions("参照哪个销售对象的标准进行设计?", kMarketStandards, *binding_, 3), 3, 0, 1, 2);
+
+  auto* rated = new QGroupBox;
+  auto* g = new QGridLayout(rated);
+  int row = 0;
+  for (const char* c : {"TxtType", "TxtU", "Txtf", "Txtp"}) AddBox(g, row++, 0, c, *binding_, rated);
+  // The rating's caption and unit follow the market: they are the labels Label4 and Label9.
+  auto* l4 = new QLabel(rated);
+  l4->setObjectName("Label4");
+  auto* rating = new QLineEdit(rated);
+  rating->setObjectName("TxtErDing");
+  rating->setMaximumWidth(110);
+  auto* l9 = new QLabel(rated);
+  l9->setObjectName("Label9");
+  g->addWidget(l4, row, 0, Qt::AlignRight);
+  g->addWidget(rating, row, 1);
+  g->addWidget(l9, row, 2);
+  binding_->Bind(rating);
+  binding_->Bind(l4);
+  binding_->Bind(l9);
+  ++row;
+  for (const char* c : {"TxtEff", "TxtCosn", "TxtKe", "TxtP2"}) AddBox(g, row++, 0, c, *binding_, rated);
+  grid->addWidget(rated, 0, 1, 3, 1);
+  auto* note = new QLabel("   请将数据输入计算机（三页内容），然后按“下一步”，进入下一步。", page);
+  note->setWordWrap(true);
+  grid->addWidget(note, 4, 0, 1, 2);
+}
+
+void FrmInData::BuildPageMain(QWidget* page) {
+  auto* grid = new QGridLayout(page);
+  auto* stator = new QGroupBox("定子尺寸");
+  auto* gs = new QGridLayout(stator);
+  int row = 0;
+  for (const char* c : {"TxtD1", "TxtD1x", "TxtD1y", "TxtDi1"}) AddBox(gs, row++, 0, c, *binding_, stator);
+  auto* chk = new QCheckBox(stator);
+  chk->setObjectName("ChkCao");
+  gs->addWidget(chk, row++, 0, 1, 3);
+  binding_->Bind(chk);
+  auto* red = new QLabel("   如 D1x,D1y值为0,则系统认为是圆形,D1x=D1,D1y=D1", stator);
+  red->setStyleSheet("color: red");
+  red->setWordWrap(true);
+  gs->addWidget(red, row++, 0, 1, 3);
+
+  auto* key = new QGroupBox("关键元素");
+  auto* gk = new QGridLayout(key);
+  row = 0;
+  for (const char* c : {"Txtg", "TxtDi2", "TxtS1", "TxtS2", "TxtL1", "TxtL2"}) AddBox(gk, row++, 0, c, *binding_, key);
+  auto* steelCaption = new QLabel(key);
+  auto* steel = new QComboBox(key);
+  steel->setObjectName("CmbCL");
+  gk->addWidget(steelCaption, row, 0, Qt::AlignRight);
+  gk->addWidget(steel, row++, 1, 1, 2);
+  binding_->Bind(steel, steelCaption);
+  for (const char* c : {"TxtPianYa", "TxtTong", "TxtCxishu"}) AddBox(gk, row++, 0, c, *binding_, key);
+  auto* annealed = new QCheckBox(key);
+  annealed->setObjectName("Check1");
+  gk->addWidget(annealed, row++, 0, 1, 3);
+  binding_->Bind(annealed);
+
+  auto* ring = new QGroupBox("转子端环");
+  auto* gr = new QGridLayout(ring);
+  row = 0;
+  for (const char* c : {"TxtDri", "TxtDre", "Txtlr", "Txthr", "TxtSK", "TxtAl"}) AddBox(gr, row++, 0, c, *binding_, ring);
+  auto* note = new QLabel("    一般端环两端一致，如不一致，可取其平均值。", ring);
+  note->setWordWrap(true);
+  gr->addWidget(note, row, 0, 1, 3);
+
+  grid->addWidget(stator, 0, 0);
+  grid->addWidget(key, 0, 1, 2, 1);
+  grid->addWidget(ring, 0, 2, 2, 1);
+}
+
+void FrmInData::BuildPageSlots(QWidget* page) {
+  auto* grid = new QGridLayout(page);
+  auto* stator = new QGroupBox("定子槽");
+  auto* gs = new QGridLayout(stator);
+  int row = 0;
+  for (const EnumOption& o : kStatorSlotShapes) {
+    auto* r = new QRadioButton(stator);
+    r->setObjectName(Q(o.option));
+    r->setCheckable(true);
+    gs->addWidget(r, 0, row++ * 3, 1, 3);
+    binding_->Bind(r);
+  }
+  row = 1;
+  for (const char* c : {"TxtW10", "TxtW11", "TxtR13", "TxtW13"}) AddBox(gs, row++, 0, c, *binding_, stator);
+  row = 1;
+  for (const char* c : {"Txtd10", "Txtd11", "Txtd14"}) AddBox(gs, row++, 3, c, *binding_, stator);
+  gs->addWidget(new QLabel("单位：厘米(cm)", stator), 5, 0, 1, 6);
+
+  auto* rotor = new QGroupBox("转子槽");
+  auto* gr = new QGridLayout(rotor);
+  const char* pear[] = {"TxtW20lx", "Txtr21lx", "Txtr23lx", "Txtd20lx", "Txtd24lx"};
+  const char* flat[] = {"TxtW20pd", "TxtW21pd", "TxtW23pd", "Txtd20pd", "Txtd21pd", "Txtd24pd"};
+  const char* round[] = {"TxtW20yx", "Txtd20yx", "Txtr21yx"};
+  std::span<const char* const> sets[] = {pear, flat, round};
+  for (int s = 0; s < 3; ++s) {
+    auto* r = new QRadioButton(rotor);
+    r->setObjectName(Q(kRotorSlotShapes[static_cast<std::size_t>(s)].option));
+    r->setCheckable(true);
+    gr->addWidget(r, 0, s * 3, 1, 3);
+    binding_->Bind(r);
+    row = 1;
+    for (const char* c : sets[s]) AddBox(gr, row++, s * 3, c, *binding_, rotor);
+  }
+  grid->addWidget(stator, 0, 0);
+  grid->addWidget(rotor, 1, 0);
+}
+
+void FrmInData::SetFocusOrder() {
+  QWidget* previous = nullptr;
+  for (const char* name : kFocusOrder) {
+    QWidget* w = binding_->Widget(name);
+    if (!w) continue;
+    if (previous) QWidget::setTabOrder(previous, w);
+    previous = w;
+  }
+}
+
+void FrmInData::ShowPageAndFocus(int page, const std::string& control, bool selectText) {
+  show();
+  raise();
+  activateWindow();
+  if (page >= 0) tabs_->setCurrentIndex(page);
+  if (QWidget* w = binding_->Widget(control)) {
+    w->setFocus();
+    if (auto* edit = qobject_cast<QLineEdit*>(w); edit && selectText) edit->selectAll();
+  }
+}
+
+}  // namespace veltrano

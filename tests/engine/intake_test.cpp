@@ -1,0 +1,414 @@
+// The input intake: its checks in order with their messages, pages and fields, the rating
+// conversions, the defaults written back, the state after a refusal, data.tmp and the
+// hand-over to the winding window.
+#include "engine/intake.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/forms.h"
+#include "fake_host.h"
+#include "intake_fixtures.h"
+#include "temp_dir.h"
+
+namespace veltrano {
+namespace {
+
+using test::FakeHost;
+using test::Fill;
+using test::TempDir;
+
+constexpr int kRated = DesignInput::kPageRated;
+constexpr int kMain = DesignInput::kPageMain;
+constexpr int kSlots = DesignInput::kPageSlots;
+
+class IntakeTest : public ::testing::Test {
+ protected:
+  IntakeTest() : ctx(host, dir.path()) { ctx.today = test::TestDate; }
+
+  DesignInput& Load(const char* text = test::kCase5) { return Fill(ctx, text); }
+
+  // Runs the intake with a fresh record of host calls.
+  bool Run() {
+    host.messages.clear();
+    host.pages.clear();
+    host.events.clear();
+    return RunInputIntake(ctx);
+  }
+
+  TempDir dir;
+  FakeHost host;
+  DesignContext ctx;
+};
+
+// The slot shapes a check needs before its field is read.
+enum class Shapes { PearPear, FlatStator, FlatRotor, RoundRotor };
+
+void SetShapes(DesignInput& in, Shapes shapes) {
+  switch (shapes) {
+    case Shapes::PearPear:
+      break;
+    case Shapes::FlatStator:
+      in.Select(StatorSlotShape::FlatBottom);
+      in.SetText("TxtW13", "0.9");
+      break;
+    case Shapes::FlatRotor:
+      in.Select(RotorSlotShape::FlatBottom);
+      for (auto [box, text] : {std::pair{"TxtW20pd", "0.1"}, {"TxtW21pd", "0.4"},
+                               {"TxtW23pd", "0.2"}, {"Txtd20pd", "0.05"}, {"Txtd21pd", "0.1"},
+                               {"Txtd24pd", "0.8"}})
+        in.SetText(box, text);
+      break;
+    case Shapes::RoundRotor:
+      in.Select(RotorSlotShape::Round);
+      for (auto [box, text] :
+           {std::pair{"TxtW20yx", "0.08"}, {"Txtd20yx", "0.05"}, {"Txtr21yx", "0.17"}})
+        in.SetText(box, text);
+      break;
+  }
+}
+
+struct CheckCase {
+  Shapes shapes;
+  const char* box;
+  const char* bad;   // refused
+  const char* good;  // the value next to it, accepted
+  std::string message;
+  int page;
+  bool select;
+};
+
+// Every check of the intake with the first value it refuses and the value beside it that
+// passes; messages as the warning shows them. The overflow rows refuse a number that a 16-bit
+// integer or a Single cannot hold with the field's own message.
+const CheckCase kCheckCases[] = {
+    {Shapes::PearPear, "TxtU", "0", "1", "电压未输入，请输入", kRated, false},
+    {Shapes::PearPear, "TxtU", "32768", "32767", "电压未输入，请输入", kRated, false},
+    {Shapes::PearPear, "Txtf", "0", "1", "频率未输入，请输入", kRated, false},
+    {Shapes::PearPear, "Txtf", "-40000", "-32768", "频率未输入，请输入", kRated, false},
+    {Shapes::PearPear, "Txtp", "3", "4", "极数输入错误,应输入偶数,请重新输入", kRated, true},
+    {Shapes::PearPear, "Txtp", "1", "2", "极数输入错误,应输入偶数,请重新输入", kRated, true},
+    {Shapes::PearPear, "Txtp", "-2", "2", "极数输入错误,应输入偶数,请重新输入", kRated, true},
+    {Shapes::PearPear, "Txtp", "32770", "32766", "极数输入错误,应输入偶数,请重新输入", kRated,
+     true},
+    {Shapes::PearPear, "Txtp", "0", "2", "极数未输入,应输入偶数,请输入", kRated, false},
+    {Shapes::PearPear, "Txtp", "", "4", "极数未输入,应输入偶数,请输入", kRated, false},
+    {Shapes::PearPear, "TxtErDing", "0", "0.001", "额定点指标值 输入错误，请重新输入", kRated,
+     true},
+    {Shapes::PearPear, "TxtErDing", "-250", "250", "额定点指标值 输入错误，请重新输入", kRated,
+     true},
+    {Shapes::PearPear, "TxtErDing", "1E39", "3E38", "额定点指标值 输入错误，请重新输入", kRated,
+     true},
+    {Shapes::PearPear, "TxtEff", "14.9", "15",
+     "效率输入错误或没有输入,请输入大于15小于90的数,请重新输入！现在效率为0.149", kRated, true},
+    {Shapes::PearPear, "TxtEff", "90.1", "90",
+     "效率输入错误或没有输入,请输入大于15小于90的数,请重新输入！现在效率为0.901", kRated, true},
+    {Shapes::PearPear, "TxtCosn", "1", "0.99",
+     "功率因数输入错误或没有输入,应输入小于1的数据,请重新输入！现在功率因数为1", kRated, true},
+    {Shapes::PearPear, "TxtCosn", "0", "0.01",
+     "功率因数输入错误或没有输入,应输入小于1的数据,请重新输入！现在功率因数为0", kRated, true},
+    {Shapes::PearPear, "TxtCosn", "-0.5", "0.5",
+     "功率因数输入错误或没有输入,应输入小于1的数据,请重新输入！现在功率因数为-0.5", kRated, true},
+    {Shapes::PearPear, "TxtD1", "0", "12", "定子直径输入错误或没有输入,请重新输入", kMain, true},
+    {Shapes::PearPear, "TxtD1", "1E39", "12", "定子直径输入错误或没有输入,请重新输入", kMain, true},
+    {Shapes::PearPear, "TxtDi1", "-6.5", "6.5", "定子内径输入错误或没有输入，请重新输入", kMain,
+     true},
+    {Shapes::PearPear, "Txtg", "0.16", "0.15",
+     "气隙尺寸输入错误或没有输入，请输入大于0小于0.15的数,请重新输入！现在为0.16", kMain, true},
+    {Shapes::PearPear, "Txtg", "0", "0.001",
+     "气隙尺寸输入错误或没有输入，请输入大于0小于0.15的数,请重新输入！现在为0", kMain, true},
+    {Shapes::PearPear, "Txtg", "-0.03", "0.03",
+     "气隙尺寸输入错误或没有输入，请输入大于0小于0.15的数,请重新输入！现在为-0.03", kMain, true},
+    {Shapes::PearPear, "TxtDi2", "0", "0.01", "转子内径输入错误或没有输入，请重新输入", kMain,
+     true},
+    {Shapes::PearPear, "TxtS1", "0", "1", "定子槽数输入错误或没有输入，请重新输入", kMain, true},
+    {Shapes::PearPear, "TxtS1", "99999", "24", "定子槽数输入错误或没有输入，请重新输入", kMain,
+     true},
+    {Shapes::PearPear, "TxtS2", "-30", "30", "转子槽数输入错误或没有输入，请重新输入", kMain, true},
+    {Shapes::PearPear, "TxtL1", "0", "5", "定子叠长输入错误或没有输入，请重新输入", kMain, true},
+    {Shapes::PearPear, "TxtL2", "0", "5", "转子叠长输入错误或没有输入，请重新输入", kMain, true},
+    {Shapes::PearPear, "CmbCL", "", "50W310", "材料只能在列表中选择", kMain, false},
+    {Shapes::PearPear, "TxtW10", "0", "0.25", "定子槽形尺寸W10没有输入，请输入", kSlots, false},
+    {Shapes::PearPear, "TxtW11", "-0.55", "0.55", "定子槽形尺寸W11没有输入，请输入", kSlots, false},
+    {Shapes::PearPear, "TxtR13", "0", "0.45", "定子槽形尺寸R13没有输入，请输入", kSlots, false},
+    {Shapes::FlatStator, "TxtW13", "0", "0.9", "定子槽形尺寸W13没有输入，请输入", kSlots, false},
+    {Shapes::PearPear, "Txtd10", "0", "-0.08", "定子槽形尺寸d10没有输入，请输入", kSlots, false},
+    {Shapes::PearPear, "Txtd10", "1E400", "0.08", "定子槽形尺寸d10没有输入，请输入", kSlots, false},
+    {Shapes::PearPear, "Txtd11", "0", "-0.1", "定子槽形尺寸d11没有输入，请输入", kSlots, false},
+    {Shapes::PearPear, "Txtd14", "0", "1.2", "定子槽形尺寸d14没有输入，请输入", kSlots, false},
+    {Shapes::PearPear, "Txtr21lx", "0", "0.2", "转子槽形尺寸r21没有输入，请输入", kSlots, false},
+    {Shapes::PearPear, "Txtr23lx", "-0.1", "0.1", "转子槽形尺寸r23没有输入，请输入", kSlots, false},
+    {Shapes::PearPear, "Txtd20lx", "0", "-0.05", "转子槽形尺寸d20没有输入，请输入", kSlots, false},
+    {Shapes::PearPear, "Txtd24lx", "0", "0.8", "转子槽形尺寸d24没有输入，请输入", kSlots, false},
+    {Shapes::FlatRotor, "TxtW21pd", "0", "0.4", "转子槽形尺寸w21没有输入，请输入", kSlots, false},
+    {Shapes::FlatRotor, "TxtW23pd", "-0.2", "0.2", "转子槽形尺寸w23没有输入，请输入", kSlots, false},
+    {Shapes::FlatRotor, "Txtd20pd", "0", "0.05", "转子槽形尺寸d20没有输入，请输入", kSlots, false},
+    {Shapes::FlatRotor, "Txtd21pd", "0", "-0.1", "转子槽形尺寸d21没有输入，请输入", kSlots, false},
+    {Shapes::FlatRotor, "Txtd24pd", "0", "0.8", "转子槽形尺寸d24没有输入，请输入", kSlots, false},
+    {Shapes::RoundRotor, "Txtd20yx", "0", "0.05", "转子槽形尺寸d20没有输入，请输入", kSlots, false},
+    {Shapes::RoundRotor, "Txtr21yx", "0", "0.17", "转子槽形尺寸r21没有输入，请输入", kSlots, false},
+    {Shapes::PearPear, "TxtDri", "0", "-3", "端环内径Dri没有输入，请输入", kMain, false},
+    {Shapes::PearPear, "TxtDre", "0", "5.6", "端环外径Dre没有输入，请输入", kMain, false},
+    {Shapes::PearPear, "Txtlr", "0", "0.8", "端环厚度lr没有输入，请输入", kMain, false},
+    {Shapes::PearPear, "Txthr", "0", "1", "端环宽度hr没有输入，请输入", kMain, false},
+    {Shapes::PearPear, "TxtSK", "",  "0.6",
+     "转子斜槽宽度SK没有输入，请输入\r单位为厘米，如习惯上以斜n个转子槽，可近似换算：斜槽n / "
+     "转子槽Q2 * 转子外圆周长",
+     kMain, false},
+};
+
+TEST_F(IntakeTest, EachCheckRefusesItsFirstBadValueAndAcceptsTheNextGoodOne) {
+  for (const CheckCase& c : kCheckCases) {
+    SCOPED_TRACE(std::string(c.box) + " = \"" + c.bad + "\"");
+    DiscardDesignInput(ctx);
+    DesignInput& in = Load();
+    SetShapes(in, c.shapes);
+
+    in.SetText(c.box, c.bad);
+    EXPECT_FALSE(Run());
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, c.message);
+    EXPECT_EQ(host.messages[0].title, "错误");
+    EXPECT_EQ(host.messages[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(host.messages[0].buttons, MsgButtons::Ok);
+    EXPECT_EQ(in.CurrentPage(), c.page);
+    ASSERT_EQ(host.pages.size(), 1u);
+    EXPECT_EQ(host.pages[0].window, WindowId::InData);
+    EXPECT_EQ(host.pages[0].page, c.page);
+    EXPECT_EQ(host.pages[0].control, c.box);
+    EXPECT_EQ(host.pages[0].selectText, c.select);
+    EXPECT_TRUE(host.events.empty()) << "a refused intake keeps the wizard";
+
+    in.SetText(c.box, c.good);
+    EXPECT_TRUE(Run());
+    EXPECT_TRUE(host.messages.empty()) << host.messages.front().text;
+  }
+}
+
+TEST_F(IntakeTest, ChecksRunInTheirOrder) {
+  struct OrderCase {
+    std::vector<std::pair<const char*, const char*>> bad;
+    Shapes shapes;
+    const char* refusedBox;
+  };
+  const OrderCase cases[] = {
+      // the first failing field in reading order wins
+      {{{"Txtf", "0"}, {"TxtU", "0"}}, Shapes::PearPear, "TxtU"},
+      {{{"TxtEff", "10"}, {"TxtErDing", ""}}, Shapes::PearPear, "TxtErDing"},
+      {{{"TxtCosn", "2"}, {"TxtD1", ""}}, Shapes::PearPear, "TxtCosn"},
+      {{{"TxtS1", "0"}, {"TxtDi2", "0"}}, Shapes::PearPear, "TxtDi2"},
+      // the slot pages are read before the end ring on page 2
+      {{{"TxtSK", "0"}, {"Txtd24lx", "0"}}, Shapes::PearPear, "Txtd24lx"},
+      {{{"TxtDri", "0"}, {"Txtr21yx", "0"}}, Shapes::RoundRotor, "Txtr21yx"},
+      // R13 is checked only for a pear stator slot, W13 only for a flat-bottom one
+      {{{"TxtR13", ""}, {"Txtd10", "0"}}, Shapes::FlatStator, "Txtd10"},
+      {{{"TxtW13", ""}, {"Txtd10", "0"}}, Shapes::PearPear, "Txtd10"},
+  };
+  for (const OrderCase& c : cases) {
+    SCOPED_TRACE(c.refusedBox);
+    DiscardDesignInput(ctx);
+    DesignInput& in = Load();
+    SetShapes(in, c.shapes);
+    for (auto [box, text] : c.bad) in.SetText(box, text);
+    EXPECT_FALSE(Run());
+    ASSERT_EQ(host.pages.size(), 1u);
+    EXPECT_EQ(host.pages[0].control, c.refusedBox);
+  }
+}
+
+TEST_F(IntakeTest, OnlyTheSelectedRotorShapeIsReadAndChecked) {
+  DesignInput& in = Load();
+  SetShapes(in, Shapes::RoundRotor);
+  for (const char* box : {"TxtW20lx", "Txtr21lx", "Txtr23lx", "Txtd20lx", "Txtd24lx", "TxtW20pd",
+                          "TxtW21pd", "TxtW23pd", "Txtd20pd", "Txtd21pd", "Txtd24pd"})
+    in.SetText(box, "");
+  in.SetText("TxtW20yx", "");  // a closed slot: the opening is never checked
+  EXPECT_TRUE(Run());
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_FLOAT_EQ(ctx.state.W20, 0.0f);
+  EXPECT_FLOAT_EQ(ctx.state.R21, 0.17f);
+  EXPECT_FLOAT_EQ(ctx.state.W21, 0.34f);
+}
+
+TEST_F(IntakeTest, RatingIsConvertedToOutputPowerByMarket) {
+  struct RatingCase {
+    MarketStandard market;
+    const char* U;
+    const char* eta;
+    const char* cos;
+    const char* rating;
+    const char* p2Text;
+    float p2n;
+  };
+  // North America and Europe from the intake's edge cases and the worked-values page (case 4):
+  // Int(1.5 * 120 * 0.9 * 0.7 + 0.5) = 113, Int(2 * 120 * 0.9 * 0.7 + 0.5) = 151,
+  // Int(200 * 0.7 + 0.5) = 140. Japan by hand: Int(3 * 100 * 0.8 * 0.6 + 0.5) = 144.
+  const RatingCase cases[] = {
+      {MarketStandard::NorthAmerica, "120", "70", "0.9", "1.5", "113", 113.0f},
+      {MarketStandard::NorthAmerica, "120", "70", "0.9", "2", "151", 151.0f},
+      {MarketStandard::Japan, "100", "60", "0.8", "3", "144", 144.0f},
+      {MarketStandard::Europe, "230", "70", "0.9", "200", "140", 140.0f},
+      {MarketStandard::China, "220", "70", "0.9", "250", "250", 250.0f},
+      {MarketStandard::Korea, "220", "70", "0.9", "0370", "0370", 370.0f},
+      {MarketStandard::Custom, "110", "70", "0.9", "12.5W", "12.5W", 12.5f},
+  };
+  for (const RatingCase& c : cases) {
+    SCOPED_TRACE(c.rating);
+    DesignInput& in = Load();
+    in.Select(c.market);
+    in.SetText("TxtU", c.U);
+    in.SetText("TxtEff", c.eta);
+    in.SetText("TxtCosn", c.cos);
+    in.SetText("TxtErDing", c.rating);
+    in.SetText("TxtP2", "999");  // whatever the rating's own behaviour left there
+    EXPECT_TRUE(Run());
+    EXPECT_EQ(in.Text("TxtP2"), c.p2Text);
+    EXPECT_FLOAT_EQ(ctx.state.P2n, c.p2n);
+  }
+}
+
+TEST_F(IntakeTest, TxtP2KeepsTheConversionWhenALaterCheckFails) {
+  DesignInput& in = Load();
+  in.Select(MarketStandard::NorthAmerica);
+  in.SetText("TxtU", "120");
+  in.SetText("TxtErDing", "1.5");
+  in.SetText("TxtD1", "");
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(in.Text("TxtP2"), "113");
+}
+
+TEST_F(IntakeTest, DefaultsAreWrittenWhereBoxesReadZeroWhateverTheClass) {
+  struct DefaultsCase {
+    InsulationClass cls;
+    const char* typed;  // written into all four boxes
+    const char* ke;
+    const char* al;
+    const char* tong;
+    const char* tan;
+    float rho;
+    float rho2;
+  };
+  // Class H with empty boxes: Rho = 2.17 * 1.13 = 2.4521, Rho2 = 8.68 * 1.13 = 9.8084
+  // (worked-values page, case 4). A typed 2.5 stays: Rho = min(2.5, 3) = 2.5 for class B, and
+  // Rho2 = 2 * 2.5 = 5.
+  const DefaultsCase cases[] = {
+      {InsulationClass::H, "", "0.85", "4.34", "2.17", "0.05", 2.4521f, 9.8084f},
+      {InsulationClass::F, "0", "0.85", "4.34", "2.17", "0.05", 2.4521f, 9.8084f},
+      {InsulationClass::B, "", "0.85", "4.34", "2.17", "0.05", 2.17f, 8.68f},
+      {InsulationClass::B, "2.5", "2.5", "2.5", "2.5", "2.5", 2.5f, 5.0f},
+  };
+  for (const DefaultsCase& c : cases) {
+    SCOPED_TRACE(c.typed);
+    DesignInput& in = Load();
+    in.Select(c.cls);
+    for (const char* box : {"TxtKe", "TxtAl", "TxtTong", "TxtCxishu"}) in.SetText(box, c.typed);
+    EXPECT_TRUE(Run());
+    EXPECT_EQ(in.Text("TxtKe"), c.ke);
+    EXPECT_EQ(in.Text("TxtAl"), c.al);
+    EXPECT_EQ(in.Text("TxtTong"), c.tong);
+    EXPECT_EQ(in.Text("TxtCxishu"), c.tan);
+    EXPECT_NEAR(ctx.state.Rho, c.rho, 1e-5);
+    EXPECT_NEAR(ctx.state.Rho2, c.rho2, 1e-5);
+  }
+}
+
+TEST_F(IntakeTest, DefaultsAreNotWrittenWhenACheckFails) {
+  DesignInput& in = Load();
+  in.SetText("TxtKe", "");
+  in.SetText("TxtSK", "0");
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(in.Text("TxtKe"), "");
+  EXPECT_EQ(in.Text("TxtAl"), "");
+}
+
+TEST_F(IntakeTest, StateHoldsNewValuesUpToTheRefusedFieldAndOldOnesAfterIt) {
+  DesignInput& in = Load();
+  ASSERT_TRUE(Run());
+  in.SetText("TxtDi1", "7");
+  in.SetText("TxtS1", "0");
+  in.SetText("TxtL1", "9");
+  in.SetText("TxtSK", "0.7");
+  EXPECT_FALSE(Run());
+  EXPECT_FLOAT_EQ(ctx.state.Di1, 7.0f);
+  EXPECT_NEAR(ctx.state.D2, 6.94, 1e-6);  // derived before the refusal
+  EXPECT_EQ(ctx.state.S1, 0);              // stored as read, then refused
+  EXPECT_FLOAT_EQ(ctx.state.L1, 5.0f);     // after the refusal: the old values
+  EXPECT_FLOAT_EQ(ctx.state.SK, 0.6f);
+  EXPECT_EQ(ctx.state.MotorModel, "YY7124");
+}
+
+TEST_F(IntakeTest, EmptyModelStandsForAnUndecidedModel) {
+  DesignInput& in = Load();
+  in.SetText("TxtType", "");
+  EXPECT_TRUE(Run());
+  EXPECT_EQ(ctx.state.MotorModel, "(型号未定)");
+}
+
+TEST_F(IntakeTest, TwoPoleRotorKeepsAThirdOfTheTypedShaftHole) {
+  DesignInput& in = Load();
+  in.SetText("Txtp", "2");
+  in.SetText("TxtDi2", "0.3");
+  EXPECT_TRUE(Run());
+  EXPECT_FLOAT_EQ(ctx.state.Di2, 0.1f);
+  const std::string block = ctx.sheet.ReadWhole(kDataFile);
+  EXPECT_NE(block.find("  转子内径 .3 cm\r\n"), std::string::npos);
+}
+
+TEST_F(IntakeTest, DataTmpIsStartedOnlyOnceTheAirGapHasPassed) {
+  DesignInput& in = Load();
+  ASSERT_TRUE(Run());
+  const std::string full = ctx.sheet.ReadWhole(kDataFile);
+
+  // A refusal up to the air gap leaves the file of the last run as it was.
+  in.SetText("Txtg", "0.2");
+  EXPECT_FALSE(Run());
+  EXPECT_FALSE(ctx.sheet.IsOpen(kDataChannel));
+  EXPECT_EQ(ctx.sheet.ReadWhole(kDataFile), full);
+
+  // A refusal at the slot count leaves the new head, open, down to the rotor inner diameter.
+  in.SetText("Txtg", "0.03");
+  in.SetText("TxtS1", "0");
+  EXPECT_FALSE(Run());
+  EXPECT_TRUE(ctx.sheet.IsOpen(kDataChannel));
+  const std::string head = ctx.sheet.ReadWhole(kDataFile);
+  const std::string lastHeadLine = "    定子内径 6.5 cm  气隙尺寸 .03 cm  转子内径 1.4 cm\r\n";
+  ASSERT_GE(head.size(), lastHeadLine.size());
+  EXPECT_EQ(head.substr(head.size() - lastHeadLine.size()), lastHeadLine);
+  EXPECT_EQ(full.substr(0, head.size()), head);
+}
+
+TEST_F(IntakeTest, SuccessClosesDataTmpHidesTheWizardAndShowsTheWindingWindow) {
+  Load();
+  ctx.state.Nm = 7;
+  EXPECT_EQ(ctx.winding, nullptr);
+  EXPECT_TRUE(Run());
+  EXPECT_FALSE(ctx.sheet.IsOpen(kDataChannel));
+  EXPECT_EQ(host.events, (std::vector<std::string>{"hide FrmInData", "show FrmYou"}));
+  EXPECT_NE(ctx.winding, nullptr);
+  EXPECT_EQ(ctx.state.Nm, 7) << "the wizard's button clears Nm, not the intake";
+
+  // A second success keeps the winding window as it is.
+  WindingInput* w = ctx.winding.get();
+  w->SetText("TxtC1", "12");
+  EXPECT_TRUE(Run());
+  EXPECT_EQ(ctx.winding.get(), w);
+  EXPECT_EQ(ctx.winding->Text("TxtC1"), "12");
+}
+
+TEST_F(IntakeTest, RefusalCreatesNoWindingWindow) {
+  DesignInput& in = Load();
+  in.SetText("TxtSK", "0");
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(ctx.winding, nullptr);
+  EXPECT_TRUE(host.events.empty());
+}
+
+TEST_F(IntakeTest, IntakeCreatesTheWizardFormWhenItDoesNotExist) {
+  ASSERT_EQ(ctx.input, nullptr);
+  EXPECT_FALSE(Run());  // the defaults have no poles
+  ASSERT_NE(ctx.input, nullptr);
+  ASSERT_EQ(host.pages.size(), 1u);
+  EXPECT_EQ(host.pages[0].control, "Txtp");
+}
+
+}  // namespace
+}  // namespace veltrano

@@ -1,0 +1,482 @@
+// The magnetic circuit on the reference motors and on small variations of them: convergence,
+// fast mode, the slot openings of the running and the starting set, the fallbacks of the
+// boxes, the mechanical-loss estimate, the compressed lookup of saturated parts, the stop, the
+// error exit and the bound on the saturation loop.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <type_traits>
+
+#include "engine/forms.h"
+#include "engine/magnetic_circuit.h"
+#include "engine/slot_permeance.h"
+#include "fake_host.h"
+#include "temp_dir.h"
+#include "materials/curves.h"
+#include "reference_motor_fixture.h"
+
+namespace veltrano {
+namespace {
+
+// The scripted host with a hook on every yield: stands for the user acting while the circuit
+// gives the event loop its turns.
+// The hook is told the number of the yield counted from `base` (set at the start of a run).
+class YieldHookHost : public test::FakeHost {
+ public:
+  std::function<void(int)> onYield;
+  int base = 0;
+  void Yield() override {
+    FakeHost::Yield();
+    if (onYield) onYield(yields - base);
+  }
+};
+
+// One run makes one yield of its own and one per curve lookup, four per saturation pass.
+int PassesOf(int yields) { return (yields - 1) / 4; }
+
+class MagneticCircuit : public ::testing::Test {
+ protected:
+  YieldHookHost host;
+  test::TempDir dir;
+  DesignContext ctx{host, dir.path()};
+  DesignState& s = ctx.state;
+
+  void Prepare(const std::string& name) { test::PrepareReferenceMotor(ctx, name); }
+  // Runs the circuit and returns its yields.
+  int Run() {
+    host.base = host.yields;
+    CalcMagneticCircuit(ctx);
+    return host.yields - host.base;
+  }
+};
+
+// ---------------------------------------------------------------------------------------------
+// The stand-in for the intake reproduces the worked geometry (worked-values page, case 5), so
+// the reference motors below carry the geometry the intake will give them.
+
+TEST(ReferenceMotorFixture, ReproducesTheWorkedGeometry) {
+  test::FakeHost host;
+  test::TempDir ctxDir;
+  DesignContext ctx(host, ctxDir.path());
+  const test::DesignFile file = test::ParseDesign(R"(
+[DesignInput]
+MotorType = YY
+p = 4
+S1 = 24
+S2 = 30
+D1 = 12
+Di1 = 6.5
+g = 0.03
+Di2 = 1.4
+L1 = 5
+L2 = 5
+SteelGrade = DR510-50
+Annealed = 0
+StatorSlotShape = Pear
+W10 = 0.25
+W11 = 0.55
+R13 = 0.45
+d10 = 0.08
+d11 = 0.1
+d14 = 1.2
+RotorSlotShape = Pear
+W20lx = 0.1
+r21lx = 0.2
+r23lx = 0.1
+d20lx = 0.05
+d24lx = 0.8
+Dri = 3
+Dre = 5.6
+lr = 0.8
+hr = 1
+SK = 0.6
+)");
+  test::TypeDesignInput(ctx, file);
+  test::WorkGeometry(ctx);
+  const DesignState& s = ctx.state;
+  struct Value {
+    const char* name;
+    float got, worked;
+  };
+  const Value values[] = {
+      {"D2", s.D2, 6.44f},       {"Tau", s.Tau, 5.10509f}, {"t1", s.t1, 0.850848f},
+      {"t2", s.t2, 0.674395f},   {"Wt1", s.Wt1, 0.324078f}, {"Hc1", s.Hc1, 1.01f},
+      {"Lc1", s.Lc1, 4.31576f},  {"Wt2", s.Wt2, 0.232851f}, {"Hc2", s.Hc2, 1.39f},
+      {"Lc2", s.Lc2, 1.09563f},  {"As2", s.As2, 0.31854f},  {"KR", s.KR, 0.980124f},
+      {"AR", s.AR, 0.92f},       {"GapEf", s.GapEf, 0.0531523f}, {"Dav", s.Dav, 8.639f},
+      {"Aslot", s.Aslot, 105.537f}, {"LamLx1", s.LamLx1, 0.895409f},
+      {"LamPd1", s.LamPd1, 0.708025f}, {"KLoss", s.KLoss, 4.515f},
+  };
+  for (const Value& v : values) EXPECT_NEAR(v.got, v.worked, 2e-5 * std::fabs(v.worked)) << v.name;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Small rules of the circuit, from the examples worked by hand.
+
+TEST(MagneticCircuitRules, CurveFluxDensityCompressesAbove17kGs) {
+  struct Case {
+    double gauss;
+    float kgs;
+  };
+  const Case cases[] = {{14500, 14.5f}, {17000, 17.0f}, {20000, 18.0f}, {23000, 19.0f}, {0, 0}};
+  for (const Case& c : cases) EXPECT_FLOAT_EQ(CurveFluxDensity(c.gauss), c.kgs) << c.gauss;
+}
+
+TEST(MagneticCircuitRules, DifferentialLeakageFactorByBand) {
+  struct Case {
+    float q12;
+    double kdiff;
+  };
+  const Case cases[] = {
+      {3.0f, 3.9},      // 5.7 - 0.6 * 3
+      {5.0f, 2.7},      // the first two bands meet at 5
+      {6.0f, 2.3},      // 4.7 - 0.4 * 6 = 4.1 - 0.3 * 6
+      {10.0f, 1.57},    // steps down by 0.003 just above 10
+      {10.001f, 1.566933},
+      {13.0f, 1.366},   // steps up by 0.004 just above 13
+      {13.001f, 1.369957},
+      {17.0f, 1.2},     // the last two bands meet at 17
+      {20.0f, 1.15714},
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(DifferentialLeakageFactor(c.q12), c.kdiff, 1e-5) << c.q12;
+}
+
+// ---------------------------------------------------------------------------------------------
+// One reference motor of each slot combination (and the motor given with its winding).
+
+class ReferenceMotors : public MagneticCircuit, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ReferenceMotors, ConvergesToValuesOfTheExpectedSize) {
+  Prepare(GetParam());
+  const float typedPfw = static_cast<float>(ctx.winding->Number("TxtPfw"));
+  const int yields = Run();
+
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_LE(PassesOf(yields), 10);
+  EXPECT_EQ((yields - 1) % 4, 0);
+  EXPECT_LE(std::fabs(s.Ks - s.Ks0), 0.05f);
+  EXPECT_LE(std::fabs(s.Kx - s.Kx0), 0.01f);
+
+  s.ForEach([](const char* name, const auto& v) {
+    if constexpr (std::is_same_v<std::decay_t<decltype(v)>, Single>) {
+      EXPECT_TRUE(std::isfinite(v)) << name;
+    }
+  });
+
+  // sizes a designer expects of a small single-phase motor
+  EXPECT_GT(s.R2, 0.2f);
+  EXPECT_LT(s.R2, 100.0f);
+  EXPECT_GE(s.Ks, 1.0f);
+  EXPECT_LT(s.Ks, 2.5f);
+  EXPECT_GT(s.Kx, 0.9f);
+  EXPECT_LT(s.Kx, 1.0f);
+  EXPECT_GT(s.Bg, 4000.0f);
+  EXPECT_LT(s.Bg, 9000.0f);
+  for (float b : {s.Bc1, s.Bt1, s.Bt2}) {
+    EXPECT_GT(b, 10000.0f);
+    EXPECT_LT(b, 19000.0f);
+  }
+  EXPECT_GT(s.Bc2, 3000.0f);
+  EXPECT_LT(s.Bc2, s.Bt2);
+  EXPECT_GT(s.Xs, 0.0f);
+  EXPECT_LT(s.Xs, 0.2f * s.X22);
+  EXPECT_GT(s.PFe, 5.0f);
+  EXPECT_LT(s.PFe, 60.0f);
+  EXPECT_GT(s.Ps, 0.0f);
+  EXPECT_LT(s.Ps, s.PFe * 2);
+  EXPECT_EQ(s.Pfw, typedPfw);
+  EXPECT_GT(s.Gmcu, 0.2f);
+  EXPECT_LT(s.Gmcu, 2.0f);
+  EXPECT_GT(s.Kk, 0.85f);
+  EXPECT_LT(s.Kk, 1.0f);
+  EXPECT_GT(s.Rk, s.Rm1);
+  EXPECT_GT(s.Zk, s.Rk);
+  EXPECT_LT(s.Xsk, s.Xs);  // wider starting openings: less slot leakage at standstill
+  EXPECT_FLOAT_EQ(s.X1, s.Xs / 2);
+
+  // the starting set is what the slot-permeance step keeps
+  EXPECT_FLOAT_EQ(s.W10e, static_cast<float>(2.0 * s.W11 / 3.0));
+  EXPECT_FLOAT_EQ(s.W20e, static_cast<float>(2.0 * s.W21 / 3.0));
+  EXPECT_EQ(s.KsMul, s.Ky);
+  EXPECT_EQ(s.LamZst, s.LamZ);
+}
+
+// Fast mode: one pass of each loop, from the previous run's factors.
+TEST_P(ReferenceMotors, FastModeMakesOnePassFromThePreviousFactors) {
+  Prepare(GetParam());
+  Run();
+  const float ks = s.Ks, kx = s.Kx, xs = s.Xs, phi = s.Phi;
+  s.Optimising = true;
+  EXPECT_EQ(PassesOf(Run()), 1);
+  EXPECT_EQ(s.Ks0, ks);
+  EXPECT_EQ(s.Kx0, kx);
+  EXPECT_TRUE(host.messages.empty());
+  // started from a converged circuit, the one pass stays on it
+  EXPECT_NEAR(s.Ks, ks, 0.05f);
+  EXPECT_NEAR(s.Xs, xs, 0.01f * xs);
+  EXPECT_NEAR(s.Phi, phi, 0.001f * phi);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ReferenceMotors,
+                         ::testing::Values("yy-4p-250w-cn",    // pear / pear
+                                           "yc-4p-750w-na",    // flat-bottom / pear
+                                           "yu-4p-180w-eu",    // pear / round
+                                           "yu-2p-370w-kr",    // flat-bottom / flat-bottom
+                                           "yl-4p-550w-cn"));  // pear / pear, winding given
+
+// A first run in fast mode (Ks and Kx still 0) starts from 1.6 and 0.97, one pass each.
+TEST_F(MagneticCircuit, FirstRunInFastModeStartsFromTheDefaults) {
+  Prepare("yy-4p-250w-cn");
+  s.Optimising = true;
+  EXPECT_EQ(PassesOf(Run()), 1);
+  EXPECT_EQ(s.Ks0, 1.6f);
+  EXPECT_EQ(s.Kx0, 0.97f);
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_GT(s.Zk, 0.0f);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pitch ratio and slot openings.
+
+// A mean span above the full pitch folds back: 1.25 of a pole pitch gives 0.75.
+TEST_F(MagneticCircuit, PitchRatioFoldsAboveFullPitch) {
+  Prepare("yy-4p-250w-cn");
+  struct Case {
+    float span;
+    float ky;
+  };
+  for (const Case& c : {Case{7.5f, 0.75f}, Case{4.8f, 0.8f}, Case{6.0f, 1.0f}}) {
+    s.Span = c.span;  // S1 / p = 6 slots
+    Run();
+    EXPECT_NEAR(s.Ky, c.ky, 1e-6) << c.span;
+  }
+}
+
+// The running set takes the real openings (a closed rotor slot a third of its upper width)
+// and multiplies the stator slot by Ksq for the start-type motors, by Ky for the others; the
+// starting set always takes two thirds of the upper widths and Ky.
+TEST_F(MagneticCircuit, RunningAndStartingSlotOpenings) {
+  Prepare("yy-4p-250w-cn");
+  s.Ksq = 1.3f;  // far from Ky, so that a wrong multiplier shows
+  struct Case {
+    MotorType type;
+    float w20;
+    bool byKsq;
+  };
+  const Case cases[] = {
+      {MotorType::YY, 0.1f, false}, {MotorType::YL, 0.1f, false}, {MotorType::YC, 0.1f, true},
+      {MotorType::YU, 0.1f, true},  {MotorType::YY, 0.0f, false}, {MotorType::YC, 0.0f, true},
+  };
+  for (const Case& c : cases) {
+    ctx.input->Select(c.type);
+    s.W20 = c.w20;
+    Run();
+    const float ky = s.Ky;
+    // the two sets worked through the slot permeance by themselves
+    test::FakeHost quiet;
+    test::TempDir sideDir;
+    DesignContext side(quiet, sideDir.path());
+    side.state = s;
+    EnsureDesignInput(side).Select(StatorSlotShape::Pear);
+    side.input->Select(RotorSlotShape::Pear);
+    side.state.W10e = s.W10;
+    side.state.W20e = c.w20 == 0 ? static_cast<float>(s.W21 / 3.0) : c.w20;
+    CalcSlotPermeance(side);
+    const double running = side.state.LamS1 * (c.byKsq ? 1.3 : ky) + 24.0 / 30.0 * side.state.LamS2;
+    const float runningZ = side.state.LamZ;
+    side.state.W10e = static_cast<float>(2.0 * s.W11 / 3.0);
+    side.state.W20e = static_cast<float>(2.0 * s.W21 / 3.0);
+    CalcSlotPermeance(side);
+    const double starting = side.state.LamS1 * ky + 24.0 / 30.0 * side.state.LamS2;
+
+    EXPECT_NEAR(s.LamS, running, 1e-5 * running) << static_cast<int>(c.type) << " W20 " << c.w20;
+    EXPECT_NEAR(s.LamSst, starting, 1e-5 * starting) << static_cast<int>(c.type);
+    EXPECT_EQ(s.LamZst, side.state.LamZ);
+    // the running slot leakage takes L1 alone and the running zigzag term
+    EXPECT_NEAR(s.LamSlot, 0.8 * Pi * s.L1 * s.LamS / 24, 1e-5 * s.LamSlot);
+    EXPECT_NEAR(s.LamZig, 0.8378 * (s.L1 + s.L2) / 2 * runningZ / 24 / s.g, 1e-5 * s.LamZig);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Boxes read during the run.
+
+// The wizard's Ke is consulted only when the ratio set by the caller is out of range.
+TEST_F(MagneticCircuit, KeFallsBackToTheWizardOnlyOutOfRange) {
+  Prepare("yy-4p-250w-cn");
+  ctx.input->SetText("TxtKe", "0.7");
+  struct Case {
+    float ke;
+    float used;
+  };
+  for (const Case& c : {Case{0.5f, 0.7f}, Case{1.0f, 0.7f}, Case{0.8f, 0.8f}, Case{0.6f, 0.6f},
+                        Case{0.999f, 0.999f}}) {
+    s.Ke = c.ke;
+    Run();
+    EXPECT_EQ(s.Ke, c.used) << c.ke;
+  }
+}
+
+// A stacking factor outside 0.92 ... 0.97 is taken as 0.95.
+TEST_F(MagneticCircuit, StackingFactorOutsideItsRangeIs095) {
+  Prepare("yy-4p-250w-cn");
+  struct Case {
+    const char* typed;
+    double used;
+  };
+  for (const Case& c : {Case{"0.9", 0.95}, Case{"1", 0.95}, Case{"0.93", 0.93},
+                        Case{"0.92", 0.92}, Case{"0.97", 0.97}, Case{"", 0.95}}) {
+    ctx.input->SetText("TxtPianYa", c.typed);
+    Run();
+    EXPECT_FLOAT_EQ(s.Ayoke1, static_cast<float>(c.used * s.L1 * s.Hc1)) << c.typed;
+  }
+}
+
+// A typed mechanical loss of 0 is estimated from the outer diameter: D1ef = 10 cm at 50 Hz
+// gives 8 W with 2 poles and 5 W with 4 (32 W and 20 W submersible); anything else typed,
+// also a negative value, is used as it is.
+TEST_F(MagneticCircuit, MechanicalLossTypedOrEstimated) {
+  struct Case {
+    const char* motor;
+    const char* typed;
+    bool submersible;
+    float pfw;
+  };
+  const Case cases[] = {
+      {"yu-2p-370w-kr", "0", false, 8}, {"yu-2p-370w-kr", "0", true, 32},
+      {"yy-4p-250w-cn", "0", false, 5}, {"yy-4p-250w-cn", "", true, 20},
+      {"yy-4p-250w-cn", "-3", false, -3}, {"yy-4p-250w-cn", "12.5", true, 12.5f},
+  };
+  for (const Case& c : cases) {
+    YieldHookHost h;
+    test::TempDir runDir;
+    DesignContext run(h, runDir.path());
+    test::PrepareReferenceMotor(run, c.motor);
+    run.state.D1ef = 10;
+    run.state.f = 50;
+    run.winding->SetText("TxtPfw", c.typed);
+    run.input->Select(c.submersible ? CoolingMode::Submersible : CoolingMode::FanCooled);
+    CalcMagneticCircuit(run);
+    EXPECT_NEAR(run.state.Pfw, c.pfw, 1e-5) << c.motor << " \"" << c.typed << "\"";
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Saturation.
+
+// A part above 17 kGs is looked up compressed: the stator teeth of the saturated motor take
+// their loss at 17 + (B/1000 - 17)/3 kGs.
+TEST_F(MagneticCircuit, SaturatedPartsAreLookedUpCompressed) {
+  Prepare("yc-4p-750w-na");
+  Run();
+  ASSERT_GT(s.Bt1, 17000.0f);
+  const float compressed = static_cast<float>(17.0 + (s.Bt1 / 1000.0 - 17.0) / 3.0);
+  EXPECT_FLOAT_EQ(s.PT1, static_cast<float>(CalcIronLoss(compressed) * s.KLoss / 2.1));
+  EXPECT_NE(s.PT1, static_cast<float>(CalcIronLoss(s.Bt1 / 1000.0f) * s.KLoss / 2.1));
+}
+
+// More voltage, more saturation: the factor rises and the magnetising reactance falls.
+TEST_F(MagneticCircuit, SaturationRisesWithTheVoltage) {
+  Prepare("yy-4p-250w-cn");
+  Run();
+  const float ks = s.Ks, x22 = s.X22;
+  s.U = 260;
+  Run();
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_GT(s.Ks, ks + 0.1f);
+  EXPECT_LT(s.X22, x22);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Stop, error exit, failed steps.
+
+TEST_F(MagneticCircuit, StopBeforeTheRunEndsItThroughEndCalcRun) {
+  Prepare("yy-4p-250w-cn");
+  s.StopRequested = true;
+  s.R2 = 123;
+  s.Xs = 45;
+  EXPECT_EQ(Run(), 1);
+  EXPECT_EQ(s.R2, 123.0f);
+  EXPECT_EQ(s.Xs, 45.0f);
+  ASSERT_FALSE(host.events.empty());
+  EXPECT_EQ(host.events.back(), "frame on");
+  EXPECT_TRUE(host.messages.empty());  // a stopped run announces nothing
+}
+
+void ExpectErrorMessage(const test::FakeHost& host) {
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].text, "出错啦，很有可能输入的数据不合理。");
+  EXPECT_EQ(host.messages[0].title, kProgramTitle);
+  EXPECT_EQ(host.messages[0].icon, MsgIcon::Exclamation);
+  EXPECT_EQ(host.messages[0].buttons, MsgButtons::Ok);
+}
+
+// No leakage margin in the first pass (a huge gap leaves almost no magnetising permeance):
+// the warning, and the results of the later steps are still the zeros of the start, while
+// the running coefficients keep the previous run's values.
+TEST_F(MagneticCircuit, ErrorExitInTheFirstPass) {
+  Prepare("yy-4p-250w-cn");
+  Run();
+  const float x1 = s.X1, r2half = s.R2Half, r2x = s.R2X, xmhalf = s.XmHalf, x2half = s.X2Half;
+  s.GapEf = 100;
+  EXPECT_EQ(PassesOf(Run()), 0);  // ends before the first lookup
+  ExpectErrorMessage(host);
+  EXPECT_GT(s.R2, 0.0f);
+  EXPECT_GT(s.LamSum, 0.0f);
+  for (float v : {s.Xs, s.X22, s.Phi, s.Bc1, s.Bt1, s.Bt2, s.Bc2, s.Bg, s.PFe, s.Ps, s.Pfw,
+                  s.Gmcu, s.Xsk, s.Rk, s.Zk})
+    EXPECT_EQ(v, 0.0f);
+  EXPECT_EQ(s.X1, x1);
+  EXPECT_EQ(s.R2Half, r2half);
+  EXPECT_EQ(s.R2X, r2x);
+  EXPECT_EQ(s.XmHalf, xmhalf);
+  EXPECT_EQ(s.X2Half, x2half);
+}
+
+// The same failure in the second pass: the first pass's flux and reactances stay.
+TEST_F(MagneticCircuit, ErrorExitInALaterPassKeepsThePreviousPass) {
+  Prepare("yy-4p-250w-cn");
+  // the gap grows during the last lookup of the first pass
+  host.onYield = [&](int n) {
+    if (n == 5) s.GapEf = 100;
+  };
+  EXPECT_EQ(PassesOf(Run()), 1);
+  ExpectErrorMessage(host);
+  for (float v : {s.Xs, s.X22, s.Phi, s.Bt1, s.Bg, s.Fg, s.Ks}) EXPECT_GT(v, 0.0f);
+  for (float v : {s.PFe, s.Pfw, s.Gmcu, s.Zk}) EXPECT_EQ(v, 0.0f);
+}
+
+// A circuit whose saturation factor never settles ends through the error exit once the pass
+// bound is reached, instead of hanging. Here the steel grade is changed at every pass while
+// the circuit yields (no magnetizing force, then DR510-50), so Ks jumps between two values.
+TEST_F(MagneticCircuit, NonConvergingSaturationEndsAtThePassBound) {
+  Prepare("yy-4p-250w-cn");
+  host.onYield = [&](int n) {
+    if ((n - 2) % 4 == 0) ctx.input->SetText("CmbCL", (n - 2) / 4 % 2 ? "DR510-50" : "");
+  };
+  const int yields = Run();
+  EXPECT_EQ(PassesOf(yields), kMaxSaturationPasses);
+  ExpectErrorMessage(host);
+  EXPECT_EQ(s.PFe, 0.0f);  // the run ended before the losses
+  EXPECT_EQ(s.Zk, 0.0f);
+}
+
+// A step whose arithmetic fails is skipped and the run goes on: without a bar section the
+// rotor resistance stays 0, everything else is formed.
+TEST_F(MagneticCircuit, FailedStepIsSkipped) {
+  Prepare("yy-4p-250w-cn");
+  s.As2 = 0;
+  Run();
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(s.R2, 0.0f);
+  EXPECT_EQ(s.R2Half, 0.0f);
+  EXPECT_GT(s.Xs, 0.0f);
+  EXPECT_GT(s.PFe, 0.0f);
+  EXPECT_GT(s.Zk, s.Rm1);
+}
+
+}  // namespace
+}  // namespace veltrano

@@ -1,0 +1,475 @@
+// The main winding: design (turns spread over the concentric coils by winding type, the tooth
+// flux density asked or chosen, the wire), check (turns, span, half-turn length, resistance,
+// power estimate and EMF ratio), their refusals, and the slot-fill hint.
+#include "engine/main_winding.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "main_winding_fixture.h"
+
+namespace veltrano {
+namespace {
+
+constexpr int kAuto = WindingInput::kPageAuto;
+constexpr int kMain = WindingInput::kPageMain;
+constexpr int kAux = WindingInput::kPageAux;
+
+const char* const kCoilsMessage = "主绕组每极线圈个数输入错误，请重新输入";
+const char* const kFillMessage = "最大槽满率输入错误，请重新输入";
+const char* const kStartWireMessage = "请输入初始的主绕组导线直径，不为零即可，请输入！";
+const char* const kTurnsMessage = "主绕组匝数未正确输入，请重新输入";
+const char* const kWireMessage = "主绕组导线直径未正确输入，请重新输入";
+const char* const kFluxMessage = "超出合理范围,请重新输入定子齿部磁通密度值";
+
+class MainWindingTest : public test::MainWindingFixture {
+ protected:
+  // The 24-slot, 4-pole capacitor-run motor with round figures for what the winding reads:
+  // L1 = L2 = 6 cm, Di1 6.5 cm, tooth 0.4 cm, Dav 8 cm, slot area 60 mm2, Rho 2.17, 220 V 50 Hz.
+  // The rest of the lamination stays that of the reference motor, for the magnetic circuit.
+  void LoadRound(Integer s1 = 24, Integer p = 4) {
+    Load("yy-4p-250w-cn");
+    DesignState& s = ctx.state;
+    s.S1 = s1;
+    s.p = p;
+    s.L1 = s.L2 = 6.0f;
+    s.Di1 = 6.5f;
+    s.Wt1 = 0.4f;
+    s.Dav = 8.0f;
+    s.Aslot = 60.0f;
+    s.Rho = 2.17f;
+    s.U = 220;
+    s.f = 50;
+    s.ImEst = 1.3f;
+  }
+
+  // Chooses the winding type on page 0 (its handler sets both hidden copies), then the coil
+  // count, the permitted fill and the start wire.
+  void Wind(const char* type, const char* coils, const char* fill = "80", const char* dm = "0.5") {
+    W().Select(type);
+    W().SetText("Txtmaster", coils);
+    W().SetText("TxtCaoman", fill);
+    W().SetText("TxtDm", dm);
+  }
+
+  void ExpectRefused(const char* text, const char* title, int page, const std::string& focus) {
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, text);
+    EXPECT_EQ(host.messages[0].title, title);
+    EXPECT_EQ(host.messages[0].icon, MsgIcon::Exclamation);
+    ASSERT_EQ(host.pages.size(), 1u);
+    EXPECT_EQ(host.pages[0].window, WindowId::You);
+    EXPECT_EQ(host.pages[0].page, page);
+    EXPECT_EQ(host.pages[0].control, focus);
+    EXPECT_EQ(W().CurrentPage(), page);
+  }
+};
+
+// Expected values: a hand calculation that follows the design and check step by step (values
+// stored in single precision, arithmetic in double), with the round figures of LoadRound, a
+// start wire of 0.5 mm, a permitted fill of 80 %, a typed tooth flux density of 14500 Gs and the
+// reference motor's 250 W output at 67 % efficiency for the power estimate.
+struct DesignCase {
+  const char* name;
+  Integer s1, p;
+  const char* type;   // visible option
+  const char* coils;  // Txtmaster
+  std::vector<const char*> boxes;
+  const char* dm;     // TxtDm after the design
+  float wm, lav, rm1, ke;
+  Integer nm;
+  const char* distM;
+};
+
+const DesignCase kDesignCases[] = {
+    // three positions, the innermost one left with 0 turns
+    {"24 slots 4 poles class B", 24, 4, "OptBL", "2", {" 120", " 88", " 0"}, "0.57", 178.1365f,
+     12.08986f, 17.10782f, 0.86811f, 208, " 跨 5 槽 120 匝; 跨 3 槽 88 匝; 跨 1 槽 0 匝;"},
+    // class A: the outer coil counts half in the weights, so it gets about half the turns
+    {"24 slots 2 poles class A", 24, 2, "OptAL", "4", {" 31", " 60", " 54", " 44", " 0", " 0", " 0"},
+     "0.8", 166.8336f, 18.93871f, 6.18105f, 0.95235f, 189,
+     " 跨 12 槽 31 匝; 跨 10 槽 60 匝; 跨 8 槽 54 匝; 跨 6 槽 44 匝; 跨 4 槽 0 匝; 跨 2 槽 0 匝; 跨 0 槽 0 匝;"},
+    {"36 slots 4 poles class A", 36, 4, "OptAL", "3", {" 30", " 56", " 46", " 0", " 0"}, "0.82",
+     117.8608f, 12.60475f, 5.46941f, 0.95783f, 132,
+     " 跨 9 槽 30 匝; 跨 7 槽 56 匝; 跨 5 槽 46 匝; 跨 3 槽 0 匝; 跨 1 槽 0 匝;"},
+    // equal turns: every coil Int(Wm/SumKp + 0.5)
+    {"36 slots 4 poles equal turns", 36, 4, "OptFZ", "3", {" 47", " 47", " 47", " 0", " 0"}, "0.92",
+     117.2002f, 11.86431f, 4.36863f, 0.96632f, 141,
+     " 跨 8 槽 47 匝; 跨 6 槽 47 匝; 跨 4 槽 47 匝; 跨 2 槽 0 匝; 跨 0 槽 0 匝;"},
+    {"36 slots 2 poles class B", 36, 2, "OptBL", "5",
+     {" 28", " 28", " 26", " 23", " 20", " 0", " 0", " 0", " 0"}, "1.19", 111.486f, 19.0344f,
+     1.85689f, 0.98568f, 125,
+     " 跨 17 槽 28 匝; 跨 15 槽 28 匝; 跨 13 槽 26 匝; 跨 11 槽 23 匝; 跨 9 槽 20 匝; 跨 7 槽 0 匝; 跨 5 槽 0 匝; 跨 3 槽 0 匝; 跨 1 槽 0 匝;"},
+    // more coils asked than there are positions: the two extra coils are left out
+    {"24 slots 4 poles class B, 5 coils on 3 positions", 24, 4, "OptBL", "5",
+     {" 115", " 84", " 31", "", ""}, "0.58", 178.5018f, 11.4691f, 17.3325f, 0.86638f, 230,
+     " 跨 5 槽 115 匝; 跨 3 槽 84 匝; 跨 1 槽 31 匝;"},
+};
+
+TEST_F(MainWindingTest, DesignSpreadsTheTurnsOverTheCoilsByWindingType) {
+  for (const DesignCase& c : kDesignCases) {
+    SCOPED_TRACE(c.name);
+    LoadRound(c.s1, c.p);
+    Wind(c.type, c.coils);
+    ctx.state.P2max = 5.0f;
+    host.inputAnswers.push_back("14500");
+    DesignMainWinding(ctx);
+
+    EXPECT_TRUE(host.messages.empty());
+    for (std::size_t i = 0; i < c.boxes.size(); ++i)
+      EXPECT_EQ(Box(static_cast<int>(i) + 1), c.boxes[i]) << "box " << i + 1;
+    EXPECT_EQ(W().Text("TxtDm"), c.dm);
+    const DesignState& s = ctx.state;
+    EXPECT_EQ(s.Bt1Set, 14500);
+    EXPECT_NEAR(s.Wm, c.wm, 2e-4);
+    EXPECT_EQ(s.Nm, c.nm);
+    EXPECT_NEAR(s.Lav, c.lav, 1e-4);
+    EXPECT_NEAR(s.Rm1, c.rm1, 1e-4);
+    EXPECT_NEAR(s.Ke, c.ke, 1e-5);
+    EXPECT_EQ(s.DistM, c.distM);
+    EXPECT_EQ(s.P2max, 0.0f);
+    EXPECT_FALSE(s.StopRequested);
+    EXPECT_EQ(s.CoilCount, 0.0f);  // the next distribution loop counts from 0
+  }
+}
+
+TEST_F(MainWindingTest, TheInnermostPositionBeyondTheCoilCountIsWrittenButStaysHidden) {
+  LoadRound();
+  Wind("OptBL", "2");
+  host.inputAnswers.push_back("14500");
+  DesignMainWinding(ctx);
+  EXPECT_EQ(Box(3), " 0");
+  EXPECT_FALSE(W().Get(WindingInput::MainCoilBox(3)).shown);
+  EXPECT_TRUE(W().Get(WindingInput::MainCoilBox(2)).shown);
+}
+
+// The prompt for the tooth flux density and how its answer is taken: CInt (halves to even) and
+// the range 8000 ... 25000 Gs; a cancelled box reads 0.
+TEST_F(MainWindingTest, TypedToothFluxDensityIsRoundedAndRangeChecked) {
+  struct Answer {
+    const char* text;
+    int taken;  // Bt1Set, or 0 when refused
+  };
+  const Answer answers[] = {{"", 0},         {"abc", 0},       {"7999", 0},    {"7999.5", 8000},
+                            {"8000", 8000},  {"25000", 25000}, {"25000.5", 25000},
+                            {"25001", 0},    {"1e9", 0}};
+  for (const Answer& a : answers) {
+    SCOPED_TRACE(a.text);
+    LoadRound();
+    Wind("OptBL", "2");
+    ctx.state.Wm = 99.0f;
+    ctx.state.Bt1Set = 1;
+    host.inputAnswers.push_back(a.text);
+    DesignMainWinding(ctx);
+
+    ASSERT_EQ(host.inputs.size(), 1u);
+    EXPECT_EQ(host.inputs[0].prompt, "请输入定子齿部磁通密度值，为5位数字，单位Gs。");
+    EXPECT_EQ(host.inputs[0].title, "定子齿部磁通密度");
+    // size estimate 6.5^2 * 6 * 50/4 * 0.125 = 396.1 W: factor 0.8, times KBt 1.01 (class B)
+    EXPECT_EQ(host.inputs[0].defaultText, "12928");
+    if (a.taken == 0) {
+      ASSERT_EQ(host.messages.size(), 1u);
+      EXPECT_EQ(host.messages[0].text, kFluxMessage);
+      EXPECT_EQ(host.messages[0].title, "请重新输入");
+      EXPECT_TRUE(host.pages.empty());
+      // the design ended before the flux: what came before it stays, the rest is untouched
+      EXPECT_EQ(ctx.state.Bt1Set, 1);
+      EXPECT_EQ(ctx.state.Wm, 99.0f);
+      EXPECT_FLOAT_EQ(ctx.state.Ymax, 2.5f);
+    } else {
+      EXPECT_TRUE(host.messages.empty());
+      EXPECT_EQ(ctx.state.Bt1Set, a.taken);
+    }
+  }
+}
+
+// Unattended (page 0): no prompt; B = CInt(k 16000 ki kc kr). The size estimate is 396.1 W, so
+// k = 0.8; ki by insulation class, kc by cooling, kr by the rated output against the estimate.
+TEST_F(MainWindingTest, UnattendedDesignChoosesTheToothFluxDensity) {
+  struct Case {
+    InsulationClass ins;
+    CoolingMode cool;
+    const char* p2;
+    Integer b;
+  };
+  const Case cases[] = {
+      {InsulationClass::B, CoolingMode::FanCooled, "250", 12800},          // 12800 * 1 * 1 * 1
+      {InsulationClass::E, CoolingMode::SelfCooled, "396", 10368},         // * 0.9 * 0.9, ratio < 1
+      {InsulationClass::F, CoolingMode::Submersible, "500", 17741},        // * 1.1 * 1.2 * 1.05
+      {InsulationClass::H, CoolingMode::HighTemperature, "700", 13517},    // * 1.2 * 0.8 * 1.1
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.b);
+    LoadRound();
+    In().Select(c.ins);
+    In().Select(c.cool);
+    In().SetText("TxtP2", c.p2);
+    Wind("OptBL", "2");
+    W().ChoosePage(kAuto);
+    DesignMainWinding(ctx);
+    EXPECT_TRUE(host.inputs.empty());
+    EXPECT_EQ(ctx.state.Bt1Set, c.b);
+    EXPECT_GT(ctx.state.Nm, 0);
+  }
+}
+
+TEST_F(MainWindingTest, DesignRefusesMissingCoilCountFillOrStartWire) {
+  struct Case {
+    const char* coils;
+    const char* fill;
+    const char* dm;
+    const char* message;
+    int page;
+    const char* focus;
+  };
+  const Case cases[] = {
+      {"", "80", "0.5", kCoilsMessage, kAuto, "Txtmaster"},
+      {"0", "80", "0.5", kCoilsMessage, kAuto, "Txtmaster"},
+      {"-2", "80", "0.5", kCoilsMessage, kAuto, "Txtmaster"},
+      {"2", "0", "0.5", kFillMessage, kAuto, "TxtCaoman"},
+      {"2", "-5", "0.5", kFillMessage, kAuto, "TxtCaoman"},
+      {"2", "80", "", kStartWireMessage, kMain, "TxtDm"},
+      {"2", "80", "-0.3", kStartWireMessage, kMain, "TxtDm"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.coils) + "/" + c.fill + "/" + c.dm);
+    LoadRound();
+    Wind("OptBL", c.coils, c.fill, c.dm);
+    ctx.state.Nm = 77;
+    ClearHost();
+    DesignMainWinding(ctx);
+    ExpectRefused(c.message, kProgramTitle, c.page, c.focus);
+    EXPECT_TRUE(host.inputs.empty());
+    EXPECT_EQ(ctx.state.Nm, 77);
+  }
+}
+
+// The worked-values page, case V1: 24 slots, 4 poles, class B, coils of 135 and 99 turns,
+// L1 = 6 cm, Dav = 8 cm, Rho 2.17, 0.5 mm wire, 220 V, 250 W output at 70 % efficiency.
+TEST_F(MainWindingTest, CheckOfTheWorkedCase) {
+  Load("yy-4p-250w-cn");
+  ctx.state.L1 = 6.0f;
+  ctx.state.Dav = 8.0f;
+  ctx.state.Rho = 2.17f;
+  In().SetText("TxtEff", "70");
+  Wind("OptBL", "2", "80", "0.5");
+  W().SetText("Txt2n", "250");
+  W().SetText(WindingInput::MainCoilBox(1), "135");
+  W().SetText(WindingInput::MainCoilBox(2), "99");
+  CheckMainWinding(ctx);
+
+  const DesignState& s = ctx.state;
+  EXPECT_NEAR(s.Wm, 200.4036f, 1e-3);
+  EXPECT_EQ(s.Nm, 234);
+  EXPECT_NEAR(s.Span, 4.153846f, 1e-5);
+  EXPECT_NEAR(s.Lav, 12.08986f, 1e-4);
+  EXPECT_NEAR(s.Ksq, 1.046746f, 1e-5);
+  EXPECT_NEAR(s.Rm1, 25.01249f, 1e-4);
+  EXPECT_NEAR(s.Pest, 357.1429f, 1e-3);
+  EXPECT_NEAR(s.Ke, 0.81543f, 1e-5);
+  EXPECT_EQ(s.DistM, " 跨 5 槽 135 匝; 跨 3 槽 99 匝; 跨 1 槽 0 匝;");
+  EXPECT_FLOAT_EQ(CoilValue(s.NmCoil, 25), 135.0f);
+  EXPECT_FLOAT_EQ(CoilValue(s.NmCoil, 15), 99.0f);
+  EXPECT_FLOAT_EQ(CoilValue(s.NmCoil, 5), 0.0f);
+  EXPECT_TRUE(host.messages.empty());
+}
+
+// The power estimate behind Ke, by the rated-point basis; 20 W or less falls back to the size
+// estimate (6.5^2 * 6 * 50/4 * 0.125 = 396.09 W with the round figures).
+TEST_F(MainWindingTest, CheckEstimatesThePowerByTheRatedPointBasis) {
+  struct Case {
+    const char* option;
+    const char* value;  // Txt2n
+    const char* p2;     // the wizard's rated output
+    float pest;
+  };
+  const Case cases[] = {
+      {"OptChuGong", "250", "250", 357.1429f},  // 250 / 70 * 100
+      {"OptRuGong", "300", "180", 257.0f},      // Int(180 / 70 * 100), worked-values page
+      {"OptRuLiu", "2", "250", 396.0f},         // 2 A * 220 V * 0.9
+      {"OptZhuangSu", "1400", "250", 396.0938f},
+      {"OptChuGong", "14", "250", 396.0938f},   // 14 / 70 * 100 = 20 W: too small
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.option) + " " + c.value);
+    LoadRound();
+    ctx.state.CosPhi = 0.9f;
+    In().SetText("TxtEff", "70");
+    In().SetText("TxtP2", c.p2);
+    Wind("OptBL", "2");
+    W().Select(c.option);
+    W().SetText("Txt2n", c.value);
+    W().SetText(WindingInput::MainCoilBox(1), "135");
+    W().SetText(WindingInput::MainCoilBox(2), "99");
+    CheckMainWinding(ctx);
+    EXPECT_NEAR(ctx.state.Pest, c.pest, 1e-3);
+    EXPECT_NEAR(ctx.state.Ke, 1.0 - double(ctx.state.Pest) * ctx.state.Rm1 / (220.0 * 220.0), 1e-6);
+  }
+}
+
+TEST_F(MainWindingTest, CheckRefusesAShownCoilBoxWithoutTurns) {
+  for (const char* typed : {"0", "", "-4", "40000"}) {
+    SCOPED_TRACE(typed);
+    LoadRound();
+    Wind("OptBL", "2");
+    ctx.state.Nm = 77;
+    W().SetText(WindingInput::MainCoilBox(1), "120");
+    W().SetText(WindingInput::MainCoilBox(2), typed);
+    ClearHost();
+    CheckMainWinding(ctx);
+    ExpectRefused(kTurnsMessage, "错误", kMain, "TxtNm(2)");
+    EXPECT_EQ(ctx.state.Nm, 0);  // no checked winding is left
+  }
+}
+
+TEST_F(MainWindingTest, CheckReadsHiddenBoxesToo) {
+  LoadRound();
+  Wind("OptBL", "2");
+  W().SetText(WindingInput::MainCoilBox(1), "120");
+  W().SetText(WindingInput::MainCoilBox(2), "88");
+  W().SetText(WindingInput::MainCoilBox(3), "10");  // hidden, innermost position
+  CheckMainWinding(ctx);
+  EXPECT_EQ(ctx.state.Nm, 218);
+  EXPECT_EQ(ctx.state.DistM, " 跨 5 槽 120 匝; 跨 3 槽 88 匝; 跨 1 槽 10 匝;");
+
+  // a negative count in a hidden box: a bare "错误" under the program's title
+  W().SetText(WindingInput::MainCoilBox(3), "-10");
+  ClearHost();
+  CheckMainWinding(ctx);
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].text, "错误");
+  EXPECT_EQ(host.messages[0].title, kProgramTitle);
+  EXPECT_TRUE(host.pages.empty());
+  EXPECT_EQ(W().CurrentPage(), kMain);
+}
+
+// No outer coil (all boxes hidden and empty, as when the auxiliary page is opened before any
+// main winding): the check ends silently and gives Wm and Nm back.
+TEST_F(MainWindingTest, CheckWithoutAnOuterCoilRestoresTurnsSilently) {
+  LoadRound();
+  Wind("OptBL", "");
+  ctx.state.Wm = 12.5f;
+  ctx.state.Nm = -3;
+  ctx.state.DistM = "old";
+  CheckMainWinding(ctx);
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(ctx.state.Wm, 12.5f);
+  EXPECT_EQ(ctx.state.Nm, -3);
+  EXPECT_EQ(ctx.state.DistM, "");
+}
+
+// Without a wire diameter the check computes nothing: on the main page it says so, opening the
+// auxiliary page (which runs the check) stays silent.
+TEST_F(MainWindingTest, CheckWithoutWireDiameter) {
+  for (int page : {kMain, kAux, kAuto}) {
+    SCOPED_TRACE(page);
+    LoadRound();
+    Wind("OptBL", "2", "80", "");
+    W().SetText(WindingInput::MainCoilBox(1), "120");
+    ctx.state.Nm = 77;
+    ctx.state.Dm = 0.3f;
+    W().ChoosePage(page);
+    ClearHost();
+    CheckMainWinding(ctx);
+    if (page == kMain) {
+      ExpectRefused(kWireMessage, "错误", kMain, "TxtDm");
+    } else {
+      EXPECT_TRUE(host.messages.empty());
+    }
+    EXPECT_EQ(ctx.state.Nm, 77);
+    EXPECT_EQ(ctx.state.Dm, 0.3f);
+  }
+}
+
+// Unattended, the check takes the turns from NmCoil, not from the boxes.
+TEST_F(MainWindingTest, UnattendedCheckTakesTheTurnsFromTheCoilArray) {
+  LoadRound();
+  Wind("OptBL", "2");
+  W().ChoosePage(kAuto);
+  DesignMainWinding(ctx);
+  const Integer designed = ctx.state.Nm;
+  ASSERT_GT(designed, 0);
+  W().SetText(WindingInput::MainCoilBox(1), "1");
+  W().SetText(WindingInput::MainCoilBox(2), "-7");
+  ClearHost();
+  CheckMainWinding(ctx);
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(ctx.state.Nm, designed);
+}
+
+// 48 slots, 2 poles, class B: twelve positions but only ten boxes. The design fills boxes 1 to
+// 10 (and the coil array everywhere); unattended the check goes on from the array, on the main
+// page it stops at position 11, which has no box to put the focus in.
+TEST_F(MainWindingTest, MoreThanTenPositions) {
+  LoadRound(48, 2);
+  Wind("OptBL", "10");
+  W().ChoosePage(kAuto);
+  DesignMainWinding(ctx);
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_FLOAT_EQ(ctx.state.Ymax, 11.5f);
+  EXPECT_FALSE(W().Has(WindingInput::MainCoilBox(11)));
+  EXPECT_NE(Box(10), "");
+  EXPECT_GT(ctx.state.Nm, 0);
+  EXPECT_NE(ctx.state.DistM.find(" 跨 1 槽 0 匝;"), std::string::npos);  // position 12 counted
+
+  W().ChoosePage(kMain);
+  ClearHost();
+  CheckMainWinding(ctx);
+  ExpectRefused(kTurnsMessage, "错误", kMain, "");
+}
+
+// The wire: the insulated diameter fills the slot area shared by the outer coil's conductors,
+// raised by 0.02 mm before the cut (sqrt = 0.6031 mm gives 0.62 mm, worked-values page), then
+// the enamel (0.07 mm at 0.62) comes off. The visible class-A option halves the area per
+// conductor (d / sqrt 2 = 0.438, enamel 0.06): the wire follows the visible option while the
+// turns follow the main page's hidden copy.
+TEST_F(MainWindingTest, WireFromTheSlotAreaOfTheOuterCoil) {
+  // 120 outer turns (first design case) at 80 %: Aslot = 0.6031^2 * 120 / 0.8
+  for (bool visibleA : {false, true}) {
+    SCOPED_TRACE(visibleA);
+    LoadRound();
+    ctx.state.Aslot = 54.55944f;
+    Wind(visibleA ? "OptAL" : "OptBL", "2");
+    W().Select("OptZhuBL");  // the hidden copy says class B either way
+    host.inputAnswers.push_back("14500");
+    DesignMainWinding(ctx);
+    EXPECT_EQ(Box(1), " 120");
+    EXPECT_EQ(W().Text("TxtDm"), visibleA ? "0.38" : "0.55");
+  }
+}
+
+// The hint in every coil box's tool tip: conductors of the wire (with its enamel) that fit the
+// slot area at the permitted fill. 60 mm2 at 80 %: 0.5 mm + 0.06 gives 153; 0.35 mm is in the
+// enamel band that starts there (0.06, not 0.05) and gives 286. The outer box of a class A
+// winding offers half.
+TEST_F(MainWindingTest, SlotFillHintInTheCoilBoxes) {
+  LoadRound();
+  W().Select("OptBL");
+  W().SetText("TxtCaoman", "80");
+  W().SetText("TxtDm", "0.5");
+  for (int i = 1; i <= 10; ++i)
+    EXPECT_EQ(W().Get(WindingInput::MainCoilBox(i)).toolTip,
+              "按设定的槽满率和线径计算，可以嵌153根导线。");
+  EXPECT_EQ(ctx.state.Nslot, 153);
+  EXPECT_FLOAT_EQ(ctx.state.Dm, 0.5f);
+
+  W().SetText("TxtDm", "0.35");
+  EXPECT_EQ(W().Get(WindingInput::MainCoilBox(2)).toolTip,
+            "按设定的槽满率和线径计算，可以嵌286根导线。");
+  W().Select("OptAL");
+  EXPECT_EQ(W().Get(WindingInput::MainCoilBox(1)).toolTip,
+            "按设定的槽满率和线径计算，可以嵌143根导线。");
+  EXPECT_EQ(W().Get(WindingInput::MainCoilBox(2)).toolTip,
+            "按设定的槽满率和线径计算，可以嵌286根导线。");
+
+  // an empty box: 60 * 80 / 0.02^2 / 100 = 120000 conductors cannot be counted; the tips stay
+  W().SetText("TxtDm", "");
+  EXPECT_EQ(ctx.state.Nslot, 286);
+  EXPECT_EQ(W().Get(WindingInput::MainCoilBox(2)).toolTip,
+            "按设定的槽满率和线径计算，可以嵌286根导线。");
+}
+
+}  // namespace
+}  // namespace veltrano

@@ -1,0 +1,107 @@
+// Slot permeances of every stator and rotor slot shape and the zigzag term, against values
+// worked by hand.
+#include <gtest/gtest.h>
+
+#include "engine/forms.h"
+#include "engine/slot_permeance.h"
+#include "fake_host.h"
+#include "temp_dir.h"
+
+namespace veltrano {
+namespace {
+
+class SlotPermeance : public ::testing::Test {
+ protected:
+  test::FakeHost host;
+  test::TempDir dir;
+  DesignContext ctx{host, dir.path()};
+  DesignState& s = ctx.state;
+
+  // The stator slot of the worked geometry (worked-values page, case 5) with its lower-slot
+  // permeances, a rotor slot with opening 0.1 x 0.05 cm and made-up lower parts.
+  void SetUp() override {
+    EnsureDesignInput(ctx);
+    s.d10 = 0.08f;
+    s.d11 = 0.1f;
+    s.W11 = 0.55f;
+    s.LamLx1 = 0.895409f;
+    s.LamPd1 = 0.708025f;
+    s.d20 = 0.05f;
+    s.LamLx2 = 1.2f;
+    s.LamPd2 = 0.9f;
+    s.t1 = 1.0f;
+    s.t2 = 1.2f;
+    s.W10e = 0.25f;
+    s.W20e = 0.1f;
+  }
+};
+
+// Stator: 0.08/0.25 + 2*0.1/(0.25 + 0.55) = 0.57 plus the lower part of the shape.
+// Rotor: 0.05/0.1 = 0.5 plus the lower part, or the constant 0.623 of a round bar.
+TEST_F(SlotPermeance, EveryShapeCombination) {
+  struct Case {
+    StatorSlotShape stator;
+    RotorSlotShape rotor;
+    float lamS1, lamS2;
+  };
+  const Case cases[] = {
+      {StatorSlotShape::Pear, RotorSlotShape::Pear, 1.465409f, 1.7f},
+      {StatorSlotShape::FlatBottom, RotorSlotShape::Pear, 1.278025f, 1.7f},
+      {StatorSlotShape::Pear, RotorSlotShape::FlatBottom, 1.465409f, 1.4f},
+      {StatorSlotShape::FlatBottom, RotorSlotShape::Round, 1.278025f, 1.123f},
+  };
+  for (const Case& c : cases) {
+    ctx.input->Select(c.stator);
+    ctx.input->Select(c.rotor);
+    CalcSlotPermeance(ctx);
+    EXPECT_NEAR(s.LamS1, c.lamS1, 1e-6);
+    EXPECT_NEAR(s.LamS2, c.lamS2, 1e-6);
+  }
+}
+
+// The round bar's constant does not depend on the lower-part permeances of the geometry.
+TEST_F(SlotPermeance, RoundRotorSlotUsesNoLowerPartPermeance) {
+  ctx.input->Select(RotorSlotShape::Round);
+  s.LamLx2 = 50;
+  s.LamPd2 = 60;
+  CalcSlotPermeance(ctx);
+  EXPECT_NEAR(s.LamS2, 0.5f + 0.623f, 1e-6);
+}
+
+// (1.0 + 1.2 - 0.25 - 0.1)^2 / 4 / 2.2 = 0.38892 cm, the example worked by hand.
+TEST_F(SlotPermeance, ZigzagTerm) {
+  CalcSlotPermeance(ctx);
+  EXPECT_NEAR(s.LamZ, 1.85 * 1.85 / 4 / 2.2, 1e-6);
+}
+
+// An opening of 0 cannot be divided by: that permeance is 0, the other terms are formed.
+TEST_F(SlotPermeance, ZeroOpeningLeavesItsPermeanceAtZero) {
+  s.LamS1 = s.LamS2 = s.LamZ = 5;
+  s.W10e = 0;
+  CalcSlotPermeance(ctx);
+  EXPECT_EQ(s.LamS1, 0.0f);
+  EXPECT_NEAR(s.LamS2, 1.7f, 1e-6);
+  EXPECT_NEAR(s.LamZ, 2.1 * 2.1 / 4 / 2.2, 1e-6);
+
+  s.W10e = 0.25f;
+  s.W20e = 0;
+  CalcSlotPermeance(ctx);
+  EXPECT_NEAR(s.LamS1, 1.465409f, 1e-6);
+  EXPECT_EQ(s.LamS2, 0.0f);
+
+  s.t1 = s.t2 = 0;
+  CalcSlotPermeance(ctx);
+  EXPECT_EQ(s.LamZ, 0.0f);
+}
+
+// With no rotor shape chosen the rotor permeance stays 0.
+TEST_F(SlotPermeance, NoRotorShapeChosen) {
+  s.LamS2 = 5;
+  for (const EnumOption& o : kRotorSlotShapes) ctx.input->SetChecked(std::string(o.option), false);
+  CalcSlotPermeance(ctx);
+  EXPECT_EQ(s.LamS2, 0.0f);
+  EXPECT_NEAR(s.LamS1, 1.465409f, 1e-6);
+}
+
+}  // namespace
+}  // namespace veltrano

@@ -1,0 +1,415 @@
+// The behaviour of the winding window's form: coil counts, rated-point basis, winding type,
+// identical windings, page rules, the enabling table and the buttons. Expected values from the
+// worked-values page ("Winding form, defaults, ...", item 4) and by hand where marked.
+#include "engine/winding_form.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "engine/design_file.h"
+#include "engine/intake.h"
+#include "winding_test_motor.h"
+
+namespace veltrano {
+namespace {
+
+using test::TestMotor;
+using test::WindingWindow;
+
+int ShownCoilBoxes(const WindingInput& w, std::string (*box)(int)) {
+  int n = 0;
+  for (int i = 1; i <= kMaxCoilsPerPole; ++i) n += w.Get(box(i)).shown;
+  return n;
+}
+int ShownMain(const WindingInput& w) { return ShownCoilBoxes(w, &WindingInput::MainCoilBox); }
+int ShownAux(const WindingInput& w) { return ShownCoilBoxes(w, &WindingInput::AuxCoilBox); }
+
+// --- coil counts ---
+
+TEST(WindingFormCoils, MainCountCappedAtTenAndEmptiedBoxesHidden) {
+  WindingWindow win;
+  WindingInput& w = win.w();
+  w.SetText("Txtmaster", "12");
+  EXPECT_EQ(w.Text("Txtmaster"), "10");
+  EXPECT_EQ(ShownMain(w), 10);
+  for (int i = 1; i <= 10; ++i) w.SetText(WindingInput::MainCoilBox(i), "50");
+  w.SetText("Txtmaster", "");
+  EXPECT_EQ(ShownMain(w), 0);
+  for (int i = 1; i <= 10; ++i) EXPECT_EQ(w.Text(WindingInput::MainCoilBox(i)), "") << i;
+}
+
+TEST(WindingFormCoils, LoweringAuxCountEmptiesTheBoxesBeyond) {
+  WindingWindow win;
+  WindingInput& w = win.w();
+  w.SetText("Txtvice", "4");
+  for (int i = 1; i <= 4; ++i) w.SetText(WindingInput::AuxCoilBox(i), std::to_string(100 + i));
+  w.SetText("Txtvice", "2");
+  EXPECT_EQ(ShownAux(w), 2);
+  EXPECT_EQ(w.Text(WindingInput::AuxCoilBox(1)), "101");
+  EXPECT_EQ(w.Text(WindingInput::AuxCoilBox(2)), "102");
+  EXPECT_EQ(w.Text(WindingInput::AuxCoilBox(3)), "");
+  EXPECT_EQ(w.Text(WindingInput::AuxCoilBox(4)), "");
+  w.SetText("Txtvice", "15");
+  EXPECT_EQ(w.Text("Txtvice"), "10");
+  EXPECT_EQ(ShownAux(w), 10);
+}
+
+TEST(WindingFormCoils, MainCountCopiedToAuxOnlyWithIdenticalWindings) {
+  WindingWindow win;
+  WindingInput& w = win.w();
+  w.SetText("Txtmaster", "3");
+  EXPECT_EQ(w.Text("Txtvice"), "2");
+  w.SetChecked("Check2", true);
+  w.SetText("Txtmaster", "4");
+  EXPECT_EQ(w.Text("Txtvice"), "4");
+  EXPECT_EQ(ShownAux(w), 4);
+}
+
+// --- winding type ---
+
+TEST(WindingFormType, SingleLayerSplitsThePoleBetweenTheWindings) {
+  struct Case {
+    const char* slots;
+    const char* master;
+    const char* vice;
+    int auxShown;
+    bool check2After;
+  };
+  const Case cases[] = {
+      {"36", "3", "1.5", 1, false},  // worked-values page: 36/4/2 - 3 = 1.5, one box
+      {"16", "1", "1", 1, true},     // worked-values page: 2 and 0, corrected to 1 and 1
+      {"24", "2", "1", 1, false},    // by hand: Int(24/16 + 1) = 2, 3 - 2 = 1
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.slots);
+    WindingWindow win({.S1 = c.slots});
+    WindingInput& w = win.w();
+    w.SetChecked("Check2", true);
+    w.SetText("Txtmaster", "");
+    w.Select("OptFZ");
+    EXPECT_EQ(w.Text("Txtmaster"), c.master);
+    EXPECT_EQ(w.Text("Txtvice"), c.vice);
+    EXPECT_EQ(ShownAux(w), c.auxShown);
+    EXPECT_TRUE(w.Checked("OptZhuFZ"));
+    EXPECT_TRUE(w.Checked("OptFuFZ"));
+    // differing coil counts cannot be identical windings
+    EXPECT_EQ(w.Checked("Check2"), c.check2After);
+  }
+}
+
+TEST(WindingFormType, SineTypesKeepAGivenCountAndSetBothCopies) {
+  WindingWindow win;
+  WindingInput& w = win.w();
+  w.SetText("Txtmaster", "4");
+  w.Select("OptAL");
+  EXPECT_EQ(w.Text("Txtmaster"), "4");
+  EXPECT_EQ(w.Text("Txtvice"), "4");
+  EXPECT_TRUE(w.Checked("OptZhuAL"));
+  EXPECT_TRUE(w.Checked("OptFuAL"));
+  EXPECT_FALSE(w.Checked("OptZhuBL"));
+  w.SetText("Txtmaster", "0.5");  // at most 0.9: proposed again, Int(24/4/4 + 1) = 2
+  w.Select("OptBL");
+  EXPECT_EQ(w.Text("Txtmaster"), "2");
+  EXPECT_TRUE(w.Checked("OptFuBL"));
+}
+
+TEST(WindingFormType, IdenticalWindingsNeedEqualCoilCounts) {
+  struct Case {
+    const char* name;
+    const char* slots;
+    const char* typeBefore;
+    const char* typeAfter;
+    const char* coils;
+  };
+  const Case cases[] = {
+      {"sine A becomes sine B", "24", "OptAL", "OptBL", "3"},
+      {"single layer, 24/4/4 = 1.5: sine B", "24", "OptFZ", "OptBL", "3"},
+      {"single layer, 32/4/4 = 2: stays", "32", "OptFZ", "OptFZ", "2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WindingWindow win({.S1 = c.slots});
+    WindingInput& w = win.w();
+    w.Select(c.typeBefore);
+    w.SetText("Txtmaster", "3");
+    w.SetText("Txtvice", "1");
+    w.SetChecked("Check2", true);
+    EXPECT_TRUE(w.Checked(c.typeAfter));
+    EXPECT_EQ(w.Text("Txtmaster"), c.coils);
+    EXPECT_EQ(w.Text("Txtvice"), c.coils);
+    std::string copy = std::string(c.typeAfter).replace(0, 3, "OptZhu");
+    EXPECT_TRUE(w.Checked(copy)) << copy;
+  }
+}
+
+TEST(WindingFormType, TurningIdenticalWindingsOffChangesNothing) {
+  WindingWindow win;
+  WindingInput& w = win.w();
+  w.Select("OptAL");
+  w.SetText("Txtvice", "1");
+  w.SetChecked("Check2", false);
+  EXPECT_TRUE(w.Checked("OptAL"));
+  EXPECT_EQ(w.Text("Txtvice"), "1");
+}
+
+// --- rated-point basis ---
+
+TEST(WindingFormBasis, ValueAndUnitFollowTheBasis) {
+  struct Case {
+    const char* option;
+    TestMotor motor;
+    const char* value;
+    const char* unit;
+  };
+  const Case cases[] = {
+      // worked-values page: Int(250/70*1000/220/0.9 + 0.5)/10 = Int(18.54)/10
+      {"OptRuLiu", {}, "1.8", "A"},
+      // worked-values page: Int(250/70*100 + 0.5)
+      {"OptRuGong", {}, "357", "W"},
+      // worked-values page: Int(112*50/6) = Int(933.3)
+      {"OptZhuangSu", {.p = "6"}, "933", "r/min"},
+      // the derived output as the wizard holds it
+      {"OptChuGong", {.rating = "0.25", .P2n = "250"}, "250", "W"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.option);
+    WindingWindow win(c.motor);
+    WindingInput& w = win.w();
+    w.Select(c.option);
+    EXPECT_EQ(w.Text("Txt2n"), c.value);
+    EXPECT_EQ(w.Get("Label15").caption, c.unit);
+    EXPECT_EQ(w.Get("Txt2n").unit, c.unit);
+  }
+}
+
+TEST(WindingFormBasis, ZeroEfficiencyLeavesTheValue) {
+  WindingWindow win;
+  WindingInput& w = win.w();
+  win.in().SetText("TxtEff", "");
+  w.Select("OptRuGong");
+  EXPECT_EQ(w.Text("Txt2n"), "250");
+  EXPECT_EQ(w.Get("Label15").caption, "W");
+  w.Select("OptRuLiu");
+  EXPECT_EQ(w.Text("Txt2n"), "250");
+  EXPECT_EQ(w.Get("Label15").caption, "A");
+}
+
+// --- pages ---
+
+TEST(WindingFormPages, AuxPageCopiesTheMainWindingWhenIdentical) {
+  WindingWindow win;
+  WindingInput& w = win.w();
+  win.ctx.state.Nm = 234;
+  w.SetChecked("Check2", true);
+  w.SetText("Txtmaster", "10");
+  for (int i = 1; i <= 10; ++i) w.SetText(WindingInput::MainCoilBox(i), std::to_string(10 * i));
+  w.SetText("TxtDm", "0.62");
+  win.ctx.auxPanel.Print({PrintItem(std::string("old"))});
+  w.ChoosePage(WindingInput::kPageAux);
+  for (int i = 1; i <= 10; ++i)
+    EXPECT_EQ(w.Text(WindingInput::AuxCoilBox(i)), std::to_string(10 * i));
+  EXPECT_EQ(w.Text("TxtDa"), "0.62");
+  EXPECT_TRUE(win.ctx.auxPanel.Lines().empty());
+
+  w.SetChecked("Check2", false);
+  w.SetText("TxtDm", "0.7");
+  w.ChoosePage(WindingInput::kPageAux);
+  EXPECT_EQ(w.Text("TxtDa"), "0.62");
+}
+
+TEST(WindingFormPages, AuxPageDisablesRunningPerformanceOfStartTypes) {
+  for (MotorType t : {MotorType::YY, MotorType::YC, MotorType::YU, MotorType::YL}) {
+    SCOPED_TRACE(static_cast<int>(t));
+    WindingWindow win({.type = t});
+    win.w().SetEnabled("Frame6", true);
+    win.w().ChoosePage(WindingInput::kPageAux);
+    bool startType = t == MotorType::YC || t == MotorType::YU;
+    EXPECT_EQ(win.w().Get("Frame6").enabled, !startType);
+  }
+}
+
+TEST(WindingFormPages, MainPageLeavesTheFastMode) {
+  WindingWindow win;
+  win.ctx.state.Optimising = true;
+  win.w().ChoosePage(WindingInput::kPageAuto);
+  EXPECT_TRUE(win.ctx.state.Optimising);
+  win.w().ChoosePage(WindingInput::kPageMain);
+  EXPECT_FALSE(win.ctx.state.Optimising);
+}
+
+// --- enabled states ---
+
+TEST(WindingFormEnabling, StatesAtCreation) {
+  WindingWindow win;
+  const WindingInput& w = win.w();
+  for (const char* off : {"Cmdok", "FraXingnen", "Frame6", "Command7"})
+    EXPECT_FALSE(w.Get(off).enabled) << off;
+  for (const char* on :
+       {"Command9", "Command2", "CmdShuJu", "CmdBack", "Cmdend", "Command12", "Fra2", "Fra4"})
+    EXPECT_TRUE(w.Get(on).enabled) << on;
+  EXPECT_EQ(w.Get("CmdST").caption, kOptimiseCaption);
+  EXPECT_EQ(w.Get("Cmdend").toolTip, "将运算面板上的内容保存为BMP图片文件");
+}
+
+TEST(WindingFormEnabling, EventsSwitchTheirControlsByMotorType) {
+  struct Case {
+    ControlEvent event;
+    MotorType type;
+    const char* control;
+    bool before, after;
+  };
+  const Case cases[] = {
+      {ControlEvent::MainWindingFound, MotorType::YY, "Cmdok", false, true},
+      {ControlEvent::MainWindingFound, MotorType::YY, "FraXingnen", false, false},
+      {ControlEvent::MainWindingFound, MotorType::YU, "FraXingnen", false, true},
+      {ControlEvent::MainWindingMissing, MotorType::YC, "FraXingnen", true, false},
+      {ControlEvent::MainWindingBlock, MotorType::YC, "Command2", false, true},
+      {ControlEvent::AuxWindingBlock, MotorType::YY, "Frame6", false, true},
+      {ControlEvent::AuxWindingBlock, MotorType::YC, "Frame6", false, false},
+      {ControlEvent::AuxWindingBlock, MotorType::YC, "Command9", true, false},
+      {ControlEvent::AuxWindingBlock, MotorType::YC, "Command7", false, true},
+      {ControlEvent::AuxWindingDesigned, MotorType::YU, "CmdShuJu", false, true},
+      {ControlEvent::CapRunAuxDesigned, MotorType::YL, "Frame6", false, true},
+      {ControlEvent::CapRunAuxNotFound, MotorType::YY, "Cmdok", true, false},
+      {ControlEvent::StartingButton, MotorType::YL, "Command9", false, true},
+      {ControlEvent::TwoWindingRatedReport, MotorType::YY, "Command7", true, false},
+      {ControlEvent::StartMotorRatedReport, MotorType::YC, "Command2", true, false},
+      {ControlEvent::ReportButton, MotorType::YC, "FraXingnen", true, false},
+      {ControlEvent::OptimisationStarted, MotorType::YY, "Fra2", true, false},
+      {ControlEvent::RunEnded, MotorType::YY, "Cmdok", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.control) + " event " + std::to_string(static_cast<int>(c.event)));
+    WindingWindow win({.type = c.type});
+    win.w().SetEnabled(c.control, c.before);
+    SwitchControls(win.ctx, c.event);
+    EXPECT_EQ(win.w().Get(c.control).enabled, c.after);
+  }
+}
+
+TEST(WindingFormEnabling, OptimisationStartAndRunEndSwitchTheFrameThroughTheHost) {
+  WindingWindow win;
+  SwitchControls(win.ctx, ControlEvent::OptimisationStarted);
+  for (const char* off : {"CmdShuJu", "CmdBack", "Cmdok", "Cmdend", "Fra2", "Fra4", "Command12"})
+    EXPECT_FALSE(win.w().Get(off).enabled) << off;
+  SwitchControls(win.ctx, ControlEvent::RunEnded);
+  for (const char* on : {"CmdShuJu", "CmdBack", "Cmdok", "Cmdend", "Fra2", "Fra4", "Command12"})
+    EXPECT_TRUE(win.w().Get(on).enabled) << on;
+  ASSERT_EQ(win.host.events.size(), 2u);
+  EXPECT_EQ(win.host.events[0], "frame off");
+  EXPECT_EQ(win.host.events[1], "frame on");
+}
+
+// --- buttons ---
+
+// A reference motor taken through the intake, its winding window on the main page.
+class WindingFormButtons : public ::testing::Test {
+ protected:
+  void Make(MotorType type) { win = std::make_unique<WindingWindow>(TestMotor{.type = type}); }
+  void MakeReference(const char* name) {
+    win = std::make_unique<WindingWindow>();
+    DesignContext& ctx = win->ctx;
+    DiscardWindingInput(ctx);
+    DesignFile file = ReadDesignFile(std::filesystem::path(VELTRANO_DESIGNS_DIR) /
+                                     (std::string(name) + ".design"));
+    ASSERT_TRUE(ApplyDesignInput(file, EnsureDesignInput(ctx)).empty());
+    ASSERT_TRUE(RunInputIntake(ctx));
+    win->form = &EnsureWindingInput(ctx);
+    w().ChoosePage(WindingInput::kPageMain);
+  }
+  void Touch(std::initializer_list<const char*> names) {
+    for (const char* n : names) std::ofstream(win->dir.path() / n) << "old";
+  }
+  bool Exists(const char* name) { return std::filesystem::exists(win->dir.path() / name); }
+  WindingInput& w() { return win->w(); }
+  std::unique_ptr<WindingWindow> win;
+};
+
+TEST_F(WindingFormButtons, MainDesignDeletesTheLaterBlocksAndFollowsTheResult) {
+  MakeReference("yu-4p-180w-eu");
+  Touch({kFuFile, kDanxingFile, kCurvePictureFile});
+  w().Click("CmdZhuSJ");
+  ASSERT_GT(win->ctx.state.Nm, 0);
+  for (const char* f : {kFuFile, kDanxingFile, kCurvePictureFile}) EXPECT_FALSE(Exists(f)) << f;
+  EXPECT_TRUE(Exists(kDataFile));
+  EXPECT_TRUE(w().Get("Cmdok").enabled);
+  EXPECT_TRUE(w().Get("FraXingnen").enabled);  // start-type motor
+}
+
+TEST_F(WindingFormButtons, MainCheckOfAStartTypeOpensTheStartTypeBlock) {
+  MakeReference("yc-4p-750w-na");
+  w().Click("CmdZhuSJ");
+  Touch({kFuFile, kCurvePictureFile});
+  w().Click("CmdZhuXS");
+  ASSERT_GT(win->ctx.state.Nm, 0);
+  EXPECT_TRUE(win->ctx.sheet.IsOpen(kDanxingChannel));
+  EXPECT_FALSE(Exists(kFuFile));
+  EXPECT_FALSE(Exists(kCurvePictureFile));
+  EXPECT_TRUE(w().Get("Cmdok").enabled);
+  EXPECT_TRUE(w().Get("FraXingnen").enabled);
+
+  // a check refused for want of coil turns leaves no main winding
+  for (int i = 1; i <= kMaxCoilsPerPole; ++i) w().SetText(WindingInput::MainCoilBox(i), "");
+  Touch({kFuFile});
+  w().Click("CmdZhuXS");
+  EXPECT_LE(win->ctx.state.Nm, 0);
+  EXPECT_FALSE(Exists(kFuFile));
+  EXPECT_FALSE(w().Get("Cmdok").enabled);
+  EXPECT_FALSE(w().Get("FraXingnen").enabled);
+}
+
+TEST_F(WindingFormButtons, MainCheckOfACapacitorRunMotorOpensNoStartTypeBlock) {
+  MakeReference("yy-4p-250w-cn");
+  w().Click("CmdZhuSJ");
+  Touch({kDanxingFile});
+  w().Click("CmdZhuXS");
+  ASSERT_GT(win->ctx.state.Nm, 0);
+  EXPECT_FALSE(win->ctx.sheet.IsOpen(kDanxingChannel));
+  EXPECT_TRUE(Exists(kDanxingFile));  // not the check's to delete while a winding exists
+  EXPECT_TRUE(w().Get("Cmdok").enabled);
+  EXPECT_FALSE(w().Get("FraXingnen").enabled);
+}
+
+TEST_F(WindingFormButtons, AuxPageWithoutMainWindingRunsTheMainCheck) {
+  MakeReference("yy-4p-250w-cn");
+  w().Click("CmdZhuSJ");
+  win->ctx.state.Nm = 0;  // as the wizard's Next leaves it
+  w().ChoosePage(WindingInput::kPageAux);
+  EXPECT_GT(win->ctx.state.Nm, 0);
+}
+
+TEST_F(WindingFormButtons, StartingButtonEnablesTheMaximumButton) {
+  Make(MotorType::YL);
+  w().SetEnabled("Command9", false);
+  w().Click("Command7");
+  EXPECT_TRUE(w().Get("Command9").enabled);
+}
+
+TEST_F(WindingFormButtons, ClearButtonsClearTheirPanel) {
+  Make(MotorType::YY);
+  win->ctx.mainPanel.Print({PrintItem(std::string("main"))});
+  win->ctx.auxPanel.Print({PrintItem(std::string("aux"))});
+  w().Click("Command5");
+  EXPECT_TRUE(win->ctx.mainPanel.Lines().empty());
+  EXPECT_FALSE(win->ctx.auxPanel.Lines().empty());
+  w().Click("Command6");
+  EXPECT_TRUE(win->ctx.auxPanel.Lines().empty());
+}
+
+TEST_F(WindingFormButtons, BackDiscardsTheWindowAndShowsTheWizard) {
+  Make(MotorType::YY);
+  w().SetText("TxtC1", "33");
+  win->ctx.state.Nm = 300;
+  w().Click("CmdBack");
+  EXPECT_EQ(win->ctx.winding, nullptr);
+  EXPECT_EQ(win->ctx.state.Nm, 0);
+  ASSERT_GE(win->host.events.size(), 2u);
+  EXPECT_EQ(win->host.events[win->host.events.size() - 2], "hide FrmYou");
+  EXPECT_EQ(win->host.events.back(), "show FrmInData");
+  EXPECT_EQ(EnsureWindingInput(win->ctx).Text("TxtC1"), "8");
+}
+
+}  // namespace
+}  // namespace veltrano

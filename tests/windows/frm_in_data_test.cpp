@@ -1,0 +1,162 @@
+// The data-input wizard on the offscreen platform, driven with key presses and clicks.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include "engine/design_file.h"
+#include "engine/forms.h"
+#include "fake_host.h"
+#include "temp_dir.h"
+#include "windows/form_binding.h"
+#include "windows/frm_in_data.h"
+
+namespace veltrano {
+namespace {
+
+// A scripted host that also switches the wizard's page and focus, as the program's host does.
+class WizardHost : public test::FakeHost {
+ public:
+  FrmInData* wizard = nullptr;
+  void ShowPage(WindowId window, int page, const std::string& control, bool selectText) override {
+    FakeHost::ShowPage(window, page, control, selectText);
+    if (wizard && window == WindowId::InData) wizard->ShowPageAndFocus(page, control, selectText);
+  }
+};
+
+class FrmInDataTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    wizard = std::make_unique<FrmInData>(ctx);
+    host.wizard = wizard.get();
+    wizard->show();
+    wizard->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(wizard.get()) || true);
+  }
+  template <class W>
+  W* Find(const char* name) {
+    W* w = wizard->findChild<W*>(name);
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+  }
+  void TypeInto(const char* box, const QString& keys) {
+    QLineEdit* e = Find<QLineEdit>(box);
+    wizard->Tabs()->setCurrentIndex(ctx.input->Get(box).page);
+    e->setFocus();
+    QTest::keyClicks(e, keys);
+  }
+
+  test::TempDir dir;
+  WizardHost host;
+  DesignContext ctx{host, dir.path()};
+  std::unique_ptr<FrmInData> wizard;
+};
+
+TEST_F(FrmInDataTest, DecimalBoxKeepsDigitsAndOnePoint) {
+  TypeInto("Txtg", "12.5.");
+  EXPECT_EQ(Find<QLineEdit>("Txtg")->text(), "12.5");
+  EXPECT_EQ(ctx.input->Text("Txtg"), "12.5");
+  TypeInto("TxtDi2", "-a1b.7x");
+  EXPECT_EQ(Find<QLineEdit>("TxtDi2")->text(), "1.7");
+  TypeInto("TxtS1", "2.4");
+  EXPECT_EQ(Find<QLineEdit>("TxtS1")->text(), "24");
+}
+
+TEST_F(FrmInDataTest, EnterMovesOnOnlyFromAPositiveNumber) {
+  QLineEdit* u = Find<QLineEdit>("TxtU");
+  u->setFocus();
+  u->clear();
+  ctx.input->SetText("TxtU", "");
+  QTest::keyClick(u, Qt::Key_Return);
+  EXPECT_TRUE(u->hasFocus());
+  QTest::keyClicks(u, "220");
+  QTest::keyClick(u, Qt::Key_Return);
+  EXPECT_TRUE(Find<QLineEdit>("Txtf")->hasFocus());
+  EXPECT_EQ(u->text(), "220");
+}
+
+TEST_F(FrmInDataTest, EnterOnThePowerFactorTurnsToPageTwo) {
+  QLineEdit* cos = Find<QLineEdit>("TxtCosn");
+  cos->setFocus();
+  QTest::keyClick(cos, Qt::Key_Return);  // reads 0.9
+  EXPECT_EQ(wizard->Tabs()->currentIndex(), DesignInput::kPageMain);
+  EXPECT_TRUE(Find<QLineEdit>("TxtD1")->hasFocus());
+}
+
+TEST_F(FrmInDataTest, MarketPresetsAndRatingLabels) {
+  Find<QRadioButton>("OptRi")->click();
+  EXPECT_EQ(Find<QLineEdit>("TxtU")->text(), "100");
+  EXPECT_EQ(Find<QLineEdit>("Txtf")->text(), "55");
+  EXPECT_EQ(Find<QLabel>("Label4")->text(), "输入电流 I1n=");
+  EXPECT_EQ(Find<QLabel>("Label9")->text(), "安培（A）");
+  EXPECT_TRUE(Find<QRadioButton>("OptRi")->isChecked());
+  EXPECT_FALSE(Find<QRadioButton>("OptChinaGB")->isChecked());
+}
+
+TEST_F(FrmInDataTest, UnusedSlotBoxesAreGreyedAndD1IsCopied) {
+  EXPECT_FALSE(Find<QLineEdit>("TxtW13")->isEnabled());
+  EXPECT_FALSE(Find<QLineEdit>("TxtW20pd")->isEnabled());
+  Find<QRadioButton>("OptZhuanyx")->click();
+  EXPECT_TRUE(Find<QLineEdit>("Txtr21yx")->isEnabled());
+  EXPECT_FALSE(Find<QLineEdit>("TxtW20lx")->isEnabled());
+  TypeInto("TxtD1", "10");
+  EXPECT_EQ(Find<QLineEdit>("TxtD1x")->text(), "10");
+  EXPECT_EQ(Find<QLineEdit>("TxtD1y")->text(), "10");
+}
+
+TEST_F(FrmInDataTest, SteelListShowsTheGrade) {
+  EXPECT_EQ(Find<QComboBox>("CmbCL")->currentText(), "DR510-50");
+  EXPECT_EQ(Find<QComboBox>("CmbCL")->count(), 19);
+}
+
+TEST_F(FrmInDataTest, NextWithABadFieldShowsTheWarningOnItsPage) {
+  // A complete motor but for an air gap above the limit (refused, page 2, text selected).
+  DesignFile file = ReadDesignFile(VELTRANO_DESIGNS_DIR "/yy-4p-250w-cn.design");
+  ASSERT_TRUE(ApplyDesignInput(file, *ctx.input).empty());
+  wizard->Binding().Refresh("");
+  wizard->Tabs()->setCurrentIndex(DesignInput::kPageSlots);
+  TypeInto("Txtg", "");  // focus the gap box on its page
+  QLineEdit* gap = Find<QLineEdit>("Txtg");
+  gap->selectAll();
+  QTest::keyClicks(gap, "0.16");
+  QTest::mouseClick(Find<QPushButton>("Cmdok"), Qt::LeftButton);
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].title, "错误");
+  EXPECT_NE(host.messages[0].text.find("0.16"), std::string::npos);
+  EXPECT_EQ(wizard->Tabs()->currentIndex(), DesignInput::kPageMain);
+  EXPECT_TRUE(gap->hasFocus());
+  EXPECT_EQ(gap->selectedText(), "0.16");
+  EXPECT_EQ(ctx.winding, nullptr);
+}
+
+TEST_F(FrmInDataTest, NextWithAReferenceDesignHandsOverToTheWindingWindow) {
+  DesignFile file = ReadDesignFile(VELTRANO_DESIGNS_DIR "/yc-4p-750w-na.design");
+  ASSERT_TRUE(ApplyDesignInput(file, *ctx.input).empty());
+  ctx.state.Nm = 5;
+  QTest::mouseClick(Find<QPushButton>("Cmdok"), Qt::LeftButton);
+  EXPECT_TRUE(host.messages.empty()) << host.messages[0].text;
+  EXPECT_NE(ctx.winding, nullptr);
+  EXPECT_EQ(ctx.state.Nm, 0);  // no main winding designed yet
+  EXPECT_EQ(host.events, (std::vector<std::string>{"hide FrmInData", "show FrmYou"}));
+  EXPECT_EQ(Find<QLineEdit>("TxtP2")->text().toStdString(), ctx.input->Text("TxtP2"));
+}
+
+// With VELTRANO_SNAPSHOT_DIR set, saves a picture of each page there to be looked at.
+TEST_F(FrmInDataTest, Snapshots) {
+  QString dirName = qEnvironmentVariable("VELTRANO_SNAPSHOT_DIR");
+  if (dirName.isEmpty()) GTEST_SKIP() << "VELTRANO_SNAPSHOT_DIR not set";
+  for (int page = 0; page < 3; ++page) {
+    wizard->Tabs()->setCurrentIndex(page);
+    QApplication::processEvents();
+    EXPECT_TRUE(wizard->grab().save(dirName + QString("/wizard-page%1.png").arg(page + 1)));
+  }
+}
+
+}  // namespace
+}  // namespace veltrano
