@@ -12,8 +12,14 @@ DesignInput& EnsureDesignInput(DesignContext& ctx);
 // The winding window's form, created (with its defaults) when it does not exist yet.
 WindingInput& EnsureWindingInput(DesignContext& ctx);
 
-// Discards a form; the next Ensure... re-creates it with its defaults.
-inline void DiscardWindingInput(DesignContext& ctx) { ctx.winding.reset(); }
-inline void DiscardDesignInput(DesignContext& ctx) { ctx.input.reset(); }
+// Discards a form; the next Ensure... re-creates it with its defaults. The old form is handed
+// to the host, which frees it once no handler can be using it any more; a calculation still
+// holding it reads a form that no window shows.
+inline void DiscardWindingInput(DesignContext& ctx) {
+  if (ctx.winding) ctx.host.DisposeLater(std::move(ctx.winding));
+}
+inline void DiscardDesignInput(DesignContext& ctx) {
+  if (ctx.input) ctx.host.DisposeLater(std::move(ctx.input));
+}
 
 }  // namespace veltrano

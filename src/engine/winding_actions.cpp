@@ -3,6 +3,8 @@
 #include "engine/aux_winding.h"
 #include "engine/aux_winding_block.h"
 #include "engine/main_winding.h"
+#include "engine/maximum_points.h"
+#include "engine/no_load.h"
 
 namespace veltrano {
 
@@ -10,12 +12,8 @@ void RunShowSlotFillHint(DesignContext& ctx) { ShowSlotFillHint(ctx); }
 
 void RunDesignMainWinding(DesignContext& ctx) { DesignMainWinding(ctx); }
 void RunCheckMainWinding(DesignContext& ctx) { CheckMainWinding(ctx); }
-void RunCalcMainMaximumPoints(DesignContext&) {
-  // will run CalcMainMaximumPoints
-}
-void RunCalcMainNoLoadPoint(DesignContext&) {
-  // will run CalcMainNoLoadPoint
-}
+void RunCalcMainMaximumPoints(DesignContext& ctx) { CalcMainMaximumPoints(ctx); }
+void RunCalcMainNoLoadPoint(DesignContext& ctx) { CalcMainNoLoadPoint(ctx); }
 void RunCalcMainRatedPoint(DesignContext&) {
   // will run CalcMainRatedPoint
 }
@@ -34,12 +32,8 @@ void RunDesignAuxWindingCapStart(DesignContext&) {
 }
 void RunCheckAuxWinding(DesignContext& ctx) { CheckAuxWinding(ctx); }
 void RunPrintAuxWindingResults(DesignContext& ctx) { PrintAuxWindingResults(ctx); }
-void RunCalcTwoWindingMaximumPoints(DesignContext&) {
-  // will run CalcTwoWindingMaximumPoints
-}
-void RunCalcTwoWindingNoLoadPoint(DesignContext&) {
-  // will run CalcTwoWindingNoLoadPoint
-}
+void RunCalcTwoWindingMaximumPoints(DesignContext& ctx) { CalcTwoWindingMaximumPoints(ctx); }
+void RunCalcTwoWindingNoLoadPoint(DesignContext& ctx) { CalcTwoWindingNoLoadPoint(ctx); }
 void RunCalcTwoWindingRatedPoint(DesignContext&) {
   // will run CalcTwoWindingRatedPoint
 }

@@ -355,6 +355,11 @@ using IntegerArray11 = std::array<Integer, 11>;
   X(Single, P1AtEffMax)    /* W, input power at the largest efficiency */                       \
   X(Single, P1AtCosMax)    /* W, input power at the largest power factor */                     \
   X(Double, Imax)          /* A, largest input current */                                       \
+  /* maximum points: the further extremes of a maximum run */                                   \
+  X(Single, P1AtP2max)     /* W, input power at the largest output power */                     \
+  X(Single, P1AtImax)      /* W, input power at the largest current */                          \
+  X(Single, AJmin)         /* A/cm x A/mm2, smallest thermal load */                            \
+  X(Single, P1AtAJmin)     /* W, input power at the smallest thermal load */                    \
   /* optimiser bests */                                                                         \
   X(Single, DmBest)        /* mm, best common wire diameter, identical windings */              \
   X(IntegerArray11, NBest) /* turns, best coil turns, identical windings, 1 outermost */

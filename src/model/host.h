@@ -5,7 +5,11 @@
 // for the report join through this interface. The windows implement it with Qt; tests use a
 // scripted fake.
 #pragma once
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "model/form.h"
 
 namespace veltrano {
 
@@ -42,6 +46,16 @@ class Host {
   virtual void HideWindow(WindowId window) = 0;
   virtual void EnableFrame(bool enabled) = 0;
   virtual void JoinReport(ReportJoin join) = 0;
+
+  // Takes a discarded form and frees it once no handler can still be using it. A form can be
+  // discarded while a calculation that reads it is waiting in a yield (the user pressed Back or
+  // chose another motor type); freeing it at once would pull the form from under that
+  // calculation. This default keeps it until the host goes; the Qt host frees it when control
+  // is back in the event loop.
+  virtual void DisposeLater(std::unique_ptr<Form> form) { retired_.push_back(std::move(form)); }
+
+ private:
+  std::vector<std::unique_ptr<Form>> retired_;
 };
 
 }  // namespace veltrano

@@ -125,3 +125,19 @@ void QtHost::JoinReport(ReportJoin join) {
 }
 
 }  // namespace veltrano
+
+namespace veltrano {
+
+void QtHost::DisposeLater(std::unique_ptr<Form> form) {
+  // Deferred deletion waits for the event loop of the handler that discarded the form; the
+  // passes a running calculation takes in Yield() do not free it.
+  struct Holder : QObject {
+    using QObject::QObject;
+    std::unique_ptr<Form> form;
+  };
+  auto* holder = new Holder(QCoreApplication::instance());
+  holder->form = std::move(form);
+  holder->deleteLater();
+}
+
+}  // namespace veltrano

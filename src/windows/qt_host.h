@@ -50,6 +50,8 @@ class QtHost : public Host {
   void HideWindow(WindowId window) override;
   void EnableFrame(bool enabled) override;
   void JoinReport(ReportJoin join) override;
+  // Frees the form when control is back in the event loop that was running at the discard.
+  void DisposeLater(std::unique_ptr<Form> form) override;
 
  private:
   QWidget* BoxParent() const;

@@ -18,7 +18,6 @@ namespace veltrano {
 namespace {
 
 constexpr int kAuto = WindingInput::kPageAuto;
-constexpr int kMain = WindingInput::kPageMain;
 constexpr int kAux = WindingInput::kPageAux;
 
 const char* const kTurnsMessage = "付绕组匝数未正确输入，请重新输入";
@@ -170,7 +169,9 @@ TEST_F(AuxWindingTest, WorkedCasesByMotorType) {
     EXPECT_FLOAT_EQ(s.C, c.c);
     EXPECT_FLOAT_EQ(s.Xc, c.xc);
     EXPECT_FLOAT_EQ(s.Rc, c.rc);
-    if (c.c != 0.0f) EXPECT_FLOAT_EQ(s.CLast, c.c);
+    if (c.c != 0.0f) {
+      EXPECT_FLOAT_EQ(s.CLast, c.c);
+    }
   }
 }
 
@@ -188,9 +189,9 @@ TEST_F(AuxWindingTest, YmaxAFollowsTheAuxiliaryPagesWindingType) {
   }
 }
 
-// Each refusal: its message, title and focus, and that it ended the check where the Part of
-// the procedure it guards ends. Coil refusals come before the slot room and the resistance;
-// capacitor refusals come last and leave the branch capacitor as it was.
+// Each refusal: its message, title and focus, and how far the check had come. Coil refusals
+// end it before the slot room and the resistance; capacitor refusals come last and leave the
+// branch capacitor as it was.
 struct Refusal {
   const char* name;
   const char* design;

@@ -1,0 +1,204 @@
+#include "engine/maximum_points.h"
+
+#include <initializer_list>
+#include <utility>
+
+#include "engine/circuit_model.h"
+#include "model/checked.h"
+#include "model/numbers.h"
+
+namespace veltrano {
+namespace {
+
+// The figures a sweep tracks at one slip, read from the model's outputs. They are compared in
+// double precision, where the single-precision outputs and extremes are exact, so a comparison
+// of two Singles gives what it gives in single precision.
+struct PointFigures {
+  double p2;   // output power, W
+  double t;    // torque, kgf cm
+  double p1;   // input power, W
+  double eff;  // efficiency, fraction
+  double i;    // line current, A
+  double cos;  // power factor
+  double aj;   // thermal load, A/cm x A/mm2
+};
+
+// One of the two models as a sweep sees it.
+struct SweptModel {
+  void (*evaluate)(DesignContext&);
+  Single DesignState::*slip;
+  Single DesignState::*p2max;  // the page's own maximum output power
+  PointFigures (*read)(const DesignState&);
+  Single step;
+  Single end;  // the last slip swept is at most this one
+};
+
+PointFigures ReadMainOnly(const DesignState& s) {
+  return {s.P2, s.T, s.P1, s.Eff, s.I1, s.Cosn, s.Ajm};
+}
+PointFigures ReadTwoWindings(const DesignState& s) {
+  return {s.P2c, s.Tc, s.P1c, s.Effc, s.I1c, s.Cosc, s.AJ};
+}
+
+constexpr SweptModel kMainOnly{CalcMainWindingPoint, &DesignState::Slip, &DesignState::P2max,
+                               ReadMainOnly, 0.02f, 0.999f};
+constexpr SweptModel kTwoWindings{CalcTwoWindingPoint, &DesignState::Slipc, &DesignState::P2maxc,
+                                  ReadTwoWindings, 0.05f, 0.99f};
+
+// Stores a figure of the model into a single-precision extreme (exact: the figure was one).
+void Keep(Single& target, double v) { target = static_cast<Single>(v); }
+
+// The extremes of one model over its running range. Every update is a strict comparison, so
+// that of equal extremes at two slips the first one keeps its input power.
+void Sweep(DesignContext& ctx, const SweptModel& model) {
+  DesignState& s = ctx.state;
+  Single& p2max = s.*model.p2max;
+
+  s.Tmax = 0.0f;
+  p2max = 0.0f;
+  s.P1AtP2max = 0.0f;
+  s.P1max = 0.0f;
+  s.EffMax = 0.0f;
+  s.P1AtEffMax = 0.0f;
+  s.Imax = 0.0;
+  s.P1AtImax = 0.0f;
+  s.CosMax = 0.0f;
+  s.P1AtCosMax = 0.0f;
+  s.AJmax = 0.0f;
+  s.AJmin = kThermalLoadStart;
+  s.P1AtAJmin = 0.0f;
+  s.SmEst = 0.0f;
+
+  // The estimated slip of maximum torque gives the starting torque, output and input power.
+  EstimateCriticalSlip(ctx);
+  s.*model.slip = s.SmEst;
+  model.evaluate(ctx);
+  PointFigures at = model.read(s);
+  Keep(s.Tmax, at.t);
+  Keep(p2max, at.p2);
+  Keep(s.P1max, at.p1);
+  Keep(s.P1AtP2max, at.p1);
+
+  // The slip is a single-precision counter and the step is added in single precision.
+  for (Single slip = 0.0001f; slip <= model.end; slip = slip + model.step) {
+    s.*model.slip = slip;
+    model.evaluate(ctx);
+    at = model.read(s);
+    if (at.p2 > p2max) {
+      Keep(p2max, at.p2);
+      Keep(s.P1AtP2max, at.p1);
+    }
+    if (at.t > s.Tmax) Keep(s.Tmax, at.t);
+    if (at.eff > s.EffMax) {
+      Keep(s.EffMax, at.eff);
+      Keep(s.P1AtEffMax, at.p1);
+    }
+    if (at.i > s.Imax) {
+      s.Imax = at.i;
+      Keep(s.P1AtImax, at.p1);
+    }
+    if (at.cos > s.CosMax) {
+      Keep(s.CosMax, at.cos);
+      Keep(s.P1AtCosMax, at.p1);
+    }
+    // The two-winding thermal load is held in double precision; the extremes in single.
+    if (at.aj < s.AJmin) {
+      Step(s.AJmin, [&] { return at.aj; });
+      Keep(s.P1AtAJmin, at.p1);
+    }
+    if (at.aj > s.AJmax) Step(s.AJmax, [&] { return at.aj; });
+    if (at.p1 > s.P1max) Keep(s.P1max, at.p1);
+  }
+}
+
+// One line of the block: a line whose figures cannot be formed is left out.
+template <class F>
+void Line(F&& body) {
+  Steps(std::forward<F>(body));
+}
+
+// A figure cut (not rounded) to three decimals, in the precision it is held in.
+Single Cut3(Single x) {
+  Single v = 0.0f;
+  Store(v, Int(Checked(double(x) * 1000.0)) / 1000.0);
+  return v;
+}
+Double Cut3(Double x) { return Int(Checked(x * 1000.0)) / 1000.0; }
+
+}  // namespace
+
+// Maximum points of the main winding alone. Estimate SmEst from R2/Xs, evaluate there, then
+// evaluate at the slips 0.0001 + k 0.02 (k = 0 ... 49) and keep the largest torque (kgf cm),
+// output and input power (W), efficiency, current (A), power factor and thermal load, the
+// smallest thermal load, and the input power at each extreme.
+void CalcMainMaximumPoints(DesignContext& ctx) {
+  Sweep(ctx, kMainOnly);
+  MaximumBlock(ctx, MaximumPage::Main);
+}
+
+// Maximum points of both windings: the same at the slips 0.0001 + k 0.05 (k = 0 ... 19).
+void CalcTwoWindingMaximumPoints(DesignContext& ctx) {
+  Sweep(ctx, kTwoWindings);
+  MaximumBlock(ctx, MaximumPage::Aux);
+}
+
+// The maximum torque in N m is Int(Tmax 98)/1000 from kgf cm, its multiple Int(Tmax/Tn
+// 1000)/1000; every other figure Int(x 1000)/1000. The main page prints the efficiency as a
+// fraction, the auxiliary page in per cent to 0.1 % with its unit; the main page's file line of
+// the output power names it P2max; the panel ends with one empty line (two on the main page).
+void MaximumBlock(DesignContext& ctx, MaximumPage page) {
+  const DesignState& s = ctx.state;
+  const bool mainPage = page == MaximumPage::Main;
+  ResultPanel& panel = mainPage ? ctx.mainPanel : ctx.auxPanel;
+  const int channel = mainPage ? kDanxingChannel : kFuChannel;
+  const Single p2max = mainPage ? s.P2max : s.P2maxc;
+
+  // A line printed alike to the panel and the file.
+  const auto both = [&](std::initializer_list<PrintItem> items) {
+    panel.Print(items);
+    ctx.sheet.Print(channel, items);
+  };
+
+  Line([&] { both({}); });
+  Line([&] { both({"最  大"}); });
+  Line([&] {
+    Single torque = 0.0f;
+    Store(torque, Int(Checked(double(s.Tmax) * 98.0)) / 1000.0);
+    Single multiple = 0.0f;
+    Store(multiple, Int(Checked(Div(s.Tmax, s.Tn) * 1000.0)) / 1000.0);
+    both({"   最大扭矩Tmax=", Semi, torque, Semi, "N.m", Comma, "最大扭矩倍数", Semi, multiple, Semi,
+          "倍"});
+  });
+  Line([&] { both({}); });
+  Line([&] {
+    const Single power = Cut3(p2max);
+    const Single input = Cut3(s.P1AtP2max);
+    panel.Print({"   最大输出功率", Semi, power, Semi, "W", Comma, "输入功率", Semi, input, Semi, "W"});
+    ctx.sheet.Print(channel, {mainPage ? "   最大输出功率P2max=" : "   最大输出功率", Semi, power,
+                              Semi, "W", Comma, "输入功率", Semi, input, Semi, "W"});
+  });
+  Line([&] {
+    const Single input = Cut3(s.P1AtEffMax);
+    if (mainPage) {
+      both({"   最大效率", Semi, Cut3(s.EffMax), Comma, "输入功率", Semi, input, Semi, "W"});
+    } else {
+      Single percent = 0.0f;
+      Store(percent, Int(Checked(double(s.EffMax) * 1000.0)) / 10.0);
+      both({"   最大效率", Semi, percent, Semi, "%", Comma, "输入功率", Semi, input, Semi, "W"});
+    }
+  });
+  Line([&] {
+    both({"   最大功率因数", Semi, Cut3(s.CosMax), Comma, "输入功率", Semi, Cut3(s.P1AtCosMax), Semi,
+          "W"});
+  });
+  Line([&] {
+    both({"   最大电流", Semi, Cut3(s.Imax), Comma, "输入功率", Semi, Cut3(s.P1AtImax), Semi, "W"});
+  });
+  Line([&] {
+    both({"   最小发热", Semi, Cut3(s.AJmin), Comma, "输入功率", Semi, Cut3(s.P1AtAJmin), Semi, "W"});
+  });
+  panel.Print({});
+  if (mainPage) panel.Print({});
+}
+
+}  // namespace veltrano

@@ -1,0 +1,46 @@
+// The maximum points: the largest torque, output power, input power, efficiency, power factor
+// and current the motor reaches over its running range, its largest and smallest thermal load,
+// and the input power at which each extreme occurs.
+//
+// A run evaluates the model at the estimated slip of maximum torque first and then sweeps the
+// slip coarsely from 0.0001 to standstill, keeping every extreme in the design state. The
+// extremes are shared by the two pages (each run overwrites what the other recorded) except
+// the largest output power, which each page keeps for itself: a non-zero `P2max` / `P2maxc`
+// records that a maximum run was made there, and the rated point and the curves of that page
+// take their limits and scales from the recorded extremes.
+//
+// A run has no stop test of its own: while a stop is requested, every model evaluation returns
+// at once, so the run sweeps over unchanged point results and still writes its block.
+#pragma once
+#include "model/context.h"
+
+namespace veltrano {
+
+// The smallest thermal load starts from this value, above any real one (A/cm x A/mm2).
+inline constexpr float kThermalLoadStart = 5000000.0f;
+
+// Main winding alone (`Slip`), the start-type motors: button "最大(&Z)" of the main page.
+// Steps of 0.02 up to 0.999 (50 slips). Needs the magnetic circuit of the current main
+// winding and the rated torque `Tn`. Writes the extremes with `P2max`, and the main page's
+// MaximumBlock below what the panel `Picture1` shows and into danxing.tmp.
+void CalcMainMaximumPoints(DesignContext& ctx);
+
+// Both windings (`Slipc`), the capacitor-run motors: button "最大(&Z)" of the auxiliary page.
+// Steps of 0.05 up to 0.99 (20 slips). Needs in addition a checked auxiliary winding with its
+// capacitor. Writes the extremes with `P2maxc`, and the auxiliary page's MaximumBlock below
+// what the panel `Picture2` shows and into fu.tmp.
+void CalcTwoWindingMaximumPoints(DesignContext& ctx);
+
+// The page whose block is written: the main page (panel `Picture1`, danxing.tmp, `P2max`) or
+// the auxiliary page (panel `Picture2`, fu.tmp, `P2maxc`).
+enum class MaximumPage { Main, Aux };
+
+// The block of the recorded extremes, appended to the page's result panel (not cleared) and
+// to its block file (lost when that file is not open): the maximum torque in N m with its
+// multiple of the rated torque, the maximum output power, efficiency (a fraction on the main
+// page, per cent on the auxiliary page), power factor, current and the smallest thermal load,
+// each with the input power (W) where it was met. Figures are cut to three decimals. A line
+// whose figures cannot be formed (no rated torque for the multiple) is left out.
+void MaximumBlock(DesignContext& ctx, MaximumPage page);
+
+}  // namespace veltrano

@@ -1,0 +1,45 @@
+// The no-load point and the running-point reports.
+//
+// The no-load point is the running point at which the motor just carries its own losses: the
+// smallest slip at which the model's output power rises above -0.5 W. The slip is stepped
+// upwards, coarsely and then finely; the EMF ratio `Ke` is then taken once from the point
+// found, the magnetic circuit recomputed with it, and the point refined on the new circuit.
+// The point found is reported like a rated point.
+//
+// Each step gives the event loop one pass and ends the search through EndCalcRun when a stop
+// has been requested; a search also ends, silently, when its slip would pass 0.95. Neither end
+// writes a report.
+#pragma once
+#include "model/context.h"
+
+namespace veltrano {
+
+// The output power (W) above which a running point counts as the no-load point.
+inline constexpr float kNoLoadPower = -0.5f;
+// The largest slip a no-load search evaluates.
+inline constexpr float kNoLoadSlipLimit = 0.95f;
+
+// Main winding alone (`Slip`, `P2`): the start-type motors, button "空载(&K)" of the main page.
+// Needs a magnetic circuit of the current main winding. Leaves `Slip` at the no-load slip, `Ke`
+// updated, the main-only point, and its report (PrintStartMotorPoint).
+void CalcMainNoLoadPoint(DesignContext& ctx);
+
+// Main and auxiliary winding with the branch capacitor or resistor (`Slipc`, `P2c`): the
+// capacitor-run motors, button "空载(&K)" of the auxiliary page. Needs the magnetic circuit and
+// a checked auxiliary winding. Sets `P2nInt` from the wizard's rated output first; reruns the
+// auxiliary check after the magnetic circuit. Leaves `Slipc` at the no-load slip, `Ke`
+// updated, the two-winding point and its report (PrintTwoWindingPoint).
+void CalcTwoWindingNoLoadPoint(DesignContext& ctx);
+
+// The running point of the main winding alone as the model left it: clears the main page's
+// result panel and prints the point with the design hints there, appends the point to
+// danxing.tmp, and disables the main page's maximum button.
+void PrintStartMotorPoint(DesignContext& ctx);
+
+// The running point of both windings as the model left it: clears the auxiliary page's result
+// panel and prints the point there with the winding and rotor currents, appends it (without
+// the rotor currents) to fu.tmp, and disables the auxiliary page's maximum and starting
+// buttons.
+void PrintTwoWindingPoint(DesignContext& ctx);
+
+}  // namespace veltrano
