@@ -2,28 +2,13 @@
 // them for every slip and every candidate winding, millions of times in one optimisation.
 #include <benchmark/benchmark.h>
 
+#include "noop_host.h"
+
 #include "engine/circuit_model.h"
 
 namespace {
 
-// A host whose event loop has nothing to do, so that only the calculation is measured.
-class NoOpHost : public veltrano::Host {
- public:
-  void Yield() override {}
-  veltrano::MsgResult Message(const std::string&, const std::string&, veltrano::MsgIcon,
-                              veltrano::MsgButtons) override {
-    return veltrano::MsgResult::Ok;
-  }
-  std::string InputBox(const std::string&, const std::string&, const std::string& d, int,
-                       int) override {
-    return d;
-  }
-  void ShowPage(veltrano::WindowId, int, const std::string&, bool) override {}
-  void ShowWindow(veltrano::WindowId) override {}
-  void HideWindow(veltrano::WindowId) override {}
-  void EnableFrame(bool) override {}
-  void JoinReport(veltrano::ReportJoin) override {}
-};
+using veltrano::bench::NoOpHost;
 
 // A 250 W capacitor-run motor at its rated slip.
 void LoadMotor(veltrano::DesignState& st) {

@@ -4,6 +4,8 @@
 // curve lookups, losses, locked-rotor set, coefficients) with a host whose yield does nothing.
 #include <benchmark/benchmark.h>
 
+#include "noop_host.h"
+
 #include <filesystem>
 
 #include "../tests/engine/reference_motor_fixture.h"
@@ -11,24 +13,7 @@
 
 namespace {
 
-// A host whose event loop has nothing to do, so that only the calculation is measured.
-class NoOpHost : public veltrano::Host {
- public:
-  void Yield() override {}
-  veltrano::MsgResult Message(const std::string&, const std::string&, veltrano::MsgIcon,
-                              veltrano::MsgButtons) override {
-    return veltrano::MsgResult::Ok;
-  }
-  std::string InputBox(const std::string&, const std::string&, const std::string& d, int,
-                       int) override {
-    return d;
-  }
-  void ShowPage(veltrano::WindowId, int, const std::string&, bool) override {}
-  void ShowWindow(veltrano::WindowId) override {}
-  void HideWindow(veltrano::WindowId) override {}
-  void EnableFrame(bool) override {}
-  void JoinReport(veltrano::ReportJoin) override {}
-};
+using veltrano::bench::NoOpHost;
 
 void RunCircuit(benchmark::State& state, bool fast) {
   NoOpHost host;
