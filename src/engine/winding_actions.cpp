@@ -5,6 +5,7 @@
 #include "engine/main_winding.h"
 #include "engine/maximum_points.h"
 #include "engine/no_load.h"
+#include "engine/rated_point.h"
 
 namespace veltrano {
 
@@ -14,9 +15,7 @@ void RunDesignMainWinding(DesignContext& ctx) { DesignMainWinding(ctx); }
 void RunCheckMainWinding(DesignContext& ctx) { CheckMainWinding(ctx); }
 void RunCalcMainMaximumPoints(DesignContext& ctx) { CalcMainMaximumPoints(ctx); }
 void RunCalcMainNoLoadPoint(DesignContext& ctx) { CalcMainNoLoadPoint(ctx); }
-void RunCalcMainRatedPoint(DesignContext&) {
-  // will run CalcMainRatedPoint
-}
+void RunCalcMainRatedPoint(DesignContext& ctx) { CalcMainRatedPoint(ctx); }
 void RunDrawMainPerformanceCurves(DesignContext&) {
   // will run DrawMainPerformanceCurves
 }
@@ -34,9 +33,7 @@ void RunCheckAuxWinding(DesignContext& ctx) { CheckAuxWinding(ctx); }
 void RunPrintAuxWindingResults(DesignContext& ctx) { PrintAuxWindingResults(ctx); }
 void RunCalcTwoWindingMaximumPoints(DesignContext& ctx) { CalcTwoWindingMaximumPoints(ctx); }
 void RunCalcTwoWindingNoLoadPoint(DesignContext& ctx) { CalcTwoWindingNoLoadPoint(ctx); }
-void RunCalcTwoWindingRatedPoint(DesignContext&) {
-  // will run CalcTwoWindingRatedPoint
-}
+void RunCalcTwoWindingRatedPoint(DesignContext& ctx) { CalcTwoWindingRatedPoint(ctx); }
 void RunDrawTwoWindingPerformanceCurves(DesignContext&) {
   // will run DrawTwoWindingPerformanceCurves
 }

@@ -1,0 +1,442 @@
+// The rated-point searches (main winding alone and both windings): the point found for each
+// basis, the target prompt and its proposals, the refusals (no maximum run, nothing to find, a
+// target beyond the recorded limit), the silent end at the slip limit, the restart from the
+// floor, the EMF-ratio update and the stop requests.
+#include "engine/rated_point.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/circuit_model.h"
+#include "running_motor_fixture.h"
+
+namespace veltrano {
+namespace {
+
+constexpr const char* kOutputPower = "OptChuGong";
+constexpr const char* kInputPower = "OptRuGong";
+constexpr const char* kInputCurrent = "OptRuLiu";
+constexpr const char* kSpeed = "OptZhuangSu";
+
+class RatedPointTest : public test::RunningMotorFixture {
+ protected:
+  // The design's windings, checked on the page of the model, and a maximum run there.
+  void Ready(const std::string& design, bool twoWindings) {
+    if (twoWindings) ReadyBothWindings(design);
+    else ReadyMainWinding(design);
+    W().Click(twoWindings ? "Command9" : "Command2");
+    ASSERT_NE(twoWindings ? ctx.state.P2maxc : ctx.state.P2max, 0.0f);
+    ClearHost();
+    host.yields = 0;
+  }
+  // The page's rated-point button.
+  void ClickRated(bool twoWindings) { W().Click(twoWindings ? "Command10" : "Command3"); }
+
+  Single& SlipOf(bool two) { return two ? ctx.state.Slipc : ctx.state.Slip; }
+  ResultPanel& PanelOf(bool two) { return two ? ctx.auxPanel : ctx.mainPanel; }
+  void Evaluate(bool two) {
+    if (two) CalcTwoWindingPoint(ctx);
+    else CalcMainWindingPoint(ctx);
+  }
+  // The quantity a basis steps, on the model of the page.
+  Single Quantity(const std::string& basis, bool two) {
+    const DesignState& s = ctx.state;
+    if (basis == kOutputPower) return two ? s.P2c : s.P2;
+    if (basis == kInputPower) return two ? s.P1c : s.P1;
+    return two ? s.I1c : s.I1;
+  }
+};
+
+// --- the point found ---
+
+// A power or current target: the reported point is the first slip of the last stage at which
+// the quantity exceeds 99.9 % of the target (99.85 % on both windings), so there the model gives
+// more than that and one last-stage step lower at most that, on the magnetic circuit the
+// search leaves (the one it renewed with the EMF ratio before the last stage). The targets lie
+// well inside the motors' recorded maxima (yu-2p-370w-kr: about 800 W out, 2300 W in, 15 A;
+// yl-4p-550w-cn on both windings: about 850 W out, 2200 W in, 12 A).
+TEST_F(RatedPointTest, PowerAndCurrentTargetsAreMetWithinTheLastStep) {
+  struct Case {
+    const char* design;
+    bool two;
+    const char* basis;
+    const char* target;
+  };
+  const Case cases[] = {
+      {"yu-2p-370w-kr", false, kOutputPower, "370"},
+      {"yu-2p-370w-kr", false, kInputPower, "560"},
+      {"yu-2p-370w-kr", false, kInputCurrent, "3.7"},
+      {"yc-4p-750w-na", false, kInputCurrent, "13"},
+      {"yl-4p-550w-cn", true, kOutputPower, "550"},
+      {"yl-4p-550w-cn", true, kInputPower, "700"},
+      {"yl-4p-550w-cn", true, kInputCurrent, "3.5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.design) + " " + c.basis + " " + c.target);
+    Ready(c.design, c.two);
+    W().Select(c.basis);
+    host.inputAnswers = {c.target};
+    const Single keBefore = ctx.state.Ke;
+
+    ClickRated(c.two);
+    ASSERT_EQ(host.inputs.size(), 1u);
+    EXPECT_TRUE(host.messages.empty());
+    const double target = std::stod(c.target);
+    const double fraction = c.two ? 0.9985 : 0.999;
+    const Single slip = SlipOf(c.two);
+    const Single reached = Quantity(c.basis, c.two);
+    EXPECT_GT(reached, fraction * target);
+    EXPECT_NE(ctx.state.Ke, keBefore);
+    ASSERT_GE(PanelOf(c.two).Lines().size(), 4u);
+    EXPECT_NE(PanelOf(c.two).Lines()[3].find("输出功率P2="), std::string::npos);
+
+    Evaluate(c.two);  // the same point on the circuit left behind
+    EXPECT_FLOAT_EQ(Quantity(c.basis, c.two), reached);
+    SlipOf(c.two) = slip - (c.two ? 0.0004f : 0.0005f);
+    Evaluate(c.two);
+    EXPECT_LE(Quantity(c.basis, c.two), fraction * target) << "one step below " << slip;
+  }
+}
+
+// A speed target sets the slip at once: (ns - target) / ns with ns = 120 f / p. On the main
+// page the model is evaluated there once and Ke stays; on both windings Ke becomes the EMF
+// ratio of that first evaluation, the circuit and the auxiliary winding are renewed, and the
+// point is evaluated again. Hand values: 2 poles at 60 Hz, 3450 r/min: slip 150/3600;
+// 4 poles at 50 Hz, 1420 r/min: slip 80/1500.
+TEST_F(RatedPointTest, SpeedTargetGivesTheSlipDirectly) {
+  struct Case {
+    const char* design;
+    bool two;
+    const char* target;
+    double slip;
+  };
+  const Case cases[] = {
+      {"yu-2p-370w-kr", false, "3450", 150.0 / 3600},
+      {"yl-4p-550w-cn", true, "1420", 80.0 / 1500},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.design);
+    Ready(c.design, c.two);
+    W().Select(kSpeed);
+    const DesignState start = ctx.state;
+    // the EMF ratio the first evaluation leaves
+    SlipOf(c.two) = static_cast<Single>(c.slip);
+    Evaluate(c.two);
+    const Single firstKe2 = ctx.state.Ke2;
+    ctx.state = start;
+    host.yields = 0;
+    host.inputAnswers = {c.target};
+
+    ClickRated(c.two);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(SlipOf(c.two), static_cast<Single>(c.slip));
+    EXPECT_NEAR(c.two ? ctx.state.Nc : ctx.state.N, std::stod(c.target), 0.01);
+    EXPECT_EQ(ctx.state.Ke, c.two ? firstKe2 : start.Ke);
+    // main page: one step of two yields; both windings: far more (two evaluations, the circuit
+    // and the check)
+    if (!c.two) EXPECT_EQ(host.yields, 2);
+    else EXPECT_GT(host.yields, 6);
+    EXPECT_FALSE(PanelOf(c.two).Lines().empty());
+  }
+}
+
+// A target met at the very first step: stage 2 starts again from 0.001; a target met at once in
+// stage 2 as well leaves stage 3 restarting from the floor, 0.001 on the main winding and 0.0001
+// on both windings, so the point found lies on the grid floor + k step3 (slips added as the
+// search adds them). A target of 1 W is passed just above the no-load slip.
+TEST_F(RatedPointTest, TargetMetAtTheFirstStepRestartsFromTheFloor) {
+  struct Case {
+    const char* design;
+    bool two;
+    Single floor;
+    double step;
+  };
+  const Case cases[] = {
+      {"yc-4p-750w-na", false, 0.001f, 0.0005},
+      {"yl-4p-550w-cn", true, 0.0001f, 0.0004},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.design);
+    Ready(c.design, c.two);
+    W().Select(kOutputPower);
+    host.inputAnswers = {"1"};
+    ClickRated(c.two);
+    ASSERT_FALSE(PanelOf(c.two).Lines().empty());
+    const Single slip = SlipOf(c.two);
+    Single grid = c.floor;
+    for (int k = 0; grid < slip && k < 1000; ++k) grid = static_cast<Single>(double(grid) + c.step);
+    EXPECT_EQ(grid, slip) << "not on the grid from " << c.floor;
+    EXPECT_LT(slip, 0.01f);
+  }
+}
+
+// --- the target ---
+
+// Outside page 0 an input box asks for the target: "请输入要计算点的<name>值！单位：<unit>",
+// titled "指定点性能计算". The main page proposes a value from the wizard's rating, whatever
+// the winding window's rated value says; the auxiliary page proposes that rated value as typed.
+// Hand values for yu-2p-370w-kr (370 W, 64 %, 220 V, cos 0.76, 60 Hz, 2 poles): input power
+// Int(370/64*100) = 578; current Int(370/64*1000/220/0.76)/10 = Int(34.58)/10 = 3.4;
+// speed Int(112*60/2) = 3360. The box is cancelled: nothing happens.
+TEST_F(RatedPointTest, PromptNamesTheBasisAndProposesAValue) {
+  struct Case {
+    bool two;
+    const char* basis;
+    const char* prompt;
+    const char* proposal;
+  };
+  const Case cases[] = {
+      {false, kOutputPower, "请输入要计算点的输出功率值！单位：W", "370"},
+      {false, kInputPower, "请输入要计算点的输入功率值！单位：W", "578"},
+      {false, kInputCurrent, "请输入要计算点的输入电流值！单位：A", "3.4"},
+      {false, kSpeed, "请输入要计算点的转速值！单位：r/min", "3360"},
+      {true, kInputCurrent, "请输入要计算点的输入电流值！单位：A", "12.5 A"},
+      {true, kSpeed, "请输入要计算点的转速值！单位：r/min", "12.5 A"},
+  };
+  Ready("yu-2p-370w-kr", false);
+  ReadyBothWindings("yu-2p-370w-kr");  // a resistance-start motor on both windings
+  W().Click("Command9");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.prompt);
+    W().Select(c.basis);
+    W().SetText("Txt2n", "12.5 A");
+    ClearHost();
+    host.yields = 0;
+    const std::vector<std::string> panel = PanelOf(c.two).Lines();
+    host.inputAnswers = {""};
+
+    ClickRated(c.two);
+    ASSERT_EQ(host.inputs.size(), 1u);
+    EXPECT_EQ(host.inputs[0].prompt, c.prompt);
+    EXPECT_EQ(host.inputs[0].title, "指定点性能计算");
+    EXPECT_EQ(host.inputs[0].defaultText, c.proposal);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(host.yields, 0);
+    EXPECT_EQ(PanelOf(c.two).Lines(), panel);
+  }
+}
+
+// A target that is not a positive number ends the run before anything is computed, whether it
+// was answered in the box or, on page 0, read from the rated value (which asks nothing).
+TEST_F(RatedPointTest, NoPositiveTargetDoesNothing) {
+  struct Case {
+    const char* what;
+    int page;
+    const char* typed;  // the answer in the box, or the rated value on page 0
+  };
+  const Case cases[] = {
+      {"cancelled", WindingInput::kPageMain, ""},
+      {"zero", WindingInput::kPageMain, "0"},
+      {"negative", WindingInput::kPageMain, "-370"},
+      {"no number", WindingInput::kPageMain, "abc"},
+      {"page 0, empty rated value", WindingInput::kPageAuto, ""},
+      {"page 0, zero rated value", WindingInput::kPageAuto, "0"},
+  };
+  Ready("yu-2p-370w-kr", false);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    W().ChoosePage(c.page);
+    if (c.page == WindingInput::kPageAuto) W().SetText("Txt2n", c.typed);
+    else host.inputAnswers = {c.typed};
+    ClearHost();
+    host.yields = 0;
+    const DesignState before = ctx.state;
+
+    ClickRated(false);
+    EXPECT_EQ(host.inputs.size(), c.page == WindingInput::kPageAuto ? 0u : 1u);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(host.yields, 0);
+    EXPECT_EQ(ctx.state.Slip, before.Slip);
+    EXPECT_EQ(ctx.state.Ke, before.Ke);
+  }
+}
+
+// On page 0 the target is the rated value of the winding window, without a question.
+TEST_F(RatedPointTest, PageZeroTakesTheRatedValue) {
+  Ready("yu-2p-370w-kr", false);
+  W().Select(kOutputPower);
+  W().ChoosePage(WindingInput::kPageAuto);
+  W().SetText("Txt2n", "300");
+  CalcMainRatedPoint(ctx);
+  EXPECT_TRUE(host.inputs.empty());
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_GT(ctx.state.P2, 0.999 * 300);
+  EXPECT_LT(ctx.state.P2, 310.0f);
+}
+
+// --- refusals ---
+
+// No maximum run on the page: "请先算最大点性能" under the same title, and nothing else; each
+// page needs its own maximum output power.
+TEST_F(RatedPointTest, NeedsAMaximumRunOnItsPage) {
+  for (bool two : {false, true}) {
+    SCOPED_TRACE(two ? "both windings" : "main winding");
+    Ready("yl-4p-550w-cn", true);
+    W().Click("Command2");  // a main-page maximum: not the one the auxiliary page needs
+    (two ? ctx.state.P2maxc : ctx.state.P2max) = 0.0f;
+    ClearHost();
+    host.yields = 0;
+    const DesignState before = ctx.state;
+
+    ClickRated(two);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, "请先算最大点性能");
+    EXPECT_EQ(host.messages[0].title, "请先算最大点性能");
+    EXPECT_EQ(host.messages[0].icon, MsgIcon::Exclamation);
+    EXPECT_TRUE(host.inputs.empty());
+    EXPECT_EQ(host.yields, 0);
+    EXPECT_EQ(SlipOf(two), two ? before.Slipc : before.Slip);
+  }
+}
+
+// The reachability test is strict: a target equal to the recorded limit is searched for, one
+// just above is refused with the basis' message under the program's title. The limits are set
+// to round values below what the motor reaches (yu-4p-180w-eu: about 114 W out, 610 W in,
+// 3 A), so the accepted targets are found. The speed limit for 4 poles at 50 Hz is
+// Int(119.9*50/4) = 1498, which gives the slip 2/1500 (the worked-values page).
+TEST_F(RatedPointTest, TargetAboveTheRecordedLimitIsRefused) {
+  struct Case {
+    const char* basis;
+    const char* target;
+    const char* message;  // nullptr: accepted
+  };
+  const Case cases[] = {
+      {kOutputPower, "100.5", nullptr},
+      {kOutputPower, "100.5001", "输入的 输出功率值 太大了，额定点无法计算!"},
+      {kInputPower, "450.25", nullptr},
+      {kInputPower, "450.26", "输入的 输入功率值 太大了，额定点无法计算!"},
+      {kInputCurrent, "2.25", nullptr},
+      {kInputCurrent, "2.2501", "输入的 输入电流值 太大了，额定点无法计算!"},
+      {kSpeed, "1498", nullptr},
+      {kSpeed, "1498.01", "输入的 转速值 太大了，额定点无法计算!"},
+      {kSpeed, "1e300", "输入的 转速值 太大了，额定点无法计算!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.basis) + " " + c.target);
+    Ready("yu-4p-180w-eu", false);
+    DesignState& s = ctx.state;
+    s.P2max = 100.5f;
+    s.P1max = 450.25f;
+    s.Imax = 2.25;
+    W().Select(c.basis);
+    host.inputAnswers = {c.target};
+    const std::vector<std::string> panel = ctx.mainPanel.Lines();
+
+    ClickRated(false);
+    if (c.message) {
+      ASSERT_EQ(host.messages.size(), 1u);
+      EXPECT_EQ(host.messages[0].text, c.message);
+      EXPECT_EQ(host.messages[0].title, "");  // the program's title
+      EXPECT_EQ(host.messages[0].icon, MsgIcon::Exclamation);
+      EXPECT_EQ(host.yields, 0);
+      EXPECT_EQ(ctx.mainPanel.Lines(), panel);
+    } else {
+      EXPECT_TRUE(host.messages.empty()) << host.messages[0].text;
+      EXPECT_NE(ctx.mainPanel.Lines(), panel);
+      if (std::string(c.basis) == kSpeed) {
+        EXPECT_EQ(s.Slip, static_cast<Single>(2.0 / 1500));
+      }
+    }
+  }
+}
+
+// A target that the search never passes (possible when a limit was recorded above what the
+// motor reaches) ends the search silently when the slip would pass 0.95: the first stage
+// evaluates 0.001 + k 0.05 for k = 1 ... 18 on the main winding (two yields a step) and
+// 0.001 + k 0.1 for k = 1 ... 9 on both windings (three yields a step), then stops.
+TEST_F(RatedPointTest, TargetNeverPassedEndsSilentlyAtTheSlipLimit) {
+  struct Case {
+    const char* design;
+    bool two;
+    int yields;
+  };
+  const Case cases[] = {{"yu-2p-370w-kr", false, 18 * 2}, {"yl-4p-550w-cn", true, 9 * 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.design);
+    Ready(c.design, c.two);
+    (c.two ? ctx.state.P2maxc : ctx.state.P2max) = 5000.0f;
+    W().Select(kOutputPower);
+    host.inputAnswers = {"4000"};
+    const std::vector<std::string> panel = PanelOf(c.two).Lines();
+    const Single ke = ctx.state.Ke;
+
+    ClickRated(c.two);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(host.yields, c.yields);
+    EXPECT_GT(SlipOf(c.two), kRatedSlipLimit);
+    EXPECT_EQ(ctx.state.Ke, ke);
+    EXPECT_EQ(PanelOf(c.two).Lines(), panel);
+  }
+}
+
+// --- stop requests ---
+
+// A stop flag left set (a cancelled optimisation) still lets the question be asked, then ends
+// the search at its first step through EndCalcRun: no report, the report button enabled again,
+// no completion message.
+TEST_F(RatedPointTest, StandingStopEndsTheSearchAtItsFirstStep) {
+  for (bool two : {false, true}) {
+    SCOPED_TRACE(two ? "both windings" : "main winding");
+    Ready("yl-4p-550w-cn", two);
+    if (!two) W().ChoosePage(WindingInput::kPageMain);
+    ctx.state.StopRequested = true;
+    W().SetEnabled("Cmdok", false);
+    const std::vector<std::string> panel = PanelOf(two).Lines();
+
+    ClickRated(two);
+    EXPECT_EQ(host.inputs.size(), 1u);
+    EXPECT_EQ(host.yields, 1);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_TRUE(W().Get("Cmdok").enabled);
+    EXPECT_EQ(PanelOf(two).Lines(), panel);
+  }
+}
+
+// Wherever a stop falls among the yields of a complete search (its steps, the model
+// evaluations, the magnetic circuit, the auxiliary check), no point is reported: in particular
+// a stop that a model evaluation meets leaves the previous point, which must not be reported
+// as the rated one.
+TEST_F(RatedPointTest, StopAtAnyYieldWritesNoReport) {
+  struct Case {
+    const char* design;
+    bool two;
+    const char* basis;
+    const char* target;
+  };
+  const Case cases[] = {
+      {"yu-2p-370w-kr", false, kOutputPower, "370"},
+      {"yu-2p-370w-kr", false, kSpeed, "3450"},
+      {"yl-4p-550w-cn", true, kInputCurrent, "3.5"},
+      {"yl-4p-550w-cn", true, kSpeed, "1420"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.design) + " " + c.basis);
+    Ready(c.design, c.two);
+    W().Select(c.basis);
+    const DesignState start = ctx.state;
+    host.inputAnswers = {c.target};
+    ClickRated(c.two);
+    const int complete = host.yields;
+    ASSERT_FALSE(PanelOf(c.two).Lines().empty());
+
+    for (int n = 1; n <= complete; ++n) {
+      SCOPED_TRACE(n);
+      ctx.state = start;
+      PanelOf(c.two).Clear();
+      host.yields = 0;
+      host.inputAnswers = {c.target};
+      host.StopAtYield(ctx.state, n);
+      ClickRated(c.two);
+      EXPECT_TRUE(PanelOf(c.two).Lines().empty());
+      EXPECT_TRUE(ctx.state.StopRequested);
+      if (HasFailure()) break;
+    }
+    host.StopAtYield(ctx.state, 0);
+  }
+}
+
+}  // namespace
+}  // namespace veltrano

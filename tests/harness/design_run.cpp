@@ -1,0 +1,251 @@
+// design-run: runs one reference design headless, the way the quick automatic design runs it
+// (unattended, page 0 of the winding window), and prints everything the run left behind.
+//
+//   design-run [--date MM-DD-YYYY] FILE.design
+//
+// The road:
+//   1. the file's [DesignInput] into the wizard's form, then the wizard's Next button (the
+//      input intake);
+//   2. the winding form as the intake created it (its defaults, with the wizard's rating
+//      written into it at creation), then the file's [WindingInput] fields over it;
+//   3. the main winding: with the file's wire and coil turns, the main page's check button with
+//      the main page chosen, then back to page 0; otherwise the main design unattended and the
+//      check button;
+//   4. start-type motors, and capacitor motors without auxiliary turns in the file: maximum,
+//      no-load and rated point on the main winding alone;
+//   5. with the file's auxiliary wire and turns: the auxiliary page's check button with the
+//      auxiliary page chosen, back to page 0, and for the capacitor motors maximum, no-load and
+//      rated point on both windings;
+//   6. the locked-rotor point.
+// Every host question gets its default answer (message boxes OK or Yes, input boxes their
+// proposal). The block files are written into a temporary folder that is removed afterwards.
+//
+// Output (UTF-8, LF line ends): every design-state variable as "name = value", sorted by name
+// (byte order), in the print form of its type (flags as -1 / 0, arrays one element a line as
+// "name[i] = value", texts as they are); then every message box of the run as
+// "message = text"; then each block file's text after a line "--- data.tmp ---",
+// "--- zhu.tmp ---", "--- fu.tmp ---", "--- danxing.tmp ---" (CR LF turned into LF; a block
+// that ends without a line end gets one, so that the next marker stands on its own line).
+//
+// Exit status: 0 when the road ran; 1 when the file cannot be read, a field of it cannot be
+// applied, or the intake refused the design (the output is still printed then); 2 for a wrong
+// command line.
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/aux_winding.h"
+#include "engine/design_file.h"
+#include "engine/forms.h"
+#include "engine/locked_rotor.h"
+#include "engine/main_winding.h"
+#include "engine/maximum_points.h"
+#include "engine/no_load.h"
+#include "engine/rated_point.h"
+#include "engine/wizard_form.h"
+#include "fake_host.h"
+#include "model/context.h"
+#include "model/numbers.h"
+#include "temp_dir.h"
+
+namespace veltrano {
+namespace {
+
+constexpr const char* kUsage = "usage: design-run [--date MM-DD-YYYY] FILE.design\n";
+
+struct Options {
+  std::string file;
+  std::optional<CalendarDate> date;
+};
+
+// "MM-DD-YYYY" with a month 1 ... 12 and a day 1 ... 31.
+std::optional<CalendarDate> ParseDate(std::string_view text) {
+  if (text.size() != 10 || text[2] != '-' || text[5] != '-') return std::nullopt;
+  for (std::size_t i : {0u, 1u, 3u, 4u, 6u, 7u, 8u, 9u})
+    if (text[i] < '0' || text[i] > '9') return std::nullopt;
+  const auto number = [&](std::size_t from, std::size_t count) {
+    return std::stoi(std::string(text.substr(from, count)));
+  };
+  CalendarDate d;
+  d.month = number(0, 2);
+  d.day = number(3, 2);
+  d.year = number(6, 4);
+  if (d.month < 1 || d.month > 12 || d.day < 1 || d.day > 31) return std::nullopt;
+  return d;
+}
+
+std::optional<Options> ParseArguments(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--date") {
+      if (i + 1 >= argc) return std::nullopt;
+      o.date = ParseDate(argv[++i]);
+      if (!o.date) return std::nullopt;
+    } else if (!arg.empty() && arg[0] == '-') {
+      return std::nullopt;
+    } else if (o.file.empty()) {
+      o.file = arg;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (o.file.empty()) return std::nullopt;
+  return o;
+}
+
+// True when the [WindingInput] section gives `field` a non-empty text.
+bool Gives(const DesignFile& file, std::string_view field) {
+  return std::any_of(file.windingInput.begin(), file.windingInput.end(),
+                     [&](const DesignFileField& f) { return f.name == field && !f.text.empty(); });
+}
+
+bool IsCapacitorMotor(MotorType t) { return t == MotorType::YY || t == MotorType::YL; }
+
+// The winding form is re-read before every use: a calculation may have replaced it.
+WindingInput& Winding(DesignContext& ctx) { return EnsureWindingInput(ctx); }
+
+// Steps 2 to 6 of the road, once the intake has accepted the design. Returns the errors of the
+// winding fields.
+std::vector<std::string> RunWindingRoad(DesignContext& ctx, const DesignFile& file) {
+  std::vector<std::string> errors = ApplyWindingInput(file, Winding(ctx));
+  const MotorType type = EnsureDesignInput(ctx).motorType();
+
+  if (Gives(file, "Dm") && Gives(file, "MainCoilTurns")) {
+    Winding(ctx).ChoosePage(WindingInput::kPageMain);
+    Winding(ctx).Click("CmdZhuXS");
+    Winding(ctx).ChoosePage(WindingInput::kPageAuto);
+  } else {
+    DesignMainWinding(ctx);  // the form is still on page 0, where it was created
+    Winding(ctx).Click("CmdZhuXS");
+  }
+
+  const bool auxGiven = Gives(file, "Da") && Gives(file, "AuxCoilTurns");
+  if (!IsCapacitorMotor(type) || !auxGiven) {
+    CalcMainMaximumPoints(ctx);
+    CalcMainNoLoadPoint(ctx);
+    CalcMainRatedPoint(ctx);
+  }
+  if (auxGiven) {
+    Winding(ctx).ChoosePage(WindingInput::kPageAux);
+    Winding(ctx).Click("CmdFuXS");
+    Winding(ctx).ChoosePage(WindingInput::kPageAuto);
+    if (IsCapacitorMotor(type)) {
+      CalcTwoWindingMaximumPoints(ctx);
+      CalcTwoWindingNoLoadPoint(ctx);
+      CalcTwoWindingRatedPoint(ctx);
+    }
+  }
+  CalcStartingPoint(ctx);
+  return errors;
+}
+
+// --- the listing ---
+
+using Listing = std::vector<std::pair<std::string, std::string>>;
+
+template <class T>
+void List(Listing& out, const std::string& name, const T& v) {
+  using V = std::decay_t<T>;
+  if constexpr (std::is_same_v<V, Flag>) {
+    out.emplace_back(name, PrintForm(static_cast<Integer>(v ? -1 : 0)));
+  } else if constexpr (std::is_same_v<V, Text>) {
+    out.emplace_back(name, v);
+  } else if constexpr (std::is_same_v<V, Integer> || std::is_same_v<V, Single> ||
+                       std::is_same_v<V, Double>) {
+    out.emplace_back(name, PrintForm(v));
+  } else {  // the arrays
+    for (std::size_t i = 0; i < v.size(); ++i)
+      out.emplace_back(name + "[" + std::to_string(i) + "]", PrintForm(v[i]));
+  }
+}
+
+void PrintState(const DesignState& s, std::ostream& out) {
+  // variables sorted by name; the elements of an array in index order under its name
+  std::vector<std::pair<std::string, Listing>> variables;
+  s.ForEach([&](const char* name, const auto& v) {
+    Listing lines;
+    List(lines, name, v);
+    variables.emplace_back(name, std::move(lines));
+  });
+  std::sort(variables.begin(), variables.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [name, lines] : variables)
+    for (const auto& [label, value] : lines) out << label << " = " << value << '\n';
+}
+
+void PrintBlock(DesignContext& ctx, const char* name, std::ostream& out) {
+  out << "--- " << name << " ---\n";
+  const std::string text = ctx.sheet.ReadWhole(name);
+  std::string lf;
+  lf.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    lf += text[i];
+  }
+  out << lf;
+  if (!lf.empty() && lf.back() != '\n') out << '\n';
+}
+
+int Run(const Options& o) {
+  const DesignFile file = ReadDesignFile(o.file);
+  if (!file.errors.empty()) {
+    for (const std::string& e : file.errors) std::cerr << o.file << ": " << e << '\n';
+    return 1;
+  }
+
+  test::TempDir dir;
+  test::FakeHost host;
+  int status = 0;
+  {
+    DesignContext ctx(host, dir.path());
+    if (o.date) {
+      const CalendarDate date = *o.date;
+      ctx.today = [date] { return date; };
+    }
+
+    std::vector<std::string> errors = ApplyDesignInput(file, EnsureDesignInput(ctx));
+    WizardNext(ctx);
+    if (!ctx.winding) {
+      std::cerr << o.file << ": the input intake refused the design\n";
+      status = 1;
+    } else {
+      std::vector<std::string> more = RunWindingRoad(ctx, file);
+      errors.insert(errors.end(), more.begin(), more.end());
+    }
+    for (const std::string& e : errors) std::cerr << o.file << ": " << e << '\n';
+    if (!errors.empty()) status = 1;
+
+    PrintState(ctx.state, std::cout);
+    for (const test::FakeHost::MessageCall& m : host.messages)
+      std::cout << "message = " << m.text << '\n';
+    for (const char* block : {kDataFile, kZhuFile, kFuFile, kDanxingFile})
+      PrintBlock(ctx, block, std::cout);
+    std::cout.flush();
+  }
+  return status;
+}
+
+}  // namespace
+}  // namespace veltrano
+
+int main(int argc, char** argv) {
+  const std::optional<veltrano::Options> options = veltrano::ParseArguments(argc, argv);
+  if (!options) {
+    std::cerr << veltrano::kUsage;
+    return 2;
+  }
+  try {
+    return veltrano::Run(*options);
+  } catch (const std::exception& e) {
+    std::cerr << "design-run: " << e.what() << '\n';
+    return 1;
+  }
+}

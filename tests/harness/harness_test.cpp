@@ -1,0 +1,374 @@
+// The end-to-end harness on the reference designs: design-run goes the whole road on every
+// design (exit status 0, every number finite, the blocks each motor type writes, the rated
+// point met or, where the motor cannot reach it, refused), prints the same as the golden run of its motor type, and
+// refuses a wrong command line or an unusable file.
+//
+// The golden outputs are regenerated after a deliberate change of the engine with
+// tests/harness/update-golden.sh BUILD_DIR (it runs the golden tests with VELTRANO_UPDATE_GOLDEN=1,
+// which write the output in place of comparing it).
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/design_file.h"
+#include "model/design_state.h"
+#include "temp_dir.h"
+
+namespace veltrano {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The date the golden runs print in the input block.
+constexpr const char* kGoldenDate = "03-14-2024";
+
+// --- running the program ---
+
+std::string ShellQuote(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+struct RunResult {
+  int status = -1;
+  std::string out;  // standard output; standard error goes to the test log
+};
+
+RunResult DesignRun(const std::vector<std::string>& args) {
+  std::string command = ShellQuote(VELTRANO_DESIGN_RUN);
+  for (const std::string& a : args) command += " " + ShellQuote(a);
+  RunResult r;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return r;
+  char buffer[4096];
+  std::size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) r.out.append(buffer, n);
+  const int raw = pclose(pipe);
+  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return r;
+}
+
+// --- reading its output ---
+
+struct Output {
+  std::vector<std::pair<std::string, std::string>> state;  // "name = value" lines, in order
+  std::vector<std::string> messages;
+  std::vector<std::string> blockNames;  // in order of their markers
+  std::map<std::string, std::string> blocks;
+};
+
+Output Parse(const std::string& text) {
+  Output o;
+  std::istringstream in(text);
+  std::string line;
+  std::string block;
+  while (std::getline(in, line)) {
+    if (line.size() > 8 && line.starts_with("--- ") && line.ends_with(" ---")) {
+      block = line.substr(4, line.size() - 8);
+      o.blockNames.push_back(block);
+      o.blocks[block];
+    } else if (!block.empty()) {
+      o.blocks[block] += line + "\n";
+    } else if (line.starts_with("message = ")) {
+      o.messages.push_back(line.substr(10));
+    } else {
+      const auto eq = line.find(" = ");
+      o.state.emplace_back(line.substr(0, eq), eq == std::string::npos ? "" : line.substr(eq + 3));
+    }
+  }
+  return o;
+}
+
+// The variable a listed name belongs to ("NmCoil[3]" -> "NmCoil").
+std::string BaseName(const std::string& label) { return label.substr(0, label.find('[')); }
+
+// The names of the design state of one kind: all, the texts, or the growing coil arrays
+// (which list nothing while they are empty).
+enum class Kind { All, Texts, GrowingArrays };
+std::set<std::string> StateNames(Kind kind) {
+  std::set<std::string> names;
+  DesignState s;
+  s.ForEach([&](const char* name, const auto& v) {
+    using V = std::decay_t<decltype(v)>;
+    if (kind == Kind::All || (kind == Kind::Texts && std::is_same_v<V, Text>) ||
+        (kind == Kind::GrowingArrays && std::is_same_v<V, SingleArray>))
+      names.insert(name);
+  });
+  return names;
+}
+
+// A number in print form: one leading blank or "-", digits, a trailing blank.
+bool IsFiniteNumber(const std::string& value) {
+  if (value.size() < 3 || (value.front() != ' ' && value.front() != '-') || value.back() != ' ')
+    return false;
+  const std::string body = value.substr(value.front() == ' ' ? 1 : 0);
+  char* end = nullptr;
+  const double v = std::strtod(body.c_str(), &end);
+  return end == body.c_str() + body.size() - 1 && std::isfinite(v);
+}
+
+double StateNumber(const Output& o, const std::string& name) {
+  for (const auto& [label, value] : o.state)
+    if (label == name) return std::strtod(value.c_str(), nullptr);
+  ADD_FAILURE() << name << " not listed";
+  return 0.0;
+}
+
+std::string FieldOf(const DesignFile& f, const std::string& name) {
+  for (const auto& fld : f.designInput)
+    if (fld.name == name) return fld.text;
+  for (const auto& fld : f.windingInput)
+    if (fld.name == name) return fld.text;
+  return {};
+}
+
+int Count(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+    ++n;
+  return n;
+}
+
+std::vector<std::string> FilesIn(const fs::path& dir, const std::string& extension) {
+  std::vector<std::string> names;
+  if (fs::is_directory(dir))
+    for (const auto& e : fs::directory_iterator(dir))
+      if (e.path().extension() == extension) names.push_back(e.path().stem().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+fs::path DesignPath(const std::string& name) {
+  return fs::path(VELTRANO_DESIGNS_DIR) / (name + ".design");
+}
+
+std::string ParamName(const ::testing::TestParamInfo<std::string>& info) {
+  std::string n = info.param;
+  std::replace(n.begin(), n.end(), '-', '_');
+  return n;
+}
+
+// --- every reference design ---
+
+class ReferenceDesign : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ReferenceDesign, RunsTheWholeRoad) {
+  const DesignFile file = ReadDesignFile(DesignPath(GetParam()));
+  ASSERT_TRUE(file.errors.empty());
+  const std::string type = FieldOf(file, "MotorType");
+  const bool capacitorMotor = type == "YY" || type == "YL";
+  const bool auxGiven = !FieldOf(file, "Da").empty() && !FieldOf(file, "AuxCoilTurns").empty();
+
+  const RunResult run = DesignRun({DesignPath(GetParam()).string()});
+  ASSERT_EQ(run.status, 0) << run.out;
+  const Output o = Parse(run.out);
+
+  // every variable listed once (an empty coil array has no element to list), sorted by name;
+  // every number finite
+  const std::set<std::string> texts = StateNames(Kind::Texts);
+  std::vector<std::string> listed;
+  for (const auto& [label, value] : o.state) {
+    const std::string base = BaseName(label);
+    if (listed.empty() || listed.back() != base) listed.push_back(base);
+    if (!texts.count(base)) {
+      EXPECT_TRUE(IsFiniteNumber(value)) << label << " = \"" << value << "\"";
+    }
+  }
+  EXPECT_TRUE(std::is_sorted(listed.begin(), listed.end()));
+  const std::set<std::string> listedOnce(listed.begin(), listed.end());
+  EXPECT_EQ(listed.size(), listedOnce.size()) << "a variable is listed in two places";
+  std::set<std::string> missing;
+  for (const std::string& name : StateNames(Kind::All))
+    if (!listedOnce.count(name)) missing.insert(name);
+  for (const std::string& name : StateNames(Kind::GrowingArrays)) missing.erase(name);
+  EXPECT_TRUE(missing.empty()) << *missing.begin() << " is not listed";
+  EXPECT_TRUE(listedOnce.count("NmCoil"));
+  EXPECT_GT(StateNumber(o, "Nm"), 0);
+
+  // the blocks, in sheet order
+  const std::vector<std::string> order = {"data.tmp", "zhu.tmp", "fu.tmp", "danxing.tmp"};
+  ASSERT_EQ(o.blockNames, order);
+  const std::string& data = o.blocks.at("data.tmp");
+  const std::string& zhu = o.blocks.at("zhu.tmp");
+  const std::string& fu = o.blocks.at("fu.tmp");
+  const std::string& danxing = o.blocks.at("danxing.tmp");
+  EXPECT_NE(data.find(FieldOf(file, "MotorModel")), std::string::npos);
+  EXPECT_FALSE(zhu.empty());
+
+  // the running performance: the maximum block, then the no-load and the rated point under
+  // the same header; on the main winding in danxing.tmp (start-type motors only), on both
+  // windings in fu.tmp after the auxiliary block
+  const std::map<std::string, std::string> headers = {
+      {"YY", "单相电容运转电机运行性能"},
+      {"YL", "单相双值电容电机运行性能"},
+      {"YC", "单相电容起动电机运行性能"},
+      {"YU", "单相电阻起动电机运行性能"}};
+  ASSERT_TRUE(headers.count(type)) << type;
+  if (!capacitorMotor) {
+    EXPECT_EQ(Count(danxing, "最  大"), 1) << danxing;
+    EXPECT_EQ(Count(danxing, headers.at(type)), 2) << danxing;
+  } else {
+    EXPECT_EQ(danxing, "");
+  }
+  if (auxGiven) {
+    EXPECT_FALSE(fu.empty());
+    if (capacitorMotor) {
+      EXPECT_EQ(Count(fu, "最  大"), 1) << fu;
+      EXPECT_EQ(Count(fu, headers.at(type)), 2) << fu;
+    }
+  } else {
+    EXPECT_EQ(fu, "");
+  }
+
+  // the rated point meets the file's rated value: just above 99.9 % of it (99.85 % on both
+  // windings), within the last fine step of the search. A capacitor motor run on its main
+  // winding alone may fall short of its rating; the search then refuses the target, and that
+  // is the only message of the road.
+  const bool twoWindings = capacitorMotor && auxGiven;
+  struct Basis {
+    const char* main;
+    const char* both;
+    const char* limit;  // the recorded limit, "" for the page's maximum output power
+    const char* name;
+  };
+  const std::map<std::string, Basis> bases = {
+      {"OutputPower", {"P2", "P2c", "", "输出功率"}},
+      {"InputPower", {"P1", "P1c", "P1max", "输入功率"}},
+      {"InputCurrent", {"I1", "I1c", "Imax", "输入电流"}}};
+  const std::string basisName = FieldOf(file, "RatedPointBasis");
+  ASSERT_TRUE(bases.count(basisName)) << basisName;
+  const Basis& basis = bases.at(basisName);
+  const double target = std::strtod(FieldOf(file, "RatedPointValue").c_str(), nullptr);
+  const double limit = StateNumber(o, *basis.limit ? basis.limit : twoWindings ? "P2maxc" : "P2max");
+  if (target > limit) {
+    EXPECT_FALSE(twoWindings);
+    EXPECT_EQ(o.messages, std::vector<std::string>{std::string("输入的 ") + basis.name +
+                                                   "值 太大了，额定点无法计算!"});
+  } else {
+    EXPECT_TRUE(o.messages.empty()) << o.messages.front();
+    const double reached = StateNumber(o, twoWindings ? basis.both : basis.main);
+    EXPECT_GT(reached, (twoWindings ? 0.9985 : 0.999) * target);
+    EXPECT_LT(reached, 1.03 * target);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, ReferenceDesign,
+                         ::testing::ValuesIn(FilesIn(VELTRANO_DESIGNS_DIR, ".design")), ParamName);
+
+// --- the golden runs ---
+
+class Golden : public ::testing::TestWithParam<std::string> {};
+
+// The output of a run with the fixed date, byte for byte. With VELTRANO_UPDATE_GOLDEN set the
+// run rewrites its golden file instead.
+TEST_P(Golden, MatchesTheRecordedRun) {
+  const fs::path golden = fs::path(VELTRANO_GOLDEN_DIR) / (GetParam() + ".out");
+  const RunResult run = DesignRun({"--date", kGoldenDate, DesignPath(GetParam()).string()});
+  ASSERT_EQ(run.status, 0);
+  if (std::getenv("VELTRANO_UPDATE_GOLDEN")) {
+    std::ofstream(golden, std::ios::binary) << run.out;
+    return;
+  }
+  std::ifstream in(golden, std::ios::binary);
+  const std::string expected((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (run.out == expected) return;
+  std::istringstream got(run.out), want(expected);
+  std::string g, w;
+  for (int line = 1;; ++line) {
+    const bool hasG = static_cast<bool>(std::getline(got, g));
+    const bool hasW = static_cast<bool>(std::getline(want, w));
+    if (!hasG && !hasW) break;
+    if (!hasG || !hasW || g != w) {
+      ADD_FAILURE() << golden.filename() << " line " << line << ":\n  recorded: " << w
+                    << "\n  now:      " << g
+                    << "\nIf the change is intended: tests/harness/update-golden.sh BUILD_DIR";
+      return;
+    }
+  }
+  ADD_FAILURE() << golden.filename() << " differs in its line ends";
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, Golden, ::testing::ValuesIn(FilesIn(VELTRANO_GOLDEN_DIR, ".out")),
+                         ParamName);
+
+// One golden run per motor type, each of a reference design.
+TEST(GoldenSet, CoversEveryMotorType) {
+  std::set<std::string> types;
+  for (const std::string& name : FilesIn(VELTRANO_GOLDEN_DIR, ".out")) {
+    ASSERT_TRUE(fs::exists(DesignPath(name))) << name << " is no reference design";
+    types.insert(FieldOf(ReadDesignFile(DesignPath(name)), "MotorType"));
+  }
+  EXPECT_EQ(types, (std::set<std::string>{"YY", "YC", "YU", "YL"}));
+}
+
+// --- what it refuses ---
+
+TEST(DesignRunCommandLine, RefusesWhatItCannotRun) {
+  test::TempDir dir;
+  const std::string good = DesignPath("yy-4p-250w-cn").string();
+  // a design with a field the forms do not know
+  const fs::path unknown = dir.path() / "unknown.design";
+  {
+    std::ifstream in(good);
+    std::ofstream out(unknown);
+    out << in.rdbuf() << "NoSuchField = 1\n";
+  }
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    int status;
+  };
+  const Case cases[] = {
+      {"no file", {}, 2},
+      {"two files", {good, good}, 2},
+      {"unknown option", {"--dat", "03-14-2024", good}, 2},
+      {"date without value", {good, "--date"}, 2},
+      {"month 13", {"--date", "13-01-2024", good}, 2},
+      {"day 0", {"--date", "01-00-2024", good}, 2},
+      {"date without leading zeros", {"--date", "3-14-2024", good}, 2},
+      {"date in another order", {"--date", "2024-03-14", good}, 2},
+      {"missing file", {(dir.path() / "none.design").string()}, 1},
+      {"unknown field", {unknown.string()}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(DesignRun(c.args).status, c.status);
+  }
+}
+
+// A design the intake refuses: exit status 1, the intake's warning listed, the state and the
+// blocks printed all the same, and nothing after the intake run.
+TEST(DesignRunCommandLine, ReportsADesignTheIntakeRefuses) {
+  test::TempDir dir;
+  const fs::path bad = dir.path() / "bad.design";
+  {
+    std::ifstream in(DesignPath("yy-4p-250w-cn"));
+    std::ofstream out(bad);
+    std::string line;
+    while (std::getline(in, line)) out << (line.starts_with("Di1 =") ? "Di1 =" : line) << '\n';
+  }
+  const RunResult run = DesignRun({bad.string()});
+  EXPECT_EQ(run.status, 1);
+  const Output o = Parse(run.out);
+  ASSERT_EQ(o.messages.size(), 1u);
+  EXPECT_EQ(o.messages[0], "定子内径输入错误或没有输入，请重新输入");
+  EXPECT_EQ(o.blockNames.size(), 4u);
+  EXPECT_EQ(o.blocks.at("zhu.tmp"), "");
+  EXPECT_EQ(StateNumber(o, "Nm"), 0);
+}
+
+}  // namespace
+}  // namespace veltrano
