@@ -1,5 +1,7 @@
 #include "engine/circuit_model.h"
 
+#include "model/checked.h"
+
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -29,30 +31,18 @@ inline double Root(double x) { return x >= 0.0 ? std::sqrt(x) : kFailed; }
 
 inline double Sq(double x) { return x * x; }
 
-// Stores a successfully computed value; a failed one leaves the target as it was.
-inline bool Put(Single& target, double v) {
-  if (!(std::fabs(v) <= FLT_MAX)) return false;
-  target = static_cast<Single>(v);
-  return true;
-}
-inline bool Put(Double& target, double v) {
-  if (!std::isfinite(v)) return false;
-  target = v;
-  return true;
-}
-
 // Forward and backward rotor branches at slip s and the main branch Rt + jXt. Every later
 // formula reads the stored (single-precision) values back, as the design state holds them.
 void RotorBranches(DesignState& st, double s) {
   const double kf = Sq(Q(st.R2X, s));  // (R2X/s)^2
-  Put(st.Rf, Q(Q(st.R2Half, s), kf + 1.0));
-  Put(st.Xf, Q(st.XmHalf * kf + st.X2Half, kf + 1.0));
+  Fits(st.Rf, Q(Q(st.R2Half, s), kf + 1.0));
+  Fits(st.Xf, Q(st.XmHalf * kf + st.X2Half, kf + 1.0));
   const double sb = 2.0 - s;  // slip of the backward field
   const double kb = Sq(Q(st.R2X, sb));
-  Put(st.Rb, Q(Q(st.R2Half, sb), kb + 1.0));
-  Put(st.Xb, Q(st.XmHalf * kb + st.X2Half, kb + 1.0));
-  Put(st.Rt, static_cast<double>(st.Rm1) + st.Rf + st.Rb);
-  Put(st.Xt, static_cast<double>(st.X1) + st.Xf + st.Xb);
+  Fits(st.Rb, Q(Q(st.R2Half, sb), kb + 1.0));
+  Fits(st.Xb, Q(st.XmHalf * kb + st.X2Half, kb + 1.0));
+  Fits(st.Rt, static_cast<double>(st.Rm1) + st.Rf + st.Rb);
+  Fits(st.Xt, static_cast<double>(st.X1) + st.Xf + st.Xb);
 }
 
 // The two-winding outputs that an evaluation starts from 0. Pcu2, the rotor bar and end-ring
@@ -105,33 +95,33 @@ void CalcMainWindingPoint(DesignContext& ctx) {
   RotorBranches(st, s);
   const double rt = st.Rt;
   const double xt = st.Xt;
-  Put(st.Zt, Root(Sq(rt) + Sq(xt)));
+  Fits(st.Zt, Root(Sq(rt) + Sq(xt)));
   const double zt = st.Zt;
-  Put(st.I1r, Q(u, zt));
+  Fits(st.I1r, Q(u, zt));
   const double i1r = st.I1r;
-  Put(st.I1, i1r + Q(Q(st.PFe, u) * rt, zt));
+  Fits(st.I1, i1r + Q(Q(st.PFe, u) * rt, zt));
   const double i1 = st.I1;
 
-  Put(st.Jm, Q(i1, st.Am));
-  Put(st.Ajm, Q(Q(static_cast<double>(st.Nm) * 2.0 * st.p * i1 * st.Jm, Pi), st.Di1));
+  Fits(st.Jm, Q(i1, st.Am));
+  Fits(st.Ajm, Q(Q(static_cast<double>(st.Nm) * 2.0 * st.p * i1 * st.Jm, Pi), st.Di1));
 
   const double rf = st.Rf;
   const double rb = st.Rb;
   const double i1r2 = Sq(i1r);
-  Put(st.Pcu1, Sq(i1) * st.Rm1);
-  Put(st.Pcu2f, i1r2 * rf * s);
-  Put(st.Pcu2b, i1r2 * rb * (2.0 - s));
-  Put(st.Pmec, i1r2 * (rf - rb) * (1.0 - s));
+  Fits(st.Pcu1, Sq(i1) * st.Rm1);
+  Fits(st.Pcu2f, i1r2 * rf * s);
+  Fits(st.Pcu2b, i1r2 * rb * (2.0 - s));
+  Fits(st.Pmec, i1r2 * (rf - rb) * (1.0 - s));
 
-  Put(st.P2, static_cast<double>(st.Pmec) - st.Ps - st.Pfw);
-  Put(st.P1, static_cast<double>(st.Pmec) + st.Pcu1 + st.Pcu2f + st.Pcu2b + st.PFe);
+  Fits(st.P2, static_cast<double>(st.Pmec) - st.Ps - st.Pfw);
+  Fits(st.P1, static_cast<double>(st.Pmec) + st.Pcu1 + st.Pcu2f + st.Pcu2b + st.PFe);
   const double p1 = st.P1;
 
-  Put(st.Eff, Q(st.P2, p1));
-  Put(st.Cosn, Q(Q(p1, u), i1));
-  Put(st.N, Q(120.0 * st.f * (1.0 - s), st.p));
-  Put(st.T, Q(97.5 * st.P2, st.N));  // at standstill (N = 0) T keeps its previous value
-  Put(st.Ke2, 1.0 - Q(p1 * st.Rm1, Sq(u)));
+  Fits(st.Eff, Q(st.P2, p1));
+  Fits(st.Cosn, Q(Q(p1, u), i1));
+  Fits(st.N, Q(120.0 * st.f * (1.0 - s), st.p));
+  Fits(st.T, Q(97.5 * st.P2, st.N));  // at standstill (N = 0) T keeps its previous value
+  Fits(st.Ke2, 1.0 - Q(p1 * st.Rm1, Sq(u)));
 }
 
 // Main winding and auxiliary branch fed in parallel at the slip `Slipc`.
@@ -172,66 +162,66 @@ void CalcTwoWindingPoint(DesignContext& ctx) {
   const double dx = static_cast<double>(st.Xf) - st.Xb;  // and reactance
 
   // Auxiliary branch: winding, capacitor (or resistor) and the rotor seen through a^2.
-  Put(st.RaT, static_cast<double>(st.Ra1) + st.Rc + a2 * (rf + rb));
-  Put(st.XaT, a2 * xt + st.Xc);
+  Fits(st.RaT, static_cast<double>(st.Ra1) + st.Rc + a2 * (rf + rb));
+  Fits(st.XaT, a2 * xt + st.Xc);
   const double rat = st.RaT;
   const double xat = st.XaT;
 
-  Put(st.DetR, rt * rat - xt * xat - a2 * (Sq(dr) - Sq(dx)));
-  Put(st.DetX, rt * xat + xt * rat - 2.0 * a2 * dr * dx);
+  Fits(st.DetR, rt * rat - xt * xat - a2 * (Sq(dr) - Sq(dx)));
+  Fits(st.DetX, rt * xat + xt * rat - 2.0 * a2 * dr * dx);
   const double detr = st.DetR;
   const double detx = st.DetX;
 
   // U/Det = KDetR - j KDetX
-  Put(st.KDetR, Q(u * detr, Sq(detr) + Sq(detx)));
+  Fits(st.KDetR, Q(u * detr, Sq(detr) + Sq(detx)));
   const double kr = st.KDetR;
-  Put(st.KDetX, Q(kr * detx, detr));
+  Fits(st.KDetX, Q(kr * detx, detr));
   const double kx = st.KDetX;
 
-  Put(st.ImRe, kr * (rat - a * dx) + kx * (xat + a * dr));
-  Put(st.ImIm, kr * (xat + a * dr) - kx * (rat - a * dx));
-  Put(st.IaRe, kr * (rt + a * dx) + kx * (xt - a * dr));
-  Put(st.IaIm, kr * (xt - a * dr) - kx * (rt + a * dx));
+  Fits(st.ImRe, kr * (rat - a * dx) + kx * (xat + a * dr));
+  Fits(st.ImIm, kr * (xat + a * dr) - kx * (rat - a * dx));
+  Fits(st.IaRe, kr * (rt + a * dx) + kx * (xt - a * dr));
+  Fits(st.IaIm, kr * (xt - a * dr) - kx * (rt + a * dx));
   const double imRe = st.ImRe;
   const double imIm = st.ImIm;
   const double iaRe = st.IaRe;
   const double iaIm = st.IaIm;
 
-  Put(st.Im, Root(Sq(imRe) + Sq(imIm)));
-  Put(st.Jmc, Q(st.Im, st.Am));
-  Put(st.Vm, std::atan(Q(imIm, imRe)));
-  Put(st.Ia, Root(Sq(iaRe) + Sq(iaIm)));
-  Put(st.Ja, Q(st.Ia, st.Aa));
-  Put(st.Va, std::atan(Q(iaIm, iaRe)));
-  Put(st.I1c, Root(Sq(imRe + iaRe) + Sq(imIm + iaIm)));
+  Fits(st.Im, Root(Sq(imRe) + Sq(imIm)));
+  Fits(st.Jmc, Q(st.Im, st.Am));
+  Fits(st.Vm, std::atan(Q(imIm, imRe)));
+  Fits(st.Ia, Root(Sq(iaRe) + Sq(iaIm)));
+  Fits(st.Ja, Q(st.Ia, st.Aa));
+  Fits(st.Va, std::atan(Q(iaIm, iaRe)));
+  Fits(st.I1c, Root(Sq(imRe + iaRe) + Sq(imIm + iaIm)));
 
   // Squared currents of the forward and backward fields and the power they carry.
   const double fwd = Sq(imRe + a * iaIm) + Sq(imIm - a * iaRe);
   const double bwd = Sq(imRe - a * iaIm) + Sq(imIm + a * iaRe);
-  Put(st.Pem, fwd * rf - bwd * rb);
-  Put(st.Pcu2, fwd * rf * s + bwd * rb * (2.0 - s));
+  Fits(st.Pem, fwd * rf - bwd * rb);
+  Fits(st.Pcu2, fwd * rf * s + bwd * rb * (2.0 - s));
 
   // Rotor bar and end-ring currents from the rotor copper loss.
-  Put(st.Id, Root(Q(st.Pcu2, st.R2)));
-  Put(st.Iu, Q(Q(static_cast<double>(st.S2), st.p), Pi) * st.Id);
-  Put(st.Jd, Q(st.Id, st.As2));
-  Put(st.Ju, Q(st.Iu, st.AR));
+  Fits(st.Id, Root(Q(st.Pcu2, st.R2)));
+  Fits(st.Iu, Q(Q(static_cast<double>(st.S2), st.p), Pi) * st.Id);
+  Fits(st.Jd, Q(st.Id, st.As2));
+  Fits(st.Ju, Q(st.Iu, st.AR));
 
-  Put(st.P2c, (1.0 - s) * (static_cast<double>(st.Pem) - st.PFeS / 2.0 - st.Pfw));
-  Put(st.P1c, u * (imRe + iaRe));
-  Put(st.Cosc, Q(Q(st.P1c, u), st.I1c));
-  Put(st.Effc, Q(st.P2c, st.P1c));
+  Fits(st.P2c, (1.0 - s) * (static_cast<double>(st.Pem) - st.PFeS / 2.0 - st.Pfw));
+  Fits(st.P1c, u * (imRe + iaRe));
+  Fits(st.Cosc, Q(Q(st.P1c, u), st.I1c));
+  Fits(st.Effc, Q(st.P2c, st.P1c));
 
-  Put(st.AJ, Q(Q(2.0 * st.p *
+  Fits(st.AJ, Q(Q(2.0 * st.p *
                      (static_cast<double>(st.Im) * st.Nm * st.Jmc +
                       static_cast<double>(st.Ia) * st.Na * st.Ja),
                  Pi),
                st.Di1));
 
-  Put(st.Nc, Q((1.0 - s) * 120.0 * st.f, st.p));
-  Put(st.Tc, Q(97.5 * st.P2c, st.Nc));  // at standstill (Nc = 0) Tc stays 0
-  Put(st.Ke2, 1.0 - Q(static_cast<double>(st.Im) * st.Rm1 * st.Cosc, u));
-  Put(st.Uc, -static_cast<double>(st.Ia) * st.Xc);  // positive: Xc of a capacitor is negative
+  Fits(st.Nc, Q((1.0 - s) * 120.0 * st.f, st.p));
+  Fits(st.Tc, Q(97.5 * st.P2c, st.Nc));  // at standstill (Nc = 0) Tc stays 0
+  Fits(st.Ke2, 1.0 - Q(static_cast<double>(st.Im) * st.Rm1 * st.Cosc, u));
+  Fits(st.Uc, -static_cast<double>(st.Ia) * st.Xc);  // positive: Xc of a capacitor is negative
 }
 
 // Estimated slip of maximum torque.
@@ -246,7 +236,7 @@ void EstimateCriticalSlip(DesignContext& ctx) {
   DesignState& st = ctx.state;
   st.SmEst = 0;
   Single r = 0;
-  if (!Put(r, Q(st.R2, st.Xs))) return;
+  if (!Fits(r, Q(st.R2, st.Xs))) return;
   const SlipBand* band = &kSlipBandAbove;
   for (const SlipBand& b : kSlipBands) {
     if (r <= b.upTo) {
@@ -254,7 +244,7 @@ void EstimateCriticalSlip(DesignContext& ctx) {
       break;
     }
   }
-  Put(st.SmEst, band->k * r + band->c);
+  Fits(st.SmEst, band->k * r + band->c);
 }
 
 }  // namespace veltrano
