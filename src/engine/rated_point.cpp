@@ -1,5 +1,6 @@
 #include "engine/rated_point.h"
 
+#include <algorithm>
 #include <array>
 #include <cfloat>
 #include <string>
@@ -18,12 +19,9 @@ namespace {
 
 // --- the target ---
 
-// How a basis is asked for and named in its messages. The units are those of kRatedPointUnits.
-struct BasisText {
-  const char* name;  // in the prompt and in the message of an unreachable target
-};
-// Indexed by RatedPointBasis.
-constexpr std::array<BasisText, 4> kBasisTexts{{{"输出功率"}, {"输入功率"}, {"输入电流"}, {"转速"}}};
+// The name of a basis in the prompt and in the message of an unreachable target, indexed by
+// RatedPointBasis; the units are those of kRatedPointUnits.
+constexpr std::array<const char*, 4> kBasisNames{"输出功率", "输入功率", "输入电流", "转速"};
 
 constexpr const char* kNeedsMaximumRun = "请先算最大点性能";
 constexpr const char* kTargetTitle = "指定点性能计算";
@@ -76,8 +74,8 @@ Single ProposedValue(RatedPointBasis basis, const RatingInputs& r) {
 
 // The target as typed into the winding window (page 0) or answered in the input box (the two
 // winding pages; Cancel answers ""), held in single precision like the quantities it is
-// compared with. A number too large for single precision is held as the largest one, above any
-// recorded limit; a text without a number gives 0.
+// compared with. A number beyond single precision is held as the largest one of its sign (a
+// positive one then lies above any recorded limit); a text without a number gives 0.
 Single AskTarget(DesignContext& ctx, RatedPointBasis basis, bool mainPage) {
   const WindingInput& w = EnsureWindingInput(ctx);
   std::string text;
@@ -85,14 +83,14 @@ Single AskTarget(DesignContext& ctx, RatedPointBasis basis, bool mainPage) {
     text = w.Text("Txt2n");
   } else {
     const int b = static_cast<int>(basis);
-    const std::string prompt = std::string("请输入要计算点的") + kBasisTexts[b].name + "值！单位：" +
+    const std::string prompt = std::string("请输入要计算点的") + kBasisNames[b] + "值！单位：" +
                                std::string(kRatedPointUnits[b]);
     const std::string proposal =
         mainPage ? PlainText(ProposedValue(basis, ReadRatingInputs(ctx))) : w.Text("Txt2n");
     text = ctx.host.InputBox(prompt, kTargetTitle, proposal, kTargetBoxLeft, kTargetBoxTop);
   }
   const double typed = ReadNumber(text);
-  return typed > FLT_MAX ? FLT_MAX : static_cast<Single>(typed);
+  return static_cast<Single>(std::clamp(typed, double(-FLT_MAX), double(FLT_MAX)));
 }
 
 // --- the search ---
@@ -108,6 +106,8 @@ struct Stage {
 
 // The two models with the slip they are evaluated at, the page's maximum output power (a run
 // without one is refused), the quantities a target can be given in, the stages and the report.
+// The two-winding model (the auxiliary page) proposes the typed rated value as its target and
+// checks the auxiliary winding again after each new magnetic circuit.
 struct RatedModel {
   void (*evaluate)(DesignContext&);
   Single DesignState::*slip;
@@ -115,22 +115,21 @@ struct RatedModel {
   Single DesignState::*output;
   Single DesignState::*input;
   Single DesignState::*current;
-  bool auxCheck;  // the auxiliary winding is checked again after the magnetic circuit
+  bool twoWindings;
   std::array<Stage, 3> stages;
   void (*report)(DesignContext&);
-  bool mainPage;
 };
 
-constexpr RatedModel kMainOnly{CalcMainWindingPoint,
-                               &DesignState::Slip,
-                               &DesignState::P2max,
-                               &DesignState::P2,
-                               &DesignState::P1,
-                               &DesignState::I1,
-                               false,
-                               {{{0.05, 0.999, 0.001f}, {0.005, 0.999, 0.001f}, {0.0005, 0.999, 0.001f}}},
-                               PrintStartMotorPoint,
-                               true};
+constexpr RatedModel kMainOnly{
+    CalcMainWindingPoint,
+    &DesignState::Slip,
+    &DesignState::P2max,
+    &DesignState::P2,
+    &DesignState::P1,
+    &DesignState::I1,
+    false,
+    {{{0.05, 0.999, 0.001f}, {0.005, 0.999, 0.001f}, {0.0005, 0.999, 0.001f}}},
+    PrintStartMotorPoint};
 constexpr RatedModel kTwoWindings{
     CalcTwoWindingPoint,
     &DesignState::Slipc,
@@ -140,8 +139,7 @@ constexpr RatedModel kTwoWindings{
     &DesignState::I1c,
     true,
     {{{0.1, 0.999, 0.001f}, {0.01, 0.999, 0.001f}, {0.0004, 0.9985, 0.0001f}}},
-    PrintTwoWindingPoint,
-    false};
+    PrintTwoWindingPoint};
 
 // One step at the slip as it stands: a pass of the event loop, the stop test, the model.
 // False when the search has to end without a report: a stop was requested before the step, or
@@ -177,7 +175,7 @@ bool RunStage(DesignContext& ctx, const RatedModel& model, const Stage& stage,
 void UpdateEmfRatio(DesignContext& ctx, const RatedModel& model) {
   ctx.state.Ke = ctx.state.Ke2;
   CalcMagneticCircuit(ctx);
-  if (model.auxCheck) CheckAuxWinding(ctx);
+  if (model.twoWindings) CheckAuxWinding(ctx);
 }
 
 // Rated point on one model. Prerequisite: a maximum run on the page. The target is asked for
@@ -193,10 +191,10 @@ void CalcRatedPoint(DesignContext& ctx, const RatedModel& model) {
   }
 
   const int index = EnsureWindingInput(ctx).SelectedIndex(kGroupRatedPointBasis);
-  if (index < 0 || index >= static_cast<int>(kBasisTexts.size())) return;  // no basis chosen
+  if (index < 0 || index >= static_cast<int>(kBasisNames.size())) return;  // no basis chosen
   const auto basis = static_cast<RatedPointBasis>(index);
 
-  const Single target = AskTarget(ctx, basis, model.mainPage);
+  const Single target = AskTarget(ctx, basis, !model.twoWindings);
   if (!(target > 0.0f)) return;
 
   // The limits the last maximum run recorded; for a speed, a little below synchronous speed.
@@ -213,7 +211,7 @@ void CalcRatedPoint(DesignContext& ctx, const RatedModel& model) {
     }
   }
   if (double(target) > limit) {
-    ctx.host.Message(std::string("输入的 ") + kBasisTexts[index].name + "值 太大了，额定点无法计算!",
+    ctx.host.Message(std::string("输入的 ") + kBasisNames[index] + "值 太大了，额定点无法计算!",
                      "", MsgIcon::Exclamation, MsgButtons::Ok);
     return;
   }
@@ -225,7 +223,7 @@ void CalcRatedPoint(DesignContext& ctx, const RatedModel& model) {
     if (!Step(ns, [&] { return CInt(Div(120 * r.f, r.p)); })) return;
     if (!Step(slip, [&] { return Div(ns - target, ns); })) return;
     if (!Evaluate(ctx, model)) return;
-    if (model.auxCheck) {
+    if (model.twoWindings) {
       UpdateEmfRatio(ctx, model);
       if (!Evaluate(ctx, model)) return;
     }

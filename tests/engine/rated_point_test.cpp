@@ -57,7 +57,9 @@ class RatedPointTest : public test::RunningMotorFixture {
 // more than that and one last-stage step lower at most that, on the magnetic circuit the
 // search leaves (the one it renewed with the EMF ratio before the last stage). The targets lie
 // well inside the motors' recorded maxima (yu-2p-370w-kr: about 800 W out, 2300 W in, 15 A;
-// yl-4p-550w-cn on both windings: about 850 W out, 2200 W in, 12 A).
+// yl-4p-550w-cn on both windings: about 850 W out, 2200 W in, 12 A) and, for a current, above
+// the current near synchronous speed (the search takes the first slip whose current exceeds
+// the target, and a motor may draw more there than at its rated load).
 TEST_F(RatedPointTest, PowerAndCurrentTargetsAreMetWithinTheLastStep) {
   struct Case {
     const char* design;
@@ -68,7 +70,7 @@ TEST_F(RatedPointTest, PowerAndCurrentTargetsAreMetWithinTheLastStep) {
   const Case cases[] = {
       {"yu-2p-370w-kr", false, kOutputPower, "370"},
       {"yu-2p-370w-kr", false, kInputPower, "560"},
-      {"yu-2p-370w-kr", false, kInputCurrent, "3.7"},
+      {"yu-2p-370w-kr", false, kInputCurrent, "6"},
       {"yc-4p-750w-na", false, kInputCurrent, "13"},
       {"yl-4p-550w-cn", true, kOutputPower, "550"},
       {"yl-4p-550w-cn", true, kInputPower, "700"},
@@ -143,33 +145,25 @@ TEST_F(RatedPointTest, SpeedTargetGivesTheSlipDirectly) {
   }
 }
 
-// A target met at the very first step: stage 2 starts again from 0.001; a target met at once in
-// stage 2 as well leaves stage 3 restarting from the floor, 0.001 on the main winding and 0.0001
-// on both windings, so the point found lies on the grid floor + k step3 (slips added as the
-// search adds them). A target of 1 W is passed just above the no-load slip.
-TEST_F(RatedPointTest, TargetMetAtTheFirstStepRestartsFromTheFloor) {
+// A target met at the very first step of every stage (0.1 A, less than any running current):
+// each stage steps back to where the one before started, so stage 2 starts again from 0.001
+// and evaluates 0.006 (main winding) or 0.011 (both windings), and stage 3 starts again from
+// 0.001 and stops at its first slip, 0.0015 or 0.0014.
+TEST_F(RatedPointTest, TargetMetAtTheFirstStepOfEachStage) {
   struct Case {
     const char* design;
     bool two;
-    Single floor;
-    double step;
+    double slip;
   };
-  const Case cases[] = {
-      {"yc-4p-750w-na", false, 0.001f, 0.0005},
-      {"yl-4p-550w-cn", true, 0.0001f, 0.0004},
-  };
+  const Case cases[] = {{"yc-4p-750w-na", false, 0.0015}, {"yl-4p-550w-cn", true, 0.0014}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.design);
     Ready(c.design, c.two);
-    W().Select(kOutputPower);
-    host.inputAnswers = {"1"};
+    W().Select(kInputCurrent);
+    host.inputAnswers = {"0.1"};
     ClickRated(c.two);
     ASSERT_FALSE(PanelOf(c.two).Lines().empty());
-    const Single slip = SlipOf(c.two);
-    Single grid = c.floor;
-    for (int k = 0; grid < slip && k < 1000; ++k) grid = static_cast<Single>(double(grid) + c.step);
-    EXPECT_EQ(grid, slip) << "not on the grid from " << c.floor;
-    EXPECT_LT(slip, 0.01f);
+    EXPECT_NEAR(SlipOf(c.two), c.slip, 1e-7);
   }
 }
 
@@ -178,9 +172,9 @@ TEST_F(RatedPointTest, TargetMetAtTheFirstStepRestartsFromTheFloor) {
 // Outside page 0 an input box asks for the target: "请输入要计算点的<name>值！单位：<unit>",
 // titled "指定点性能计算". The main page proposes a value from the wizard's rating, whatever
 // the winding window's rated value says; the auxiliary page proposes that rated value as typed.
-// Hand values for yu-2p-370w-kr (370 W, 64 %, 220 V, cos 0.76, 60 Hz, 2 poles): input power
-// Int(370/64*100) = 578; current Int(370/64*1000/220/0.76)/10 = Int(34.58)/10 = 3.4;
-// speed Int(112*60/2) = 3360. The box is cancelled: nothing happens.
+// Hand values for yl-4p-550w-cn (550 W, 73 %, 220 V, cos 0.94, 50 Hz, 4 poles): input power
+// Int(550/73*100) = Int(753.4) = 753; current Int(550/73*1000/220/0.94)/10 = Int(36.43)/10 =
+// 3.6; speed Int(112*50/4) = 1400. The box is cancelled: nothing happens.
 TEST_F(RatedPointTest, PromptNamesTheBasisAndProposesAValue) {
   struct Case {
     bool two;
@@ -189,15 +183,15 @@ TEST_F(RatedPointTest, PromptNamesTheBasisAndProposesAValue) {
     const char* proposal;
   };
   const Case cases[] = {
-      {false, kOutputPower, "请输入要计算点的输出功率值！单位：W", "370"},
-      {false, kInputPower, "请输入要计算点的输入功率值！单位：W", "578"},
-      {false, kInputCurrent, "请输入要计算点的输入电流值！单位：A", "3.4"},
-      {false, kSpeed, "请输入要计算点的转速值！单位：r/min", "3360"},
+      {false, kOutputPower, "请输入要计算点的输出功率值！单位：W", "550"},
+      {false, kInputPower, "请输入要计算点的输入功率值！单位：W", "753"},
+      {false, kInputCurrent, "请输入要计算点的输入电流值！单位：A", "3.6"},
+      {false, kSpeed, "请输入要计算点的转速值！单位：r/min", "1400"},
       {true, kInputCurrent, "请输入要计算点的输入电流值！单位：A", "12.5 A"},
       {true, kSpeed, "请输入要计算点的转速值！单位：r/min", "12.5 A"},
   };
-  Ready("yu-2p-370w-kr", false);
-  ReadyBothWindings("yu-2p-370w-kr");  // a resistance-start motor on both windings
+  ReadyBothWindings("yl-4p-550w-cn");
+  W().Click("Command2");
   W().Click("Command9");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.prompt);
@@ -232,6 +226,7 @@ TEST_F(RatedPointTest, NoPositiveTargetDoesNothing) {
       {"zero", WindingInput::kPageMain, "0"},
       {"negative", WindingInput::kPageMain, "-370"},
       {"no number", WindingInput::kPageMain, "abc"},
+      {"beyond single precision", WindingInput::kPageMain, "-1e300"},
       {"page 0, empty rated value", WindingInput::kPageAuto, ""},
       {"page 0, zero rated value", WindingInput::kPageAuto, "0"},
   };
@@ -294,9 +289,10 @@ TEST_F(RatedPointTest, NeedsAMaximumRunOnItsPage) {
 
 // The reachability test is strict: a target equal to the recorded limit is searched for, one
 // just above is refused with the basis' message under the program's title. The limits are set
-// to round values below what the motor reaches (yu-4p-180w-eu: about 114 W out, 610 W in,
-// 3 A), so the accepted targets are found. The speed limit for 4 poles at 50 Hz is
-// Int(119.9*50/4) = 1498, which gives the slip 2/1500 (the worked-values page).
+// to round values below what the motor reaches (yu-4p-180w-eu: about 98 W out, 530 W in,
+// 2.6 A), so the accepted targets are found. The speed limit for 4 poles at 50 Hz is
+// Int(119.9*50/4) = 1498, which gives the slip 2/1500, and 1499 is refused (the worked-values
+// page).
 TEST_F(RatedPointTest, TargetAboveTheRecordedLimitIsRefused) {
   struct Case {
     const char* basis;
@@ -304,21 +300,22 @@ TEST_F(RatedPointTest, TargetAboveTheRecordedLimitIsRefused) {
     const char* message;  // nullptr: accepted
   };
   const Case cases[] = {
-      {kOutputPower, "100.5", nullptr},
-      {kOutputPower, "100.5001", "输入的 输出功率值 太大了，额定点无法计算!"},
+      {kOutputPower, "80.5", nullptr},
+      {kOutputPower, "80.5001", "输入的 输出功率值 太大了，额定点无法计算!"},
       {kInputPower, "450.25", nullptr},
       {kInputPower, "450.26", "输入的 输入功率值 太大了，额定点无法计算!"},
       {kInputCurrent, "2.25", nullptr},
       {kInputCurrent, "2.2501", "输入的 输入电流值 太大了，额定点无法计算!"},
       {kSpeed, "1498", nullptr},
       {kSpeed, "1498.01", "输入的 转速值 太大了，额定点无法计算!"},
+      {kSpeed, "1499", "输入的 转速值 太大了，额定点无法计算!"},
       {kSpeed, "1e300", "输入的 转速值 太大了，额定点无法计算!"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.basis) + " " + c.target);
     Ready("yu-4p-180w-eu", false);
     DesignState& s = ctx.state;
-    s.P2max = 100.5f;
+    s.P2max = 80.5f;
     s.P1max = 450.25f;
     s.Imax = 2.25;
     W().Select(c.basis);
@@ -378,20 +375,24 @@ TEST_F(RatedPointTest, TargetNeverPassedEndsSilentlyAtTheSlipLimit) {
 // the search at its first step through EndCalcRun: no report, the report button enabled again,
 // no completion message.
 TEST_F(RatedPointTest, StandingStopEndsTheSearchAtItsFirstStep) {
-  for (bool two : {false, true}) {
-    SCOPED_TRACE(two ? "both windings" : "main winding");
-    Ready("yl-4p-550w-cn", two);
-    if (!two) W().ChoosePage(WindingInput::kPageMain);
+  struct Case {
+    const char* design;
+    bool two;
+  };
+  const Case cases[] = {{"yu-2p-370w-kr", false}, {"yl-4p-550w-cn", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.design);
+    Ready(c.design, c.two);
     ctx.state.StopRequested = true;
     W().SetEnabled("Cmdok", false);
-    const std::vector<std::string> panel = PanelOf(two).Lines();
+    const std::vector<std::string> panel = PanelOf(c.two).Lines();
 
-    ClickRated(two);
+    ClickRated(c.two);
     EXPECT_EQ(host.inputs.size(), 1u);
     EXPECT_EQ(host.yields, 1);
     EXPECT_TRUE(host.messages.empty());
     EXPECT_TRUE(W().Get("Cmdok").enabled);
-    EXPECT_EQ(PanelOf(two).Lines(), panel);
+    EXPECT_EQ(PanelOf(c.two).Lines(), panel);
   }
 }
 
