@@ -15,6 +15,7 @@
 #include "engine/forms.h"
 #include "engine/wizard_form.h"
 #include "windows/form_binding.h"
+#include "windows/slot_sketch.h"
 
 namespace veltrano {
 namespace {
@@ -169,6 +170,7 @@ void FrmInData::BuildPageMain(QWidget* page) {
   red->setStyleSheet("color: red");
   red->setWordWrap(true);
   gs->addWidget(red, row++, 0, 1, 3);
+  gs->addWidget(new SlotSketch(SlotSketch::Kind::Lamination, stator), row++, 0, 1, 3, Qt::AlignCenter);
 
   auto* key = new QGroupBox("关键元素");
   auto* gk = new QGridLayout(key);
@@ -192,7 +194,8 @@ void FrmInData::BuildPageMain(QWidget* page) {
   for (const char* c : {"TxtDri", "TxtDre", "Txtlr", "Txthr", "TxtSK", "TxtAl"}) AddBox(gr, row++, 0, c, *binding_, ring);
   auto* note = new QLabel("    一般端环两端一致，如不一致，可取其平均值。", ring);
   note->setWordWrap(true);
-  gr->addWidget(note, row, 0, 1, 3);
+  gr->addWidget(note, row++, 0, 1, 3);
+  gr->addWidget(new SlotSketch(SlotSketch::Kind::EndRing, ring), row, 0, 1, 3, Qt::AlignCenter);
 
   grid->addWidget(stator, 0, 0);
   grid->addWidget(key, 0, 1, 2, 1);
@@ -216,6 +219,8 @@ void FrmInData::BuildPageSlots(QWidget* page) {
   row = 1;
   for (const char* c : {"Txtd10", "Txtd11", "Txtd14"}) AddBox(gs, row++, 3, c, *binding_, stator);
   gs->addWidget(new QLabel("单位：厘米(cm)", stator), 5, 0, 1, 6);
+  gs->addWidget(new SlotSketch(SlotSketch::Kind::StatorPear, stator), 0, 6, 6, 1);
+  gs->addWidget(new SlotSketch(SlotSketch::Kind::StatorFlat, stator), 0, 7, 6, 1);
 
   auto* rotor = new QGroupBox("转子槽");
   auto* gr = new QGridLayout(rotor);
@@ -232,6 +237,10 @@ void FrmInData::BuildPageSlots(QWidget* page) {
     row = 1;
     for (const char* c : sets[s]) AddBox(gr, row++, s * 3, c, *binding_, rotor);
   }
+  const SlotSketch::Kind rotorKinds[] = {SlotSketch::Kind::RotorPear, SlotSketch::Kind::RotorFlat,
+                                         SlotSketch::Kind::RotorRound};
+  for (int s = 0; s < 3; ++s)
+    gr->addWidget(new SlotSketch(rotorKinds[s], rotor), 7, s * 3, 1, 3, Qt::AlignCenter);
   grid->addWidget(stator, 0, 0);
   grid->addWidget(rotor, 1, 0);
 }
