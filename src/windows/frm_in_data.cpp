@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -252,6 +253,17 @@ void FrmInData::SetFocusOrder() {
     if (!w) continue;
     if (previous) QWidget::setTabOrder(previous, w);
     previous = w;
+  }
+}
+
+void FrmInData::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (placed_) return;  // centred on the screen once; afterwards it stays where it was left
+  placed_ = true;
+  if (QScreen* screen = this->screen()) {
+    QRect r = frameGeometry();
+    r.moveCenter(screen->availableGeometry().center());
+    move(r.topLeft());
   }
 }
 

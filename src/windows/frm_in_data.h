@@ -26,6 +26,9 @@ class FrmInData : public QWidget, public PageSwitching {
   QTabWidget* Tabs() const { return tabs_; }
   FormBinding& Binding() { return *binding_; }
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   void BuildPageRated(QWidget* page);
   void BuildPageMain(QWidget* page);
@@ -35,6 +38,7 @@ class FrmInData : public QWidget, public PageSwitching {
   DesignContext& ctx_;
   QTabWidget* tabs_ = nullptr;
   FormBinding* binding_ = nullptr;
+  bool placed_ = false;
 };
 
 }  // namespace veltrano
