@@ -261,7 +261,7 @@ void FrmInData::showEvent(QShowEvent* event) {
   if (placed_) return;  // centred on the screen once; afterwards it stays where it was left
   placed_ = true;
   if (QScreen* screen = this->screen()) {
-    QRect r = frameGeometry();
+    QRect r(QPoint(0, 0), sizeHint());
     r.moveCenter(screen->availableGeometry().center());
     move(r.topLeft());
   }
