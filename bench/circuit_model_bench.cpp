@@ -44,31 +44,32 @@ void LoadMotor(veltrano::DesignState& st) {
 constexpr int kSlips = 200;
 float SlipAt(int k) { return 0.005f + 0.004975f * static_cast<float>(k); }
 
-void BM_CalcMainWindingPoint(benchmark::State& state) {
+// One model evaluation per iteration: `calc` at the next slip of the sweep written to `slip`,
+// its torque `torque` kept.
+void SweepSlips(benchmark::State& state, void (*calc)(veltrano::DesignContext&),
+                veltrano::Single veltrano::DesignState::*slip,
+                veltrano::Single veltrano::DesignState::*torque) {
   NoOpHost host;
   veltrano::DesignContext ctx(host);
   LoadMotor(ctx.state);
   int k = 0;
   for (auto _ : state) {
-    ctx.state.Slip = SlipAt(k);
+    ctx.state.*slip = SlipAt(k);
     k = (k + 1) % kSlips;
-    veltrano::CalcMainWindingPoint(ctx);
-    benchmark::DoNotOptimize(ctx.state.T);
+    calc(ctx);
+    benchmark::DoNotOptimize(ctx.state.*torque);
   }
+}
+
+void BM_CalcMainWindingPoint(benchmark::State& state) {
+  SweepSlips(state, veltrano::CalcMainWindingPoint, &veltrano::DesignState::Slip,
+             &veltrano::DesignState::T);
 }
 BENCHMARK(BM_CalcMainWindingPoint);
 
 void BM_CalcTwoWindingPoint(benchmark::State& state) {
-  NoOpHost host;
-  veltrano::DesignContext ctx(host);
-  LoadMotor(ctx.state);
-  int k = 0;
-  for (auto _ : state) {
-    ctx.state.Slipc = SlipAt(k);
-    k = (k + 1) % kSlips;
-    veltrano::CalcTwoWindingPoint(ctx);
-    benchmark::DoNotOptimize(ctx.state.Tc);
-  }
+  SweepSlips(state, veltrano::CalcTwoWindingPoint, &veltrano::DesignState::Slipc,
+             &veltrano::DesignState::Tc);
 }
 BENCHMARK(BM_CalcTwoWindingPoint);
 

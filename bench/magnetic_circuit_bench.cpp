@@ -6,10 +6,11 @@
 
 #include "noop_host.h"
 
-#include <filesystem>
+#include <string>
 
-#include "../tests/engine/reference_motor_fixture.h"
 #include "engine/magnetic_circuit.h"
+#include "reference_motor.h"
+#include "temp_dir.h"
 
 namespace {
 
@@ -18,11 +19,15 @@ using veltrano::bench::NoOpHost;
 void RunCircuit(benchmark::State& state, bool fast) {
   NoOpHost host;
   // the wizard's creation deletes the block files of the folder it works in: a folder of its own
-  const auto dir = std::filesystem::temp_directory_path() / "veltrano-magnetic-bench";
-  std::filesystem::create_directories(dir);
-  veltrano::DesignContext ctx(host, dir);
-  veltrano::test::PrepareReferenceMotor(ctx, "yy-4p-250w-cn");
-  veltrano::CalcMagneticCircuit(ctx);  // converged factors for the fast mode
+  const veltrano::test::TempDir dir;
+  veltrano::DesignContext ctx(host, dir.path());
+  // loaded through the intake, main winding designed and checked: the check's run of the
+  // circuit leaves the converged factors that the fast mode starts from
+  const std::string error = veltrano::test::PrepareReferenceMotor(ctx, "yy-4p-250w-cn");
+  if (!error.empty()) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
   ctx.state.Optimising = fast;
   for (auto _ : state) {
     veltrano::CalcMagneticCircuit(ctx);

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "main_winding_fixture.h"
+#include "reference_motor_fixture.h"
 
 namespace veltrano {
 namespace {
@@ -21,19 +21,9 @@ std::string JoinCrLf(const std::vector<std::string>& lines) {
   return out;
 }
 
-std::vector<std::string> SplitCrLf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-    lines.push_back(text.substr(start, end - start));
-  if (start < text.size()) lines.push_back(text.substr(start));
-  return lines;
-}
-
-class AuxBlockTest : public test::MainWindingFixture {
+class AuxBlockTest : public test::ReferenceMotorFixture {
  protected:
-  std::string FuText() { return ctx.sheet.ReadWhole(kFuFile); }
-  std::vector<std::string> FuLines() { return SplitCrLf(FuText()); }
+  std::vector<std::string> FuLines() { return test::SplitCrLf(Fu()); }
 
   // The fu.tmp line that starts with `head` ("" when there is none).
   std::string FuLine(const std::string& head) {
@@ -110,7 +100,7 @@ TEST_F(AuxBlockTest, GoldenSheetOfTheTwoValueCapacitorMotor) {
        })
     sheet.push_back(line);
 
-  EXPECT_EQ(FuText(), JoinCrLf(sheet));
+  EXPECT_EQ(Fu(), JoinCrLf(sheet));
   EXPECT_EQ(ctx.auxPanel.Lines(), winding);
   EXPECT_EQ(ctx.auxPanel.Text(), [&] {
     std::string t;
@@ -243,7 +233,7 @@ TEST_F(AuxBlockTest, StartsFuTmpAfreshAndLeavesItOpen) {
   ASSERT_TRUE(ctx.sheet.IsOpen(kFuChannel));
   ctx.sheet.Print(kFuChannel, {"next block"});
 
-  const std::string text = FuText();
+  const std::string text = Fu();
   EXPECT_EQ(text.find("an earlier design"), std::string::npos);
   EXPECT_EQ(text.rfind("\r\n付绕组数据\r\n", 0), 0u);
   const std::string tail = "Gs\r\nnext block\r\n";

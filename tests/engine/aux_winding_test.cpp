@@ -12,7 +12,7 @@
 
 #include "engine/magnetic_circuit.h"
 #include "engine/main_winding.h"
-#include "main_winding_fixture.h"
+#include "reference_motor_fixture.h"
 
 namespace veltrano {
 namespace {
@@ -24,7 +24,7 @@ const char* const kTurnsMessage = "付绕组匝数未正确输入，请重新输
 const char* const kRunCapMessage = "请输入运转电容容量(uF)!";
 const char* const kStartCapMessage = "请输入起动电容容量(uF)!";
 
-class AuxWindingTest : public test::MainWindingFixture {
+class AuxWindingTest : public test::ReferenceMotorFixture {
  protected:
   // A reference design of the motor type under test, with a checked main winding of round
   // figures put into the design state (the main winding of the worked-values page, case V1):

@@ -184,7 +184,9 @@ TEST(DesignFileReference, EveryDesignPassesTheIntake) {
     EXPECT_TRUE(wErrors.empty()) << wErrors.front();
 
     auto it = ratedOutput.find(path.stem().string());
-    if (it != ratedOutput.end()) EXPECT_FLOAT_EQ(ctx.state.P2n, it->second);
+    if (it != ratedOutput.end()) {
+      EXPECT_FLOAT_EQ(ctx.state.P2n, it->second);
+    }
     EXPECT_FALSE(ctx.sheet.ReadWhole(kDataFile).empty());
   }
 }

@@ -10,24 +10,14 @@
 #include <vector>
 
 #include "engine/main_winding.h"
-#include "main_winding_fixture.h"
+#include "reference_motor_fixture.h"
 
 namespace veltrano {
 namespace {
 
-std::vector<std::string> SplitCrLf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t from = 0;
-  for (std::size_t at; (at = text.find("\r\n", from)) != std::string::npos; from = at + 2)
-    lines.push_back(text.substr(from, at - from));
-  if (from < text.size()) lines.push_back(text.substr(from));
-  return lines;
-}
-
-class MainWindingBlockTest : public test::MainWindingFixture {
+class MainWindingBlockTest : public test::ReferenceMotorFixture {
  protected:
-  std::string Zhu() { return ctx.sheet.ReadWhole(kZhuFile); }
-  std::vector<std::string> ZhuLines() { return SplitCrLf(Zhu()); }
+  std::vector<std::string> ZhuLines() { return test::SplitCrLf(Zhu()); }
 };
 
 // The two-value capacitor motor of the reference designs with its given winding (0.75 mm,

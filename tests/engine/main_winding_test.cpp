@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "main_winding_fixture.h"
+#include "reference_motor_fixture.h"
 
 namespace veltrano {
 namespace {
@@ -24,7 +24,7 @@ const char* const kTurnsMessage = "主绕组匝数未正确输入，请重新输
 const char* const kWireMessage = "主绕组导线直径未正确输入，请重新输入";
 const char* const kFluxMessage = "超出合理范围,请重新输入定子齿部磁通密度值";
 
-class MainWindingTest : public test::MainWindingFixture {
+class MainWindingTest : public test::ReferenceMotorFixture {
  protected:
   // The 24-slot, 4-pole capacitor-run motor with round figures for what the winding reads:
   // L1 = L2 = 6 cm, Di1 6.5 cm, tooth 0.4 cm, Dav 8 cm, slot area 60 mm2, Rho 2.17, 220 V 50 Hz.

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/circuit_model.h"
-#include "running_motor_fixture.h"
+#include "reference_motor_fixture.h"
 #include "winding_test_motor.h"
 
 namespace veltrano {
@@ -21,7 +21,7 @@ struct Figures {
   double p2, t, p1, eff, i, cos, aj;
 };
 
-class MaximumPointsTest : public test::RunningMotorFixture {
+class MaximumPointsTest : public test::ReferenceMotorFixture {
  protected:
   Figures Evaluate(bool two, Single slip) {
     DesignState& s = ctx.state;

@@ -11,7 +11,7 @@
 #include "engine/aux_winding.h"
 #include "engine/circuit_model.h"
 #include "engine/magnetic_circuit.h"
-#include "running_motor_fixture.h"
+#include "reference_motor_fixture.h"
 #include "winding_test_motor.h"
 
 namespace veltrano {
@@ -19,7 +19,7 @@ namespace {
 
 // --- the searches on the reference designs ---
 
-class NoLoadTest : public test::RunningMotorFixture {
+class NoLoadTest : public test::ReferenceMotorFixture {
  protected:
   // Runs the search of the model through its page's button.
   void ClickNoLoad(bool twoWindings) { W().Click(twoWindings ? "Command8" : "Command1"); }

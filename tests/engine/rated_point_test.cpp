@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/circuit_model.h"
-#include "running_motor_fixture.h"
+#include "reference_motor_fixture.h"
 
 namespace veltrano {
 namespace {
@@ -21,7 +21,7 @@ constexpr const char* kInputPower = "OptRuGong";
 constexpr const char* kInputCurrent = "OptRuLiu";
 constexpr const char* kSpeed = "OptZhuangSu";
 
-class RatedPointTest : public test::RunningMotorFixture {
+class RatedPointTest : public test::ReferenceMotorFixture {
  protected:
   // The design's windings, checked on the page of the model, and a maximum run there.
   void Ready(const std::string& design, bool twoWindings) {

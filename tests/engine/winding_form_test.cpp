@@ -5,11 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
-#include "engine/design_file.h"
-#include "engine/intake.h"
+#include "reference_motor.h"
 #include "winding_test_motor.h"
 
 namespace veltrano {
@@ -310,14 +311,8 @@ class WindingFormButtons : public ::testing::Test {
   void Make(MotorType type) { win = std::make_unique<WindingWindow>(TestMotor{.type = type}); }
   void MakeReference(const char* name) {
     win = std::make_unique<WindingWindow>();
-    DesignContext& ctx = win->ctx;
-    DiscardWindingInput(ctx);
-    DesignFile file = ReadDesignFile(std::filesystem::path(VELTRANO_DESIGNS_DIR) /
-                                     (std::string(name) + ".design"));
-    ASSERT_TRUE(ApplyDesignInput(file, EnsureDesignInput(ctx)).empty());
-    ASSERT_TRUE(RunInputIntake(ctx));
-    win->form = &EnsureWindingInput(ctx);
-    w().ChoosePage(WindingInput::kPageMain);
+    ASSERT_EQ(test::LoadReferenceMotor(win->ctx, name), "");
+    win->form = win->ctx.winding.get();
   }
   void Touch(std::initializer_list<const char*> names) {
     for (const char* n : names) std::ofstream(win->dir.path() / n) << "old";

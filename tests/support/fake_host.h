@@ -1,6 +1,7 @@
 // A scripted host for tests: records what the engine asked for and answers from queues.
 #pragma once
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,10 @@ class FakeHost : public Host {
     stopAt_ = n;
   }
 
+  // Called at every yield once it is counted: stands for the user acting while a calculation
+  // gives the event loop its turn.
+  std::function<void()> onYield;
+
   int yields = 0;
   std::vector<MessageCall> messages;
   std::vector<InputCall> inputs;
@@ -46,6 +51,7 @@ class FakeHost : public Host {
   void Yield() override {
     ++yields;
     if (stopState_ && yields == stopAt_) stopState_->StopRequested = true;
+    if (onYield) onYield();
   }
   MsgResult Message(const std::string& text, const std::string& title, MsgIcon icon,
                     MsgButtons buttons) override {

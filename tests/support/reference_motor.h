@@ -1,0 +1,66 @@
+// The reference motors of the designs folder, made ready the way a designer gets there: the
+// design file typed into the wizard, its Next button (the intake), the winding window's fields
+// typed over the window's defaults, and the main winding designed and checked with the main
+// page's buttons.
+//
+// Free of GoogleTest, so that the benchmarks can prepare their motor the same way; the test
+// fixture on top of it is tests/engine/reference_motor_fixture.h. Needs VELTRANO_DESIGNS_DIR,
+// the folder of the reference design files.
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/design_file.h"
+#include "engine/forms.h"
+#include "engine/wizard_form.h"
+#include "model/context.h"
+
+namespace veltrano::test {
+
+inline std::filesystem::path ReferenceDesignPath(const std::string& name) {
+  return std::filesystem::path(VELTRANO_DESIGNS_DIR) / (name + ".design");
+}
+
+// Loads the reference design `name` into `ctx` as after a program start (a fresh design state
+// and fresh forms): the wizard typed from the file, the intake run by the Next button, the
+// winding window's fields typed over its defaults and its main page chosen. Returns what went
+// wrong, empty when nothing did.
+inline std::string LoadReferenceMotor(DesignContext& ctx, const std::string& name) {
+  ctx.state = DesignState{};
+  DiscardWindingInput(ctx);
+  DiscardDesignInput(ctx);
+  ctx.mainPanel.Clear();
+  const DesignFile file = ReadDesignFile(ReferenceDesignPath(name));
+  if (!file.errors.empty()) return name + ": " + file.errors.front();
+  if (const std::vector<std::string> errors = ApplyDesignInput(file, EnsureDesignInput(ctx));
+      !errors.empty())
+    return name + ": " + errors.front();
+  WizardNext(ctx);
+  // the intake creates the winding window only when every field passed
+  if (!ctx.winding) return name + ": the intake refused the design";
+  if (const std::vector<std::string> errors = ApplyWindingInput(file, *ctx.winding);
+      !errors.empty())
+    return name + ": " + errors.front();
+  ctx.winding->ChoosePage(WindingInput::kPageMain);
+  return {};
+}
+
+// The reference motor loaded, its main winding designed with the main page's Design button when
+// the file gives no coil turns (the host answers the question for the tooth flux density: a
+// scripted host takes the proposal) and checked with its Check button, which runs the magnetic
+// circuit, writes the main-winding block and, for the start-type motors, opens danxing.tmp.
+// Returns what went wrong, empty when nothing did.
+inline std::string PrepareReferenceMotor(DesignContext& ctx, const std::string& name) {
+  if (std::string error = LoadReferenceMotor(ctx, name); !error.empty()) return error;
+  WindingInput& w = *ctx.winding;
+  if (w.Text(WindingInput::MainCoilBox(1)).empty()) {
+    w.Click("CmdZhuSJ");
+    if (ctx.state.Nm <= 0) return name + ": the main winding design gave no winding";
+  }
+  w.Click("CmdZhuXS");
+  if (ctx.state.Nm <= 0) return name + ": the main winding check refused the winding";
+  return {};
+}
+
+}  // namespace veltrano::test
