@@ -33,7 +33,9 @@ FormBinding::FormBinding(Form& form, QObject* parent) : QObject(parent), form_(f
   };
 }
 
-FormBinding::~FormBinding() { form_.onUpdate = previousUpdate_; }
+FormBinding::~FormBinding() {
+  if (!detached_) form_.onUpdate = previousUpdate_;
+}
 
 QWidget* FormBinding::Widget(const std::string& control) const {
   auto it = bound_.find(control);

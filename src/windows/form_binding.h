@@ -41,6 +41,10 @@ class FormBinding : public QObject {
   void SetFocusRule(FocusRule rule) { focusRule_ = std::move(rule); }
   void SetPageTurner(PageTurner turner) { pageTurner_ = std::move(turner); }
 
+  // Lets go of a form that is being freed: the destructor then leaves the form alone. Delete
+  // the binding right after; it must not forward anything to the form any more.
+  void Detach() { detached_ = true; }
+
   QWidget* Widget(const std::string& control) const;
   // Shows the form's state of one control ("" refreshes every control).
   void Refresh(const std::string& control);
@@ -62,6 +66,7 @@ class FormBinding : public QObject {
   FocusRule focusRule_;
   PageTurner pageTurner_;
   std::function<void(const std::string&)> previousUpdate_;
+  bool detached_ = false;
 };
 
 }  // namespace veltrano

@@ -1,0 +1,454 @@
+#include "windows/frm_you.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <type_traits>
+
+#include "model/key_filter.h"
+#include "platform/twips.h"
+#include "windows/form_binding.h"
+#include "windows/result_panel_view.h"
+
+namespace veltrano {
+namespace {
+
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+
+// The size of a result panel.
+constexpr double kPanelWidthTwips = 8055;
+constexpr double kPanelHeightTwips = 3195;
+
+// The key decision of a box by its control's filter; boxes without a filter take every key.
+FormBinding::KeyDecision FilterKey(const WindingInput& form, const std::string& control,
+                                   char32_t ch) {
+  FormBinding::KeyDecision d;
+  if (!form.Has(control)) return d;
+  const Control& c = form.Get(control);
+  KeyDecision k;
+  switch (c.filter) {
+    case KeyFilter::None:
+      return d;
+    case KeyFilter::Integer:
+      k = FilterIntegerKey(c.text, ch);
+      break;
+    case KeyFilter::Decimal:
+      k = FilterDecimalKey(c.text, ch);
+      break;
+  }
+  d.accept = k.accept;
+  d.sendTab = k.sendTab;
+  return d;
+}
+
+QGroupBox* Group(const char* title, QWidget* parent) { return new QGroupBox(Q(title), parent); }
+
+}  // namespace
+
+// Lives in the bound form's onUpdate: when the form is destroyed, so is the watch, and the
+// window lets go of the form. Unbinding disarms it first.
+struct FrmYou::FormWatch {
+  FrmYou* window = nullptr;
+  ~FormWatch() {
+    if (window) window->FormFreed();
+  }
+};
+
+FrmYou::FrmYou(DesignContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
+  setObjectName("FrmYou");
+  setWindowTitle("绕组设计-[设计数据]");
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                 Qt::WindowMinimizeButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+
+  tabs_ = new QTabWidget(this);
+  tabs_->setObjectName("SSTab1");
+  tabs_->addTab(BuildPageAuto(), "自动设计");
+  tabs_->addTab(BuildPageMain(), "设计主绕组");
+  tabs_->addTab(BuildPageAux(), "设计付绕组");
+
+  auto* buttons = new QHBoxLayout;
+  for (const char* name : {"CmdShuJu", "CmdBack", "Cmdok", "Cmdend"})
+    buttons->addWidget(Named<QPushButton>(name, this));
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(tabs_);
+  layout->addLayout(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  connect(tabs_, &QTabWidget::currentChanged, this, [this](int page) {
+    // a discarded form that is still bound gets no page rules
+    if (!bound_ || bound_ != ctx_.winding.get()) return;
+    if (bound_->CurrentPage() != page) bound_->ChoosePage(page);
+    AfterFormCall();
+  });
+  auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(esc, &QShortcut::activated, this, [this] { PressEsc(); });
+}
+
+FrmYou::~FrmYou() {
+  Unbind();
+  SetBusy(false);
+}
+
+template <class W>
+W* FrmYou::Named(const std::string& control, QWidget* parent) {
+  auto* w = new W(parent);
+  w->setObjectName(Q(control));
+  if constexpr (std::is_base_of_v<QPushButton, W>) w->setAutoDefault(false);
+  mirrored_.push_back({w, nullptr, nullptr});
+  return w;
+}
+
+// A row of caption, box and unit in a grid, mirrored together.
+QLineEdit* FrmYou::AddBox(QGridLayout* grid, int row, int col, const char* control,
+                          QWidget* parent) {
+  auto* caption = new QLabel(parent);
+  auto* box = new QLineEdit(parent);
+  auto* unit = new QLabel(parent);
+  box->setObjectName(control);
+  box->setFixedWidth(70);
+  grid->addWidget(caption, row, col, Qt::AlignRight);
+  grid->addWidget(box, row, col + 1);
+  grid->addWidget(unit, row, col + 2);
+  mirrored_.push_back({box, caption, unit});
+  return box;
+}
+
+QWidget* FrmYou::BuildPageAuto() {
+  auto* page = new QWidget;
+  auto* grid = new QGridLayout(page);
+
+  // left column: capacitors, mechanical loss, rated point, prices
+  auto* left = new QVBoxLayout;
+  auto* caps = Group("电容参数", page);
+  auto* gc = new QGridLayout(caps);
+  AddBox(gc, 0, 0, "TxtC2", caps);
+  AddBox(gc, 1, 0, "TxtC1", caps);
+  left->addWidget(caps);
+
+  auto* loss = Group("请根据空载功率调整输入", page);
+  loss->setStyleSheet("QGroupBox { background-color: yellow; }");
+  auto* gl = new QGridLayout(loss);
+  AddBox(gl, 0, 0, "TxtPfw", loss);
+  left->addWidget(loss);
+
+  auto* rated = Group("定额计算的指标点为", page);
+  auto* gr = new QGridLayout(rated);
+  int i = 0;
+  for (const EnumOption& o : kRatedPointBases) {
+    gr->addWidget(Named<QRadioButton>(std::string(o.option), rated), i / 2, i % 2 * 2, 1, 2);
+    ++i;
+  }
+  // the rated value's unit is the label Label15, which follows the basis
+  auto* valueCaption = new QLabel(rated);
+  auto* value = new QLineEdit(rated);
+  value->setObjectName("Txt2n");
+  value->setFixedWidth(70);
+  gr->addWidget(valueCaption, 2, 0, Qt::AlignRight);
+  gr->addWidget(value, 2, 1);
+  gr->addWidget(Named<QLabel>("Label15", rated), 2, 2);
+  mirrored_.push_back({value, valueCaption, nullptr});
+  left->addWidget(rated);
+
+  auto* prices = Group("材料价格(元/kg)", page);
+  auto* gp = new QGridLayout(prices);
+  AddBox(gp, 0, 0, "TxtJAP", prices);
+  AddBox(gp, 1, 0, "TxtJAQ", prices);
+  AddBox(gp, 2, 0, "TxtJAZ", prices);
+  left->addWidget(prices);
+  left->addStretch();
+  grid->addLayout(left, 0, 0);
+
+  // middle column: the winding type and the coil counts
+  auto* fra2 = Named<QGroupBox>("Fra2", page);
+  fra2->setTitle("同心绕组型式");
+  auto* gw = new QGridLayout(fra2);
+  i = 0;
+  for (const EnumOption& o : kWindingTypes)
+    gw->addWidget(Named<QRadioButton>(std::string(o.option), fra2), i++, 0, 1, 3);
+  AddBox(gw, i++, 0, "Txtmaster", fra2);
+  AddBox(gw, i++, 0, "Txtvice", fra2);
+  gw->addWidget(Named<QCheckBox>("Check2", fra2), i++, 0, 1, 3);
+  gw->setRowStretch(i, 1);
+  grid->addWidget(fra2, 0, 1);
+
+  // right column: the limits
+  auto* fra4 = Named<QGroupBox>("Fra4", page);
+  fra4->setTitle("约束条件");
+  auto* g4 = new QVBoxLayout(fra4);
+  auto* point = Group("额定点性能", fra4);
+  auto* gpt = new QGridLayout(point);
+  gpt->addWidget(new QLabel("额定点应达到如下性能指标：", point), 0, 0, 1, 3);
+  AddBox(gpt, 1, 0, "TxtEffn", point);
+  AddBox(gpt, 2, 0, "TxtCosn", point);
+  AddBox(gpt, 3, 0, "TxtAJmax", point);
+  AddBox(gpt, 4, 0, "TxtNn", point);
+  g4->addWidget(point);
+  auto* start = Group("起动与过载性能", fra4);
+  auto* gs = new QGridLayout(start);
+  AddBox(gs, 0, 0, "TxtIst", start);
+  AddBox(gs, 1, 0, "TxtTst", start);
+  AddBox(gs, 2, 0, "TxtTmax", start);
+  g4->addWidget(start);
+  auto* other = Group("其他选项", fra4);
+  auto* go = new QGridLayout(other);
+  AddBox(go, 0, 0, "TxtCaoman", other);
+  AddBox(go, 1, 0, "TxtJm", other);
+  AddBox(go, 2, 0, "TxtUc0", other);
+  g4->addWidget(other);
+  grid->addWidget(fra4, 0, 2, 2, 1);
+
+  // below the middle: the run buttons, the note and the progress
+  auto* run = new QVBoxLayout;
+  auto* runButtons = new QHBoxLayout;
+  runButtons->addWidget(Named<QPushButton>("Command12", page));
+  runButtons->addWidget(Named<QPushButton>("CmdST", page));
+  run->addLayout(runButtons);
+  auto* note = new QLabel(
+      "    快速自动设计时，以天蓝底色框内的参数为条件进行设计，其余参数需要设计者自己对照控制。",
+      page);
+  note->setWordWrap(true);
+  note->setStyleSheet("color: blue");
+  run->addWidget(note);
+  auto* progressFrame = Group("计算进度", page);
+  auto* gpr = new QVBoxLayout(progressFrame);
+  progress_ = Named<QProgressBar>("PBar1", progressFrame);
+  progress_->setRange(0, 100);
+  progress_->setTextVisible(false);
+  gpr->addWidget(progress_);
+  run->addWidget(progressFrame);
+  grid->addLayout(run, 1, 0, 1, 2);
+  return page;
+}
+
+namespace {
+
+// The invisible copy of the winding type that a winding page keeps inside its result panel.
+template <class Add>
+void AddHiddenCopies(std::span<const EnumOption> copies, QWidget* panel, Add add) {
+  int y = 0;
+  for (const EnumOption& o : copies) {
+    QWidget* w = add(std::string(o.option), panel);
+    w->move(0, y);
+    y += 20;
+  }
+}
+
+}  // namespace
+
+QWidget* FrmYou::BuildPageMain() {
+  auto* page = new QWidget;
+  auto* grid = new QGridLayout(page);
+  auto* wire = Group("主绕组参数（匝数从大圈到小圈依此分布）", page);
+  auto* gw = new QGridLayout(wire);
+  AddBox(gw, 0, 0, "TxtDm", wire);
+  gw->setColumnStretch(3, 1);
+  auto* turns = new QHBoxLayout;
+  turns->addWidget(new QLabel("匝数", wire));
+  for (int i = 1; i <= kMaxCoilsPerPole; ++i) {
+    auto* coil = Named<QLineEdit>(WindingInput::MainCoilBox(i), wire);
+    coil->setFixedWidth(42);
+    turns->addWidget(coil);
+  }
+  turns->addStretch();
+  gw->addLayout(turns, 1, 0, 1, 4);
+  grid->addWidget(wire, 0, 0);
+
+  const int dpiX = logicalDpiX(), dpiY = logicalDpiY();
+  const QSize panelSize(TwipsToPixels(kPanelWidthTwips, dpiX), TwipsToPixels(kPanelHeightTwips, dpiY));
+  mainView_ = new ResultPanelView(ctx_.mainPanel, panelSize, page);
+  mainView_->setObjectName("Picture1");
+  AddHiddenCopies(kMainWindingTypeCopies, mainView_,
+                  [this](const std::string& n, QWidget* p) { return Named<QRadioButton>(n, p); });
+  grid->addWidget(mainView_, 1, 0);
+  grid->setRowStretch(2, 1);
+
+  auto* side = new QVBoxLayout;
+  for (const char* name : {"CmdZhuSJ", "CmdZhuXS", "Command5"})
+    side->addWidget(Named<QPushButton>(name, page));
+  side->addStretch();
+  side->addWidget(new QLabel("起动型电机", page));
+  auto* running = Named<QGroupBox>("FraXingnen", page);
+  running->setTitle("运行性能");
+  auto* gr = new QVBoxLayout(running);
+  for (const char* name : {"Command2", "Command1", "Command3", "Command4"})
+    gr->addWidget(Named<QPushButton>(name, running));
+  side->addWidget(running);
+  grid->addLayout(side, 0, 1, 2, 1);
+  return page;
+}
+
+QWidget* FrmYou::BuildPageAux() {
+  auto* page = new QWidget;
+  auto* grid = new QGridLayout(page);
+  auto* wire = Group("付绕组参数（匝数从大圈到小圈依此分布）", page);
+  auto* gw = new QGridLayout(wire);
+  AddBox(gw, 0, 0, "TxtDa", wire);
+  gw->setColumnStretch(3, 1);
+  auto* turns = new QHBoxLayout;
+  turns->addWidget(new QLabel("匝数", wire));
+  for (int i = 1; i <= kMaxCoilsPerPole; ++i) {
+    auto* coil = Named<QLineEdit>(WindingInput::AuxCoilBox(i), wire);
+    coil->setFixedWidth(42);
+    turns->addWidget(coil);
+  }
+  turns->addStretch();
+  gw->addLayout(turns, 1, 0, 1, 4);
+  grid->addWidget(wire, 0, 0);
+
+  const int dpiX = logicalDpiX(), dpiY = logicalDpiY();
+  const QSize panelSize(TwipsToPixels(kPanelWidthTwips, dpiX), TwipsToPixels(kPanelHeightTwips, dpiY));
+  auxView_ = new ResultPanelView(ctx_.auxPanel, panelSize, page);
+  auxView_->setObjectName("Picture2");
+  AddHiddenCopies(kAuxWindingTypeCopies, auxView_,
+                  [this](const std::string& n, QWidget* p) { return Named<QRadioButton>(n, p); });
+  grid->addWidget(auxView_, 1, 0);
+  grid->setRowStretch(2, 1);
+
+  auto* side = new QVBoxLayout;
+  for (const char* name : {"CmdFuSJ", "CmdFuXS", "Command6"})
+    side->addWidget(Named<QPushButton>(name, page));
+  side->addStretch();
+  auto* starting = Group("起动性能", page);
+  auto* gs = new QVBoxLayout(starting);
+  gs->addWidget(Named<QPushButton>("Command7", starting));
+  side->addWidget(starting);
+  auto* running = Named<QGroupBox>("Frame6", page);
+  running->setTitle("运行性能");
+  auto* gr = new QVBoxLayout(running);
+  for (const char* name : {"Command9", "Command8", "Command10", "Command11"})
+    gr->addWidget(Named<QPushButton>(name, running));
+  side->addWidget(running);
+  grid->addLayout(side, 0, 1, 2, 1);
+  return page;
+}
+
+void FrmYou::Rebind() {
+  WindingInput* current = ctx_.winding.get();
+  if (binding_ && bound_ == current) return;
+  Unbind();
+  if (!current) return;
+
+  bound_ = current;
+  binding_ = new FormBinding(*current, this);
+  for (const Mirrored& m : mirrored_) {
+    binding_->Bind(m.widget, m.caption, m.unit);
+    // after the binding has handed the click to the form: the form may be gone
+    if (auto* button = qobject_cast<QAbstractButton*>(m.widget))
+      connect(button, &QAbstractButton::clicked, binding_, [this] { AfterFormCall(); });
+  }
+  binding_->SetKeyRule([form = current](const std::string& control, char32_t ch) {
+    return FilterKey(*form, control, ch);
+  });
+  binding_->SetPageTurner([this](int page) { tabs_->setCurrentIndex(page); });
+
+  // Outermost on the form's updates: the run state, and the watch that tells when the form
+  // is destroyed.
+  auto watch = std::make_shared<FormWatch>();
+  watch->window = this;
+  watch_ = watch;
+  bindingUpdate_ = current->onUpdate;
+  current->onUpdate = [this, watch, inner = bindingUpdate_](const std::string& control) {
+    if (inner) inner(control);
+    if (control.empty()) ShowRunState();
+  };
+  binding_->Refresh("");
+  ShowRunState();
+}
+
+void FrmYou::Unbind() {
+  if (!binding_) return;
+  if (auto watch = watch_.lock()) watch->window = nullptr;
+  bound_->onUpdate = std::move(bindingUpdate_);
+  bindingUpdate_ = nullptr;
+  delete binding_;  // gives the form back its own onUpdate
+  binding_ = nullptr;
+  bound_ = nullptr;
+  SetBusy(false);
+}
+
+void FrmYou::FormFreed() {
+  // The form is half destroyed: nothing of it may be touched, not even by the binding.
+  binding_->Detach();
+  delete binding_;
+  binding_ = nullptr;
+  bound_ = nullptr;
+  bindingUpdate_ = nullptr;
+  SetBusy(false);
+  // the window goes with its form; the next show binds it to the new one
+  hide();
+}
+
+void FrmYou::AfterFormCall() {
+  if (bound_ == ctx_.winding.get()) return;
+  Unbind();
+  if (isVisible()) Rebind();
+}
+
+void FrmYou::ShowRunState() {
+  if (!bound_) return;
+  progress_->setValue(std::clamp(bound_->Progress(), progress_->minimum(), progress_->maximum()));
+  SetBusy(bound_->BusyPointer());
+}
+
+void FrmYou::SetBusy(bool on) {
+  if (on == busy_) return;
+  busy_ = on;
+  if (on)
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  else
+    QApplication::restoreOverrideCursor();
+}
+
+// Esc presses the button that the form binds to it (the optimisation's cancel while it runs).
+void FrmYou::PressEsc() {
+  if (!bound_ || bound_ != ctx_.winding.get()) return;
+  for (const std::string& name : bound_->Order()) {
+    if (!bound_->Get(name).escPresses) continue;
+    if (auto* button = qobject_cast<QAbstractButton*>(binding_->Widget(name))) button->click();
+    return;
+  }
+}
+
+// Bound before the show lays the window out, so that the layout sees the form's captions.
+void FrmYou::setVisible(bool visible) {
+  if (visible) Rebind();
+  QWidget::setVisible(visible);
+}
+
+void FrmYou::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (placed_) return;  // centred on the screen once; afterwards it stays where it was left
+  placed_ = true;
+  if (QScreen* screen = this->screen()) {
+    QRect r(QPoint(0, 0), sizeHint());
+    r.moveCenter(screen->availableGeometry().center());
+    move(r.topLeft());
+  }
+}
+
+void FrmYou::ShowPageAndFocus(int page, const std::string& control, bool selectText) {
+  show();
+  raise();
+  activateWindow();
+  Rebind();
+  if (!binding_) return;
+  if (page >= 0) tabs_->setCurrentIndex(page);
+  if (QWidget* w = binding_->Widget(control)) {
+    w->setFocus();
+    if (auto* edit = qobject_cast<QLineEdit*>(w); edit && selectText) edit->selectAll();
+  }
+}
+
+}  // namespace veltrano

@@ -1,0 +1,87 @@
+// `FrmYou`: the winding design window over the `WindingInput` form.
+//
+// The window mirrors its form: every box, option, check box, button, frame, label and the
+// progress bar carries its control's name and shows the form's state; typed characters pass
+// the box's key filter, clicks and page changes go to the form, whose behaviours the engine
+// installed. The two result panels draw the design context's main and auxiliary panels.
+//
+// The engine discards the form and makes a new one (the Back button, another motor type in the
+// wizard, a new intake). The widgets stay; the binding to the form does not: it is made afresh
+// whenever the window is shown or after a click or page change, when the form it holds is no
+// longer the current one, and dropped as soon as its form is freed.
+#pragma once
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "model/context.h"
+#include "windows/qt_host.h"
+
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QTabWidget;
+
+namespace veltrano {
+
+class FormBinding;
+class ResultPanelView;
+
+class FrmYou : public QWidget, public PageSwitching {
+ public:
+  explicit FrmYou(DesignContext& ctx, QWidget* parent = nullptr);
+  ~FrmYou() override;
+
+  void ShowPageAndFocus(int page, const std::string& control, bool selectText) override;
+
+  QTabWidget* Tabs() const { return tabs_; }
+  ResultPanelView* MainPanelView() const { return mainView_; }
+  ResultPanelView* AuxPanelView() const { return auxView_; }
+  // The form the widgets are bound to, null while there is none.
+  const WindingInput* BoundForm() const { return bound_; }
+
+  void setVisible(bool visible) override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  struct Mirrored {
+    QWidget* widget;
+    QLabel* caption;
+    QLabel* unit;
+  };
+  struct FormWatch;
+
+  QWidget* BuildPageAuto();
+  QWidget* BuildPageMain();
+  QWidget* BuildPageAux();
+  QLineEdit* AddBox(QGridLayout* grid, int row, int col, const char* control, QWidget* parent);
+  template <class W>
+  W* Named(const std::string& control, QWidget* parent);
+
+  void Rebind();        // binds the widgets to ctx.winding when it is not the bound form
+  void Unbind();
+  void FormFreed();     // the bound form is being destroyed
+  void AfterFormCall(); // what just ran may have discarded the form
+  void ShowRunState();  // the progress bar and the busy pointer
+  void SetBusy(bool on);
+  void PressEsc();
+
+  DesignContext& ctx_;
+  QTabWidget* tabs_ = nullptr;
+  QProgressBar* progress_ = nullptr;
+  ResultPanelView* mainView_ = nullptr;
+  ResultPanelView* auxView_ = nullptr;
+  std::vector<Mirrored> mirrored_;
+
+  WindingInput* bound_ = nullptr;
+  FormBinding* binding_ = nullptr;
+  std::function<void(const std::string&)> bindingUpdate_;  // the binding's own onUpdate
+  std::weak_ptr<FormWatch> watch_;
+  bool busy_ = false;
+  bool placed_ = false;
+};
+
+}  // namespace veltrano

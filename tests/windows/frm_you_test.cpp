@@ -1,0 +1,302 @@
+// The winding design window on the offscreen platform: a mirror of the engine's winding form,
+// driven with key presses and clicks.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include "engine/forms.h"
+#include "fake_host.h"
+#include "reference_motor.h"
+#include "temp_dir.h"
+#include "windows/frm_you.h"
+#include "windows/result_panel_view.h"
+
+namespace veltrano {
+namespace {
+
+// A scripted host that shows, hides and pages the winding window as the program's host does,
+// and frees a discarded form as the program's host does: once control is back in the event
+// loop (here: when the test delivers the deferred deletions).
+class WindowHost : public test::FakeHost {
+ public:
+  FrmYou* window = nullptr;
+  void ShowWindow(WindowId w) override {
+    FakeHost::ShowWindow(w);
+    if (window && w == WindowId::You) window->show();
+  }
+  void HideWindow(WindowId w) override {
+    FakeHost::HideWindow(w);
+    if (window && w == WindowId::You) window->hide();
+  }
+  void ShowPage(WindowId w, int page, const std::string& control, bool selectText) override {
+    FakeHost::ShowPage(w, page, control, selectText);
+    if (window && w == WindowId::You) window->ShowPageAndFocus(page, control, selectText);
+  }
+  void DisposeLater(std::unique_ptr<Form> form) override {
+    struct Holder : QObject {
+      std::unique_ptr<Form> form;
+    };
+    auto* holder = new Holder;
+    holder->form = std::move(form);
+    holder->deleteLater();
+  }
+};
+
+void FreeDiscardedForms() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+class FrmYouTest : public ::testing::Test {
+ protected:
+  // The two-value capacitor reference motor: its file gives the wire and the turns of both
+  // windings.
+  void SetUp() override {
+    ASSERT_EQ(test::LoadReferenceMotor(ctx, "yl-4p-550w-cn"), "");
+    window = std::make_unique<FrmYou>(ctx);
+    host.window = window.get();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  }
+  void TearDown() override {
+    host.window = nullptr;
+    window.reset();
+    FreeDiscardedForms();
+  }
+  template <class W>
+  W* Find(const std::string& name) {
+    W* w = window->findChild<W*>(QString::fromStdString(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+  }
+  WindingInput& Form() { return *ctx.winding; }
+  void Click(const char* button) {
+    QPushButton* b = Find<QPushButton>(button);
+    window->Tabs()->setCurrentIndex(std::max(Form().Get(button).page, 0));
+    QTest::mouseClick(b, Qt::LeftButton);
+  }
+  // Empties a box as the program would, then types into it.
+  QLineEdit* TypeInto(const std::string& box, const QString& keys) {
+    Form().SetText(box, "");
+    QLineEdit* e = Find<QLineEdit>(box);
+    window->Tabs()->setCurrentIndex(Form().Get(box).page);
+    e->setFocus();
+    QTest::keyClicks(e, keys);
+    return e;
+  }
+
+  test::TempDir dir;
+  WindowHost host;
+  DesignContext ctx{host, dir.path()};
+  std::unique_ptr<FrmYou> window;
+};
+
+// Every control of the form has its widget, showing the form's state.
+TEST_F(FrmYouTest, ShowsTheFormsState) {
+  for (const std::string& name : Form().Order()) {
+    if (name == WindingInput::MainCoilBox(0) || name == WindingInput::AuxCoilBox(0)) continue;
+    const Control& c = Form().Get(name);
+    QWidget* w = window->findChild<QWidget*>(QString::fromStdString(name));
+    ASSERT_NE(w, nullptr) << name;
+    EXPECT_EQ(!w->testAttribute(Qt::WA_ForceDisabled), c.enabled) << name;  // itself, not its frame
+    EXPECT_EQ(!w->isHidden(), c.shown) << name;
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+      EXPECT_EQ(edit->text().toStdString(), c.text) << name;
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+      EXPECT_EQ(button->text().toStdString(), c.caption) << name;
+      if (button->isCheckable()) {
+        EXPECT_EQ(button->isChecked(), c.checked) << name;
+      }
+    }
+  }
+  // the motor's own values: output-power basis in W, sine class B, three coils each
+  EXPECT_EQ(Find<QLineEdit>("Txt2n")->text(), "550");
+  EXPECT_EQ(Find<QLabel>("Label15")->text(), "W");
+  EXPECT_TRUE(Find<QRadioButton>("OptChuGong")->isChecked());
+  EXPECT_TRUE(Find<QRadioButton>("OptBL")->isChecked());
+  EXPECT_FALSE(Find<QRadioButton>("OptAL")->isChecked());
+  EXPECT_EQ(Find<QLineEdit>("TxtNm(1)")->text(), "52");
+  EXPECT_FALSE(Find<QLineEdit>("TxtNm(4)")->isVisibleTo(window.get()));
+  EXPECT_TRUE(Find<QCheckBox>("Check2")->isEnabled());  // identical windings: YY and YL
+  EXPECT_EQ(Find<QLineEdit>("Txtmaster")->palette().color(QPalette::Base), QColor(0x80, 0xFF, 0xFF));
+  EXPECT_EQ(window->Tabs()->currentIndex(), WindingInput::kPageMain);
+  EXPECT_EQ(window->windowTitle(), "绕组设计-[设计数据]");
+}
+
+struct TypedCase {
+  const char* box;
+  const char* keys;
+  const char* shown;
+};
+
+TEST_F(FrmYouTest, TypingPassesTheBoxsKeyFilter) {
+  const TypedCase cases[] = {
+      {"TxtPfw", "1a2.5.3", "12.53"},   // decimal: one point, no letters
+      {"TxtDm", "-0.7x5", "0.75"},      // decimal on the main page
+      {"TxtNm(2)", "4.5", "45"},        // integer: no point
+      {"Txtvice", "2.", "2"},           // integer coil count
+      {"TxtNa(1)", "7a0", "70"},        // integer on the auxiliary page
+  };
+  for (const TypedCase& c : cases) {
+    QLineEdit* e = TypeInto(c.box, c.keys);
+    EXPECT_EQ(e->text(), c.shown) << c.box;
+    EXPECT_EQ(Form().Text(c.box), c.shown) << c.box;
+  }
+}
+
+TEST_F(FrmYouTest, EnterMovesOnOnlyFromAPositiveNumber) {
+  QLineEdit* c2 = TypeInto("TxtC2", "");
+  QTest::keyClick(c2, Qt::Key_Return);
+  EXPECT_TRUE(c2->hasFocus());
+  QTest::keyClicks(c2, "100");
+  QTest::keyClick(c2, Qt::Key_Return);
+  EXPECT_TRUE(Find<QLineEdit>("TxtC1")->hasFocus());
+  EXPECT_EQ(Form().Text("TxtC2"), "100");
+}
+
+struct CoilCase {
+  const char* typed;
+  const char* text;  // what the box then reads
+  int shown;         // coil boxes shown
+};
+
+TEST_F(FrmYouTest, CoilBoxesFollowTheCoilCount) {
+  const CoilCase cases[] = {{"12", "10", 10}, {"4", "4", 4}, {"", "", 0}, {"1", "1", 1}};
+  for (const char* count : {"Txtmaster", "Txtvice"}) {
+    const bool main = std::string(count) == "Txtmaster";
+    for (const CoilCase& c : cases) {
+      EXPECT_EQ(TypeInto(count, c.typed)->text(), c.text) << count << " " << c.typed;
+      for (int i = 1; i <= kMaxCoilsPerPole; ++i) {
+        const std::string box = main ? WindingInput::MainCoilBox(i) : WindingInput::AuxCoilBox(i);
+        EXPECT_EQ(!Find<QLineEdit>(box)->isHidden(), i <= c.shown) << box << " after " << c.typed;
+      }
+    }
+  }
+}
+
+TEST_F(FrmYouTest, CheckButtonFillsTheMainPanelAndClearEmptiesIt) {
+  ASSERT_TRUE(window->MainPanelView()->Lines().isEmpty());
+  Click("CmdZhuXS");
+  ASSERT_GT(ctx.state.Nm, 0);
+  QStringList expected;
+  for (const std::string& line : ctx.mainPanel.Lines()) expected << QString::fromStdString(line);
+  EXPECT_FALSE(expected.isEmpty());
+  EXPECT_EQ(window->MainPanelView()->Lines(), expected);
+  EXPECT_TRUE(Find<QPushButton>("Cmdok")->isEnabled());
+  // the lines are drawn: black on white
+  const QImage drawn = window->MainPanelView()->grab().toImage();
+  int dark = 0;
+  for (int y = 0; y < drawn.height(); y += 2)
+    for (int x = 0; x < drawn.width(); x += 2) dark += qGray(drawn.pixel(x, y)) < 100;
+  EXPECT_GT(dark, 50);
+
+  Click("Command5");
+  EXPECT_TRUE(window->MainPanelView()->Lines().isEmpty());
+}
+
+TEST_F(FrmYouTest, PagesGoBothWays) {
+  ctx.auxPanel.Print({PrintItem("old")});
+  ASSERT_LE(ctx.state.Nm, 0);
+  Find<QCheckBox>("Check2")->click();  // identical windings
+  ASSERT_TRUE(Form().Checked("Check2"));
+  window->Tabs()->setCurrentIndex(WindingInput::kPageAux);
+  // the auxiliary page's rule: panel cleared, main winding checked as none exists, the main
+  // winding copied into the auxiliary boxes
+  EXPECT_EQ(Form().CurrentPage(), WindingInput::kPageAux);
+  EXPECT_TRUE(window->AuxPanelView()->Lines().isEmpty());
+  EXPECT_GT(ctx.state.Nm, 0);
+  EXPECT_EQ(Find<QLineEdit>("TxtNa(1)")->text(), "52");
+  EXPECT_EQ(Find<QLineEdit>("TxtDa")->text(), "0.75");
+
+  Form().ChoosePage(WindingInput::kPageAuto);  // the program turns the page
+  EXPECT_EQ(window->Tabs()->currentIndex(), WindingInput::kPageAuto);
+}
+
+TEST_F(FrmYouTest, BackDiscardsTheFormAndTheNextShowBindsTheNewOne) {
+  Click("CmdBack");
+  EXPECT_EQ(ctx.winding, nullptr);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(window->BoundForm(), nullptr);
+  EXPECT_EQ(host.events.back(), "show FrmInData");
+  FreeDiscardedForms();
+
+  // the intake's way back: a new form with its defaults, then the window shown
+  EnsureWindingInput(ctx);
+  ASSERT_NE(ctx.winding.get(), nullptr);
+  window->show();
+  EXPECT_EQ(window->BoundForm(), ctx.winding.get());
+  EXPECT_EQ(Find<QLineEdit>("TxtPfw")->text().toStdString(), Form().Text("TxtPfw"));
+  EXPECT_EQ(TypeInto("TxtPfw", "35")->text(), "35");
+  EXPECT_EQ(Form().Text("TxtPfw"), "35");
+  ctx.mainPanel.Print({PrintItem("x")});
+  Click("Command5");
+  EXPECT_TRUE(window->MainPanelView()->Lines().isEmpty());
+}
+
+// The wizard's new motor type discards the form while the window shows it.
+TEST_F(FrmYouTest, AFormFreedUnderTheWindowIsLetGo) {
+  DiscardWindingInput(ctx);
+  FreeDiscardedForms();
+  EXPECT_EQ(window->BoundForm(), nullptr);
+  EXPECT_FALSE(window->isVisible());
+  QTest::mouseClick(Find<QPushButton>("Command5"), Qt::LeftButton);  // hidden: goes nowhere
+
+  EnsureWindingInput(ctx);
+  window->show();
+  EXPECT_EQ(window->BoundForm(), ctx.winding.get());
+  // the new form's defaults, not the turns of the file
+  EXPECT_EQ(Form().Text("TxtNm(1)"), "");
+  EXPECT_EQ(Find<QLineEdit>("TxtNm(1)")->text(), "");
+  EXPECT_EQ(Find<QLineEdit>("TxtPfw")->text().toStdString(), Form().Text("TxtPfw"));
+}
+
+TEST_F(FrmYouTest, RunStateShowsProgressPointerAndEsc) {
+  Form().SetProgress(40);
+  EXPECT_EQ(Find<QProgressBar>("PBar1")->value(), 40);
+  Form().SetBusyPointer(true);
+  ASSERT_NE(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  Form().SetBusyPointer(false);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+  int presses = 0;
+  Form().OnChange("CmdST", [&presses] { ++presses; });  // in place of the optimisation
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  QTest::keyClick(window.get(), Qt::Key_Escape);
+  EXPECT_EQ(presses, 0);
+  Form().SetEscPresses("CmdST", true);
+  QTest::keyClick(window.get(), Qt::Key_Escape);
+  EXPECT_EQ(presses, 1);
+
+  // a window that lets go of its form while busy gives the pointer back
+  Form().SetBusyPointer(true);
+  DiscardWindingInput(ctx);
+  FreeDiscardedForms();
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// With VELTRANO_SNAPSHOT_DIR set, saves a picture of each page there to be looked at.
+TEST_F(FrmYouTest, Snapshots) {
+  QString dirName = qEnvironmentVariable("VELTRANO_SNAPSHOT_DIR");
+  if (dirName.isEmpty()) GTEST_SKIP() << "VELTRANO_SNAPSHOT_DIR not set";
+  Click("CmdZhuXS");
+  for (int page = 0; page < 3; ++page) {
+    window->Tabs()->setCurrentIndex(page);
+    // the relayout after a caption change, then the window's new size, each one pass
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(window->size(), window->sizeHint());
+    EXPECT_TRUE(window->grab().save(dirName + QString("/winding-page%1.png").arg(page + 1)));
+  }
+}
+
+}  // namespace
+}  // namespace veltrano
