@@ -9,13 +9,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "engine/forms.h"
 #include "engine/wizard_form.h"
 #include "windows/form_binding.h"
+#include "windows/window_placement.h"
 #include "windows/slot_sketch.h"
 
 namespace veltrano {
@@ -258,13 +258,7 @@ void FrmInData::SetFocusOrder() {
 
 void FrmInData::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (placed_) return;  // centred on the screen once; afterwards it stays where it was left
-  placed_ = true;
-  if (QScreen* screen = this->screen()) {
-    QRect r(QPoint(0, 0), sizeHint());
-    r.moveCenter(screen->availableGeometry().center());
-    move(r.topLeft());
-  }
+  CentreOnScreenOnce(*this, placed_);
 }
 
 void FrmInData::ShowPageAndFocus(int page, const std::string& control, bool selectText) {

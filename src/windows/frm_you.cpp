@@ -10,16 +10,18 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
+#include <span>
 #include <type_traits>
 
 #include "model/key_filter.h"
 #include "platform/twips.h"
 #include "windows/form_binding.h"
+#include "windows/window_placement.h"
 #include "windows/result_panel_view.h"
 
 namespace veltrano {
@@ -247,17 +249,32 @@ void AddHiddenCopies(std::span<const EnumOption> copies, QWidget* panel, Add add
 
 }  // namespace
 
-QWidget* FrmYou::BuildPageMain() {
+// What differs between the two winding pages.
+struct FrmYou::WindingPage {
+  const char* frameCaption;
+  const char* wireBox;
+  std::string (*coilBox)(int);
+  ResultPanel* panel;
+  const char* panelName;
+  std::span<const EnumOption> hiddenCopies;
+  std::array<const char*, 3> buttons;     // design, check, clear
+  const char* startingButton;             // the starting-performance button, or nullptr
+  const char* runningFrame;
+  std::array<const char*, 4> runningButtons;
+  const char* runningNote;                // a caption above the running frame, or nullptr
+};
+
+QWidget* FrmYou::BuildWindingPage(const WindingPage& w, ResultPanelView*& view) {
   auto* page = new QWidget;
   auto* grid = new QGridLayout(page);
-  auto* wire = Group("主绕组参数（匝数从大圈到小圈依此分布）", page);
+  auto* wire = Group(w.frameCaption, page);
   auto* gw = new QGridLayout(wire);
-  AddBox(gw, 0, 0, "TxtDm", wire);
+  AddBox(gw, 0, 0, w.wireBox, wire);
   gw->setColumnStretch(3, 1);
   auto* turns = new QHBoxLayout;
   turns->addWidget(new QLabel("匝数", wire));
   for (int i = 1; i <= kMaxCoilsPerPole; ++i) {
-    auto* coil = Named<QLineEdit>(WindingInput::MainCoilBox(i), wire);
+    auto* coil = Named<QLineEdit>(w.coilBox(i), wire);
     coil->setFixedWidth(42);
     turns->addWidget(coil);
   }
@@ -267,71 +284,46 @@ QWidget* FrmYou::BuildPageMain() {
 
   const int dpiX = logicalDpiX(), dpiY = logicalDpiY();
   const QSize panelSize(TwipsToPixels(kPanelWidthTwips, dpiX), TwipsToPixels(kPanelHeightTwips, dpiY));
-  mainView_ = new ResultPanelView(ctx_.mainPanel, panelSize, page);
-  mainView_->setObjectName("Picture1");
-  AddHiddenCopies(kMainWindingTypeCopies, mainView_,
+  view = new ResultPanelView(*w.panel, panelSize, page);
+  view->setObjectName(w.panelName);
+  AddHiddenCopies(w.hiddenCopies, view,
                   [this](const std::string& n, QWidget* p) { return Named<QRadioButton>(n, p); });
-  grid->addWidget(mainView_, 1, 0);
+  grid->addWidget(view, 1, 0);
   grid->setRowStretch(2, 1);
 
   auto* side = new QVBoxLayout;
-  for (const char* name : {"CmdZhuSJ", "CmdZhuXS", "Command5"})
-    side->addWidget(Named<QPushButton>(name, page));
+  for (const char* name : w.buttons) side->addWidget(Named<QPushButton>(name, page));
   side->addStretch();
-  side->addWidget(new QLabel("起动型电机", page));
-  auto* running = Named<QGroupBox>("FraXingnen", page);
+  if (w.startingButton) {
+    auto* starting = Group("起动性能", page);
+    auto* gs = new QVBoxLayout(starting);
+    gs->addWidget(Named<QPushButton>(w.startingButton, starting));
+    side->addWidget(starting);
+  }
+  if (w.runningNote) side->addWidget(new QLabel(w.runningNote, page));
+  auto* running = Named<QGroupBox>(w.runningFrame, page);
   running->setTitle("运行性能");
   auto* gr = new QVBoxLayout(running);
-  for (const char* name : {"Command2", "Command1", "Command3", "Command4"})
-    gr->addWidget(Named<QPushButton>(name, running));
+  for (const char* name : w.runningButtons) gr->addWidget(Named<QPushButton>(name, running));
   side->addWidget(running);
   grid->addLayout(side, 0, 1, 2, 1);
   return page;
 }
 
+QWidget* FrmYou::BuildPageMain() {
+  const WindingPage main{"主绕组参数（匝数从大圈到小圈依此分布）", "TxtDm", &WindingInput::MainCoilBox,
+                         &ctx_.mainPanel, "Picture1", kMainWindingTypeCopies,
+                         {"CmdZhuSJ", "CmdZhuXS", "Command5"}, nullptr, "FraXingnen",
+                         {"Command2", "Command1", "Command3", "Command4"}, "起动型电机"};
+  return BuildWindingPage(main, mainView_);
+}
+
 QWidget* FrmYou::BuildPageAux() {
-  auto* page = new QWidget;
-  auto* grid = new QGridLayout(page);
-  auto* wire = Group("付绕组参数（匝数从大圈到小圈依此分布）", page);
-  auto* gw = new QGridLayout(wire);
-  AddBox(gw, 0, 0, "TxtDa", wire);
-  gw->setColumnStretch(3, 1);
-  auto* turns = new QHBoxLayout;
-  turns->addWidget(new QLabel("匝数", wire));
-  for (int i = 1; i <= kMaxCoilsPerPole; ++i) {
-    auto* coil = Named<QLineEdit>(WindingInput::AuxCoilBox(i), wire);
-    coil->setFixedWidth(42);
-    turns->addWidget(coil);
-  }
-  turns->addStretch();
-  gw->addLayout(turns, 1, 0, 1, 4);
-  grid->addWidget(wire, 0, 0);
-
-  const int dpiX = logicalDpiX(), dpiY = logicalDpiY();
-  const QSize panelSize(TwipsToPixels(kPanelWidthTwips, dpiX), TwipsToPixels(kPanelHeightTwips, dpiY));
-  auxView_ = new ResultPanelView(ctx_.auxPanel, panelSize, page);
-  auxView_->setObjectName("Picture2");
-  AddHiddenCopies(kAuxWindingTypeCopies, auxView_,
-                  [this](const std::string& n, QWidget* p) { return Named<QRadioButton>(n, p); });
-  grid->addWidget(auxView_, 1, 0);
-  grid->setRowStretch(2, 1);
-
-  auto* side = new QVBoxLayout;
-  for (const char* name : {"CmdFuSJ", "CmdFuXS", "Command6"})
-    side->addWidget(Named<QPushButton>(name, page));
-  side->addStretch();
-  auto* starting = Group("起动性能", page);
-  auto* gs = new QVBoxLayout(starting);
-  gs->addWidget(Named<QPushButton>("Command7", starting));
-  side->addWidget(starting);
-  auto* running = Named<QGroupBox>("Frame6", page);
-  running->setTitle("运行性能");
-  auto* gr = new QVBoxLayout(running);
-  for (const char* name : {"Command9", "Command8", "Command10", "Command11"})
-    gr->addWidget(Named<QPushButton>(name, running));
-  side->addWidget(running);
-  grid->addLayout(side, 0, 1, 2, 1);
-  return page;
+  const WindingPage aux{"付绕组参数（匝数从大圈到小圈依此分布）", "TxtDa", &WindingInput::AuxCoilBox,
+                        &ctx_.auxPanel, "Picture2", kAuxWindingTypeCopies,
+                        {"CmdFuSJ", "CmdFuXS", "Command6"}, "Command7", "Frame6",
+                        {"Command9", "Command8", "Command10", "Command11"}, nullptr};
+  return BuildWindingPage(aux, auxView_);
 }
 
 void FrmYou::Rebind() {
@@ -429,13 +421,7 @@ void FrmYou::setVisible(bool visible) {
 
 void FrmYou::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (placed_) return;  // centred on the screen once; afterwards it stays where it was left
-  placed_ = true;
-  if (QScreen* screen = this->screen()) {
-    QRect r(QPoint(0, 0), sizeHint());
-    r.moveCenter(screen->availableGeometry().center());
-    move(r.topLeft());
-  }
+  CentreOnScreenOnce(*this, placed_);
 }
 
 void FrmYou::ShowPageAndFocus(int page, const std::string& control, bool selectText) {

@@ -55,6 +55,8 @@ class FrmYou : public QWidget, public PageSwitching {
   struct FormWatch;
 
   QWidget* BuildPageAuto();
+  struct WindingPage;
+  QWidget* BuildWindingPage(const WindingPage& page, ResultPanelView*& view);
   QWidget* BuildPageMain();
   QWidget* BuildPageAux();
   QLineEdit* AddBox(QGridLayout* grid, int row, int col, const char* control, QWidget* parent);
