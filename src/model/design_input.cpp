@@ -69,6 +69,17 @@ constexpr std::array<FieldDef, 52> kFields{{
     {"Annealed", "Check1", 1, "冲片冲裁后经过高温退火处理", "", "", N, false},
 }};
 
+// A label or button of the wizard: its name, kind, page, caption and enabled state.
+Control Plain(const char* name, ControlKind kind, int page, const char* caption, bool enabled = true) {
+  Control c;
+  c.name = name;
+  c.kind = kind;
+  c.page = page;
+  c.caption = caption;
+  c.enabled = enabled;
+  return c;
+}
+
 }  // namespace
 
 std::span<const FieldDef> DesignInput::Fields() { return kFields; }
@@ -106,12 +117,12 @@ DesignInput::DesignInput() {
   AddOptionGroup(kGroupStatorSlotShape, kStatorSlotShapes, kPageSlots);
   AddOptionGroup(kGroupRotorSlotShape, kRotorSlotShapes, kPageSlots);
   // The rating's caption and unit labels (they follow the market) and the four buttons.
-  Add(Control{.name = "Label4", .kind = ControlKind::Label, .page = kPageRated, .caption = "输出功率 P2n="});
-  Add(Control{.name = "Label9", .kind = ControlKind::Label, .page = kPageRated, .caption = "瓦特（W）"});
-  Add(Control{.name = "Command2", .kind = ControlKind::Button, .caption = "打开数据库(&O)"});
-  Add(Control{.name = "CmdBack", .kind = ControlKind::Button, .caption = "上一步(&B)"});
-  Add(Control{.name = "Cmdok", .kind = ControlKind::Button, .caption = "下一步(&N)"});
-  Add(Control{.name = "Cmdend", .kind = ControlKind::Button, .caption = "保存为图片(&P)", .enabled = false});
+  Add(Plain("Label4", ControlKind::Label, kPageRated, "输出功率 P2n="));
+  Add(Plain("Label9", ControlKind::Label, kPageRated, "瓦特（W）"));
+  Add(Plain("Command2", ControlKind::Button, -1, "打开数据库(&O)"));
+  Add(Plain("CmdBack", ControlKind::Button, -1, "上一步(&B)"));
+  Add(Plain("Cmdok", ControlKind::Button, -1, "下一步(&N)"));
+  Add(Plain("Cmdend", ControlKind::Button, -1, "保存为图片(&P)", false));
   // Tool tips of the boxes (shown on their labels too).
   SetToolTip("Txtp", "应输入偶数");
   SetToolTip("TxtCosn", "一个小于1的无名数");

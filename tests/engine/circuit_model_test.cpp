@@ -21,6 +21,7 @@
 
 #include "engine/circuit_model.h"
 #include "fake_host.h"
+#include "worked_model_point.h"
 
 namespace veltrano {
 namespace {
@@ -56,26 +57,6 @@ void LoadMotor(DesignState& st, const Motor& m) {
   st.Ra1 = static_cast<float>(m.Ra1);
   st.Rc = static_cast<float>(m.Rc);
   st.Xc = static_cast<float>(m.Xc);
-}
-
-// The rest of the model point "V2" of the worked-values page, plus the rotor geometry needed for
-// the bar and end-ring currents.
-void LoadRest(DesignState& st) {
-  st.U = 220;
-  st.f = 50;
-  st.p = 4;
-  st.PFe = 15;
-  st.Ps = 5;
-  st.PFeS = 20;
-  st.Pfw = 10;
-  st.Am = 0.19635f;
-  st.Aa = 0.1f;
-  st.Nm = 234;
-  st.Na = 300;
-  st.Di1 = 7;
-  st.S2 = 30;
-  st.As2 = 0.3f;
-  st.AR = 1.2f;
 }
 
 // Half of the magnetising reactance in parallel with the rotor, as one field sees it at `slip`.
@@ -115,7 +96,7 @@ class CircuitModelTest : public ::testing::Test {
 
   void SetUp() override {
     Use(Motor{});
-    LoadRest(st);
+    test::LoadWorkedSupplyAndWindings(st);
   }
   void Use(const Motor& m) {
     motor = m;

@@ -52,6 +52,14 @@ class RatedPointTest : public test::ReferenceMotorFixture {
 
 // --- the point found ---
 
+// A rated-point target on a reference design: the winding(s) it runs on, the basis, the value.
+struct TargetCase {
+  const char* design;
+  bool two;
+  const char* basis;
+  const char* target;
+};
+
 // A power or current target: the reported point is the first slip of the last stage at which
 // the quantity exceeds 99.9 % of the target (99.85 % on both windings), so there the model gives
 // more than that and one last-stage step lower at most that, on the magnetic circuit the
@@ -61,13 +69,7 @@ class RatedPointTest : public test::ReferenceMotorFixture {
 // the current near synchronous speed (the search takes the first slip whose current exceeds
 // the target, and a motor may draw more there than at its rated load).
 TEST_F(RatedPointTest, PowerAndCurrentTargetsAreMetWithinTheLastStep) {
-  struct Case {
-    const char* design;
-    bool two;
-    const char* basis;
-    const char* target;
-  };
-  const Case cases[] = {
+  const TargetCase cases[] = {
       {"yu-2p-370w-kr", false, kOutputPower, "370"},
       {"yu-2p-370w-kr", false, kInputPower, "560"},
       {"yu-2p-370w-kr", false, kInputCurrent, "6"},
@@ -76,7 +78,7 @@ TEST_F(RatedPointTest, PowerAndCurrentTargetsAreMetWithinTheLastStep) {
       {"yl-4p-550w-cn", true, kInputPower, "700"},
       {"yl-4p-550w-cn", true, kInputCurrent, "3.5"},
   };
-  for (const Case& c : cases) {
+  for (const TargetCase& c : cases) {
     SCOPED_TRACE(std::string(c.design) + " " + c.basis + " " + c.target);
     Ready(c.design, c.two);
     W().Select(c.basis);
@@ -401,19 +403,13 @@ TEST_F(RatedPointTest, StandingStopEndsTheSearchAtItsFirstStep) {
 // a stop that a model evaluation meets leaves the previous point, which must not be reported
 // as the rated one.
 TEST_F(RatedPointTest, StopAtAnyYieldWritesNoReport) {
-  struct Case {
-    const char* design;
-    bool two;
-    const char* basis;
-    const char* target;
-  };
-  const Case cases[] = {
+  const TargetCase cases[] = {
       {"yu-2p-370w-kr", false, kOutputPower, "370"},
       {"yu-2p-370w-kr", false, kSpeed, "3450"},
       {"yl-4p-550w-cn", true, kInputCurrent, "3.5"},
       {"yl-4p-550w-cn", true, kSpeed, "1420"},
   };
-  for (const Case& c : cases) {
+  for (const TargetCase& c : cases) {
     SCOPED_TRACE(std::string(c.design) + " " + c.basis);
     Ready(c.design, c.two);
     W().Select(c.basis);
