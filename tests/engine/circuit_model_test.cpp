@@ -2,7 +2,7 @@
 // estimate.
 //
 // Expected values come from three sources, named at each test:
-// - the worked-values page (/work/shared/worked-values.md, model point "V2" and the critical-slip
+// - independently worked values (model point "V2" and the critical-slip
 //   list "V4"), computed independently with single-precision storage;
 // - an independent complex-number calculation of the same circuit in this file: each rotor branch
 //   is half of the magnetising reactance in parallel with the rotor (R2/s + jX1), the two windings

@@ -1,6 +1,6 @@
 // Locked-rotor point: both windings at standstill.
 //
-// Expected values come from the worked-values page (/work/shared/worked-values.md, case "V3"),
+// Expected values come from the independently worked values (case "V3"),
 // from an independent complex-number calculation (the main branch Zm = Rm1 + Zrotor, the
 // auxiliary branch Za = Ra1 + Rc + jXc + a^2 Zrotor with Zrotor = R2 Krk + j Xsk Kxk, both fed
 // from U in parallel) and from hand calculation.
