@@ -5,7 +5,7 @@
 #include "noop_host.h"
 #include "worked_model_point.h"
 
-#include "engine/circuit_model.h"
+#include "engine/performance/circuit_model.h"
 
 namespace {
 

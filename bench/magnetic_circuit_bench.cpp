@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "engine/magnetic_circuit.h"
+#include "engine/magnetic/magnetic_circuit.h"
 #include "reference_motor.h"
 #include "temp_dir.h"
 

@@ -12,8 +12,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "engine/forms.h"
-#include "engine/wizard_form.h"
+#include "engine/forms/forms.h"
+#include "engine/forms/wizard_form.h"
 #include "windows/form_binding.h"
 #include "windows/window_placement.h"
 #include "windows/slot_sketch.h"

@@ -1,7 +1,7 @@
 // The auxiliary winding block: the result panel, fu.tmp started afresh with the winding data,
 // the capacitor, the cost accounting and the flux densities, the reset of the two-winding
 // maximum and the buttons that a complete design enables.
-#include "engine/aux_winding_block.h"
+#include "engine/windings/aux_winding_block.h"
 
 #include <gtest/gtest.h>
 

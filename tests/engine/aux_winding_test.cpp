@@ -2,7 +2,7 @@
 // turns, turns ratio, mean span and half-turn length), the slot room beside the main coils,
 // resistance and copper masses, the branch capacitor, the refusals, and the end at the first
 // arithmetic failure.
-#include "engine/aux_winding.h"
+#include "engine/windings/aux_winding.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/magnetic_circuit.h"
-#include "engine/main_winding.h"
+#include "engine/magnetic/magnetic_circuit.h"
+#include "engine/windings/main_winding.h"
 #include "reference_motor_fixture.h"
 
 namespace veltrano {

@@ -1,10 +1,10 @@
 // The capacitor model of the auxiliary branch. Expected values from the worked-values page
 // ("Winding form, defaults, ...", item 3) unless marked as a hand calculation.
-#include "engine/capacitor.h"
+#include "engine/windings/capacitor.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/forms.h"
+#include "engine/forms/forms.h"
 #include "fake_host.h"
 #include "temp_dir.h"
 

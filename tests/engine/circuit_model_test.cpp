@@ -19,7 +19,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/circuit_model.h"
+#include "engine/performance/circuit_model.h"
 #include "fake_host.h"
 #include "worked_model_point.h"
 

@@ -1,6 +1,6 @@
 // Reference design files: parsing, applying through the forms, errors, and every shared design
 // passing the intake.
-#include "engine/design_file.h"
+#include "engine/input/design_file.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <map>
 
-#include "engine/forms.h"
-#include "engine/intake.h"
+#include "engine/forms/forms.h"
+#include "engine/input/intake.h"
 #include "fake_host.h"
 #include "temp_dir.h"
 

@@ -1,7 +1,7 @@
 // Forms are created on first use and kept until discarded.
 #include <gtest/gtest.h>
 
-#include "engine/forms.h"
+#include "engine/forms/forms.h"
 #include "fake_host.h"
 #include "temp_dir.h"
 

@@ -1,6 +1,6 @@
 // Derived geometry of the three slot-shape combinations, the steel loss figures, the
 // resistivities, degenerate inputs and the input block of data.tmp as a golden text.
-#include "engine/geometry.h"
+#include "engine/input/geometry.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "engine/intake.h"
+#include "engine/input/intake.h"
 #include "fake_host.h"
 #include "intake_fixtures.h"
 #include "temp_dir.h"

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/design_file.h"
-#include "engine/forms.h"
+#include "engine/input/design_file.h"
+#include "engine/forms/forms.h"
 #include "model/context.h"
 
 namespace veltrano::test {

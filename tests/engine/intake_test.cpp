@@ -1,11 +1,11 @@
 // The input intake: its checks in order with their messages, pages and fields, the rating
 // conversions, the defaults written back, the state after a refusal, data.tmp and the
 // hand-over to the winding window.
-#include "engine/intake.h"
+#include "engine/input/intake.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/forms.h"
+#include "engine/forms/forms.h"
 #include "fake_host.h"
 #include "intake_fixtures.h"
 #include "temp_dir.h"

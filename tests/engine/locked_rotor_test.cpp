@@ -10,7 +10,7 @@
 #include <complex>
 #include <ostream>
 
-#include "engine/locked_rotor.h"
+#include "engine/performance/locked_rotor.h"
 #include "fake_host.h"
 
 namespace veltrano {

@@ -10,9 +10,9 @@
 #include <string>
 #include <type_traits>
 
-#include "engine/forms.h"
-#include "engine/magnetic_circuit.h"
-#include "engine/slot_permeance.h"
+#include "engine/forms/forms.h"
+#include "engine/magnetic/magnetic_circuit.h"
+#include "engine/magnetic/slot_permeance.h"
 #include "fake_host.h"
 #include "materials/curves.h"
 #include "reference_motor_fixture.h"

@@ -1,7 +1,7 @@
 // The main winding block: the result-panel lines, zhu.tmp (a golden text of a reference motor
 // and the lines that depend on the motor type, the rated-point basis and the winding type), the
 // figures cut to three decimals, and the maximum-point button it enables.
-#include "engine/main_winding_block.h"
+#include "engine/windings/main_winding_block.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/main_winding.h"
+#include "engine/windings/main_winding.h"
 #include "reference_motor_fixture.h"
 
 namespace veltrano {

@@ -1,7 +1,7 @@
 // The main winding: design (turns spread over the concentric coils by winding type, the tooth
 // flux density asked or chosen, the wire), check (turns, span, half-turn length, resistance,
 // power estimate and EMF ratio), their refusals, and the slot-fill hint.
-#include "engine/main_winding.h"
+#include "engine/windings/main_winding.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The maximum runs: the recorded extremes over the estimate and the sweep on every reference
 // design, the page's own maximum output beside the shared extremes, the block on the panel and
 // in the sheet, and a run under a stop request.
-#include "engine/maximum_points.h"
+#include "engine/performance/maximum_points.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/circuit_model.h"
+#include "engine/performance/circuit_model.h"
 #include "reference_motor_fixture.h"
 #include "winding_test_motor.h"
 

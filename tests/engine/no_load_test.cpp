@@ -1,16 +1,16 @@
 // The no-load searches (main winding alone and both windings): where they stop, the EMF ratio
 // and magnetic circuit they leave, their silent end at the slip limit, the stop requests at
 // their yields, P2nInt; and the two running-point reports they end with.
-#include "engine/no_load.h"
+#include "engine/performance/no_load.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/aux_winding.h"
-#include "engine/circuit_model.h"
-#include "engine/magnetic_circuit.h"
+#include "engine/windings/aux_winding.h"
+#include "engine/performance/circuit_model.h"
+#include "engine/magnetic/magnetic_circuit.h"
 #include "reference_motor_fixture.h"
 #include "winding_test_motor.h"
 

@@ -2,7 +2,7 @@
 // basis, the target prompt and its proposals, the refusals (no maximum run, nothing to find, a
 // target beyond the recorded limit), the silent end at the slip limit, the restart from the
 // floor, the EMF-ratio update and the stop requests.
-#include "engine/rated_point.h"
+#include "engine/performance/rated_point.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/circuit_model.h"
+#include "engine/performance/circuit_model.h"
 #include "reference_motor_fixture.h"
 
 namespace veltrano {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/forms.h"
+#include "engine/forms/forms.h"
 #include "fake_host.h"
 #include "model/context.h"
 #include "reference_motor.h"

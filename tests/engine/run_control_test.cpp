@@ -1,9 +1,9 @@
 // Run flags and the end of a run.
-#include "engine/run_control.h"
+#include "engine/run/run_control.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/winding_form.h"
+#include "engine/forms/winding_form.h"
 #include "winding_test_motor.h"
 
 namespace veltrano {

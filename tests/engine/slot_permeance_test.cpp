@@ -2,8 +2,8 @@
 // worked by hand.
 #include <gtest/gtest.h>
 
-#include "engine/forms.h"
-#include "engine/slot_permeance.h"
+#include "engine/forms/forms.h"
+#include "engine/magnetic/slot_permeance.h"
 #include "fake_host.h"
 #include "temp_dir.h"
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/forms.h"
-#include "engine/steel_lookup.h"
+#include "engine/forms/forms.h"
+#include "engine/magnetic/steel_lookup.h"
 #include "fake_host.h"
 #include "temp_dir.h"
 #include "materials/curves.h"

@@ -1,5 +1,5 @@
 // The proposals of the winding window, computed when its form is created.
-#include "engine/winding_defaults.h"
+#include "engine/forms/winding_defaults.h"
 
 #include <gtest/gtest.h>
 

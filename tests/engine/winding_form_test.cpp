@@ -1,7 +1,7 @@
 // The behaviour of the winding window's form: coil counts, rated-point basis, winding type,
 // identical windings, page rules, the enabling table and the buttons. Expected values from the
 // worked-values page ("Winding form, defaults, ...", item 4) and by hand where marked.
-#include "engine/winding_form.h"
+#include "engine/forms/winding_form.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "engine/forms.h"
+#include "engine/forms/forms.h"
 #include "fake_host.h"
 #include "model/context.h"
 #include "temp_dir.h"

@@ -4,8 +4,8 @@
 
 #include <fstream>
 
-#include "engine/forms.h"
-#include "engine/wizard_form.h"
+#include "engine/forms/forms.h"
+#include "engine/forms/wizard_form.h"
 #include "fake_host.h"
 #include "temp_dir.h"
 

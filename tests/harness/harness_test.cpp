@@ -22,7 +22,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/design_file.h"
+#include "engine/input/design_file.h"
 #include "model/design_state.h"
 #include "temp_dir.h"
 

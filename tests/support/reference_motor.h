@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/design_file.h"
-#include "engine/forms.h"
-#include "engine/wizard_form.h"
+#include "engine/input/design_file.h"
+#include "engine/forms/forms.h"
+#include "engine/forms/wizard_form.h"
 #include "model/context.h"
 
 namespace veltrano::test {

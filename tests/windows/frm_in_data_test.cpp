@@ -10,8 +10,8 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "engine/design_file.h"
-#include "engine/forms.h"
+#include "engine/input/design_file.h"
+#include "engine/forms/forms.h"
 #include "fake_host.h"
 #include "temp_dir.h"
 #include "windows/form_binding.h"

@@ -13,7 +13,7 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "engine/forms.h"
+#include "engine/forms/forms.h"
 #include "fake_host.h"
 #include "reference_motor.h"
 #include "temp_dir.h"

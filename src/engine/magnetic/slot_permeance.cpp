@@ -1,6 +1,6 @@
-#include "engine/slot_permeance.h"
+#include "engine/magnetic/slot_permeance.h"
 
-#include "engine/forms.h"
+#include "engine/forms/forms.h"
 #include "model/checked.h"
 
 namespace veltrano {

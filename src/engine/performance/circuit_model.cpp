@@ -1,4 +1,4 @@
-#include "engine/circuit_model.h"
+#include "engine/performance/circuit_model.h"
 
 #include "model/checked.h"
 
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/run_control.h"
+#include "engine/run/run_control.h"
 
 namespace veltrano {
 namespace {

@@ -1,11 +1,11 @@
-#include "engine/winding_defaults.h"
+#include "engine/forms/winding_defaults.h"
 
 #include <array>
 #include <cmath>
 
-#include "engine/capacitor.h"
-#include "engine/forms.h"
-#include "engine/winding_form.h"
+#include "engine/windings/capacitor.h"
+#include "engine/forms/forms.h"
+#include "engine/forms/winding_form.h"
 
 namespace veltrano {
 namespace {

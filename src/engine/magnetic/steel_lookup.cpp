@@ -1,11 +1,11 @@
-#include "engine/steel_lookup.h"
+#include "engine/magnetic/steel_lookup.h"
 
 #include <array>
 #include <cmath>
 #include <string_view>
 
-#include "engine/forms.h"
-#include "engine/run_control.h"
+#include "engine/forms/forms.h"
+#include "engine/run/run_control.h"
 #include "materials/curves.h"
 #include "model/checked.h"
 

@@ -1,10 +1,10 @@
-#include "engine/intake.h"
+#include "engine/input/intake.h"
 
 #include <array>
 #include <string>
 
-#include "engine/forms.h"
-#include "engine/geometry.h"
+#include "engine/forms/forms.h"
+#include "engine/input/geometry.h"
 #include "model/checked.h"
 
 namespace veltrano {

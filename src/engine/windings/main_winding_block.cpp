@@ -1,9 +1,9 @@
-#include "engine/main_winding_block.h"
+#include "engine/windings/main_winding_block.h"
 
 #include <string>
 
-#include "engine/forms.h"
-#include "engine/winding_form.h"
+#include "engine/forms/forms.h"
+#include "engine/forms/winding_form.h"
 #include "model/checked.h"
 #include "model/numbers.h"
 

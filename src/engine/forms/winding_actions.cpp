@@ -1,11 +1,11 @@
-#include "engine/winding_actions.h"
+#include "engine/forms/winding_actions.h"
 
-#include "engine/aux_winding.h"
-#include "engine/aux_winding_block.h"
-#include "engine/main_winding.h"
-#include "engine/maximum_points.h"
-#include "engine/no_load.h"
-#include "engine/rated_point.h"
+#include "engine/windings/aux_winding.h"
+#include "engine/windings/aux_winding_block.h"
+#include "engine/windings/main_winding.h"
+#include "engine/performance/maximum_points.h"
+#include "engine/performance/no_load.h"
+#include "engine/performance/rated_point.h"
 
 namespace veltrano {
 

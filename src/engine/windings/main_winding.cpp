@@ -1,13 +1,13 @@
-#include "engine/main_winding.h"
+#include "engine/windings/main_winding.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
 
-#include "engine/forms.h"
-#include "engine/magnetic_circuit.h"
-#include "engine/main_winding_block.h"
+#include "engine/forms/forms.h"
+#include "engine/magnetic/magnetic_circuit.h"
+#include "engine/windings/main_winding_block.h"
 #include "materials/enamel.h"
 #include "model/checked.h"
 #include "model/numbers.h"

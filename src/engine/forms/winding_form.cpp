@@ -1,12 +1,12 @@
-#include "engine/winding_form.h"
+#include "engine/forms/winding_form.h"
 
 #include <cmath>
 #include <vector>
 
-#include "engine/forms.h"
-#include "engine/run_control.h"
-#include "engine/winding_actions.h"
-#include "engine/winding_defaults.h"
+#include "engine/forms/forms.h"
+#include "engine/run/run_control.h"
+#include "engine/forms/winding_actions.h"
+#include "engine/forms/winding_defaults.h"
 
 namespace veltrano {
 namespace {

@@ -1,11 +1,11 @@
-#include "engine/aux_winding.h"
+#include "engine/windings/aux_winding.h"
 
 #include <cmath>
 #include <optional>
 #include <string>
 
-#include "engine/capacitor.h"
-#include "engine/forms.h"
+#include "engine/windings/capacitor.h"
+#include "engine/forms/forms.h"
 #include "materials/enamel.h"
 #include "model/checked.h"
 #include "model/numbers.h"

@@ -1,11 +1,11 @@
-#include "engine/aux_winding_block.h"
+#include "engine/windings/aux_winding_block.h"
 
 #include <charconv>
 #include <functional>
 #include <string>
 
-#include "engine/forms.h"
-#include "engine/winding_form.h"
+#include "engine/forms/forms.h"
+#include "engine/forms/winding_form.h"
 #include "model/checked.h"
 #include "model/numbers.h"
 

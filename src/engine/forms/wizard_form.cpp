@@ -1,10 +1,10 @@
-#include "engine/wizard_form.h"
+#include "engine/forms/wizard_form.h"
 
 #include <array>
 #include <string_view>
 
-#include "engine/forms.h"
-#include "engine/intake.h"
+#include "engine/forms/forms.h"
+#include "engine/input/intake.h"
 #include "model/numbers.h"
 
 namespace veltrano {

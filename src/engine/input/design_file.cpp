@@ -1,4 +1,4 @@
-#include "engine/design_file.h"
+#include "engine/input/design_file.h"
 
 #include <algorithm>
 #include <fstream>

@@ -1,6 +1,6 @@
-#include "engine/run_control.h"
+#include "engine/run/run_control.h"
 
-#include "engine/winding_form.h"
+#include "engine/forms/winding_form.h"
 
 namespace veltrano {
 

@@ -1,15 +1,15 @@
-#include "engine/no_load.h"
+#include "engine/performance/no_load.h"
 
 #include <functional>
 #include <initializer_list>
 #include <utility>
 
-#include "engine/aux_winding.h"
-#include "engine/circuit_model.h"
-#include "engine/forms.h"
-#include "engine/magnetic_circuit.h"
-#include "engine/run_control.h"
-#include "engine/winding_form.h"
+#include "engine/windings/aux_winding.h"
+#include "engine/performance/circuit_model.h"
+#include "engine/forms/forms.h"
+#include "engine/magnetic/magnetic_circuit.h"
+#include "engine/run/run_control.h"
+#include "engine/forms/winding_form.h"
 #include "model/checked.h"
 #include "model/numbers.h"
 

@@ -1,8 +1,8 @@
-#include "engine/locked_rotor.h"
+#include "engine/performance/locked_rotor.h"
 
 #include <cmath>
 
-#include "engine/run_control.h"
+#include "engine/run/run_control.h"
 #include "model/checked.h"
 
 namespace veltrano {

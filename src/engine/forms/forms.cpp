@@ -1,8 +1,8 @@
-#include "engine/forms.h"
+#include "engine/forms/forms.h"
 
-#include "engine/winding_defaults.h"
-#include "engine/winding_form.h"
-#include "engine/wizard_form.h"
+#include "engine/forms/winding_defaults.h"
+#include "engine/forms/winding_form.h"
+#include "engine/forms/wizard_form.h"
 
 namespace veltrano {
 

@@ -1,12 +1,12 @@
-#include "engine/magnetic_circuit.h"
+#include "engine/magnetic/magnetic_circuit.h"
 
 #include <array>
 #include <cmath>
 
-#include "engine/forms.h"
-#include "engine/run_control.h"
-#include "engine/slot_permeance.h"
-#include "engine/steel_lookup.h"
+#include "engine/forms/forms.h"
+#include "engine/run/run_control.h"
+#include "engine/magnetic/slot_permeance.h"
+#include "engine/magnetic/steel_lookup.h"
 #include "model/checked.h"
 
 namespace veltrano {

@@ -1,11 +1,11 @@
-#include "engine/geometry.h"
+#include "engine/input/geometry.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
 
-#include "engine/forms.h"
+#include "engine/forms/forms.h"
 #include "model/checked.h"
 
 namespace veltrano {

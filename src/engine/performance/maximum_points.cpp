@@ -1,9 +1,9 @@
-#include "engine/maximum_points.h"
+#include "engine/performance/maximum_points.h"
 
 #include <initializer_list>
 #include <utility>
 
-#include "engine/circuit_model.h"
+#include "engine/performance/circuit_model.h"
 #include "model/checked.h"
 #include "model/numbers.h"
 

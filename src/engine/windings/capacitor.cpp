@@ -1,9 +1,9 @@
-#include "engine/capacitor.h"
+#include "engine/windings/capacitor.h"
 
 #include <array>
 
-#include "engine/forms.h"
-#include "engine/run_control.h"
+#include "engine/forms/forms.h"
+#include "engine/run/run_control.h"
 #include "model/checked.h"
 
 namespace veltrano {

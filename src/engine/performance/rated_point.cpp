@@ -1,16 +1,16 @@
-#include "engine/rated_point.h"
+#include "engine/performance/rated_point.h"
 
 #include <algorithm>
 #include <array>
 #include <cfloat>
 #include <string>
 
-#include "engine/aux_winding.h"
-#include "engine/circuit_model.h"
-#include "engine/forms.h"
-#include "engine/magnetic_circuit.h"
-#include "engine/no_load.h"
-#include "engine/run_control.h"
+#include "engine/windings/aux_winding.h"
+#include "engine/performance/circuit_model.h"
+#include "engine/forms/forms.h"
+#include "engine/magnetic/magnetic_circuit.h"
+#include "engine/performance/no_load.h"
+#include "engine/run/run_control.h"
 #include "model/checked.h"
 #include "model/numbers.h"
 
