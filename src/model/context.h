@@ -2,13 +2,14 @@
 //
 // One design state, the two input forms (a form that "does not exist" is a null pointer; the
 // engine creates it with its defaults when it is first needed), the calculation-sheet files,
-// the two result panels of the winding window, the host and the clock for the date on the
-// sheet. There are no globals: each test builds a fresh context.
+// the two result panels of the winding window, the host, the design database and the clock for
+// the date on the sheet. There are no globals: each test builds a fresh context.
 #pragma once
 #include <functional>
 #include <memory>
 
 #include "model/design_input.h"
+#include "model/design_record.h"
 #include "model/design_state.h"
 #include "model/host.h"
 #include "model/result_panel.h"
@@ -37,6 +38,8 @@ struct DesignContext {
   ResultPanel mainPanel;  // Picture1, page "设计主绕组"
   ResultPanel auxPanel;   // Picture2, page "设计付绕组"
   Host& host;
+  // The design database; null when the program has none (the record writer then says so).
+  DesignRecordStore* records = nullptr;
   std::function<CalendarDate()> today = LocalToday;
 };
 

@@ -92,6 +92,14 @@ void Form::Select(const std::string& option) {
   RunHook(option);
 }
 
+void Form::Deselect(const std::string& option) {
+  Control& c = Mut(option);
+  if (c.kind != ControlKind::Option) throw std::logic_error(option + " is no option");
+  if (!c.checked) return;
+  c.checked = false;
+  Notify(option);
+}
+
 bool Form::SelectValue(const std::string& group, const std::string& value) {
   auto it = groups_.find(group);
   if (it == groups_.end()) return false;

@@ -86,6 +86,9 @@ class Form {
   void SetText(const std::string& name, const std::string& text);
   // Selects an option (deselecting the others of its group) and runs its click behaviour.
   void Select(const std::string& option);
+  // Sets an option off without running any behaviour (only a selection runs the option's click);
+  // its group may then have none selected.
+  void Deselect(const std::string& option);
   // Selects the option whose value name is `value` in `group`; false when there is none.
   bool SelectValue(const std::string& group, const std::string& value);
   void SetChecked(const std::string& name, bool checked);
