@@ -6,6 +6,7 @@
 #include "engine/performance/maximum_points.h"
 #include "engine/performance/no_load.h"
 #include "engine/performance/rated_point.h"
+#include "engine/record/record_writer.h"
 
 namespace veltrano {
 
@@ -47,9 +48,7 @@ void RunQuickDesignButton(DesignContext&) {
 void RunOptimisationButton(DesignContext&) {
   // will run the start or cancel click of the optimisation button CmdST
 }
-void RunStoreDesignButton(DesignContext&) {
-  // will run the record writer of the database
-}
+void RunStoreDesignButton(DesignContext& ctx) { StoreDesign(ctx); }
 void RunReportButton(DesignContext&) {
   // will run the report join of the button Cmdok (cmdOK_Click)
 }
