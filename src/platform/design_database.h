@@ -1,0 +1,97 @@
+// The design database: the SQLite file mUser.db in the program's data folder, with the one table
+// 用户数据 whose columns the design record lists (model/design_record.h).
+//
+// The program creates the file and the table when they are absent, and brings an older table up
+// to every column of the record at start-up. Every request opens the file afresh and runs in one
+// transaction; every value the user typed goes in as a bound value of a prepared statement. A
+// request that fails changes nothing and says why in words the designer understands: the file
+// cannot be opened, is read-only, is locked by another program, is damaged, or the disk is full.
+#pragma once
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "model/design_record.h"
+
+namespace veltrano {
+
+inline constexpr const char* kDesignDatabaseFile = "mUser.db";
+// The hidden key of every row (SQLite's row id). The data manager's bound view finds the row it
+// writes or deletes by it: two rows may hold the same values, and `编号` repeats after a delete.
+inline constexpr const char* kRecordKeyColumn = "RecordKey";
+
+// Why a request failed.
+enum class DatabaseFault { None, CannotOpen, ReadOnly, Locked, DiskFull, Damaged, Other };
+
+DatabaseFault FaultOf(const QSqlError& error);
+// What is wrong with the file at `path`, for a message box (one sentence, no consequence).
+QString FaultText(DatabaseFault fault, const QString& path, const QSqlError& error);
+
+// The SQL type of a record column: text for every text, code and number column (a code keeps its
+// leading blank), an integer for `编号`, a yes/no for the annealing flag.
+QString SqlTypeOf(RecordColumnKind kind);
+// A name as a quoted SQL identifier.
+QString QuoteIdentifier(const QString& name);
+
+// One open connection to a database file, closed and removed when this goes. Queries made on
+// `Db()` must be gone before it.
+class DesignDatabaseConnection {
+ public:
+  DesignDatabaseConnection(const QString& path, int busyTimeoutMs);
+  ~DesignDatabaseConnection();
+  DesignDatabaseConnection(const DesignDatabaseConnection&) = delete;
+  DesignDatabaseConnection& operator=(const DesignDatabaseConnection&) = delete;
+
+  // False when the file cannot be opened (the error is then `Db().lastError()`).
+  bool Open();
+  QSqlDatabase Db() const;
+
+ private:
+  QString name_;
+};
+
+// Creates the table with every column when it is absent; otherwise adds the hidden key when the
+// table lacks it (by copying the table, rows and their order kept) and appends every column of
+// the record that it lacks, in the record's order. Runs inside the caller's transaction.
+// Returns the columns it added (the key not counted); `error` is set when a step failed.
+QStringList EnsureRecordTable(QSqlDatabase& db, QSqlError* error);
+
+// The columns of the table in the table's order; empty when it does not exist.
+QStringList TableColumns(QSqlDatabase& db, const QString& table, QSqlError* error = nullptr);
+
+class DesignDatabase : public DesignRecordStore {
+ public:
+  // How long a request waits for another program's lock before it gives up.
+  static constexpr int kDefaultBusyTimeoutMs = 3000;
+
+  explicit DesignDatabase(QString path, int busyTimeoutMs = kDefaultBusyTimeoutMs);
+
+  const QString& Path() const { return path_; }
+  int BusyTimeoutMs() const { return busyTimeoutMs_; }
+
+  RecordStoreResult UpgradeTable() override;
+  RecordStoreResult Append(const DesignRecordRow& row) override;
+
+  // Test seams: run on every connection right after it opened, and inside the append's
+  // transaction after the row went in, before the commit.
+  std::function<void(QSqlDatabase&)> afterOpen;
+  std::function<void()> beforeCommit;
+
+ private:
+  // One step inside the write transaction, given the number of rows before it; false (with the
+  // error) rolls everything back.
+  using WriteStep = std::function<bool(QSqlDatabase& db, qlonglong rowsBefore, QSqlError& error)>;
+  // Opens the file, takes the write lock, brings the table up to every column, runs `step` and
+  // commits. The result's row count is the count before the step.
+  RecordStoreResult Write(const char* consequence, const WriteStep& step);
+
+  QString path_;
+  int busyTimeoutMs_;
+};
+
+// The design database file in `folder`.
+QString DesignDatabasePath(const QString& folder);
+
+}  // namespace veltrano
