@@ -9,6 +9,7 @@
 #include "app/startup.h"
 #include "app/work_windows.h"
 #include "model/context.h"
+#include "platform/design_database.h"
 #include "windows/qt_host.h"
 
 int main(int argc, char* argv[]) {
@@ -30,6 +31,10 @@ int main(int argc, char* argv[]) {
                               ? std::filesystem::path(".")
                               : std::filesystem::path(startup.folder.toStdString()));
   ReportStartupError(startup, host);
+  // The design database lies beside the block files.
+  DesignDatabase designs(
+      DesignDatabasePath(QString::fromStdString(ctx.sheet.Dir().string())));
+  ctx.records = &designs;
 
   MFrm frame(ctx);
   ConnectHostToFrame(host, frame);

@@ -226,7 +226,7 @@ void MFrm::Load() {
   QPalette palette = pane_->palette();
   palette.setColor(QPalette::Base, Qt::white);
   pane_->setPalette(palette);
-  AddUserTableFields();
+  AddUserTableFields(ctx_);
 }
 
 QWidget* MFrm::ShowWorkWindow(const QString& name) {

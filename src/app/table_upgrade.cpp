@@ -1,7 +1,11 @@
 #include "app/table_upgrade.h"
 
+#include "model/context.h"
+
 namespace veltrano {
 
-void AddUserTableFields() {}
+void AddUserTableFields(DesignContext& ctx) {
+  if (ctx.records) ctx.records->UpgradeTable();
+}
 
 }  // namespace veltrano

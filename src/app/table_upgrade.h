@@ -3,9 +3,12 @@
 
 namespace veltrano {
 
-// Adds the later columns that an older design table lacks. Runs once when the main frame loads;
-// it reports nothing. The design database is not there yet: until it is, there is nothing to
-// upgrade and this does nothing.
-void AddUserTableFields();
+struct DesignContext;
+
+// Creates the design table when it is absent and adds every column of the design record that
+// an older table lacks, in one transaction. Runs once when the main frame loads; it reports
+// nothing (a database that cannot be used is reported when a design is stored or the data
+// manager opens).
+void AddUserTableFields(DesignContext& ctx);
 
 }  // namespace veltrano
