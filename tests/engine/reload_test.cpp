@@ -1,0 +1,227 @@
+// The reload of a stored design into the two design windows: the stored texts come back exactly,
+// over the defaults and through the hooks in the order they need, and nothing is calculated.
+#include "engine/record/reload.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/forms/wizard_form.h"
+#include "engine/record/record_writer.h"
+#include "model/numbers.h"
+#include "reference_motor_fixture.h"
+
+namespace veltrano {
+namespace {
+
+// What the data manager shows for a stored row: texts as stored, a check box as 1 or 0, for an
+// option group the code it selects ("" when the stored text names none of the group's codes).
+StoredDesign Shown(const DesignRecordRow& row) {
+  StoredDesign shown;
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    const RecordColumn& c = kRecordColumns[i];
+    const RecordCell& cell = row[i];
+    std::string value = cell.type == RecordCell::Type::Integer ? std::to_string(cell.integer) : cell.text;
+    if (c.kind == RecordColumnKind::Code && cell.type != RecordCell::Type::Null)
+      value = PlainText(ReadNumber(cell.text));
+    shown.values[std::string(c.name)] = value;
+  }
+  return shown;
+}
+
+class ReloadTest : public test::ReferenceMotorFixture {
+ protected:
+  // The stored design `name`, its main winding checked, as the data manager shows it; then the
+  // forms are made to hold another design.
+  StoredDesign StoreThenLoadAnother(const std::string& name, const std::string& other) {
+    ReadyMainWinding(name);
+    stored = BuildDesignRecord(ctx);
+    Load(other);
+    return Shown(stored);
+  }
+
+  // Every value the record takes from the two windows, as the row built now holds it.
+  static void ExpectSameFormValues(const DesignRecordRow& now, const DesignRecordRow& before) {
+    for (std::size_t i = 0; i < now.size(); ++i) {
+      const RecordColumn& c = kRecordColumns[i];
+      if (c.source != RecordSource::Wizard && c.source != RecordSource::Winding) continue;
+      EXPECT_EQ(now[i].text, before[i].text) << c.name;
+      EXPECT_EQ(now[i].integer, before[i].integer) << c.name;
+    }
+  }
+
+  void WriteFile(const char* name) { std::ofstream(dir.path() / name) << "block"; }
+
+  DesignRecordRow stored;
+};
+
+class ReloadEachExample : public ReloadTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ReloadEachExample, BothFormsHoldTheStoredTextsExactly) {
+  const std::string name = GetParam();
+  const StoredDesign shown =
+      StoreThenLoadAnother(name, name == "yu-2p-370w-kr" ? "yc-4p-750w-na" : "yu-2p-370w-kr");
+  ReloadStoredDesign(ctx, shown);
+
+  ExpectSameFormValues(BuildDesignRecord(ctx), stored);
+  for (const FieldDef& f : DesignInput::Fields()) {
+    if (f.control == "TxtP2" || f.control == "ChkCao" || f.control == "Check1") continue;
+    const int column = [&] {
+      for (int i = 0; i < kRecordColumnCount; ++i)
+        if (kRecordColumns[static_cast<std::size_t>(i)].control == f.control &&
+            kRecordColumns[static_cast<std::size_t>(i)].source == RecordSource::Wizard)
+          return i;
+      return -1;
+    }();
+    ASSERT_GE(column, 0) << f.control;
+    EXPECT_EQ(In().Text(std::string(f.control)), shown.Value(kRecordColumns[static_cast<std::size_t>(column)].name))
+        << f.control;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, ReloadEachExample,
+                         ::testing::Values("yy-4p-250w-cn", "yc-4p-750w-na", "yl-4p-550w-cn",
+                                           "yu-2p-370w-kr", "yu-4p-180w-eu"));
+
+TEST_F(ReloadTest, ReloadedDesignGivesTheSameInputBlockAndMainWindingAsBeforeTheStore) {
+  ReadyMainWinding("yc-4p-750w-na");
+  const std::string data = ctx.sheet.ReadWhole(kDataFile);
+  const std::string zhu = Zhu();
+  const std::string danxing = Danxing();
+  const StoredDesign shown = Shown(BuildDesignRecord(ctx));
+  Load("yy-4p-250w-cn");
+
+  ReloadStoredDesign(ctx, shown);
+  WizardNext(ctx);  // the intake, as the designer's Next
+  ASSERT_TRUE(ctx.winding);
+  W().ChoosePage(WindingInput::kPageMain);
+  W().Click("CmdZhuXS");
+  EXPECT_EQ(ctx.sheet.ReadWhole(kDataFile), data);
+  EXPECT_EQ(Zhu(), zhu);
+  EXPECT_EQ(Danxing(), danxing);
+}
+
+TEST_F(ReloadTest, RecordTextsWinOverThePresetsOfTheOptionsAndTheCopyOfD1) {
+  StoredDesign shown = StoreThenLoadAnother("yc-4p-750w-na", "yy-4p-250w-cn");
+  shown.values["电压"] = "115";  // North America presets 120
+  shown.values["频率"] = "61";
+  shown.values["输出功率"] = "13";  // the market option clears the rating
+  shown.values["定子直径"] = "14.5";
+  shown.values["X向尺寸"] = "14";
+  shown.values["Y向尺寸"] = "13.6";
+  shown.values["额定值"] = "12.5";  // the rated-point option writes its own value
+  ReloadStoredDesign(ctx, shown);
+  EXPECT_EQ(In().Text("TxtU"), "115");
+  EXPECT_EQ(In().Text("Txtf"), "61");
+  EXPECT_EQ(In().Text("TxtErDing"), "13");
+  EXPECT_EQ(In().Text("TxtD1x"), "14");
+  EXPECT_EQ(In().Text("TxtD1y"), "13.6");
+  EXPECT_EQ(W().Text("Txt2n"), "12.5");
+  // the rating reached the existing winding window before its own value replaced it
+  EXPECT_EQ(In().market(), MarketStandard::NorthAmerica);
+  EXPECT_EQ(In().motorType(), MotorType::YC);
+}
+
+struct GradeCase {
+  const char* stored;
+  const char* shown;
+};
+
+TEST_F(ReloadTest, OlderGradeNamesAreRenamedAndUnknownGradesKeepTheDefault) {
+  const GradeCase cases[] = {
+      {"DW400-50", "50W350"}, {"DW470-50", "50W470"}, {"DW540-50", "50W540"},
+      {"DW620-50", "50W600"}, {"DW800-50", "50W800"}, {"50W1300", "50W1300"},
+      {"DT1纯铁", "DT1纯铁"},  {"dw620-50", "DR510-50"}, {"DW620-50 ", "DR510-50"},
+      {"XYZ", "DR510-50"},    {"", "DR510-50"},
+  };
+  const StoredDesign base = StoreThenLoadAnother("yy-4p-250w-cn", "yc-4p-750w-na");
+  for (const GradeCase& c : cases) {
+    StoredDesign shown = base;
+    shown.values["冲片材料"] = c.stored;
+    ReloadStoredDesign(ctx, shown);
+    EXPECT_EQ(In().steelGrade(), c.shown) << c.stored;
+  }
+  EXPECT_EQ(UpdatedGradeName("DW620-50"), "50W600");
+  EXPECT_EQ(UpdatedGradeName("DR510-50"), "DR510-50");
+}
+
+TEST_F(ReloadTest, CodesTheGroupsCannotTakeKeepTheWizardDefaultsAndClearTheWindingGroups) {
+  StoredDesign shown = StoreThenLoadAnother("yc-4p-750w-na", "yl-4p-550w-cn");
+  for (const char* column : {"电机型式", "绝缘级别", "冷却方式", "设计标准", "定子槽", "转子槽",
+                             "额定点", "绕组型式"})
+    shown.values[column] = "";
+  shown.values["转子槽"] = "9";
+  ReloadStoredDesign(ctx, shown);
+  EXPECT_EQ(In().motorType(), MotorType::YY);
+  EXPECT_EQ(In().insulationClass(), InsulationClass::B);
+  EXPECT_EQ(In().cooling(), CoolingMode::FanCooled);
+  EXPECT_EQ(In().market(), MarketStandard::China);
+  EXPECT_EQ(In().statorSlot(), StatorSlotShape::Pear);
+  EXPECT_EQ(In().rotorSlot(), RotorSlotShape::Pear);
+  EXPECT_EQ(W().Selected(kGroupRatedPointBasis), "");
+  EXPECT_EQ(W().Selected(kGroupWindingType), "");
+}
+
+TEST_F(ReloadTest, CodesWithBlanksSelectTheirOptions) {
+  StoredDesign shown = StoreThenLoadAnother("yy-4p-250w-cn", "yc-4p-750w-na");
+  shown.values["设计标准"] = " 3 ";
+  shown.values["额定点"] = " 4";
+  shown.values["绕组型式"] = "3";
+  ReloadStoredDesign(ctx, shown);
+  EXPECT_EQ(In().market(), MarketStandard::Custom);
+  EXPECT_EQ(W().ratedPointBasis(), RatedPointBasis::Speed);
+  EXPECT_EQ(W().windingTypeIndex(), 2);
+}
+
+TEST_F(ReloadTest, EmptyStackingFactorStaysEmptyAndCheckBoxesFollowTheRecord) {
+  StoredDesign shown = StoreThenLoadAnother("yc-4p-750w-na", "yy-4p-250w-cn");
+  shown.values["kfe"] = "";
+  shown.values["小槽"] = "1";
+  shown.values["高温处理"] = "0";
+  ReloadStoredDesign(ctx, shown);
+  EXPECT_EQ(In().Text("TxtPianYa"), "");
+  EXPECT_TRUE(In().flatAtSmallSlot());
+  EXPECT_FALSE(In().annealed());
+}
+
+TEST_F(ReloadTest, AllTenTurnsOfEachWindingAreCopiedAfterTheCoilCounts) {
+  StoredDesign shown = StoreThenLoadAnother("yy-4p-250w-cn", "yc-4p-750w-na");
+  shown.values["主线个数"] = "3";
+  shown.values["付线个数"] = "2";
+  for (int i = 1; i <= 10; ++i) {
+    shown.values["Nm" + std::to_string(i)] = std::to_string(100 + i);
+    shown.values["Na" + std::to_string(i)] = std::to_string(200 + i);
+  }
+  ReloadStoredDesign(ctx, shown);
+  for (int i = 1; i <= 10; ++i) {
+    EXPECT_EQ(Box(i), std::to_string(100 + i));
+    EXPECT_EQ(W().Text(WindingInput::AuxCoilBox(i)), std::to_string(200 + i));
+    EXPECT_EQ(W().Get(WindingInput::MainCoilBox(i)).shown, i <= 3);
+    EXPECT_EQ(W().Get(WindingInput::AuxCoilBox(i)).shown, i <= 2);
+  }
+}
+
+TEST_F(ReloadTest, ReloadDeletesTheBlocksShowsTheWizardAndCalculatesNothing) {
+  const StoredDesign shown = StoreThenLoadAnother("yc-4p-750w-na", "yy-4p-250w-cn");
+  for (const char* f : {kDataFile, kZhuFile, kFuFile, kCurvePictureFile, kDanxingFile}) WriteFile(f);
+  const float nm = ctx.state.Nm;
+  const DesignInput* before = ctx.input.get();
+  ClearHost();
+  ReloadStoredDesign(ctx, shown);
+
+  EXPECT_NE(ctx.input.get(), before);  // made afresh
+  for (const char* f : {kDataFile, kZhuFile, kFuFile, kCurvePictureFile})
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / f)) << f;
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / kDanxingFile));
+  EXPECT_EQ(ctx.state.Nm, nm);
+  EXPECT_TRUE(host.messages.empty());
+  ASSERT_EQ(host.pages.size(), 1u);
+  EXPECT_EQ(host.pages[0].window, WindowId::InData);
+  EXPECT_EQ(host.pages[0].page, DesignInput::kPageRated);
+  EXPECT_EQ(host.events, std::vector<std::string>{"hide FrmYou"});
+  EXPECT_EQ(In().CurrentPage(), DesignInput::kPageRated);
+  EXPECT_FALSE(W().Get("Cmdok").enabled);  // as at every creation of the winding window
+}
+
+}  // namespace
+}  // namespace veltrano
