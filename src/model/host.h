@@ -19,7 +19,8 @@ enum class MsgIcon { None, Critical, Question, Exclamation, Information };
 enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MsgResult { Ok, Cancel, Yes, No };
 
-enum class WindowId { Frame, InData, You };
+// The frame, the wizard, the winding window and the six tools.
+enum class WindowId { Frame, InData, You, Sheet, Duan, SK, Cao, Dm, PingHeng };
 
 // Which join of the calculation sheet into the report pane.
 enum class ReportJoin {

@@ -1,6 +1,7 @@
-# Fails when any file under src/materials, src/model or src/engine includes a Qt header.
+# Fails when any file under src/materials, src/model, src/engine or src/tools/core includes a Qt
+# header.
 set(bad "")
-foreach(dir materials model engine)
+foreach(dir materials model engine tools/core)
   file(GLOB_RECURSE files ${ROOT}/${dir}/*.h ${ROOT}/${dir}/*.cpp)
   foreach(f IN LISTS files)
     file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|Qt[A-Za-z]*/)")

@@ -89,6 +89,12 @@ class FakeHost : public Host {
       case WindowId::Frame: return "Frame";
       case WindowId::InData: return "FrmInData";
       case WindowId::You: return "FrmYou";
+      case WindowId::Sheet: return "FrmSheet";
+      case WindowId::Duan: return "FrmDuan";
+      case WindowId::SK: return "FrmSK";
+      case WindowId::Cao: return "FrmCao";
+      case WindowId::Dm: return "FrmDm";
+      case WindowId::PingHeng: return "FrmPingHeng";
     }
     return "?";
   }
