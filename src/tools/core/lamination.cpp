@@ -1,0 +1,286 @@
+#include "tools/core/lamination.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "engine/forms/forms.h"
+#include "model/checked.h"
+#include "model/numbers.h"
+#include "tools/core/tool_form.h"
+
+namespace veltrano {
+namespace {
+
+constexpr double kPi = 3.14159265;  // as this tool takes it
+
+constexpr KeyFilter D = KeyFilter::Decimal;
+constexpr KeyFilter I = KeyFilter::Integer;
+
+constexpr std::array<std::string_view, 7> kStatorBoxes{"TxtW10", "Txtd10", "Txtd11", "TxtW11",
+                                                       "Txtd14", "TxtR13", "TxtW13"};
+constexpr std::array<std::string_view, 5> kPearRotorBoxes{"TxtW20lx", "Txtd20lx", "Txtr21lx",
+                                                          "Txtd24lx", "Txtr23lx"};
+constexpr std::array<std::string_view, 6> kFlatRotorBoxes{"TxtW20pd", "Txtd20pd", "Txtd21pd",
+                                                          "Txtd24pd", "TxtW21pd", "TxtW23pd"};
+constexpr std::array<std::string_view, 3> kRoundRotorBoxes{"TxtW20yx", "Txtd20yx", "Txtr21yx"};
+
+// The boxes copied into the wizard's boxes of the same names before the slot shapes.
+constexpr std::array<std::string_view, 13> kHandedOver{
+    "TxtD1", "TxtDi1", "TxtD1x", "Txtp", "Txtg", "TxtDi2", "TxtS1",
+    "TxtS2", "TxtW10", "Txtd10", "Txtd11", "TxtW11", "Txtd14"};
+
+// One check of an input: its box, message and title (the field's error name).
+struct Check {
+  const char* box;
+  const char* message;
+  const char* title;
+};
+constexpr Check kCheckS1{"TxtS1", "S1应输入数据，请重新输入", "定子槽数输入错误"};
+constexpr Check kCheckDi1{"TxtDi1", "Di1应输入数据，请重新输入", "定子内径输入错误"};
+constexpr Check kCheckP{"Txtp", "p应输入偶数，请重新输入", "极数输入错误"};
+constexpr Check kCheckD1{"TxtD1", "应输入数据，请重新输入", "定子直径输入错误"};
+// D1x is optional and has no check of its own; a number beyond single precision is refused
+// in the same style rather than computed with.
+constexpr Check kCheckD1x{"TxtD1x", "D1x输入数据错误，请重新输入", "X向尺寸输入错误"};
+constexpr Check kCheckG{"Txtg", "g输入数据错误或没有输入，请重新输入", "气隙尺寸输入错误"};
+constexpr Check kCheckS2{"TxtS2", "S2应输入数据，请重新输入", "转子槽数输入错误"};
+constexpr Check kCheckDi2{"TxtDi2", "Di2应输入数据，请重新输入", "转子内径输入错误"};
+
+template <std::size_t N>
+void SetUsable(Form& form, const std::array<std::string_view, N>& boxes, bool usable) {
+  for (std::string_view b : boxes) SetUsable(form, std::string(b), usable);
+}
+
+double Cut(double x) { return CutTo(x, 100); }
+
+}  // namespace
+
+std::vector<BoxValue> ProposeSlots(const LaminationInput& in, StatorSlotShape stator,
+                                   RotorSlotShape rotor, RotorSlotOpening opening,
+                                   LaminationWork& w) {
+  std::vector<BoxValue> out;
+  // a working value that is also a proposal, written as it is stored
+  const auto put = [&out](const char* box, Single& target, auto&& compute) {
+    if (Step(target, compute)) out.push_back({box, target});
+  };
+  // a working value kept uncut and written cut
+  const auto putCut = [&out](const char* box, Single& target, auto&& compute) {
+    if (Step(target, compute)) out.push_back({box, static_cast<Single>(Cut(target))});
+  };
+  const double S1 = in.S1, p = in.p, S2 = in.S2, Di1 = in.Di1;
+
+  // derived values
+  w.D1x = in.D1x == 0 ? in.D1 : in.D1x;
+  Step(w.D1ef, [&] { return (2.0 * in.D1 + w.D1x) / 3; });
+  Step(w.D2, [&] { return Di1 - 2.0 * in.g; });
+  Step(w.theta, [&] { return Div(kPi, S1); });
+  Step(w.bt1, [&] { return Div((0.085 * p + 0.83 + (0.0195 * p + 0.0276) * Di1) * Di1, S1); });
+  Step(w.hj1, [&] { return Div(S1 * w.bt1, kPi * p); });
+  const double sinT = std::sin(w.theta), cosT = std::cos(w.theta);
+
+  // stator slot
+  put("TxtW10", w.W10, [&] {
+    const double x = Cut(0.131 - 0.0023 * S1 + 0.0175 * Di1);
+    return x < 0.2 ? 0.2 : x;
+  });
+  put("Txtd10", w.d10, [] { return 0.07; });
+  put("Txtd11", w.d11, [] { return 0.09; });
+  if (stator == StatorSlotShape::FlatBottom) {
+    put("TxtW11", w.W11, [&] { return Cut(Div(kPi * (Di1 + 2.0 * (w.d10 + w.d11)), S1) - w.bt1); });
+    put("Txtd14", w.d14, [&] { return Cut((w.D1ef - Di1) / 2 - (w.d10 + w.d11 + w.hj1)); });
+    put("TxtW13", w.W13, [&] { return Cut(w.W11 + 2.0 * w.d14 * std::tan(w.theta)); });
+  } else {
+    Step(w.c, [&] { return (Di1 * sinT - w.bt1) / 2; });
+    Step(w.h, [&] { return (w.D1ef - Di1) / 2 - w.hj1; });
+    Step(w.H, [&] { return Div(w.h * (1 + sinT) + 0.2 * w.c, 1 + 0.8 * sinT); });
+    put("TxtR13", w.R13, [&] { return Int(Div(100 * (w.c + w.h * sinT), 1 + 0.8 * sinT)) / 100; });
+    put("Txtd14", w.d14, [&] { return Cut(w.H - (w.d10 + w.d11 + w.R13)); });
+    put("TxtW11", w.W11, [&] { return Cut(Div(2 * (w.R13 - w.d14 * sinT), cosT)); });
+  }
+
+  // rotor slot
+  const bool closed = opening == RotorSlotOpening::Closed;
+  w.W20 = closed ? 0.0f : 0.08f;
+  w.d20 = closed ? 0.02f : 0.09f;
+  Step(w.k, [&] { return 0.97 - 0.02 * p; });
+  Step(w.bt2, [&] { return Div(w.k * S1 * w.bt1, S2); });
+  Step(w.hj2, [&] { return w.k * w.hj1; });
+  w.Di2 = in.p == 2 ? in.Di2 / 2 : in.Di2;
+  Step(w.h2, [&] { return (w.D2 - w.Di2) / 2 - w.hj2; });
+  // the width of the slot pitch at the top of the slot body, less the rotor tooth
+  const auto pitchLessTooth = [&](double depth) {
+    return Div(kPi * (w.D2 - 2 * depth), S2) - w.bt2;
+  };
+  switch (rotor) {
+    case RotorSlotShape::Round:
+      out.push_back({"TxtW20yx", w.W20});
+      out.push_back({"Txtd20yx", w.d20});
+      put("Txtr21yx", w.r21, [&] {
+        return Int(Div(100 * (kPi * (w.D2 - 2.0 * w.d20) - S2 * w.bt2), 2 * (S2 + kPi))) / 100;
+      });
+      break;
+    case RotorSlotShape::Pear:
+      out.push_back({"TxtW20lx", w.W20});
+      out.push_back({"Txtd20lx", w.d20});
+      putCut("Txtr21lx", w.r21,
+             [&] { return Div(kPi * (w.D2 - 2.0 * w.d20) - S2 * w.bt2, 2 * (S2 + kPi)); });
+      putCut("Txtd24lx", w.d24, [&] { return w.h2 - w.d20 - 1.75 * w.r21; });
+      putCut("Txtr23lx", w.r23, [&] { return pitchLessTooth(w.d20 + w.r21 + w.d24) / 2; });
+      break;
+    case RotorSlotShape::FlatBottom:
+      out.push_back({"TxtW20pd", w.W20});
+      out.push_back({"Txtd20pd", w.d20});
+      // the upper part is as high as the d21 written, so that d20 + d21 + d24 and W23 agree
+      // with the depths handed to the wizard
+      put("Txtd21pd", w.d21, [&] { return Cut(1.5 * w.d20); });
+      putCut("Txtd24pd", w.d24, [&] { return w.h2 - w.d20 - 1.75 * w.d21; });
+      putCut("TxtW21pd", w.W21, [&] { return pitchLessTooth(w.d20); });
+      putCut("TxtW23pd", w.W23, [&] { return pitchLessTooth(w.d20 + w.d21 + w.d24); });
+      break;
+  }
+  return out;
+}
+
+LaminationForm::LaminationForm(ToolForms& tools) : tools_(tools) {
+  Add(ToolBox("TxtS1", "定子槽数S1 =", I, kPageInput));
+  Add(ToolBox("TxtDi1", "定子内径Di1=", D, kPageInput));
+  Add(ToolBox("Txtp", "电机极数 p=", I, kPageInput)).toolTip = "应输入偶数";
+  Add(ToolBox("TxtD1", "定子外径 D1=", D, kPageInput));
+  Add(ToolBox("TxtD1x", "X向尺寸D1x=", D, kPageInput));
+  Add(ToolBox("Txtg", "气隙宽度 g =", D, kPageInput));
+  Add(ToolBox("TxtS2", "转子槽数S2 =", I, kPageInput));
+  Add(ToolBox("TxtDi2", "转子内径Di2=", D, kPageInput));
+  Add(ToolButton("CmdOK", "确 定", kPageInput));
+
+  AddOptionGroup(kGroupStator, kStatorSlotShapes, kPageSlots);
+  for (std::string_view b : kStatorBoxes) {
+    std::string name(b);
+    Add(ToolBox(name, name.substr(3) + " =", D, kPageSlots));
+  }
+  AddOptionGroup(kGroupRotor, kRotorSlotShapes, kPageSlots);
+  AddOptionGroup(kGroupOpening, kRotorSlotOpenings, kPageSlots);
+  const auto addRotor = [this](auto& boxes) {
+    for (std::string_view b : boxes) {
+      std::string name(b);
+      Add(ToolBox(name, name.substr(3, 3) + "=", D, kPageSlots));
+    }
+  };
+  addRotor(kPearRotorBoxes);
+  addRotor(kFlatRotorBoxes);
+  addRotor(kRoundRotorBoxes);
+  Add(ToolButton("CmdWire", "试算绕组"));
+
+  OnChange("CmdOK", [this] { CanOK(); });
+  OnChange("CmdWire", [this] { HandOver(); });
+  for (const EnumOption& o : kStatorSlotShapes) OnChange(std::string(o.option), [this] { ShowStatorShape(); });
+  for (const EnumOption& o : kRotorSlotShapes) OnChange(std::string(o.option), [this] { ShowRotorShape(); });
+
+  Select(std::string(kStatorSlotShapes[0].option));
+  Select(std::string(kRotorSlotShapes[0].option));
+  Select(std::string(kRotorSlotOpenings[0].option));
+}
+
+void LaminationForm::ShowStatorShape() {
+  const bool pear = statorSlot() == StatorSlotShape::Pear;
+  SetUsable(*this, "TxtR13", pear);
+  SetUsable(*this, "TxtW13", !pear);
+}
+
+void LaminationForm::ShowRotorShape() {
+  const RotorSlotShape shape = rotorSlot();
+  SetUsable(*this, kPearRotorBoxes, shape == RotorSlotShape::Pear);
+  SetUsable(*this, kFlatRotorBoxes, shape == RotorSlotShape::FlatBottom);
+  SetUsable(*this, kRoundRotorBoxes, shape == RotorSlotShape::Round);
+}
+
+KeyDecision LaminationForm::Key(const std::string& control, char32_t ch) const {
+  if (control == "TxtD1x" && ch == kKeyEnter) return {false, true};  // D1x may stay empty
+  return ToolKey(*this, control, ch);
+}
+
+std::optional<LaminationInput> LaminationForm::CheckInputs() {
+  LaminationInput in;
+  Host& host = tools_.ctx.host;
+  const auto refuse = [&](const Check& c) {
+    RefuseBox(host, WindowId::Sheet, *this, c.box, c.message, c.title);
+    return std::nullopt;
+  };
+  // a count: refused when it reads 0 or cannot be held in 16 bits
+  const auto count = [&](const Check& c, Integer& target) {
+    const std::optional<Integer> v = IntegerValue(c.box);
+    if (!v || *v == 0) return false;
+    target = *v;
+    return true;
+  };
+  // a length: refused when it reads 0 (when asked) or cannot be held in single precision
+  const auto length = [&](const Check& c, Single& target, bool zeroRefused = true) {
+    const std::optional<Single> v = ReadSingle(Text(c.box));
+    if (!v || (zeroRefused && *v == 0)) return false;
+    target = *v;
+    return true;
+  };
+  if (!count(kCheckS1, in.S1)) return refuse(kCheckS1);
+  if (!length(kCheckDi1, in.Di1)) return refuse(kCheckDi1);
+  if (!count(kCheckP, in.p) || in.p % 2 != 0) return refuse(kCheckP);
+  if (!length(kCheckD1, in.D1)) return refuse(kCheckD1);
+  if (!length(kCheckD1x, in.D1x, false)) return refuse(kCheckD1x);
+  if (!length(kCheckG, in.g) || in.g > 0.3f) return refuse(kCheckG);
+  if (!count(kCheckS2, in.S2)) return refuse(kCheckS2);
+  if (!length(kCheckDi2, in.Di2)) return refuse(kCheckDi2);
+  return in;
+}
+
+void LaminationForm::CanOK() {
+  const std::optional<LaminationInput> in = CheckInputs();
+  if (!in) return;
+  for (const BoxValue& v : ProposeSlots(*in, statorSlot(), rotorSlot(), opening(), work_))
+    SetText(v.box, PlainText(v.value));
+}
+
+void LaminationForm::HandOver() {
+  DesignContext& ctx = tools_.ctx;
+  EnsureDesignInput(ctx);
+  // The wizard is re-read for every write: its own behaviours run on each one.
+  const auto copy = [&](std::string_view box) {
+    const std::string name(box);
+    EnsureDesignInput(ctx).SetText(name, Text(name));
+  };
+  const auto below = [&](const char* box, double threshold) {
+    if (Number(box) >= threshold) return false;
+    ctx.host.Message(kUnreasonable, "", MsgIcon::None, MsgButtons::Ok);
+    return true;
+  };
+  for (std::string_view box : kHandedOver) copy(box);
+
+  if (statorSlot() == StatorSlotShape::FlatBottom) {
+    EnsureDesignInput(ctx).Select(StatorSlotShape::FlatBottom);
+    if (below("TxtW13", 0.1)) return;
+    copy("TxtW13");
+  } else {
+    EnsureDesignInput(ctx).Select(StatorSlotShape::Pear);
+    if (below("TxtR13", 0.05)) return;
+    copy("TxtR13");
+  }
+
+  const RotorSlotShape rotor = rotorSlot();
+  EnsureDesignInput(ctx).Select(rotor);
+  switch (rotor) {
+    case RotorSlotShape::Round:
+      for (std::string_view box : kRoundRotorBoxes) copy(box);
+      break;
+    case RotorSlotShape::Pear:
+      for (std::string_view box : {"TxtW20lx", "Txtd20lx", "Txtr21lx", "Txtd24lx"}) copy(box);
+      if (below("Txtr23lx", 0.05)) return;
+      copy("Txtr23lx");
+      break;
+    case RotorSlotShape::FlatBottom:
+      for (std::string_view box : {"TxtW20pd", "Txtd20pd", "Txtd21pd", "Txtd24pd", "TxtW21pd"}) copy(box);
+      if (below("TxtW23pd", 0.1)) return;
+      copy("TxtW23pd");
+      break;
+  }
+  ctx.host.ShowWindow(WindowId::InData);
+  ctx.host.HideWindow(WindowId::Sheet);
+}
+
+}  // namespace veltrano

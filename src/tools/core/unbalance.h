@@ -1,0 +1,36 @@
+// Permitted residual unbalance (`FrmPingHeng`, "允许不平衡量计算"): from the balance quality
+// grade G (mm/s), the rotor mass m (kg), its outer diameter D (mm) and the speed n (r/min), the
+// permitted unbalance as a mass in grams at the rotor's outer radius on each of its two ends,
+// U = 9550·G·m/(D·n).
+#pragma once
+#include <array>
+#include <optional>
+#include <string>
+
+#include "model/form.h"
+#include "model/types.h"
+#include "tools/core/tool_forms.h"
+
+namespace veltrano {
+
+// The balance quality grades G 0.4 to G 4000 offered in the list.
+inline constexpr std::array<const char*, 11> kBalanceGrades{
+    "0.4", "1", "2.5", "6.3", "16", "40", "100", "250", "630", "1600", "4000"};
+
+// U in g per end; std::nullopt when it cannot be computed.
+std::optional<Single> PermittedUnbalance(Single G, Single m, Single D, Single n);
+// U as the result box shows it: eight decimal places.
+std::string UnbalanceText(Single U);
+
+class UnbalanceForm : public Form {
+ public:
+  explicit UnbalanceForm(ToolForms& tools);
+
+  // "计  算": checks, then the result into Text1(3).
+  void Compute();
+
+ private:
+  ToolForms& tools_;
+};
+
+}  // namespace veltrano

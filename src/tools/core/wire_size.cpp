@@ -1,0 +1,84 @@
+#include "tools/core/wire_size.h"
+
+#include "model/checked.h"
+#include "model/numbers.h"
+#include "tools/core/tool_form.h"
+
+namespace veltrano {
+namespace {
+
+constexpr std::size_t kResultCharacters = 6;
+
+}  // namespace
+
+double CopperArea(double d, double count) { return Pi * (d / 2) * (d / 2) * count; }
+
+std::optional<double> DiameterForArea(double area, double count) {
+  double d = 0;
+  if (!Step(d, [&] { return 2 * Sqrt(Div(area, count * Pi)); })) return std::nullopt;
+  return d;
+}
+
+std::optional<double> SameAreaDiameter(double d, double cFrom, double cTo) {
+  double out = 0;
+  if (!Step(out, [&] { return Div(d * Sqrt(cFrom), Sqrt(cTo)); })) return std::nullopt;
+  return out;
+}
+
+WireSizeForm::WireSizeForm(ToolForms&) {
+  constexpr KeyFilter D = KeyFilter::Decimal;
+  constexpr KeyFilter I = KeyFilter::Integer;
+  Add(ToolBox("TxtGeng1", "", I, -1, "1", "根"));
+  Add(ToolBox("TxtDm1", "", D, -1, "", "mm"));
+  Add(ToolBox("TxtGeng2", "", I, -1, "2", "根"));
+  Add(ToolBox("TxtDm2", "", D, -1, "", "mm"));
+  Add(ToolBox("TxtGeng3", "", I, -1, "1", "根"));
+  Add(ToolBox("TxtDm3", "", D, -1, "", "mm"));
+  Add(ToolBox("TxtGeng4", "", I, -1, "2", "根"));
+  Add(ToolBox("TxtDm4", "", D, -1, "", "mm"));
+  Add(ToolBox("Text2", "", I, -1, "1", "根"));
+  Add(ToolBox("Text1", "", D, -1, "", "mm"));
+  Add(ToolButton("Image1", "→"));
+  Add(ToolButton("Image2", "←"));
+  Add(ToolButton("Image3", "→"));
+  Add(ToolButton("Image4", "←"));
+  OnChange("Image1", [this] { LeftToRight(); });
+  OnChange("Image2", [this] { RightToLeft(); });
+  OnChange("Image3", [this] { TwoIntoOne(); });
+  OnChange("Image4", [this] { OneIntoTwo(); });
+}
+
+void WireSizeForm::WriteCut(const char* box, std::optional<double> value, bool signedForm) {
+  if (value) SetText(box, signedForm ? SignedText(*value) : PlainText(*value));
+  SetText(box, FirstCharacters(Text(box), kResultCharacters));
+}
+
+void WireSizeForm::LeftToRight() {
+  WriteCut("TxtDm2", SameAreaDiameter(Number("TxtDm1"), Number("TxtGeng1"), Number("TxtGeng2")),
+           true);
+}
+
+void WireSizeForm::RightToLeft() {
+  WriteCut("TxtDm1", SameAreaDiameter(Number("TxtDm2"), Number("TxtGeng2"), Number("TxtGeng1")),
+           true);
+}
+
+void WireSizeForm::TwoIntoOne() {
+  const double A = CopperArea(Number("TxtDm3"), Number("TxtGeng3")) +
+                   CopperArea(Number("TxtDm4"), Number("TxtGeng4"));
+  WriteCut("Text1", DiameterForArea(A, Number("Text2")), false);
+}
+
+void WireSizeForm::OneIntoTwo() {
+  const double A = CopperArea(Number("Text1"), Number("Text2"));
+  const double A3 = CopperArea(Number("TxtDm3"), Number("TxtGeng3"));
+  const double A4 = CopperArea(Number("TxtDm4"), Number("TxtGeng4"));
+  if (A == 0 || (A3 == 0 && A4 == 0)) return;
+  if (A3 == 0) {
+    WriteCut("TxtDm3", DiameterForArea(A - A4, Number("TxtGeng3")), false);
+  } else {  // the second size, whatever TxtDm4 holds
+    WriteCut("TxtDm4", DiameterForArea(A - A3, Number("TxtGeng4")), false);
+  }
+}
+
+}  // namespace veltrano

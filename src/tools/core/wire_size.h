@@ -1,0 +1,38 @@
+// Wire-size conversion (`FrmDm`, "线径换算"): round wires of equal total copper cross-section.
+// Parallel wires of one size into parallel wires of another size (`Image1` left to right,
+// `Image2` back), and two sizes into one size (`Image3`) or one size into two (`Image4`).
+// Diameters are bare diameters in mm, counts numbers of parallel wires; a cross-section is
+// π·(d/2)²·count. Each result is cut to its first six characters.
+#pragma once
+#include <optional>
+
+#include "model/form.h"
+#include "tools/core/tool_forms.h"
+
+namespace veltrano {
+
+// The cross-section of `count` wires of diameter `d`, mm².
+double CopperArea(double d, double count);
+// The diameter of `count` wires that carry the copper area `area`; std::nullopt when it
+// cannot be computed (a count of 0, a negative value under the root).
+std::optional<double> DiameterForArea(double area, double count);
+// d·√cFrom/√cTo: `cFrom` wires of diameter d as `cTo` wires of one size.
+std::optional<double> SameAreaDiameter(double d, double cFrom, double cTo);
+
+class WireSizeForm : public Form {
+ public:
+  explicit WireSizeForm(ToolForms& tools);
+
+  // The four clickable pictures.
+  void LeftToRight();  // Image1
+  void RightToLeft();  // Image2
+  void TwoIntoOne();   // Image3
+  void OneIntoTwo();   // Image4
+
+ private:
+  // Writes `value` (when there is one) in the signed or the plain text form, then cuts the
+  // box's text to six characters.
+  void WriteCut(const char* box, std::optional<double> value, bool signedForm);
+};
+
+}  // namespace veltrano

@@ -1,0 +1,261 @@
+// The lamination tool: checks with their field-named titles, the proposals of every slot shape
+// for the worked lamination (S1 24, Di1 6, p 4, D1 11, g 0.025, S2 30, Di2 2), and the hand-over
+// to the wizard with its refusal thresholds. Expected values from the worked-values page and an
+// independent script of the formulas (single-precision storage, double arithmetic).
+#include <map>
+
+#include "engine/forms/forms.h"
+#include "model/design_input.h"
+#include "tools/core/lamination.h"
+#include "tools_fixture.h"
+
+namespace veltrano {
+namespace {
+
+class LaminationTest : public test::ToolsTest {
+ protected:
+  LaminationForm& sheet = EnsureLaminationForm(tools);
+
+  void FillWorkedCase() {
+    Fill(sheet, {{"TxtS1", "24"}, {"TxtDi1", "6"}, {"Txtp", "4"}, {"TxtD1", "11"}, {"Txtg", "0.025"},
+                 {"TxtS2", "30"}, {"TxtDi2", "2"}});
+  }
+  void Compute(const char* stator, const char* rotor, const char* opening = "OptKai") {
+    sheet.Select(stator);
+    sheet.Select(rotor);
+    sheet.Select(opening);
+    sheet.Click("CmdOK");
+  }
+};
+
+TEST_F(LaminationTest, DefaultsSelectPearShapesAndGreyTheOthers) {
+  EXPECT_EQ(sheet.statorSlot(), StatorSlotShape::Pear);
+  EXPECT_EQ(sheet.rotorSlot(), RotorSlotShape::Pear);
+  EXPECT_EQ(sheet.opening(), RotorSlotOpening::Open);
+  EXPECT_TRUE(test::ToolsTest::Written(sheet).empty());
+  EXPECT_TRUE(sheet.Get("TxtR13").enabled);
+  EXPECT_FALSE(sheet.Get("TxtW13").enabled);
+  EXPECT_EQ(sheet.Get("TxtW13").backColour, kButtonFace);
+  for (const char* b : {"TxtW20lx", "Txtr23lx"}) EXPECT_TRUE(sheet.Get(b).enabled) << b;
+  for (const char* b : {"TxtW20pd", "TxtW23pd", "TxtW20yx", "Txtr21yx"}) EXPECT_FALSE(sheet.Get(b).enabled) << b;
+
+  sheet.Select("OptDingpd");
+  sheet.Select("OptZhuanyx");
+  EXPECT_FALSE(sheet.Get("TxtR13").enabled);
+  EXPECT_EQ(sheet.Get("TxtR13").backColour, kButtonFace);
+  EXPECT_TRUE(sheet.Get("TxtW13").enabled);
+  EXPECT_EQ(sheet.Get("TxtW13").backColour, kDefaultColour);
+  for (const char* b : {"TxtW20lx", "TxtW20pd", "Txtd24pd"}) EXPECT_FALSE(sheet.Get(b).enabled) << b;
+  EXPECT_TRUE(sheet.Get("Txtr21yx").enabled);
+}
+
+TEST_F(LaminationTest, ProposalsOfEveryShapeForTheWorkedLamination) {
+  struct Case {
+    const char* stator;
+    const char* rotor;
+    const char* opening;
+    std::map<std::string, std::string> expected;  // every box with a text afterwards
+  } cases[] = {
+      {"OptDingpd", "OptZhuanyx", "OptKai",
+       {{"TxtW10", "0.2"}, {"Txtd10", "0.07"}, {"Txtd11", "0.09"}, {"TxtW11", "0.37"},
+        {"Txtd14", "1.47"}, {"TxtW13", "0.75"},
+        {"TxtW20yx", "0.08"}, {"Txtd20yx", "0.09"}, {"Txtr21yx", "0.12"}}},
+      {"OptDinglx", "OptZhuanlx", "OptKai",
+       {{"TxtW10", "0.2"}, {"Txtd10", "0.07"}, {"Txtd11", "0.09"}, {"TxtR13", "0.34"},
+        {"Txtd14", "1.2"}, {"TxtW11", "0.36"},
+        {"TxtW20lx", "0.08"}, {"Txtd20lx", "0.09"}, {"Txtr21lx", "0.12"}, {"Txtd24lx", "0.89"},
+        {"Txtr23lx", "0.03"}}},
+      // flat rotor: the upper part t is the d21 written (1.5·d20 cut), so d20 + d21 + d24
+      // is the depth that W23 is computed at
+      {"OptDinglx", "OptZhuanpd", "OptKai",
+       {{"TxtW10", "0.2"}, {"Txtd10", "0.07"}, {"Txtd11", "0.09"}, {"TxtR13", "0.34"},
+        {"Txtd14", "1.2"}, {"TxtW11", "0.36"},
+        {"TxtW20pd", "0.08"}, {"Txtd20pd", "0.09"}, {"Txtd21pd", "0.13"}, {"Txtd24pd", "0.89"},
+        {"TxtW21pd", "0.28"}, {"TxtW23pd", "0.06"}}},
+      {"OptDinglx", "OptZhuanyx", "OptBi",
+       {{"TxtW10", "0.2"}, {"Txtd10", "0.07"}, {"Txtd11", "0.09"}, {"TxtR13", "0.34"},
+        {"Txtd14", "1.2"}, {"TxtW11", "0.36"},
+        {"TxtW20yx", "0"}, {"Txtd20yx", "0.02"}, {"Txtr21yx", "0.13"}}},
+      {"OptDinglx", "OptZhuanlx", "OptBi",
+       {{"TxtW10", "0.2"}, {"Txtd10", "0.07"}, {"Txtd11", "0.09"}, {"TxtR13", "0.34"},
+        {"Txtd14", "1.2"}, {"TxtW11", "0.36"},
+        {"TxtW20lx", "0"}, {"Txtd20lx", "0.02"}, {"Txtr21lx", "0.13"}, {"Txtd24lx", "0.95"},
+        {"Txtr23lx", "0.03"}}},
+  };
+  const std::map<std::string, std::string> inputs{{"TxtS1", "24"}, {"TxtDi1", "6"}, {"Txtp", "4"},
+                                                  {"TxtD1", "11"}, {"Txtg", "0.025"},
+                                                  {"TxtS2", "30"}, {"TxtDi2", "2"}};
+  for (const Case& c : cases) {
+    DiscardToolForm(tools, WindowId::Sheet);
+    LaminationForm& form = EnsureLaminationForm(tools);
+    for (const auto& [box, text] : inputs) form.SetText(box, text);
+    form.Select(c.stator);
+    form.Select(c.rotor);
+    form.Select(c.opening);
+    form.Click("CmdOK");
+    std::map<std::string, std::string> expected = c.expected;
+    expected.insert(inputs.begin(), inputs.end());
+    EXPECT_EQ(Written(form), expected) << c.stator << " " << c.rotor << " " << c.opening;
+  }
+  EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(LaminationTest, TwoPolesTakeHalfTheRotorInnerDiameter) {
+  FillWorkedCase();
+  sheet.SetText("Txtp", "2");
+  Compute("OptDinglx", "OptZhuanlx");
+  EXPECT_FLOAT_EQ(sheet.work().Di2, 1.0f);
+  EXPECT_EQ(sheet.Text("Txtr21lx"), "0.15");
+  EXPECT_EQ(sheet.Text("Txtd24lx"), "0.86");
+  EXPECT_EQ(sheet.Text("Txtr23lx"), "0.06");
+}
+
+TEST_F(LaminationTest, EmptyD1xIsARoundLamination) {
+  FillWorkedCase();
+  Compute("OptDinglx", "OptZhuanlx");
+  EXPECT_FLOAT_EQ(sheet.work().D1ef, 11.0f);
+  sheet.SetText("TxtD1x", "12.5");
+  sheet.Click("CmdOK");
+  EXPECT_FLOAT_EQ(sheet.work().D1ef, 11.5f);
+}
+
+TEST_F(LaminationTest, ChecksStopAtTheFirstBadFieldWithItsNameAsTitle) {
+  struct Case {
+    const char* box;
+    const char* text;
+    const char* message;
+    const char* title;
+  } cases[] = {
+      {"TxtS1", "", "S1应输入数据，请重新输入", "定子槽数输入错误"},
+      {"TxtS1", "40000", "S1应输入数据，请重新输入", "定子槽数输入错误"},  // beyond 16 bits
+      {"TxtDi1", "", "Di1应输入数据，请重新输入", "定子内径输入错误"},
+      {"Txtp", "3", "p应输入偶数，请重新输入", "极数输入错误"},
+      {"Txtp", "0", "p应输入偶数，请重新输入", "极数输入错误"},
+      {"TxtD1", "abc", "应输入数据，请重新输入", "定子直径输入错误"},
+      {"TxtD1x", "1E39", "D1x输入数据错误，请重新输入", "X向尺寸输入错误"},  // beyond single
+      {"Txtg", "0.31", "g输入数据错误或没有输入，请重新输入", "气隙尺寸输入错误"},
+      {"Txtg", "", "g输入数据错误或没有输入，请重新输入", "气隙尺寸输入错误"},
+      {"TxtS2", "", "S2应输入数据，请重新输入", "转子槽数输入错误"},
+      {"TxtDi2", "0", "Di2应输入数据，请重新输入", "转子内径输入错误"},
+  };
+  for (const Case& c : cases) {
+    DiscardToolForm(tools, WindowId::Sheet);
+    LaminationForm& form = EnsureLaminationForm(tools);
+    Fill(form, {{"TxtS1", "24"}, {"TxtDi1", "6"}, {"Txtp", "4"}, {"TxtD1", "11"},
+                {"Txtg", "0.025"}, {"TxtS2", "30"}, {"TxtDi2", "2"}});
+    form.SetText(c.box, c.text);
+    host.messages.clear();
+    host.pages.clear();
+    form.Click("CmdOK");
+    ASSERT_EQ(host.messages.size(), 1u) << c.box << "=" << c.text;
+    EXPECT_EQ(host.messages[0].text, c.message);
+    EXPECT_EQ(host.messages[0].title, c.title);
+    EXPECT_EQ(host.messages[0].icon, MsgIcon::Exclamation);
+    ASSERT_EQ(host.pages.size(), 1u);
+    EXPECT_EQ(host.pages[0].window, WindowId::Sheet);
+    EXPECT_EQ(host.pages[0].page, LaminationForm::kPageInput);
+    EXPECT_EQ(host.pages[0].control, c.box);
+    EXPECT_TRUE(host.pages[0].selectText);
+    EXPECT_EQ(form.Text("TxtW10"), "") << "nothing proposed after a refusal";
+  }
+}
+
+TEST_F(LaminationTest, AirGapBoundIsComparedInSinglePrecision) {
+  FillWorkedCase();
+  sheet.SetText("Txtg", "0.3");
+  sheet.Click("CmdOK");
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(sheet.Text("TxtW10"), "0.2");
+}
+
+TEST_F(LaminationTest, NegativeNumbersPassTheZeroTests) {
+  FillWorkedCase();
+  sheet.SetText("TxtDi2", "-2");
+  sheet.Click("CmdOK");
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_FALSE(sheet.Text("Txtd24lx").empty());
+}
+
+TEST_F(LaminationTest, EnterInD1xMovesOnAlsoWhenEmpty) {
+  EXPECT_TRUE(sheet.Key("TxtD1x", kKeyEnter).sendTab);
+  EXPECT_FALSE(sheet.Key("TxtD1x", kKeyEnter).accept);
+  EXPECT_FALSE(sheet.Key("TxtD1", kKeyEnter).sendTab);  // the filter's rule: empty stays
+  EXPECT_FALSE(sheet.Key("TxtS1", U'.').accept);
+  EXPECT_TRUE(sheet.Key("TxtDi1", U'.').accept);
+  EXPECT_TRUE(sheet.Key("TxtD1x", U'5').accept);
+}
+
+// --- hand-over ---
+
+TEST_F(LaminationTest, HandOverWritesTheWizardAndShowsIt) {
+  FillWorkedCase();
+  sheet.SetText("TxtD1x", "11.2");
+  Compute("OptDingpd", "OptZhuanyx");
+  sheet.Click("CmdWire");
+  ASSERT_TRUE(ctx.input);  // created with its defaults
+  const DesignInput& in = *ctx.input;
+  EXPECT_EQ(in.statorSlot(), StatorSlotShape::FlatBottom);
+  EXPECT_EQ(in.rotorSlot(), RotorSlotShape::Round);
+  EXPECT_TRUE(in.Get("TxtW13").enabled);
+  for (const char* box : {"TxtD1", "TxtDi1", "TxtD1x", "Txtp", "Txtg", "TxtDi2", "TxtS1", "TxtS2",
+                          "TxtW10", "Txtd10", "Txtd11", "TxtW11", "Txtd14", "TxtW13", "TxtW20yx",
+                          "Txtd20yx", "Txtr21yx"})
+    EXPECT_EQ(in.Text(box), sheet.Text(box)) << box;
+  EXPECT_EQ(in.Text("TxtD1y"), "11");  // the wizard's own copy of D1
+  EXPECT_EQ(in.Text("TxtR13"), "");
+  EXPECT_EQ(host.events, (std::vector<std::string>{"show FrmInData", "hide FrmSheet"}));
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_TRUE(tools.sheet);  // only hidden: a later showing finds the same values
+}
+
+TEST_F(LaminationTest, HandOverRefusesProposalsBelowTheirThresholds) {
+  struct Case {
+    const char* stator;
+    const char* rotor;
+    const char* box;
+    const char* text;
+    bool refused;
+  } cases[] = {
+      {"OptDingpd", "OptZhuanyx", "TxtW13", "0.09", true},
+      {"OptDingpd", "OptZhuanyx", "TxtW13", "0.1", false},
+      {"OptDinglx", "OptZhuanyx", "TxtR13", "0.049", true},
+      {"OptDinglx", "OptZhuanyx", "TxtR13", "0.05", false},
+      {"OptDinglx", "OptZhuanlx", "Txtr23lx", "0.03", true},  // the worked case's own r23
+      {"OptDinglx", "OptZhuanlx", "Txtr23lx", "0.05", false},
+      {"OptDinglx", "OptZhuanpd", "TxtW23pd", "", true},  // a shape chosen after "确 定"
+      {"OptDinglx", "OptZhuanpd", "TxtW23pd", "0.1", false},
+      {"OptDinglx", "OptZhuanyx", "Txtr21yx", "", false},  // no rotor test for a round slot
+  };
+  for (const Case& c : cases) {
+    DiscardToolForm(tools, WindowId::Sheet);
+    DiscardDesignInput(ctx);
+    LaminationForm& form = EnsureLaminationForm(tools);
+    Fill(form, {{"TxtS1", "24"}, {"TxtDi1", "6"}, {"Txtp", "4"}, {"TxtD1", "11"},
+                {"Txtg", "0.025"}, {"TxtS2", "30"}, {"TxtDi2", "2"}});
+    form.Click("CmdOK");  // pear and pear
+    form.Select(c.stator);
+    form.Select(c.rotor);
+    form.SetText(c.box, c.text);
+    host.messages.clear();
+    host.events.clear();
+    form.Click("CmdWire");
+    const std::string what = std::string(c.box) + "=" + c.text;
+    if (c.refused) {
+      ASSERT_EQ(host.messages.size(), 1u) << what;
+      EXPECT_EQ(host.messages[0].text, "数据不合理，请先调整！");
+      EXPECT_EQ(host.messages[0].title, "");  // the program's title
+      EXPECT_TRUE(host.events.empty()) << what << ": the wizard stays hidden, the tool shown";
+      EXPECT_EQ(ctx.input->Text("TxtD1"), "11") << "copies before the stop stay";
+      if (*c.text) {
+        EXPECT_NE(ctx.input->Text(c.box), c.text) << what;
+      }
+    } else {
+      EXPECT_TRUE(host.messages.empty()) << what;
+      EXPECT_EQ(host.events.size(), 2u) << what;
+      EXPECT_EQ(ctx.input->Text(c.box), c.text) << what;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace veltrano
