@@ -2,6 +2,10 @@
 // (unattended, page 0 of the winding window), and prints everything the run left behind.
 //
 //   design-run [--date MM-DD-YYYY] FILE.design
+//   design-run --tool NAME [OPTION=VALUE ...] [BOX=TEXT ...] [--answer TEXT ...]
+//
+// The second form runs one auxiliary tool headless (tool_run.cpp says how). The rest of this
+// comment is about the first.
 //
 // The road:
 //   1. the file's [DesignInput] into the wizard's form, then the wizard's Next button (the
@@ -54,11 +58,14 @@
 #include "model/context.h"
 #include "model/numbers.h"
 #include "temp_dir.h"
+#include "tool_run.h"
 
 namespace veltrano {
 namespace {
 
-constexpr const char* kUsage = "usage: design-run [--date MM-DD-YYYY] FILE.design\n";
+constexpr const char* kUsage =
+    "usage: design-run [--date MM-DD-YYYY] FILE.design\n"
+    "       design-run --tool NAME [OPTION=VALUE ...] [BOX=TEXT ...] [--answer TEXT ...]\n";
 
 struct Options {
   std::string file;
@@ -237,6 +244,11 @@ int Run(const Options& o) {
 }  // namespace veltrano
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string_view(argv[1]) == "--tool") {
+    const int status = veltrano::RunTool(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
+    if (status == 2) std::cerr << veltrano::kUsage;
+    return status;
+  }
   const std::optional<veltrano::Options> options = veltrano::ParseArguments(argc, argv);
   if (!options) {
     std::cerr << veltrano::kUsage;
