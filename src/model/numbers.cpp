@@ -9,14 +9,13 @@
 
 namespace veltrano {
 
-Double ReadNumber(std::string_view text, bool* overflow) {
-  if (overflow) *overflow = false;
-  // Drop blanks, tabs and line feeds wherever they stand.
-  std::string s;
-  s.reserve(text.size());
-  for (char c : text) {
-    if (c != ' ' && c != '\t' && c != '\n' && c != '\r') s.push_back(c);
-  }
+namespace {
+
+// The number at the start of `s` in the grammar of the boxes: an optional sign, digits with at
+// most one decimal point, an optional exponent (E or e, optional sign, digits; an exponent
+// without digits is not part of the number). Returns the characters of the number (empty when
+// there are no digits) and leaves `used` at the first character after it.
+std::string ScanNumber(std::string_view s, std::size_t& used) {
   std::size_t i = 0;
   std::string num;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) num.push_back(s[i++]);
@@ -35,7 +34,8 @@ Double ReadNumber(std::string_view text, bool* overflow) {
     }
     ++i;
   }
-  if (!digits) return 0.0;
+  used = i;
+  if (!digits) return {};
   if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
     std::size_t j = i + 1;
     std::string ex = "e";
@@ -45,16 +45,54 @@ Double ReadNumber(std::string_view text, bool* overflow) {
       ex.push_back(s[j++]);
       exDigits = true;
     }
-    if (exDigits) num += ex;
+    if (exDigits) {
+      num += ex;
+      used = j;
+    }
   }
+  return num;
+}
+
+// The value of a scanned number; std::nullopt when a double cannot hold it. An underflow reads
+// as the tiny (or zero) value strtod gives.
+std::optional<Double> ValueOf(const std::string& num) {
   errno = 0;
   char* end = nullptr;
   double v = std::strtod(num.c_str(), &end);
-  if (!std::isfinite(v) || (errno == ERANGE && std::fabs(v) > 1.0)) {
+  if (!std::isfinite(v) || (errno == ERANGE && std::fabs(v) > 1.0)) return std::nullopt;
+  return v;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+}  // namespace
+
+Double ReadNumber(std::string_view text, bool* overflow) {
+  if (overflow) *overflow = false;
+  // Drop blanks, tabs and line feeds wherever they stand.
+  std::string s;
+  s.reserve(text.size());
+  for (char c : text) {
+    if (!IsBlank(c)) s.push_back(c);
+  }
+  std::size_t used = 0;
+  const std::string num = ScanNumber(s, used);
+  if (num.empty()) return 0.0;
+  const std::optional<Double> v = ValueOf(num);
+  if (!v) {
     if (overflow) *overflow = true;
     return 0.0;
   }
-  return v;  // an underflow reads as the tiny (or zero) value strtod gives
+  return *v;
+}
+
+std::optional<Double> ReadWholeNumber(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  std::size_t used = 0;
+  const std::string num = ScanNumber(text, used);
+  if (num.empty() || used != text.size()) return std::nullopt;
+  return ValueOf(num);
 }
 
 Double CInt(Double x) { return std::nearbyint(x); }  // default rounding mode: half to even

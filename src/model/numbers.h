@@ -20,6 +20,11 @@ namespace veltrano {
 // double; the value is then 0.
 Double ReadNumber(std::string_view text, bool* overflow = nullptr);
 
+// A text that is one number as a whole: blanks, tabs and line feeds around it, then the number
+// in the grammar above and nothing else ("12", " 12.5 ", "-1e3"). std::nullopt for anything else
+// ("12abc", "abc", "1 2", an empty text) and for a number a double cannot hold.
+std::optional<Double> ReadWholeNumber(std::string_view text);
+
 // An integer field: the leading number rounded half to even into 16 bits. std::nullopt when
 // the value cannot be held (outside -32768 ... 32767, or an overflowing number), so that the
 // field's own check can refuse it.

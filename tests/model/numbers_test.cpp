@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <optional>
 
 #include "model/numbers.h"
 
@@ -29,6 +30,27 @@ TEST(ReadNumber, OverflowIsReported) {
   EXPECT_TRUE(overflow);
   ReadNumber("1E300", &overflow);
   EXPECT_FALSE(overflow);
+}
+
+// An answer read as a whole: the number and nothing else, blanks around it allowed; inner blanks,
+// trailing text, a dangling exponent or an overflowing number make it no number at all.
+TEST(ReadWholeNumber, TheWholeTextOrNothing) {
+  struct Case {
+    const char* text;
+    std::optional<double> value;
+  } cases[] = {
+      {"12", 12},        {"12.5", 12.5},         {" 12 ", 12},        {"\t-0.5\r\n", -0.5},
+      {"+.25", 0.25},    {"12.", 12},            {"1e3", 1000},       {"2E-2", 0.02},
+      {"0", 0},          {"", std::nullopt},     {"   ", std::nullopt}, {"abc", std::nullopt},
+      {"12abc", std::nullopt}, {"1 2", std::nullopt}, {"1.2.3", std::nullopt},
+      {".", std::nullopt}, {"-", std::nullopt},  {"3e", std::nullopt}, {"5e-x", std::nullopt},
+      {"1E400", std::nullopt}, {"x12", std::nullopt}, {"1,5", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const std::optional<Double> got = ReadWholeNumber(c.text);
+    ASSERT_EQ(got.has_value(), c.value.has_value()) << '"' << c.text << '"';
+    if (got) EXPECT_DOUBLE_EQ(*got, *c.value) << '"' << c.text << '"';
+  }
 }
 
 TEST(ReadInteger, HalvesToEvenAndRangeChecked) {
