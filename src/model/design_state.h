@@ -269,6 +269,7 @@ using IntegerArray11 = std::array<Integer, 11>;
   X(Single, C1)            /* uF, run capacitor of the capacitor-run auxiliary search */        \
   X(Single, CLast)         /* uF, capacitance last taken from the winding window */             \
   X(Single, C1Keep)        /* uF, run capacitor kept while a two-value start uses C1 + C2 */    \
+  X(Single, C2)            /* uF, start capacitor of a two-value motor, proposed again */       \
   /* auxiliary winding check */                                                                \
   X(Single, YmaxA)         /* slots, half-span of the outermost auxiliary coil */              \
   X(Single, SumNSpanA)     /* turns x span summed over the auxiliary coils of a check */       \

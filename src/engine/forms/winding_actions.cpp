@@ -6,6 +6,7 @@
 #include "engine/performance/maximum_points.h"
 #include "engine/performance/no_load.h"
 #include "engine/performance/rated_point.h"
+#include "engine/performance/starting.h"
 #include "engine/record/record_writer.h"
 
 namespace veltrano {
@@ -38,9 +39,7 @@ void RunCalcTwoWindingRatedPoint(DesignContext& ctx) { CalcTwoWindingRatedPoint(
 void RunDrawTwoWindingPerformanceCurves(DesignContext&) {
   // will run DrawTwoWindingPerformanceCurves
 }
-void RunCalcStartingPerformance(DesignContext&) {
-  // will run CalcStartingPerformance
-}
+void RunCalcStartingPerformance(DesignContext& ctx) { CalcStartingPerformance(ctx); }
 
 void RunQuickDesignButton(DesignContext&) {
   // will run the quick automatic design chain of the button Command12

@@ -1,0 +1,191 @@
+#include "engine/performance/starting.h"
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "engine/forms/forms.h"
+#include "engine/magnetic/magnetic_circuit.h"
+#include "engine/performance/circuit_model.h"
+#include "engine/performance/locked_rotor.h"
+#include "engine/windings/aux_winding.h"
+#include "engine/windings/capacitor.h"
+#include "model/checked.h"
+#include "model/numbers.h"
+
+namespace veltrano {
+namespace {
+
+constexpr const char* kPromptTitle = "起动性能计算";
+constexpr const char* kResistorPrompt =
+    "请输入付绕组串联的电阻值  单位：欧姆\n\n如果没有外面另外串联的电阻，请直接按回车。";
+constexpr const char* kStartCapacitorPrompt = "请输入起动电容值C2=";
+// Where the input boxes stand on the screen, twips from the left and from the top.
+constexpr int kPromptLeft = 2345;
+constexpr int kPromptTop = 30;
+
+// What the auxiliary branch holds: the capacitance (uF) and the reactance and series
+// resistance (ohm) the circuit models read.
+struct Branch {
+  Single C = 0.0f;
+  Single Xc = 0.0f;
+  Single Rc = 0.0f;
+};
+Branch BranchOf(const DesignState& s) { return {s.C, s.Xc, s.Rc}; }
+void PutBranch(DesignState& s, const Branch& b) {
+  s.C = b.C;
+  s.Xc = b.Xc;
+  s.Rc = b.Rc;
+}
+
+// The external series resistor of a resistance-start motor, ohm: asked for on the winding
+// pages (an answer that is no number gives none), none in the quick design. It goes into the
+// branch in place of a capacitor.
+Single PutSeriesResistor(DesignContext& ctx, bool unattended) {
+  Single r = 0.0f;
+  if (!unattended)
+    r = ReadStartingAnswer(
+            ctx.host.InputBox(kResistorPrompt, kPromptTitle, "0", kPromptLeft, kPromptTop))
+            .value_or(0.0f);
+  ctx.state.Rc = r;
+  ctx.state.Xc = 0.0f;
+  return r;
+}
+
+// A two-value motor starts on its run capacitor (the one its last check took from the window,
+// else that of the capacitor-run design) with the start capacitor C2 in parallel. C2 comes from
+// the box TxtC2 in the quick design; on the winding pages the prompt proposes the C2 of the
+// previous start (the box's value the first time) and an answer that is no number keeps it.
+void PutStartCapacitor(DesignContext& ctx, bool unattended) {
+  DesignState& s = ctx.state;
+  s.C1Keep = s.CLast != 0.0f ? s.CLast : s.C1;
+  if (unattended || s.C2 == 0.0f)
+    Step(s.C2, [&] { return EnsureWindingInput(ctx).Number("TxtC2"); });
+  if (!unattended) {
+    const std::string answer = ctx.host.InputBox(kStartCapacitorPrompt, kPromptTitle,
+                                                 PlainText(s.C2), kPromptLeft, kPromptTop);
+    if (const std::optional<Single> c2 = ReadStartingAnswer(answer)) s.C2 = *c2;
+  }
+  Step(s.C, [&] { return double(s.C1Keep) + s.C2; });
+  CalcCapacitor(ctx);
+}
+
+// --- the block ---
+
+// One line of the block: a line whose figures cannot be formed is left out.
+template <class F>
+void Line(F&& body) {
+  Steps(std::forward<F>(body));
+}
+
+// Int(x * 1000) / 1000: the figures are cut, not rounded.
+Single Cut3(Single x) {
+  Single v = 0.0f;
+  Store(v, Int(Checked(double(x) * 1000.0)) / 1000.0);
+  return v;
+}
+Double Cut3(Double x) { return Int(Checked(x * 1000.0)) / 1000.0; }
+// kgf cm to N m, cut to 0.001 N m.
+Single TorqueNm(Single t) {
+  Single v = 0.0f;
+  Store(v, Int(Checked(double(t) * 98.0)) / 1000.0);
+  return v;
+}
+
+}  // namespace
+
+// Starting block: starting current (A), input power (W) and power factor at start; starting
+// torque (N m) and by motor type the capacitor voltage at start (V, as held) with the rated
+// voltage or the start capacitor (uF), or the series resistor (ohm).
+void PrintStartingBlock(DesignContext& ctx, Single startCapacitor, Single seriesResistor) {
+  const DesignState& s = ctx.state;
+  const MotorType type = EnsureDesignInput(ctx).motorType();
+  const auto out = [&](std::initializer_list<PrintItem> items) {
+    ctx.auxPanel.Print(items);
+    ctx.sheet.Print(kFuChannel, items);
+  };
+  out({});
+  out({"起动性能"});
+  Line([&] {
+    // the input power of the line current at the power factor of the standstill point
+    const Double p1 = Cut3(double(s.Ist) * s.Cosc * s.U);
+    out({"    起动电流Isto=", Semi, Cut3(s.Ist), Semi, "A", Comma, "输入功率P1=", Semi, p1, Semi, "W",
+         Comma, "功率因数cos=", Semi, Cut3(s.Cosc)});
+  });
+  Line([&] {
+    const Single t = TorqueNm(s.Tst);
+    switch (type) {
+      case MotorType::YY:
+        out({"    起动转矩Tsto=", Semi, t, Semi, "N.m", Comma, "电容端电压Uc=", Semi, s.UcSt, Semi,
+             "V", Comma, "(额定电压U=", Semi, s.U, Semi, "V)"});
+        break;
+      case MotorType::YL:
+        out({"    起动转矩Tsto=", Semi, t, Semi, "N.m", Comma, "电容端电压Uc=", Semi, s.UcSt, Comma,
+             "起动电容C2=", Semi, s.C2, Semi, "uf"});
+        break;
+      case MotorType::YC:
+        out({"    起动转矩Tsto=", Semi, t, Semi, "N.m", Comma, "电容端电压Uc=", Semi, s.UcSt, Comma,
+             "起动电容C2=", Semi, startCapacitor, Semi, "uf"});
+        break;
+      case MotorType::YU:
+        out({"    起动转矩Tsto=", Semi, t, Semi, "N.m", Comma, "外串电阻", Semi, seriesResistor, Semi, "欧",
+             Comma, "(额定电压U=", Semi, s.U, Semi, "V)"});
+        break;
+    }
+  });
+}
+
+std::optional<Single> ReadStartingAnswer(std::string_view answer) {
+  const std::optional<Double> v = ReadWholeNumber(answer);
+  Single r = 0.0f;
+  if (!v || !Fits(r, *v)) return std::nullopt;
+  return r;
+}
+
+// Starting performance.
+// In: the motor type, the page of the winding window, the branch of the last auxiliary check;
+// for a two-value motor CLast or C1 and C2 (uF, or the box TxtC2).
+// Out: Ist (A), Tst (kgf cm), UcSt (V) of the locked-rotor point with the starting element;
+// Cosc and the two-winding point at standstill with it; Ke at that point's EMF ratio and the
+// magnetic circuit and auxiliary check redone with it; C1Keep and C2 of a two-value start.
+// A stop request makes the circuit calls return at once; the block is printed all the same,
+// from the values they leave.
+void CalcStartingPerformance(DesignContext& ctx) {
+  DesignState& s = ctx.state;
+  const MotorType type = EnsureDesignInput(ctx).motorType();
+  const bool unattended = EnsureWindingInput(ctx).CurrentPage() == WindingInput::kPageAuto;
+
+  // The starting element.
+  Single resistor = 0.0f;
+  if (type == MotorType::YU) resistor = PutSeriesResistor(ctx, unattended);
+  if (type == MotorType::YL) PutStartCapacitor(ctx, unattended);
+  const Branch start = BranchOf(s);
+
+  // Starting current, torque and capacitor voltage at standstill.
+  CalcStartingPoint(ctx);
+
+  // The EMF ratio at standstill, the magnetic circuit with it and the auxiliary winding again.
+  s.Slipc = kStandstillSlip;
+  CalcTwoWindingPoint(ctx);
+  s.Ke = s.Ke2;
+  CalcMagneticCircuit(ctx);
+  CheckAuxWinding(ctx);
+
+  // The power factor at start, with the starting element: the check has put the window's
+  // capacitor (or, for a resistance start, nothing) into the branch, which then goes back.
+  const Branch checked = BranchOf(s);
+  PutBranch(s, start);
+  s.Slipc = kStandstillSlip;
+  CalcTwoWindingPoint(ctx);
+  PutBranch(s, checked);
+
+  // A two-value motor runs on its run capacitor again.
+  if (type == MotorType::YL) {
+    s.C = s.C1Keep;
+    CalcCapacitor(ctx);
+  }
+
+  PrintStartingBlock(ctx, start.C, resistor);
+}
+
+}  // namespace veltrano
