@@ -1,7 +1,7 @@
 // design-run: runs one reference design headless, the way the quick automatic design runs it
 // (unattended, page 0 of the winding window), and prints everything the run left behind.
 //
-//   design-run [--date MM-DD-YYYY] FILE.design
+//   design-run [--date MM-DD-YYYY] [--starting] FILE.design
 //   design-run --tool NAME [OPTION=VALUE ...] [BOX=TEXT ...] [--answer TEXT ...]
 //
 // The second form runs one auxiliary tool headless (tool_run.cpp says how). The rest of this
@@ -20,7 +20,8 @@
 //   5. with the file's auxiliary wire and turns: the auxiliary page's check button with the
 //      auxiliary page chosen, back to page 0, and for the capacitor motors maximum, no-load and
 //      rated point on both windings;
-//   6. the locked-rotor point.
+//   6. the locked-rotor point; with --starting the starting performance in its place (on page
+//      0, so nothing is asked: no series resistor, the start capacitor of the box).
 // Every host question gets its default answer (message boxes OK or Yes, input boxes their
 // proposal). The block files are written into a temporary folder that is removed afterwards.
 //
@@ -53,6 +54,7 @@
 #include "engine/performance/maximum_points.h"
 #include "engine/performance/no_load.h"
 #include "engine/performance/rated_point.h"
+#include "engine/performance/starting.h"
 #include "engine/forms/wizard_form.h"
 #include "fake_host.h"
 #include "model/context.h"
@@ -64,12 +66,13 @@ namespace veltrano {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: design-run [--date MM-DD-YYYY] FILE.design\n"
+    "usage: design-run [--date MM-DD-YYYY] [--starting] FILE.design\n"
     "       design-run --tool NAME [OPTION=VALUE ...] [BOX=TEXT ...] [--answer TEXT ...]\n";
 
 struct Options {
   std::string file;
   std::optional<CalendarDate> date;
+  bool starting = false;  // the starting performance in place of the bare locked-rotor point
 };
 
 // "MM-DD-YYYY" with a month 1 ... 12 and a day 1 ... 31.
@@ -96,6 +99,8 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
       if (i + 1 >= argc) return std::nullopt;
       o.date = ParseDate(argv[++i]);
       if (!o.date) return std::nullopt;
+    } else if (arg == "--starting") {
+      o.starting = true;
     } else if (!arg.empty() && arg[0] == '-') {
       return std::nullopt;
     } else if (o.file.empty()) {
@@ -121,7 +126,8 @@ WindingInput& Winding(DesignContext& ctx) { return EnsureWindingInput(ctx); }
 
 // Steps 2 to 6 of the road, once the intake has accepted the design. Returns the errors of the
 // winding fields.
-std::vector<std::string> RunWindingRoad(DesignContext& ctx, const DesignFile& file) {
+std::vector<std::string> RunWindingRoad(DesignContext& ctx, const DesignFile& file,
+                                        const Options& o) {
   std::vector<std::string> errors = ApplyWindingInput(file, Winding(ctx));
   const MotorType type = EnsureDesignInput(ctx).motorType();
 
@@ -150,7 +156,11 @@ std::vector<std::string> RunWindingRoad(DesignContext& ctx, const DesignFile& fi
       CalcTwoWindingRatedPoint(ctx);
     }
   }
-  CalcStartingPoint(ctx);
+  if (o.starting) {
+    CalcStartingPerformance(ctx);
+  } else {
+    CalcStartingPoint(ctx);
+  }
   return errors;
 }
 
@@ -224,7 +234,7 @@ int Run(const Options& o) {
       std::cerr << o.file << ": the input intake refused the design\n";
       status = 1;
     } else {
-      std::vector<std::string> more = RunWindingRoad(ctx, file);
+      std::vector<std::string> more = RunWindingRoad(ctx, file, o);
       errors.insert(errors.end(), more.begin(), more.end());
     }
     for (const std::string& e : errors) std::cerr << o.file << ": " << e << '\n';

@@ -155,9 +155,29 @@ fs::path DesignPath(const std::string& name) {
   return fs::path(VELTRANO_DESIGNS_DIR) / (name + ".design");
 }
 
+// A golden run is named after its reference design, followed by each option of the run after
+// a "+": "yl-4p-550w-cn+starting" is design-run --starting on yl-4p-550w-cn.
+struct GoldenRun {
+  std::string design;
+  std::vector<std::string> options;
+};
+GoldenRun ParseGoldenName(const std::string& name) {
+  GoldenRun run;
+  std::size_t from = 0;
+  std::size_t plus = name.find('+');
+  run.design = name.substr(0, plus);
+  while (plus != std::string::npos) {
+    from = plus + 1;
+    plus = name.find('+', from);
+    run.options.push_back("--" + name.substr(from, plus == std::string::npos ? plus : plus - from));
+  }
+  return run;
+}
+
 std::string ParamName(const ::testing::TestParamInfo<std::string>& info) {
   std::string n = info.param;
   std::replace(n.begin(), n.end(), '-', '_');
+  std::replace(n.begin(), n.end(), '+', '_');
   return n;
 }
 
@@ -265,6 +285,36 @@ TEST_P(ReferenceDesign, RunsTheWholeRoad) {
   }
 }
 
+// With --starting the road ends with the starting performance on page 0: nothing is asked,
+// every figure stays finite, and a design with an auxiliary winding gets the starting block at
+// the end of fu.tmp (its first line after the points' blocks, the torque line last).
+TEST_P(ReferenceDesign, EndsWithTheStartingPerformance) {
+  const DesignFile file = ReadDesignFile(DesignPath(GetParam()));
+  ASSERT_TRUE(file.errors.empty());
+  const bool auxGiven = !FieldOf(file, "Da").empty() && !FieldOf(file, "AuxCoilTurns").empty();
+
+  const RunResult run = DesignRun({"--starting", DesignPath(GetParam()).string()});
+  ASSERT_EQ(run.status, 0) << run.out;
+  const Output o = Parse(run.out);
+  const std::set<std::string> texts = StateNames(Kind::Texts);
+  for (const auto& [label, value] : o.state)
+    if (!texts.count(BaseName(label))) {
+      EXPECT_TRUE(IsFiniteNumber(value)) << label << " = \"" << value << "\"";
+    }
+  EXPECT_EQ(StateNumber(o, "Slipc"), 0.99999);
+
+  const std::string& fu = o.blocks.at("fu.tmp");
+  if (auxGiven) {
+    EXPECT_EQ(Count(fu, "\n起动性能\n"), 1) << fu;
+    const std::size_t block = fu.rfind("\n\n起动性能\n");
+    ASSERT_NE(block, std::string::npos) << fu;
+    const std::string tail = fu.substr(block + 2);
+    EXPECT_EQ(Count(tail, "\n"), 3) << tail;
+    EXPECT_NE(tail.find("\n    起动电流Isto="), std::string::npos) << tail;
+    EXPECT_NE(tail.find("\n    起动转矩Tsto="), std::string::npos) << tail;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Designs, ReferenceDesign,
                          ::testing::ValuesIn(FilesIn(VELTRANO_DESIGNS_DIR, ".design")), ParamName);
 
@@ -276,7 +326,11 @@ class Golden : public ::testing::TestWithParam<std::string> {};
 // run rewrites its golden file instead.
 TEST_P(Golden, MatchesTheRecordedRun) {
   const fs::path golden = fs::path(VELTRANO_GOLDEN_DIR) / (GetParam() + ".out");
-  const RunResult run = DesignRun({"--date", kGoldenDate, DesignPath(GetParam()).string()});
+  const GoldenRun name = ParseGoldenName(GetParam());
+  std::vector<std::string> args = {"--date", kGoldenDate};
+  args.insert(args.end(), name.options.begin(), name.options.end());
+  args.push_back(DesignPath(name.design).string());
+  const RunResult run = DesignRun(args);
   ASSERT_EQ(run.status, 0);
   if (std::getenv("VELTRANO_UPDATE_GOLDEN")) {
     std::ofstream(golden, std::ios::binary) << run.out;
@@ -308,8 +362,9 @@ INSTANTIATE_TEST_SUITE_P(Runs, Golden, ::testing::ValuesIn(FilesIn(VELTRANO_GOLD
 TEST(GoldenSet, CoversEveryMotorType) {
   std::set<std::string> types;
   for (const std::string& name : FilesIn(VELTRANO_GOLDEN_DIR, ".out")) {
-    ASSERT_TRUE(fs::exists(DesignPath(name))) << name << " is no reference design";
-    types.insert(FieldOf(ReadDesignFile(DesignPath(name)), "MotorType"));
+    const GoldenRun run = ParseGoldenName(name);
+    ASSERT_TRUE(fs::exists(DesignPath(run.design))) << name << " is no reference design";
+    if (run.options.empty()) types.insert(FieldOf(ReadDesignFile(DesignPath(run.design)), "MotorType"));
   }
   EXPECT_EQ(types, (std::set<std::string>{"YY", "YC", "YU", "YL"}));
 }
