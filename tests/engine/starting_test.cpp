@@ -67,6 +67,22 @@ class StartingTest : public test::ReferenceMotorFixture {
   Branch ResistorBranch(Single r) { return {ctx.state.C, 0.0f, r}; }
   Branch BranchNow() { return {ctx.state.C, ctx.state.Xc, ctx.state.Rc}; }
 
+  // The start button clicked with `answer` ready for its input box; returns the state before.
+  DesignState ClickStart(const std::string& answer) {
+    ClearHost();
+    host.inputAnswers.push_back(answer);
+    const DesignState before = ctx.state;
+    W().Click("Command7");
+    return before;
+  }
+  // The click showed one input box, titled as the starting prompts are.
+  void ExpectOnePrompt(const char* prompt, const std::string& proposal) {
+    ASSERT_EQ(host.inputs.size(), 1u);
+    EXPECT_EQ(host.inputs[0].prompt, prompt);
+    EXPECT_EQ(host.inputs[0].title, kPromptTitle);
+    EXPECT_EQ(host.inputs[0].defaultText, proposal);
+  }
+
   // The last line of the auxiliary panel. (Reading fu.tmp closes it: the blocks of later runs
   // would be lost, so the file is read once a case has run.)
   std::string LastLine() {
@@ -197,15 +213,8 @@ TEST_F(StartingTest, SeriesResistorAnswers) {
   ReadyBothWindings("yu-4p-180w-eu");
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("answer \"") + c.answer + "\"");
-    ClearHost();
-    host.inputAnswers.push_back(c.answer);
-    const DesignState before = ctx.state;
-    W().Click("Command7");
-
-    ASSERT_EQ(host.inputs.size(), 1u);
-    EXPECT_EQ(host.inputs[0].prompt, kResistorPrompt);
-    EXPECT_EQ(host.inputs[0].title, kPromptTitle);
-    EXPECT_EQ(host.inputs[0].defaultText, "0");
+    const DesignState before = ClickStart(c.answer);
+    ExpectOnePrompt(kResistorPrompt, "0");
 
     EXPECT_FLOAT_EQ(ctx.state.Ist, LockedRotorWith(before, ResistorBranch(c.resistor)).Ist);
     EXPECT_EQ(ctx.state.Rc, 0.0f);  // the resistor lives only for the run
@@ -229,14 +238,8 @@ TEST_F(StartingTest, StartCapacitorIsProposedAgain) {
   ReadyBothWindings("yl-4p-550w-cn");
   for (const Case& c : runs) {
     SCOPED_TRACE(std::string("answer \"") + c.answer + "\"");
-    ClearHost();
-    host.inputAnswers.push_back(c.answer);
-    const DesignState before = ctx.state;
-    W().Click("Command7");
-    ASSERT_EQ(host.inputs.size(), 1u);
-    EXPECT_EQ(host.inputs[0].prompt, kCapacitorPrompt);
-    EXPECT_EQ(host.inputs[0].title, kPromptTitle);
-    EXPECT_EQ(host.inputs[0].defaultText, c.proposed);
+    const DesignState before = ClickStart(c.answer);
+    ExpectOnePrompt(kCapacitorPrompt, c.proposed);
     EXPECT_EQ(ctx.state.C2, c.c2);
     EXPECT_EQ(ctx.state.C1Keep, 16.0f);
     EXPECT_FLOAT_EQ(ctx.state.Ist,
@@ -245,12 +248,9 @@ TEST_F(StartingTest, StartCapacitorIsProposedAgain) {
   }
 
   // no run capacitor taken from the window yet: the capacitor-run design's C1
-  ClearHost();
   ctx.state.CLast = 0.0f;
   ctx.state.C1 = 20.0f;
-  host.inputAnswers.push_back("");
-  const DesignState before = ctx.state;
-  W().Click("Command7");
+  const DesignState before = ClickStart("");
   EXPECT_EQ(ctx.state.C1Keep, 20.0f);
   EXPECT_FLOAT_EQ(ctx.state.Ist, LockedRotorWith(before, CapacitorBranch(20.0f + 80.0f)).Ist);
   // the branch goes back to that run capacitor
@@ -262,14 +262,11 @@ TEST_F(StartingTest, StartCapacitorIsProposedAgain) {
 // the block is printed from the figures they leave.
 TEST_F(StartingTest, StopRequestPrintsTheFiguresLeft) {
   ReadyBothWindings("yu-4p-180w-eu");
-  W().Click("Command7");
-  const DesignState before = ctx.state;
+  ClickStart("");
   const std::string lastBefore = LastLine();
-  ClearHost();
   ctx.state.StopRequested = true;
-  host.inputAnswers.push_back("12");
-  W().Click("Command7");
-  EXPECT_EQ(host.inputs.size(), 1u);
+  const DesignState before = ClickStart("12");
+  ExpectOnePrompt(kResistorPrompt, "0");
   EXPECT_TRUE(host.messages.empty());
   EXPECT_EQ(ctx.state.Ist, before.Ist);
   EXPECT_EQ(ctx.state.Cosc, before.Cosc);
