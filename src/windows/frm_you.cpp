@@ -289,11 +289,11 @@ QWidget* FrmYou::BuildWindingPage(const WindingPage& w, ResultPanelView*& view) 
   AddHiddenCopies(w.hiddenCopies, view,
                   [this](const std::string& n, QWidget* p) { return Named<QRadioButton>(n, p); });
   grid->addWidget(view, 1, 0);
-  grid->setRowStretch(2, 1);
+  grid->setRowStretch(1, 1);
 
   auto* side = new QVBoxLayout;
   for (const char* name : w.buttons) side->addWidget(Named<QPushButton>(name, page));
-  side->addStretch();
+  side->addSpacing(16);
   if (w.startingButton) {
     auto* starting = Group("起动性能", page);
     auto* gs = new QVBoxLayout(starting);
@@ -306,6 +306,7 @@ QWidget* FrmYou::BuildWindingPage(const WindingPage& w, ResultPanelView*& view) 
   auto* gr = new QVBoxLayout(running);
   for (const char* name : w.runningButtons) gr->addWidget(Named<QPushButton>(name, running));
   side->addWidget(running);
+  side->addStretch();
   grid->addLayout(side, 0, 1, 2, 1);
   return page;
 }

@@ -21,7 +21,10 @@ QFont PanelFont() {
 
 ResultPanelView::ResultPanelView(ResultPanel& panel, const QSize& size, QWidget* parent)
     : QWidget(parent), panel_(panel) {
-  setFixedSize(size);
+  // At least the panel's size; taller where the page has room, so that a block appended below
+  // a full panel (the starting block after the auxiliary winding) stays in sight.
+  setMinimumSize(size);
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
   setFont(PanelFont());
   setAttribute(Qt::WA_OpaquePaintEvent);
   panel_.onChange = [this] { TakeLines(); };

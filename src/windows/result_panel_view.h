@@ -11,7 +11,8 @@ namespace veltrano {
 
 class ResultPanelView : public QWidget {
  public:
-  // Follows `panel` (redrawn at each of its changes) until the view is destroyed.
+  // Follows `panel` (redrawn at each of its changes) until the view is destroyed. `size` is
+  // the panel's width and its least height; it takes the height its layout offers beyond that.
   ResultPanelView(ResultPanel& panel, const QSize& size, QWidget* parent = nullptr);
   ~ResultPanelView() override;
 

@@ -201,6 +201,20 @@ TEST_F(FrmYouTest, CheckButtonFillsTheMainPanelAndClearEmptiesIt) {
   EXPECT_TRUE(window->MainPanelView()->Lines().isEmpty());
 }
 
+// The auxiliary block and the starting block below it fill more than the panel's least height:
+// the panel takes the page's free height and every line is in sight.
+TEST_F(FrmYouTest, AuxiliaryPanelShowsTheStartingBlockBelowTheWinding) {
+  Click("CmdZhuXS");
+  Click("CmdFuXS");
+  Click("Command7");  // the start capacitor's prompt answered with its proposal
+  QApplication::processEvents();
+  const ResultPanelView* view = window->AuxPanelView();
+  ASSERT_EQ(view->Lines().size(), static_cast<qsizetype>(ctx.auxPanel.Lines().size()));
+  EXPECT_EQ(view->Lines().back().toStdString().rfind("    起动转矩Tsto=", 0), 0u);
+  const QFontMetrics metrics(view->font());
+  EXPECT_GE(view->height(), 2 + metrics.lineSpacing() * view->Lines().size());
+}
+
 TEST_F(FrmYouTest, PagesGoBothWays) {
   ctx.auxPanel.Print({PrintItem("old")});
   ASSERT_LE(ctx.state.Nm, 0);
