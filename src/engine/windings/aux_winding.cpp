@@ -4,8 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/windings/capacitor.h"
 #include "engine/forms/forms.h"
+#include "engine/windings/capacitor.h"
+#include "engine/windings/coil_layout.h"
 #include "materials/enamel.h"
 #include "model/checked.h"
 #include "model/numbers.h"
@@ -13,28 +14,18 @@
 namespace veltrano {
 namespace {
 
-constexpr double kQuarterPi = 0.7853981633975;  // pi/4 as the conductor sections take it
-
 constexpr const char* kCoilTurnsMessage = "付绕组匝数未正确输入，请重新输入";
 constexpr const char* kRunCapacitorMessage = "请输入运转电容容量(uF)!";
 constexpr const char* kStartCapacitorMessage = "请输入起动电容容量(uF)!";
-
-// Coil positions of a pole: the half-spans ymax, ymax - 1, ... down to the last one >= 0.
-int PositionCount(Single ymax) {
-  if (!(ymax >= 0.0f)) return 0;
-  return static_cast<int>(std::floor(ymax)) + 1;
-}
-// Index CInt(10 y) of the half-span y in the coil arrays.
-double CoilIndex(double y) { return CInt(10.0 * y); }
 
 void Warn(DesignContext& ctx, const std::string& text, const std::string& title) {
   ctx.host.Message(text, title, MsgIcon::Exclamation, MsgButtons::Ok);
 }
 
 // A capacitance that reads 0 or less: the warning, then page 0 with the focus in its box.
-void RefuseCapacitor(DesignContext& ctx, WindingInput& w, const char* text, const char* box) {
+void RefuseCapacitor(DesignContext& ctx, const char* text, const char* box) {
   Warn(ctx, text, "错误");
-  w.ChoosePage(WindingInput::kPageAuto);
+  EnsureWindingInput(ctx).ChoosePage(WindingInput::kPageAuto);
   ctx.host.ShowPage(WindowId::You, WindingInput::kPageAuto, box, false);
 }
 
@@ -43,37 +34,50 @@ void RefuseCapacitor(DesignContext& ctx, WindingInput& w, const char* text, cons
 // capacitor calculation left it); its wire is the square root of the conductor area I / J at
 // the current-density limit J, cut to 0.01 mm. A start winding takes a fraction of the main
 // wire: 0.35 of it with a start capacitor, 0.2 for a resistance start, to 0.01 mm.
-double DefaultWire(const DesignState& s, const WindingInput& w, MotorType type) {
-  switch (type) {
+double DefaultWire(const DesignState& s, const AuxCheckForm& form) {
+  switch (form.type) {
     case MotorType::YC:
-      return Int(w.Number("TxtDm") * 35.0 + 0.5) / 100.0;
+      return Int(form.mainWireBox * 35.0 + 0.5) / 100.0;
     case MotorType::YU:
-      return Int(w.Number("TxtDm") * 20.0 + 0.5) / 100.0;
+      return Int(form.mainWireBox * 20.0 + 0.5) / 100.0;
     case MotorType::YY:
     case MotorType::YL:
       break;
   }
-  const double current = Div(-w.Number("TxtUc0"), s.Xc);
-  return Int(Sqrt(Div(current, w.Number("TxtJm"))) * 100.0) / 100.0;
+  const double current = Div(-form.capacitorVoltage, s.Xc);
+  return Int(Sqrt(Div(current, form.currentDensity)) * 100.0) / 100.0;
 }
 
-// The check. `wire` replaces the box TxtDa when given. Ends at the first arithmetic failure
-// (Store and the checked helpers throw, Steps catches) or at a refusal.
-void Check(DesignContext& ctx, std::optional<Single> wire) {
+// How one run of the check goes.
+struct CheckRun {
+  double wire;          // the wire as given (the box or a candidate's); 0 or less: the default
+  bool turnsFromArray;  // the coil turns are in NaCoil on every page (a search candidate)
+  bool quiet;           // a refused coil refuses silently (a search candidate)
+  bool texts;           // form DistA and RoomA
+  bool capacitor;       // put the branch capacitor in place (pages 1 and 2)
+};
+
+// The check. Ends at the first arithmetic failure (Store and the checked helpers throw, Steps
+// catches) or at a refusal; false only at a refusal.
+bool Check(DesignContext& ctx, const AuxCheckForm& form, const CheckRun& run) {
   DesignState& s = ctx.state;
-  WindingInput& w = EnsureWindingInput(ctx);
-  const MotorType type = EnsureDesignInput(ctx).motorType();
-  const bool unattended = w.CurrentPage() == WindingInput::kPageAuto;
+  bool refused = false;
+  const auto refuse = [&](const std::string& text, const std::string& title, const char* focus) {
+    refused = true;
+    if (run.quiet) return;
+    Warn(ctx, text, title);
+    if (focus) ctx.host.ShowPage(WindowId::You, -1, focus, false);
+  };
 
   Steps([&] {
     // Layout of the hidden copy of the winding type on the auxiliary page: the outer coil of a
     // class A winding spans the full pole pitch, the others half a slot less.
-    const double less = w.Checked("OptFuAL") ? 0.0 : 0.5;
+    const double less = form.classA ? 0.0 : 0.5;
     Store(s.YmaxA, Div(Div(s.S1, s.p), 2.0) - less);
 
     // Wire, mm. The default is not written back to the box.
-    Store(s.Da, wire ? double(*wire) : w.Number("TxtDa"));
-    if (s.Da <= 0.0f) Store(s.Da, DefaultWire(s, w, type));
+    Store(s.Da, run.wire);
+    if (s.Da <= 0.0f) Store(s.Da, DefaultWire(s, form));
 
     const Integer keptNa = s.Na;
     const Single keptWa = s.Wa;
@@ -81,7 +85,7 @@ void Check(DesignContext& ctx, std::optional<Single> wire) {
     s.Na = 0;
     s.Wa = 0.0f;
     s.a = 0.0f;
-    s.DistA.clear();
+    if (run.texts) s.DistA.clear();
     s.SumNSpanA = 0.0f;
 
     // Coils from the outermost inwards. Turns as typed (not rounded); only the running total
@@ -90,26 +94,26 @@ void Check(DesignContext& ctx, std::optional<Single> wire) {
     for (int k = 0; k < positions; ++k) {
       const int i = k + 1;
       Store(s.CoilY, double(s.YmaxA) - k);
-      Store(s.CoilIdx, CoilIndex(s.CoilY));
+      Store(s.CoilIdx, CInt(10.0 * s.CoilY));
       Single& coil = CoilAt(s.NaCoil, s.CoilIdx);
 
-      if (!unattended) {
+      if (!form.unattended) {
         // Only ten coil boxes exist: a winding with more positions cannot be read from them.
         if (i > kMaxCoilsPerPole) {
-          Warn(ctx, kCoilTurnsMessage, "错误");
+          refuse(kCoilTurnsMessage, "错误", nullptr);
           return;
         }
-        const std::string box = WindingInput::AuxCoilBox(i);
-        if (w.Get(box).shown && w.Number(box) <= 0.0) {
-          Warn(ctx, kCoilTurnsMessage, "错误");
-          ctx.host.ShowPage(WindowId::You, -1, box, false);
+        const double typed = run.turnsFromArray ? double(coil) : form.coilTurns[i];
+        if (form.coilShown[i] && typed <= 0.0) {
+          const std::string box = WindingInput::AuxCoilBox(i);
+          refuse(kCoilTurnsMessage, "错误", box.c_str());
           return;
         }
-        Store(coil, w.Number(box));  // a hidden box is read as well
+        Store(coil, typed);  // a hidden box is read as well
       }
       const Single n = coil;
       if (n < 0.0f) {
-        Warn(ctx, "错误", kProgramTitle);
+        refuse("错误", kProgramTitle, nullptr);
         return;
       }
       if (n == 0.0f && k == 0) {  // no outer coil: no winding to check
@@ -121,8 +125,7 @@ void Check(DesignContext& ctx, std::optional<Single> wire) {
       Store(s.Na, CInt(double(s.Na) + n));
       if (s.Na == 0) return;
 
-      s.DistA += "跨" + SignedText(static_cast<Single>(2.0f * s.CoilY)) + "槽" + SignedText(n) +
-                 "匝;";
+      if (run.texts) AppendCoilToList(s.DistA, s.CoilY, n);
       // Effective turns: each coil weighted by its pitch factor sin(p pi y / S1).
       Store(s.BCurve, Div(s.p * Pi, s.S1) * s.CoilY);
       Store(s.CoilNKpA, n * std::sin(s.BCurve));
@@ -134,24 +137,8 @@ void Check(DesignContext& ctx, std::optional<Single> wire) {
       Store(s.a, Div(s.Wa, s.Wm));
     }
 
-    // Slot room, per position of the main winding: the permitted share of the slot area (mm2)
-    // less what the main coil in that slot takes (and 3 mm2 for the insulation between the
-    // windings), over the square of the insulated auxiliary wire.
-    s.RoomA.clear();
-    const double fill = w.Number("TxtCaoman");
-    const double mainWire = double(s.Dm) + CalcEnamelIncrease(s.Dm);
-    const double auxWire = double(s.Da) + CalcEnamelIncrease(s.Da);
-    const int mainPositions = PositionCount(s.Ymax);
-    for (int k = 0; k < mainPositions; ++k) {
-      const double y = double(s.Ymax) - k;
-      Store(s.YShared, Div(Div(s.S1, s.p), 2.0) - y);
-      Store(s.IdxShared, CoilIndex(s.YShared));
-      const double mainTurns = CoilValue(s.NmCoil, s.IdxShared);
-      double room = s.Aslot * fill / 100.0;
-      if (mainTurns > 0.0) room -= mainWire * mainWire * mainTurns + 3.0;
-      Store(s.NslotA, CInt(Div(room, auxWire * auxWire)));
-      s.RoomA += "可嵌约" + SignedText(s.NslotA) + "匝;";
-    }
+    // Slot room at the permitted share of the slot area (mm2).
+    FormAuxSlotRoom(s, s.Aslot * form.slotFill / 100.0, run.texts, true);
 
     // Section (mm2), resistance of the 2p coil groups in series at working temperature (ohm;
     // Rho in 1e-6 ohm cm, Lava cm) and copper mass (kg), then the copper of both windings.
@@ -161,7 +148,7 @@ void Check(DesignContext& ctx, std::optional<Single> wire) {
     Store(s.Gcu, s.Gacu + s.Gmcu);
 
     // The capacitor of the branch. An automatic run has set it already.
-    switch (type) {
+    switch (form.type) {
       case MotorType::YU:
         s.C = 0.0f;
         s.Xc = 0.0f;
@@ -170,24 +157,93 @@ void Check(DesignContext& ctx, std::optional<Single> wire) {
       case MotorType::YY:
       case MotorType::YL:
       case MotorType::YC: {
-        if (unattended) return;
-        const bool start = type == MotorType::YC;
-        const char* box = start ? "TxtC2" : "TxtC1";
-        const double c = w.Number(box);
-        if (c <= 0.0) {
-          RefuseCapacitor(ctx, w, start ? kStartCapacitorMessage : kRunCapacitorMessage, box);
+        if (form.unattended || !run.capacitor) return;
+        const bool start = form.type == MotorType::YC;
+        if (form.capacitance <= 0.0) {
+          refused = true;
+          if (!run.quiet)
+            RefuseCapacitor(ctx, start ? kStartCapacitorMessage : kRunCapacitorMessage,
+                            start ? "TxtC2" : "TxtC1");
           return;
         }
-        Store(s.C, c);
+        Store(s.C, form.capacitance);
         s.CLast = s.C;
-        CalcCapacitor(ctx);
+        CalcCapacitor(ctx, form.typedTanDelta);
         return;
       }
     }
   });
+  return !refused;
+}
+
+void CheckWith(DesignContext& ctx, std::optional<Single> wire) {
+  const AuxCheckForm form = ReadAuxCheckForm(ctx);
+  Check(ctx, form, {wire ? double(*wire) : form.wireBox, false, false, true, true});
 }
 
 }  // namespace
+
+AuxCheckForm ReadAuxCheckForm(DesignContext& ctx) {
+  const WindingInput& w = EnsureWindingInput(ctx);
+  AuxCheckForm f;
+  f.type = EnsureDesignInput(ctx).motorType();
+  f.unattended = w.CurrentPage() == WindingInput::kPageAuto;
+  f.classA = w.Checked("OptFuAL");
+  f.wireBox = w.Number("TxtDa");
+  f.slotFill = w.Number("TxtCaoman");
+  f.mainWireBox = w.Number("TxtDm");
+  f.capacitorVoltage = w.Number("TxtUc0");
+  f.currentDensity = w.Number("TxtJm");
+  f.capacitance = w.Number(f.type == MotorType::YC ? "TxtC2" : "TxtC1");
+  f.typedTanDelta = TypedTanDelta(ctx);
+  for (int i = 1; i <= kMaxCoilsPerPole; ++i) {
+    const std::string box = WindingInput::AuxCoilBox(i);
+    f.coilTurns[i] = w.Number(box);
+    f.coilShown[i] = w.Get(box).shown;
+  }
+  return f;
+}
+
+void AppendCoilToList(std::string& list, Single y, Single turns) {
+  list += "跨";
+  list += SignedText(static_cast<Single>(2.0f * y));
+  list += "槽";
+  list += SignedText(turns);
+  list += "匝;";
+}
+
+bool FormAuxSlotRoom(DesignState& s, double permittedArea, bool texts, bool endAtFailure) {
+  if (texts) s.RoomA.clear();
+  const auto store = [&](auto& target, double v) {
+    if (Fits(target, v)) return true;
+    if (endAtFailure) throw ArithmeticFailure{};
+    return false;
+  };
+  try {
+    const double mainWire = double(s.Dm) + CalcEnamelIncrease(s.Dm);
+    const double auxWire = double(s.Da) + CalcEnamelIncrease(s.Da);
+    const int positions = PositionCount(s.Ymax);
+    for (int k = 0; k < positions; ++k) {
+      const double y = double(s.Ymax) - k;
+      if (s.p == 0) throw ArithmeticFailure{};
+      store(s.YShared, double(s.S1) / s.p / 2.0 - y);
+      store(s.IdxShared, CInt(10.0 * s.YShared));
+      const double mainTurns = CoilValue(s.NmCoil, s.IdxShared);
+      double room = permittedArea;
+      if (mainTurns > 0.0) room -= mainWire * mainWire * mainTurns + 3.0;
+      store(s.NslotA, CInt(room / (auxWire * auxWire)));
+      if (texts) {
+        s.RoomA += "可嵌约";
+        s.RoomA += SignedText(s.NslotA);
+        s.RoomA += "匝;";
+      }
+    }
+  } catch (const ArithmeticFailure&) {
+    if (endAtFailure) throw;
+    return false;
+  }
+  return true;
+}
 
 // Auxiliary winding check. From the wire (mm), the coil turns per pole of the concentric
 // auxiliary coils, the stack length L1 and end-turn diameter Dav (cm), the winding
@@ -197,8 +253,14 @@ void Check(DesignContext& ctx, std::optional<Single> wire) {
 // mean half-turn length Lava (cm), the conductors that still fit each slot beside the main
 // ones, the section Aa (mm2), the resistance Ra1 (ohm), the copper masses Gacu and Gcu (kg),
 // and from the window's capacitor box the capacitance C (uF) with its Xc and Rc.
-void CheckAuxWinding(DesignContext& ctx) { Check(ctx, std::nullopt); }
+void CheckAuxWinding(DesignContext& ctx) { CheckWith(ctx, std::nullopt); }
 
-void CheckAuxWindingWithWire(DesignContext& ctx, Single da) { Check(ctx, da); }
+void CheckAuxWindingWithWire(DesignContext& ctx, Single da) { CheckWith(ctx, da); }
+
+bool CheckAuxCandidate(DesignContext& ctx, const AuxCheckForm& form, Single da,
+                       CandidateCheck part) {
+  const bool texts = part == CandidateCheck::Texts;
+  return Check(ctx, form, {double(da), true, true, texts, !texts});
+}
 
 }  // namespace veltrano

@@ -12,6 +12,9 @@
 // It needs a checked main winding (`Wm`, `NmCoil`, `Dm`, `Gmcu`). The check ends at its first
 // arithmetic failure with what it has computed so far; the caller goes on.
 #pragma once
+#include <array>
+#include <string>
+
 #include "model/context.h"
 
 namespace veltrano {
@@ -22,8 +25,56 @@ namespace veltrano {
 // type.
 void CheckAuxWinding(DesignContext& ctx);
 
-// The same check for a candidate of the capacitor-run auxiliary search: the wire is `da` (mm)
-// as given, not the box.
+// The same check with the wire `da` (mm) as given, not the box.
 void CheckAuxWindingWithWire(DesignContext& ctx, Single da);
+
+// --- the check of a search candidate ---
+
+// What the check reads from the two windows, read once before a search loop so that the check
+// of each candidate looks up no box.
+struct AuxCheckForm {
+  MotorType type = MotorType::YY;
+  bool unattended = true;          // page 0
+  bool classA = false;             // the auxiliary page's hidden copy "OptFuAL"
+  double wireBox = 0.0;            // TxtDa
+  double slotFill = 0.0;           // TxtCaoman, per cent
+  double mainWireBox = 0.0;        // TxtDm
+  double capacitorVoltage = 0.0;   // TxtUc0
+  double currentDensity = 0.0;     // TxtJm
+  double capacitance = 0.0;        // TxtC2 for YC, TxtC1 otherwise
+  double typedTanDelta = 0.0;      // the wizard's TxtCxishu
+  // The coil boxes TxtNa(1) ... TxtNa(10) (index 0 unused): their numbers and whether shown.
+  std::array<double, kMaxCoilsPerPole + 1> coilTurns{};
+  std::array<bool, kMaxCoilsPerPole + 1> coilShown{};
+};
+AuxCheckForm ReadAuxCheckForm(DesignContext& ctx);
+
+// What the check of a candidate forms.
+enum class CandidateCheck {
+  Figures,  // every figure and the branch capacitor, not the two coil texts
+  Texts,    // every figure and the texts DistA and RoomA, not the capacitor (a repeat of the
+            // last candidate's check, to leave its texts as a check leaves them)
+};
+
+// The check of a search candidate: its coil turns are in `NaCoil` (on every page: the search has
+// formed them there and they are what its coil boxes show) and its wire is `da`. On pages 1 and
+// 2 a coil that the window would refuse (a shown box of 0 turns or less, a coil beyond the
+// tenth box, negative turns) refuses the candidate without a message box. False when refused.
+bool CheckAuxCandidate(DesignContext& ctx, const AuxCheckForm& form, Single da,
+                       CandidateCheck part);
+
+// --- pieces of the check that the automatic searches share ---
+
+// The coil list grows by "跨", 2y, "槽", the turns and "匝;" (numbers in signed text form).
+void AppendCoilToList(std::string& list, Single y, Single turns);
+
+// Slot room beside the main winding, for every position y from `Ymax` down to 0: the main coil
+// that shares the slot has the half-span YShared = S1/p/2 - y and the turns Ns; the room (mm2)
+// is `permittedArea` less what the Ns main conductors take and 3 mm2 between the windings (the
+// whole `permittedArea` when Ns is 0), and NslotA = CInt(room / (Da + e(Da))^2) conductors of
+// the auxiliary wire fit it; with `texts`, RoomA lists them ("可嵌约", NslotA, "匝;"). The check
+// passes the slot area at the permitted fill, the optimisation the whole slot area. A figure
+// that cannot be formed ends the forming (false) with `endAtFailure`, else is skipped.
+bool FormAuxSlotRoom(DesignState& s, double permittedArea, bool texts, bool endAtFailure);
 
 }  // namespace veltrano

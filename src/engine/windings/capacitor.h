@@ -14,4 +14,10 @@ double DefaultTanDelta(Single c);
 // requested (the caller is not stopped by it).
 void CalcCapacitor(DesignContext& ctx);
 
+// The loss tangent typed in the wizard (its box "TxtCxishu"), for the searches that run the
+// capacitor model once per candidate and read the wizard once before their loop.
+double TypedTanDelta(DesignContext& ctx);
+// The capacitor model with the typed loss tangent given.
+void CalcCapacitor(DesignContext& ctx, double typedTanDelta);
+
 }  // namespace veltrano

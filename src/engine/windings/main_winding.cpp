@@ -7,6 +7,7 @@
 
 #include "engine/forms/forms.h"
 #include "engine/magnetic/magnetic_circuit.h"
+#include "engine/windings/coil_layout.h"
 #include "engine/windings/main_winding_block.h"
 #include "materials/enamel.h"
 #include "model/checked.h"
@@ -14,8 +15,6 @@
 
 namespace veltrano {
 namespace {
-
-constexpr double kQuarterPi = 0.7853981633975;  // pi/4 as the conductor sections take it
 
 // Largest turn total per pole that `Nm` can hold.
 constexpr double kMaxTurnTotal = 32767.0;
@@ -36,15 +35,6 @@ void SetMainYmax(DesignContext& ctx, MainLayout layout) {
   const double less = layout == MainLayout::SineA ? 0.0 : 0.5;
   Step(s.Ymax, [&] { return Div(Div(s.S1, s.p), 2.0) - less; });
 }
-
-// Coil positions of a pole: the half-spans Ymax, Ymax - 1, ... down to the last one >= 0.
-int PositionCount(Single ymax) {
-  if (!(ymax >= 0.0f)) return 0;
-  return static_cast<int>(std::floor(ymax)) + 1;
-}
-// Half-span of position k (0 = outermost) and its index CInt(10 y) in the coil arrays.
-Single PositionY(Single ymax, int k) { return static_cast<Single>(ymax - k); }
-int PositionIndex(Single y) { return static_cast<int>(CInt(10.0 * y)); }
 
 // Makes coil k (0 = outermost) the coil being handled: its half-span, index and count in the
 // scratch variables. Returns the index.
