@@ -158,17 +158,20 @@ void CalcMainNoLoadPoint(DesignContext& ctx) {
 // Ke = Ke2, the magnetic circuit and the auxiliary check again, back 0.002 and fine steps of
 // 0.0001 to the crossing.
 void CalcTwoWindingNoLoadPoint(DesignContext& ctx) {
+  if (FindTwoWindingNoLoadPoint(ctx, [&ctx] { CheckAuxWinding(ctx); })) PrintTwoWindingPoint(ctx);
+}
+
+bool FindTwoWindingNoLoadPoint(DesignContext& ctx, const std::function<void()>& recheck) {
   DesignState& s = ctx.state;
   const DesignInput& in = EnsureDesignInput(ctx);
   Step(s.P2nInt, [&] { return CInt(in.Number("TxtP2")); });
   Step(s.Slipc, [&] { return Div(1.0, Div(120.0 * s.f, s.p)); });
-  if (!Phase(ctx, kTwoWindings, 0.001f)) return;
+  if (!Phase(ctx, kTwoWindings, 0.001f)) return false;
   s.Ke = s.Ke2;
   CalcMagneticCircuit(ctx);
-  CheckAuxWinding(ctx);
+  recheck();
   StepBack(s.Slipc, 0.002);
-  if (!Phase(ctx, kTwoWindings, 0.0001f)) return;
-  PrintTwoWindingPoint(ctx);
+  return Phase(ctx, kTwoWindings, 0.0001f);
 }
 
 // Report of a running point of the main winding alone (no-load or rated): output power (W),

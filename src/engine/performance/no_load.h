@@ -10,6 +10,8 @@
 // has been requested; a search also ends, silently, when its slip would pass 0.95. Neither end
 // writes a report.
 #pragma once
+#include <functional>
+
 #include "model/context.h"
 
 namespace veltrano {
@@ -30,6 +32,12 @@ void CalcMainNoLoadPoint(DesignContext& ctx);
 // auxiliary check after the magnetic circuit. Leaves `Slipc` at the no-load slip, `Ke`
 // updated, the two-winding point and its report (PrintTwoWindingPoint).
 void CalcTwoWindingNoLoadPoint(DesignContext& ctx);
+
+// The same search for a candidate of the capacitor-run auxiliary design: `recheck` runs in
+// place of the auxiliary check (the candidate's own check, with its wire), and the point is not
+// reported (the design reports its result only). True when the point was found, where the
+// search above reports it.
+bool FindTwoWindingNoLoadPoint(DesignContext& ctx, const std::function<void()>& recheck);
 
 // The running point of the main winding alone as the model left it: clears the main page's
 // result panel and prints the point with the design hints there, appends the point to
