@@ -9,8 +9,10 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "design_road.h"
 #include "engine/input/design_file.h"
 #include "engine/forms/forms.h"
 #include "engine/forms/wizard_form.h"
@@ -24,14 +26,16 @@ inline std::filesystem::path ReferenceDesignPath(const std::string& name) {
 
 // Loads the reference design `name` into `ctx` as after a program start (a fresh design state
 // and fresh forms): the wizard typed from the file, the intake run by the Next button, the
-// winding window's fields typed over its defaults and its main page chosen. Returns what went
-// wrong, empty when nothing did.
-inline std::string LoadReferenceMotor(DesignContext& ctx, const std::string& name) {
+// winding window's fields typed over its defaults (without the auxiliary wire and turns unless
+// `withAuxWinding`) and its main page chosen. Returns what went wrong, empty when nothing did.
+inline std::string LoadReferenceMotor(DesignContext& ctx, const std::string& name,
+                                      bool withAuxWinding = true) {
   ctx.state = DesignState{};
   DiscardWindingInput(ctx);
   DiscardDesignInput(ctx);
   ctx.mainPanel.Clear();
-  const DesignFile file = ReadDesignFile(ReferenceDesignPath(name));
+  DesignFile file = ReadDesignFile(ReferenceDesignPath(name));
+  if (!withAuxWinding) file = WithoutAuxWinding(std::move(file));
   if (!file.errors.empty()) return name + ": " + file.errors.front();
   if (const std::vector<std::string> errors = ApplyDesignInput(file, EnsureDesignInput(ctx));
       !errors.empty())
@@ -60,6 +64,20 @@ inline std::string PrepareReferenceMotor(DesignContext& ctx, const std::string& 
   }
   w.Click("CmdZhuXS");
   if (ctx.state.Nm <= 0) return name + ": the main winding check refused the winding";
+  return {};
+}
+
+// The reference motor `name` brought to the start of its automatic auxiliary design the way
+// `design-run --aux-design` goes: loaded (its auxiliary wire and turns left out), the main
+// winding designed or checked, for the start-type motors the three main-only points; the
+// winding window on page 0. Returns what went wrong, empty when nothing did.
+inline std::string PrepareAuxDesign(DesignContext& ctx, const std::string& name) {
+  if (std::string error = LoadReferenceMotor(ctx, name, false); !error.empty()) return error;
+  const DesignFile file = ReadDesignFile(ReferenceDesignPath(name));
+  EnsureWindingInput(ctx).ChoosePage(WindingInput::kPageAuto);
+  RoadMainWinding(ctx, file);
+  if (ctx.state.Nm <= 0) return name + ": the road gave no main winding";
+  if (!IsCapacitorMotor(EnsureDesignInput(ctx).motorType())) RoadMainOnlyPoints(ctx);
   return {};
 }
 

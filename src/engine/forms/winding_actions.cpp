@@ -8,6 +8,7 @@
 #include "engine/performance/rated_point.h"
 #include "engine/performance/starting.h"
 #include "engine/record/record_writer.h"
+#include "engine/searches/aux_design.h"
 
 namespace veltrano {
 
@@ -22,15 +23,11 @@ void RunDrawMainPerformanceCurves(DesignContext&) {
   // will run DrawMainPerformanceCurves
 }
 
-void RunDesignAuxWindingCapRun(DesignContext&) {
-  // will run DesignAuxWindingCapRun
+void RunDesignAuxWindingCapRun(DesignContext& ctx) { DesignAuxWindingCapRun(ctx); }
+void RunDesignAuxWindingResistanceStart(DesignContext& ctx) {
+  DesignAuxWindingResistanceStart(ctx);
 }
-void RunDesignAuxWindingResistanceStart(DesignContext&) {
-  // will run DesignAuxWindingResistanceStart
-}
-void RunDesignAuxWindingCapStart(DesignContext&) {
-  // will run DesignAuxWindingCapStart
-}
+void RunDesignAuxWindingCapStart(DesignContext& ctx) { DesignAuxWindingCapStart(ctx); }
 void RunCheckAuxWinding(DesignContext& ctx) { CheckAuxWinding(ctx); }
 void RunPrintAuxWindingResults(DesignContext& ctx) { PrintAuxWindingResults(ctx); }
 void RunCalcTwoWindingMaximumPoints(DesignContext& ctx) { CalcTwoWindingMaximumPoints(ctx); }

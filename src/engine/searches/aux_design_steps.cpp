@@ -1,0 +1,94 @@
+#include "engine/searches/aux_design_steps.h"
+
+#include <string>
+
+#include "engine/forms/forms.h"
+#include "engine/windings/aux_winding.h"
+#include "engine/windings/aux_winding_block.h"
+#include "engine/windings/coil_layout.h"
+#include "model/checked.h"
+#include "model/numbers.h"
+
+namespace veltrano::aux_design {
+
+void Refuse(DesignContext& ctx, const char* message, const char* box, const char* title,
+            MsgIcon icon) {
+  ctx.host.Message(message, title, icon, MsgButtons::Ok);
+  EnsureWindingInput(ctx).ChoosePage(WindingInput::kPageAuto);
+  ctx.host.ShowPage(WindowId::You, WindingInput::kPageAuto, box, false);
+}
+
+std::optional<Integer> ReadAuxCoilCount(DesignContext& ctx, const WindingInput& w) {
+  const std::optional<Integer> coils = w.IntegerValue("Txtvice");
+  if (coils) ctx.state.AuxCoilsPerPole = *coils;
+  return coils;
+}
+
+std::optional<Integer> MainCoilCount(const DesignState& s, const WindingInput& w) {
+  if (s.MainCoilsPerPole > 0) return s.MainCoilsPerPole;
+  const std::optional<Integer> typed = w.IntegerValue("Txtmaster");
+  if (typed && *typed > 0) return typed;
+  return std::nullopt;
+}
+
+void PrintLines(ResultPanel& panel, Lines lines) {
+  for (const char* line : lines) {
+    if (*line)
+      panel.Print({line});
+    else
+      panel.Print({});
+  }
+}
+
+void WriteAdviceBlock(DesignContext& ctx, Lines lines, Lines more) {
+  ctx.sheet.StartBlock(kFuChannel);
+  for (const Lines part : {lines, more}) {
+    for (const char* line : part) {
+      if (*line)
+        ctx.sheet.Print(kFuChannel, {line});
+      else
+        ctx.sheet.Print(kFuChannel, {});
+    }
+  }
+  ctx.sheet.CloseAll();
+}
+
+const char* NextToggledMarker(DesignState& s) {
+  s.ProgressToggle = !s.ProgressToggle;
+  return s.ProgressToggle ? kArrowMarker : kChevronMarker;
+}
+
+void RunResultPath(DesignContext& ctx, const ResultPath& path, Single bestA, Single bestDa) {
+  DesignState& s = ctx.state;
+  WindingInput& w = EnsureWindingInput(ctx);
+
+  s.a = bestA;
+  Single wire = 0.0f;
+  if (!Fits(wire, Int(double(bestDa) * 100.0 + 0.5) / 100.0)) wire = bestDa;
+  s.Da = path.roundedWire ? wire : bestDa;
+  w.SetText("TxtDa", PlainText(wire));
+
+  FormAuxDistribution(s, s.FracCoil, path.layout, s.AuxCoilsPerPole);
+
+  double coilFactor = 0.0;
+  const bool factored = CoilCountFactor(s.AuxCoilsPerPole, path.mainCoils, coilFactor);
+  s.Na = 0;
+  const int positions = PositionCount(s.Ymax);
+  for (int k = 0; k < positions; ++k) {
+    const int i = k + 1;
+    const Single y = PositionY(s.Ymax, k);
+    Single& coil = CoilAt(s.NaCoil, PositionIndex(y));
+    if (factored)
+      AuxCoilTurns(CoilValue(s.FracCoil, PositionIndex(y)), s.Nm, s.a, path.turnsFactor,
+                   coilFactor, coil);
+    if (i <= kMaxCoilsPerPole) w.SetText(WindingInput::AuxCoilBox(i), PlainText(coil));
+    Fits(s.Na, CInt(double(s.Na) + coil));
+    if (s.Na == 0) return;
+  }
+
+  CheckAuxWinding(ctx);
+  PrintAuxWindingResults(ctx);
+  if (s.Na >= 1) SwitchControls(ctx, path.designed);
+}
+
+}  // namespace veltrano::aux_design

@@ -1,0 +1,252 @@
+// The auxiliary winding design of the capacitor motors: capacitor-run (YY) and two-value (YL).
+// The auxiliary winding carries the run capacitor in normal running, so its wire is sized from
+// the capacitor current; only two wires are tried while the turns ratio is searched finely, and
+// every candidate is checked in full before its starting torque is evaluated.
+#include <algorithm>
+#include <functional>
+#include <optional>
+
+#include "engine/forms/forms.h"
+#include "engine/performance/locked_rotor.h"
+#include "engine/performance/no_load.h"
+#include "engine/run/run_control.h"
+#include "engine/searches/aux_candidate.h"
+#include "engine/searches/aux_design.h"
+#include "engine/searches/aux_design_steps.h"
+#include "engine/searches/aux_grids.h"
+#include "engine/windings/aux_winding.h"
+#include "engine/windings/capacitor.h"
+#include "engine/windings/coil_layout.h"
+#include "model/checked.h"
+#include "model/numbers.h"
+
+namespace veltrano {
+
+using aux_design::Refuse;
+
+namespace {
+
+// The tests of a candidate leave 5 % to the limits they compare with.
+constexpr double kMargin = 1.05;
+
+// What the search reads from the windows, read once before its loop.
+struct Inputs {
+  Single c1 = 0.0f;            // run capacitor, uF (also stored as `C1`)
+  double c2 = 0.0;             // start capacitor of a two-value motor, uF
+  bool twoValue = false;       // YL
+  double maxJ = 0.0;           // TxtJm, A/mm2
+  double maxUc = 0.0;          // TxtUc0, V
+  Single minTst = 0.0f;        // TxtTst with its margin
+  Single maxJa = 0.0f;         // TxtJm with its margin
+  Single maxUcNoLoad = 0.0f;   // TxtUc0 with its margin
+  Integer mainCoils = 0;
+  AuxLayout layout;
+  AuxCheckForm check;
+};
+
+constexpr const char* kRunCapacitorMessage = "运转电容未正确输入，请重新输入";
+
+// The pre-checks in their order. False when one refused.
+bool ReadInputs(DesignContext& ctx, Inputs& in) {
+  DesignState& s = ctx.state;
+  in.twoValue = EnsureDesignInput(ctx).motorType() == MotorType::YL;
+  const WindingInput& w = EnsureWindingInput(ctx);
+  Step(s.C1, [&] { return w.Number("TxtC1"); });
+  if (w.Number("TxtC1") <= 0.0) {
+    Refuse(ctx, kRunCapacitorMessage, "TxtC1");
+    return false;
+  }
+  if (in.twoValue) {
+    in.c2 = w.Number("TxtC2");
+    if (in.c2 <= 0.0) {
+      Refuse(ctx, "起动电容未正确输入，请重新输入", "TxtC2");
+      return false;
+    }
+  }
+  const std::optional<Integer> aux = aux_design::ReadAuxCoilCount(ctx, w);
+  if (!aux || *aux <= 0) {
+    Refuse(ctx, "付绕组每极线圈个数未正确输入，请重新输入", "Txtvice");
+    return false;
+  }
+  if (w.Number("TxtTst") <= 0.0) {
+    Refuse(ctx, "起动转矩倍数未正确输入，请重新输入", "TxtTst");
+    return false;
+  }
+  // The wire is sized from the current at the permitted capacitor voltage and the permitted
+  // current density: without them there is no wire to try.
+  in.maxJ = w.Number("TxtJm");
+  if (in.maxJ <= 0.0) {
+    Refuse(ctx, "最高电流密度要求！", "TxtJm", kProgramTitle, MsgIcon::None);
+    return false;
+  }
+  in.maxUc = w.Number("TxtUc0");
+  if (in.maxUc <= 0.0) {
+    Refuse(ctx, "空载电容端电压不可小于或等于零，请重新输入", "TxtUc0", kProgramTitle,
+           MsgIcon::None);
+    return false;
+  }
+  const std::optional<Integer> main = aux_design::MainCoilCount(s, w);
+  if (!main) {
+    Refuse(ctx, aux_design::kMainCoilCountMessage, "Txtmaster");
+    return false;
+  }
+  in.mainCoils = *main;
+  in.c1 = s.C1;
+  Fits(in.minTst, w.Number("TxtTst") / kMargin);
+  Fits(in.maxJa, kMargin * in.maxJ);
+  Fits(in.maxUcNoLoad, kMargin * in.maxUc);
+  in.layout = ReadAuxLayout(w);
+  in.check = ReadAuxCheckForm(ctx);
+  return true;
+}
+
+// The capacitance `c` (uF) in the auxiliary branch.
+void UseCapacitor(DesignContext& ctx, const Inputs& in, double c) {
+  Fits(ctx.state.C, c);
+  CalcCapacitor(ctx, in.check.typedTanDelta);
+}
+
+}  // namespace
+
+// Capacitor-run search. The wire step Q (mm) is the wire that carries the run-capacitor current
+// at the permitted capacitor voltage, I = Uc0 / |Xc| / 1.1 (A), at the permitted current
+// density J: Q = sqrt(I/J) cut to 0.01 mm. The wires Q/1.05 and Q/1.05 + Q/4 are tried (up to
+// 1.35 Q), each with the ratios 0.75 ... 2.00 (1.05 ... 2.20 above a rated output of 20 W) by
+// 0.05. A candidate not heavier than the best so far gets its coil turns from the turn fractions
+// as they stand and is checked in full; unattended it must then keep its auxiliary current
+// density and capacitor voltage at no load within 1.05 times their limits. Its starting torque
+// multiple (run capacitor alone; on pages 1 and 2 a two-value motor starts with both
+// capacitors) must reach TxtTst / 1.05. The lightest passing candidate is kept; an equal mass
+// found later replaces it.
+AuxDesignChoice DesignAuxWindingCapRun(DesignContext& ctx) {
+  DesignState& s = ctx.state;
+  EnsureDesignInput(ctx);  // before the winding window: creating the wizard would discard it
+  Inputs in;
+  if (!ReadInputs(ctx, in)) return {};
+  const bool unattended = in.check.unattended;
+
+  UseCapacitor(ctx, in, in.c1);
+  SetAuxYmax(s, in.layout);
+  s.GcuBest = 9999.0f;
+  if (s.Xc == 0.0f) {  // a capacitance too small to have a reactance
+    Refuse(ctx, "运转电容值错误或没有输入", "TxtC1", kProgramTitle, MsgIcon::Exclamation);
+    return {};
+  }
+  const double q = CapRunWireStep(in.maxUc, s.Xc, in.maxJ);
+
+  double coilFactor = 0.0;
+  const bool factored = CoilCountFactor(s.AuxCoilsPerPole, in.mainCoils, coilFactor);
+  Single bestA = 0.0f;
+  Single bestDa = 0.0f;
+  Single candidateDa = 0.0f;
+  bool turnsFormed = false;  // a candidate's coil turns stand in NaCoil
+  bool checked = false;      // a candidate has been checked
+  bool pointFound = false;   // a no-load search found its point
+  const std::function<void()> recheck = [&] {
+    CheckAuxCandidate(ctx, in.check, candidateDa, CandidateCheck::Figures);
+  };
+
+  // What the candidates' steps leave for the window, once the loop has ended: the last
+  // candidate's coil turns in the coil boxes, its coil list and slot room, and the buttons that
+  // a no-load report disables.
+  const auto leaveLastCandidate = [&] {
+    if (turnsFormed) {
+      const int positions = std::min(PositionCount(s.Ymax), kMaxCoilsPerPole);
+      WindingInput& w = EnsureWindingInput(ctx);
+      for (int k = 0; k < positions; ++k)
+        w.SetText(WindingInput::AuxCoilBox(k + 1),
+                  PlainText(CoilValue(s.NaCoil, PositionIndex(PositionY(s.Ymax, k)))));
+    }
+    if (checked) CheckAuxCandidate(ctx, in.check, candidateDa, CandidateCheck::Texts);
+    if (pointFound) SwitchControls(ctx, ControlEvent::TwoWindingRatedReport);
+  };
+
+  // A wire step of 0 (a capacitor current too small for a wire of 0.01 mm) has no wire to try.
+  for (const Single da : CapRunWires(q)) {
+    const RatioRange ratios = CapRunRatios(s.P2nInt);
+    for (int i = ratios.first; i <= ratios.last; i += ratios.step) {
+      const Single a = static_cast<Single>(i / 100.0);
+
+      ctx.auxPanel.Clear();
+      static constexpr const char* kProgress[] = {
+          "", "                 正在优化计算符合起动转矩要求的数据，请稍等....."};
+      aux_design::PrintLines(ctx.auxPanel, kProgress);
+      ctx.host.Yield();
+      const char* const marker[] = {aux_design::NextToggledMarker(s)};
+      aux_design::PrintLines(ctx.auxPanel, marker);
+      if (YieldAndTestStop(ctx)) {
+        leaveLastCandidate();
+        EndCalcRun(ctx);
+        return {};
+      }
+
+      FormAuxCandidate(s, a, da);
+      if (s.Gcu > s.GcuBest) continue;
+
+      // The candidate's coil turns from the turn fractions as they stand.
+      const int positions = PositionCount(s.Ymax);
+      for (int k = 0; k < positions; ++k) {
+        const int idx = PositionIndex(PositionY(s.Ymax, k));
+        if (factored)
+          AuxCoilTurns(CoilValue(s.FracCoil, idx), s.Nm, s.a, 1.0, coilFactor,
+                       CoilAt(s.NaCoil, idx));
+      }
+      turnsFormed = true;
+
+      candidateDa = da;
+      checked = true;
+      if (!CheckAuxCandidate(ctx, in.check, da, CandidateCheck::Figures)) continue;
+
+      if (unattended) {
+        UseCapacitor(ctx, in, in.c1);
+        if (FindTwoWindingNoLoadPoint(ctx, recheck)) pointFound = true;
+        if (s.Ja > in.maxJa || s.Uc > in.maxUcNoLoad) continue;
+        CalcStartingPoint(ctx);
+      } else if (in.twoValue) {
+        UseCapacitor(ctx, in, double(in.c1) + in.c2);
+        CalcStartingPoint(ctx);
+        UseCapacitor(ctx, in, in.c1);
+      } else {
+        UseCapacitor(ctx, in, in.c1);
+        CalcStartingPoint(ctx);
+      }
+      if (s.Kst < in.minTst) continue;
+      if (s.Gcu <= s.GcuBest) {
+        s.GcuBest = static_cast<Single>(s.Gcu);
+        bestA = s.a;
+        bestDa = da;
+      }
+    }
+  }
+  leaveLastCandidate();
+
+  const aux_design::ResultPath path{in.layout, in.mainCoils, 1.0, true,
+                                    ControlEvent::CapRunAuxDesigned};
+  if (s.GcuBest == 9999.0f) {
+    s.Na = 0;
+    ctx.auxPanel.Clear();
+    static constexpr const char* kPanelStart[] = {
+        "", "    无法达到的要求！请尝试以下操作：", "", "    1、改变电容值，一般可略增大些；",
+        "    2、返回“主相设计”界面，重新设计主绕组："};
+    static constexpr const char* kFileStart[] = {
+        "", aux_design::kAdviceTitle, "", "    1、改变电容值，一般可略增大些；",
+        "    2、重新设计主绕组："};
+    static constexpr const char* kEnd[] = {
+        aux_design::kMainWireAdvice,
+        "    3、降低起动性能指标保证值，增大电流密度限值，增大电容耐压限值；",
+        "    4、返回“数据输入”界面，增加定转子叠厚。 "};
+    aux_design::PrintLines(ctx.auxPanel, kPanelStart);
+    aux_design::PrintLines(ctx.auxPanel, kEnd);
+    aux_design::WriteAdviceBlock(ctx, kFileStart, kEnd);
+    SwitchControls(ctx, ControlEvent::CapRunAuxNotFound);
+    if (unattended) Fits(bestDa, 1.03 * q);
+    // With no ratio the first coil gets no turns: the result path only writes the wire and the
+    // first coil box.
+    aux_design::RunResultPath(ctx, path, bestA, bestDa);
+    return {};
+  }
+  aux_design::RunResultPath(ctx, path, bestA, bestDa);
+  return {bestA, bestDa, true};
+}
+
+}  // namespace veltrano
