@@ -1,7 +1,7 @@
 // design-run: runs one reference design headless, the way the quick automatic design runs it
 // (unattended, page 0 of the winding window), and prints everything the run left behind.
 //
-//   design-run [--date MM-DD-YYYY] [--starting] FILE.design
+//   design-run [--date MM-DD-YYYY] [--aux-design] [--starting] FILE.design
 //   design-run --tool NAME [OPTION=VALUE ...] [BOX=TEXT ...] [--answer TEXT ...]
 //
 // The second form runs one auxiliary tool headless (tool_run.cpp says how). The rest of this
@@ -22,6 +22,10 @@
 //      rated point on both windings;
 //   6. the locked-rotor point; with --starting the starting performance in its place (on page
 //      0, so nothing is asked: no series resistor, the start capacitor of the box).
+// With --aux-design the automatic auxiliary design takes the place of the auxiliary check (the
+// file's auxiliary wire and turns are not typed): after step 3, start-type motors get the
+// main-only points of step 4 and then the auxiliary design of their type; capacitor motors get
+// the capacitor-run auxiliary design and then the two-winding points of step 5; then step 6.
 // Every host question gets its default answer (message boxes OK or Yes, input boxes their
 // proposal). The block files are written into a temporary folder that is removed afterwards.
 //
@@ -46,16 +50,12 @@
 #include <utility>
 #include <vector>
 
-#include "engine/windings/aux_winding.h"
-#include "engine/input/design_file.h"
+#include "design_road.h"
 #include "engine/forms/forms.h"
-#include "engine/performance/locked_rotor.h"
-#include "engine/windings/main_winding.h"
-#include "engine/performance/maximum_points.h"
-#include "engine/performance/no_load.h"
-#include "engine/performance/rated_point.h"
-#include "engine/performance/starting.h"
 #include "engine/forms/wizard_form.h"
+#include "engine/input/design_file.h"
+#include "engine/performance/locked_rotor.h"
+#include "engine/performance/starting.h"
 #include "fake_host.h"
 #include "model/context.h"
 #include "model/numbers.h"
@@ -66,13 +66,14 @@ namespace veltrano {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: design-run [--date MM-DD-YYYY] [--starting] FILE.design\n"
+    "usage: design-run [--date MM-DD-YYYY] [--aux-design] [--starting] FILE.design\n"
     "       design-run --tool NAME [OPTION=VALUE ...] [BOX=TEXT ...] [--answer TEXT ...]\n";
 
 struct Options {
   std::string file;
   std::optional<CalendarDate> date;
   bool starting = false;  // the starting performance in place of the bare locked-rotor point
+  bool auxDesign = false;  // the automatic auxiliary design in place of the auxiliary check
 };
 
 // "MM-DD-YYYY" with a month 1 ... 12 and a day 1 ... 31.
@@ -101,6 +102,8 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
       if (!o.date) return std::nullopt;
     } else if (arg == "--starting") {
       o.starting = true;
+    } else if (arg == "--aux-design") {
+      o.auxDesign = true;
     } else if (!arg.empty() && arg[0] == '-') {
       return std::nullopt;
     } else if (o.file.empty()) {
@@ -113,14 +116,6 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
   return o;
 }
 
-// True when the [WindingInput] section gives `field` a non-empty text.
-bool Gives(const DesignFile& file, std::string_view field) {
-  return std::any_of(file.windingInput.begin(), file.windingInput.end(),
-                     [&](const DesignFileField& f) { return f.name == field && !f.text.empty(); });
-}
-
-bool IsCapacitorMotor(MotorType t) { return t == MotorType::YY || t == MotorType::YL; }
-
 // The winding form is re-read before every use: a calculation may have replaced it.
 WindingInput& Winding(DesignContext& ctx) { return EnsureWindingInput(ctx); }
 
@@ -130,30 +125,24 @@ std::vector<std::string> RunWindingRoad(DesignContext& ctx, const DesignFile& fi
                                         const Options& o) {
   std::vector<std::string> errors = ApplyWindingInput(file, Winding(ctx));
   const MotorType type = EnsureDesignInput(ctx).motorType();
+  test::RoadMainWinding(ctx, file);
 
-  if (Gives(file, "Dm") && Gives(file, "MainCoilTurns")) {
-    Winding(ctx).ChoosePage(WindingInput::kPageMain);
-    Winding(ctx).Click("CmdZhuXS");
-    Winding(ctx).ChoosePage(WindingInput::kPageAuto);
+  if (o.auxDesign) {
+    if (test::IsCapacitorMotor(type)) {
+      test::RoadAuxDesign(ctx);
+      test::RoadTwoWindingPoints(ctx);
+    } else {
+      test::RoadMainOnlyPoints(ctx);
+      test::RoadAuxDesign(ctx);
+    }
   } else {
-    DesignMainWinding(ctx);  // the form is still on page 0, where it was created
-    Winding(ctx).Click("CmdZhuXS");
-  }
-
-  const bool auxGiven = Gives(file, "Da") && Gives(file, "AuxCoilTurns");
-  if (!IsCapacitorMotor(type) || !auxGiven) {
-    CalcMainMaximumPoints(ctx);
-    CalcMainNoLoadPoint(ctx);
-    CalcMainRatedPoint(ctx);
-  }
-  if (auxGiven) {
-    Winding(ctx).ChoosePage(WindingInput::kPageAux);
-    Winding(ctx).Click("CmdFuXS");
-    Winding(ctx).ChoosePage(WindingInput::kPageAuto);
-    if (IsCapacitorMotor(type)) {
-      CalcTwoWindingMaximumPoints(ctx);
-      CalcTwoWindingNoLoadPoint(ctx);
-      CalcTwoWindingRatedPoint(ctx);
+    const bool auxGiven = test::Gives(file, "Da") && test::Gives(file, "AuxCoilTurns");
+    if (!test::IsCapacitorMotor(type) || !auxGiven) test::RoadMainOnlyPoints(ctx);
+    if (auxGiven) {
+      Winding(ctx).ChoosePage(WindingInput::kPageAux);
+      Winding(ctx).Click("CmdFuXS");
+      Winding(ctx).ChoosePage(WindingInput::kPageAuto);
+      if (test::IsCapacitorMotor(type)) test::RoadTwoWindingPoints(ctx);
     }
   }
   if (o.starting) {
@@ -212,7 +201,8 @@ void PrintBlock(DesignContext& ctx, const char* name, std::ostream& out) {
 }
 
 int Run(const Options& o) {
-  const DesignFile file = ReadDesignFile(o.file);
+  DesignFile file = ReadDesignFile(o.file);
+  if (o.auxDesign) file = test::WithoutAuxWinding(std::move(file));
   if (!file.errors.empty()) {
     for (const std::string& e : file.errors) std::cerr << o.file << ": " << e << '\n';
     return 1;

@@ -315,6 +315,24 @@ TEST_P(ReferenceDesign, EndsWithTheStartingPerformance) {
   }
 }
 
+// With --aux-design the automatic auxiliary design takes the place of the auxiliary check:
+// exit status 0, every number finite, and in fu.tmp the auxiliary block of the winding it
+// designed or, when it found none, its advice lines.
+TEST_P(ReferenceDesign, RunsTheAuxiliaryDesignRoad) {
+  const RunResult run = DesignRun({"--aux-design", DesignPath(GetParam()).string()});
+  ASSERT_EQ(run.status, 0) << run.out;
+  const Output o = Parse(run.out);
+  const std::set<std::string> texts = StateNames(Kind::Texts);
+  for (const auto& [label, value] : o.state)
+    if (!texts.count(BaseName(label))) {
+      EXPECT_TRUE(IsFiniteNumber(value)) << label << " = \"" << value << "\"";
+    }
+  const std::string& fu = o.blocks.at("fu.tmp");
+  const bool designed = StateNumber(o, "Na") >= 1;
+  EXPECT_EQ(fu.find("付绕组数据") != std::string::npos, designed) << fu;
+  EXPECT_EQ(fu.find("付绕组设计无法达到要求！") != std::string::npos, !designed) << fu;
+}
+
 INSTANTIATE_TEST_SUITE_P(Designs, ReferenceDesign,
                          ::testing::ValuesIn(FilesIn(VELTRANO_DESIGNS_DIR, ".design")), ParamName);
 
@@ -358,15 +376,18 @@ TEST_P(Golden, MatchesTheRecordedRun) {
 INSTANTIATE_TEST_SUITE_P(Runs, Golden, ::testing::ValuesIn(FilesIn(VELTRANO_GOLDEN_DIR, ".out")),
                          ParamName);
 
-// One golden run per motor type, each of a reference design.
+// One golden run per motor type on the plain road and on the road of the automatic auxiliary
+// design, each of a reference design.
 TEST(GoldenSet, CoversEveryMotorType) {
-  std::set<std::string> types;
+  std::map<std::vector<std::string>, std::set<std::string>> types;  // by the run's options
   for (const std::string& name : FilesIn(VELTRANO_GOLDEN_DIR, ".out")) {
     const GoldenRun run = ParseGoldenName(name);
     ASSERT_TRUE(fs::exists(DesignPath(run.design))) << name << " is no reference design";
-    if (run.options.empty()) types.insert(FieldOf(ReadDesignFile(DesignPath(run.design)), "MotorType"));
+    types[run.options].insert(FieldOf(ReadDesignFile(DesignPath(run.design)), "MotorType"));
   }
-  EXPECT_EQ(types, (std::set<std::string>{"YY", "YC", "YU", "YL"}));
+  const std::set<std::string> all = {"YY", "YC", "YU", "YL"};
+  EXPECT_EQ(types[{}], all);
+  EXPECT_EQ(types[{"--aux-design"}], all);
 }
 
 // --- what it refuses ---
