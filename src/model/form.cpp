@@ -153,7 +153,7 @@ void Form::SetBackColour(const std::string& name, std::uint32_t colour) {
 }
 void Form::SetProgress(int value) {
   progress_ = value;
-  Notify("");
+  Notify(kProgressUpdate);
 }
 void Form::SetBusyPointer(bool on) {
   busyPointer_ = on;

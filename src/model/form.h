@@ -27,6 +27,9 @@ inline constexpr std::uint32_t kSkyBlue = 0x80FFFFu;           // 0xRRGGBB of th
 inline constexpr std::uint32_t kCyan = 0x00FFFFu;
 inline constexpr std::uint32_t kButtonFace = 0xFFFFFFFEu;     // the system's button-face colour
 
+// What `Form::onUpdate` receives after a change of the progress value: no control has this name.
+inline const std::string kProgressUpdate = "<progress>";
+
 struct Control {
   std::string name;
   ControlKind kind = ControlKind::TextBox;
@@ -65,7 +68,8 @@ class Form {
   // The change behaviour of a box, the click behaviour of an option, check box or button.
   void OnChange(const std::string& name, Hook hook) { hooks_[name] = std::move(hook); }
   void OnPageChange(Hook hook) { pageHook_ = std::move(hook); }
-  // Called with the control's name after every change of its state ("" for the page).
+  // Called with the control's name after every change of its state ("" for the page and the
+  // pointer, kProgressUpdate for the progress value alone).
   std::function<void(const std::string&)> onUpdate;
 
   // --- values ---
@@ -108,6 +112,8 @@ class Form {
   // the form has already seen, and for the intake's own bookkeeping where no box changes.
   void SetTextSilently(const std::string& name, const std::string& text);
 
+  // The run's progress value; a change is announced as kProgressUpdate, so that a window
+  // redraws its progress bar and nothing else.
   int Progress() const { return progress_; }
   void SetProgress(int value);
 

@@ -66,7 +66,7 @@ void FormBinding::Bind(QWidget* widget, QLabel* captionLabel, QLabel* unitLabel)
 }
 
 void FormBinding::Refresh(const std::string& control) {
-  if (control.empty()) {  // the page, the progress or everything
+  if (control.empty()) {  // the page, the pointer or everything
     if (pageTurner_) pageTurner_(form_.CurrentPage());
     for (const auto& [name, b] : bound_) Show(name, b);
     return;

@@ -354,7 +354,7 @@ void FrmYou::Rebind() {
   bindingUpdate_ = current->onUpdate;
   current->onUpdate = [this, watch, inner = bindingUpdate_](const std::string& control) {
     if (inner) inner(control);
-    if (control.empty()) ShowRunState();
+    if (control.empty() || control == kProgressUpdate) ShowRunState();
   };
   binding_->Refresh("");
   ShowRunState();

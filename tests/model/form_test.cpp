@@ -90,6 +90,19 @@ TEST(WindingInputForm, InitialStateAndCoilBoxes) {
   EXPECT_EQ(pageRuns, 1);
 }
 
+// A run sets its progress value many times: a window must be able to redraw the bar alone,
+// not every control as after a page change.
+TEST(WindingInputForm, ProgressIsAnnouncedOnItsOwn) {
+  WindingInput w;
+  std::vector<std::string> updates;
+  w.onUpdate = [&](const std::string& n) { updates.push_back(n); };
+  w.SetProgress(7);
+  w.SetBusyPointer(true);
+  EXPECT_EQ(w.Progress(), 7);
+  EXPECT_FALSE(w.Has(kProgressUpdate));
+  EXPECT_EQ(updates, (std::vector<std::string>{kProgressUpdate, ""}));
+}
+
 TEST(DesignStateTest, EverythingStartsAtZero) {
   DesignState s;
   int numbers = 0;

@@ -271,6 +271,18 @@ TEST_F(FrmYouTest, AFormFreedUnderTheWindowIsLetGo) {
   EXPECT_EQ(Find<QLineEdit>("TxtPfw")->text().toStdString(), Form().Text("TxtPfw"));
 }
 
+// A run moves its progress bar once per step: that redraws the bar, not every control of the
+// window (a control the form did not change keeps what it shows).
+TEST_F(FrmYouTest, ProgressRedrawsOnlyTheBar) {
+  QLineEdit* untouched = Find<QLineEdit>("TxtPfw");
+  untouched->setText("marker");
+  Form().SetProgress(12);
+  EXPECT_EQ(Find<QProgressBar>("PBar1")->value(), 12);
+  EXPECT_EQ(untouched->text(), "marker");
+  Form().SetBusyPointer(false);  // a whole refresh shows the form's text again
+  EXPECT_EQ(untouched->text().toStdString(), Form().Text("TxtPfw"));
+}
+
 TEST_F(FrmYouTest, RunStateShowsProgressPointerAndEsc) {
   Form().SetProgress(40);
   EXPECT_EQ(Find<QProgressBar>("PBar1")->value(), 40);
