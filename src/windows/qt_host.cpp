@@ -63,9 +63,9 @@ const QtHost::WindowHooks* QtHost::HooksOf(WindowId window) const {
 }
 
 void QtHost::Yield() {
-  if (sinceLastPass_.isValid() && sinceLastPass_.elapsed() < kYieldIntervalMs) return;
+  if (!throttle_.Due()) return;
   QCoreApplication::processEvents();
-  sinceLastPass_.restart();
+  throttle_.Passed();
 }
 
 MsgResult QtHost::Message(const std::string& text, const std::string& title, MsgIcon icon,

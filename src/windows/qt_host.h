@@ -7,7 +7,6 @@
 // registered for them (the frame and the design windows); with nobody registered they do
 // nothing.
 #pragma once
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -15,6 +14,7 @@
 #include <string>
 
 #include "model/host.h"
+#include "platform/yield_throttle.h"
 
 namespace veltrano {
 
@@ -61,7 +61,7 @@ class QtHost : public Host {
   std::map<WindowId, WindowHooks> windows_;
   std::function<void(bool)> enableFrame_;
   std::function<void(ReportJoin)> joinReport_;
-  QElapsedTimer sinceLastPass_;
+  YieldThrottle throttle_{kYieldIntervalMs};
 };
 
 // A work window that switches to one of its pages and puts the focus into one of its boxes when
