@@ -15,6 +15,12 @@ enum class RotorSlotShape { Pear, FlatBottom, Round };
 enum class RatedPointBasis { OutputPower, InputPower, InputCurrent, Speed };
 enum class WindingType { SineA, SineB, SingleLayerEqualTurns };
 
+// The start-type motors (capacitor-start YC, resistance-start YU) run on the main winding alone
+// once their starting switch has opened; the capacitor-run motors (YY, two-value YL) run on both
+// windings. A type outside the four (no motor type selected) is neither.
+constexpr bool IsStartType(MotorType t) { return t == MotorType::YC || t == MotorType::YU; }
+constexpr bool IsCapacitorRun(MotorType t) { return t == MotorType::YY || t == MotorType::YL; }
+
 // One option of a group. `name` is the value's name as the design files write it.
 struct EnumOption {
   std::string_view name;

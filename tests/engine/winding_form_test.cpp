@@ -226,7 +226,7 @@ TEST(WindingFormPages, AuxPageDisablesRunningPerformanceOfStartTypes) {
     WindingWindow win({.type = t});
     win.w().SetEnabled("Frame6", true);
     win.w().ChoosePage(WindingInput::kPageAux);
-    bool startType = t == MotorType::YC || t == MotorType::YU;
+    const bool startType = IsStartType(t);
     EXPECT_EQ(win.w().Get("Frame6").enabled, !startType);
   }
 }

@@ -128,7 +128,7 @@ std::vector<std::string> RunWindingRoad(DesignContext& ctx, const DesignFile& fi
   test::RoadMainWinding(ctx, file);
 
   if (o.auxDesign) {
-    if (test::IsCapacitorMotor(type)) {
+    if (IsCapacitorRun(type)) {
       test::RoadAuxDesign(ctx);
       test::RoadTwoWindingPoints(ctx);
     } else {
@@ -137,12 +137,12 @@ std::vector<std::string> RunWindingRoad(DesignContext& ctx, const DesignFile& fi
     }
   } else {
     const bool auxGiven = test::Gives(file, "Da") && test::Gives(file, "AuxCoilTurns");
-    if (!test::IsCapacitorMotor(type) || !auxGiven) test::RoadMainOnlyPoints(ctx);
+    if (!IsCapacitorRun(type) || !auxGiven) test::RoadMainOnlyPoints(ctx);
     if (auxGiven) {
       Winding(ctx).ChoosePage(WindingInput::kPageAux);
       Winding(ctx).Click("CmdFuXS");
       Winding(ctx).ChoosePage(WindingInput::kPageAuto);
-      if (test::IsCapacitorMotor(type)) test::RoadTwoWindingPoints(ctx);
+      if (IsCapacitorRun(type)) test::RoadTwoWindingPoints(ctx);
     }
   }
   if (o.starting) {

@@ -34,8 +34,6 @@ inline DesignFile WithoutAuxWinding(DesignFile file) {
   return file;
 }
 
-inline bool IsCapacitorMotor(MotorType t) { return t == MotorType::YY || t == MotorType::YL; }
-
 // The main winding: with the file's wire and coil turns, the main page's check button with the
 // main page chosen, then back to page 0; otherwise the main design unattended (the form is still
 // on page 0, where the intake created it) and the check button.

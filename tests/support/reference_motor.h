@@ -77,7 +77,7 @@ inline std::string PrepareAuxDesign(DesignContext& ctx, const std::string& name)
   EnsureWindingInput(ctx).ChoosePage(WindingInput::kPageAuto);
   RoadMainWinding(ctx, file);
   if (ctx.state.Nm <= 0) return name + ": the road gave no main winding";
-  if (!IsCapacitorMotor(EnsureDesignInput(ctx).motorType())) RoadMainOnlyPoints(ctx);
+  if (!IsCapacitorRun(EnsureDesignInput(ctx).motorType())) RoadMainOnlyPoints(ctx);
   return {};
 }
 

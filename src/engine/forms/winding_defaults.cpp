@@ -150,7 +150,7 @@ void SetDesignDefaults(DesignContext& ctx) {
   DesignInput& in = EnsureDesignInput(ctx);
   DesignState& s = ctx.state;
   const MotorType type = in.motorType();
-  const bool capRun = type == MotorType::YY || type == MotorType::YL;
+  const bool capRun = IsCapacitorRun(type);
 
   // 1. Basis of the rated point as the market states ratings (its value is replaced below).
   w.Select(BasisOption(in.market()));

@@ -86,7 +86,6 @@ unsigned MotorTypeBit(const DesignContext& ctx) {
   return t < 0 ? 0 : 1u << t;
 }
 
-bool IsStartType(DesignContext& ctx) { return (MotorTypeBit(ctx) & kStartTypes) != 0; }
 
 // --- readings of the wizard at the moment of a click ---
 
@@ -258,7 +257,7 @@ void MainCheckClicked(DesignContext& ctx) {
   } else {
     SwitchControls(ctx, E::MainWindingFound);
     // start-type motors: the performance on the main winding alone goes to danxing.tmp
-    if (IsStartType(ctx)) ctx.sheet.StartBlock(kDanxingChannel);
+    if (ctx.input && IsStartType(ctx.input->motorType())) ctx.sheet.StartBlock(kDanxingChannel);
     DeleteFiles(ctx, {kFuFile});
   }
 }

@@ -66,9 +66,7 @@ void LookupAt(DesignContext& ctx, Single gauss) {
 // running set, which the saturation loop uses.
 Single SlotPermeances(DesignContext& ctx) {
   DesignState& s = ctx.state;
-  const int type = EnsureDesignInput(ctx).SelectedIndex(kGroupMotorType);
-  const bool startType =
-      type == static_cast<int>(MotorType::YC) || type == static_cast<int>(MotorType::YU);
+  const bool startType = IsStartType(EnsureDesignInput(ctx).motorType());
 
   // Running: the real openings; a closed rotor slot takes a third of its upper width.
   s.W20e = s.W20 == 0 ? static_cast<Single>(s.W21 / 3.0) : s.W20;

@@ -37,8 +37,7 @@ void PrintMainWindingResults(DesignContext& ctx) {
   const DesignInput& in = EnsureDesignInput(ctx);  // first: creating it discards the window
   WindingInput& w = EnsureWindingInput(ctx);
   const int type = in.SelectedIndex(kGroupMotorType);
-  const bool startType =
-      type == static_cast<int>(MotorType::YC) || type == static_cast<int>(MotorType::YU);
+  const bool startType = IsStartType(in.motorType());
   ResultPanel& panel = ctx.mainPanel;
 
   bool written = false;
