@@ -7,6 +7,7 @@
 #include "engine/run/run_control.h"
 #include "engine/forms/winding_actions.h"
 #include "engine/forms/winding_defaults.h"
+#include "engine/input/rating_readings.h"
 
 namespace veltrano {
 namespace {
@@ -86,25 +87,6 @@ unsigned MotorTypeBit(const DesignContext& ctx) {
   return t < 0 ? 0 : 1u << t;
 }
 
-
-// --- readings of the wizard at the moment of a click ---
-
-// The numbers of the wizard that the option handlers propose from.
-struct WizardReadings {
-  double S1, p, P2n, Eta, U, CosPhi, f;
-};
-
-WizardReadings ReadWizard(DesignContext& ctx) {
-  DesignInput& in = EnsureDesignInput(ctx);
-  return {double(ReadIntegerOr0(in.Text("TxtS1"))),
-          double(ReadIntegerOr0(in.Text("Txtp"))),
-          in.Number("TxtP2"),
-          in.Number("TxtEff"),
-          double(ReadIntegerOr0(in.Text("TxtU"))),
-          in.Number("TxtCosn"),
-          double(ReadIntegerOr0(in.Text("Txtf")))};
-}
-
 // --- coil counts ---
 
 // A coil count above 10 becomes 10; the first `count` coil boxes are shown, the others emptied
@@ -133,7 +115,7 @@ void BasisSelected(DesignContext& ctx, WindingInput& w, RatedPointBasis basis) {
   std::string unit(kRatedPointUnits[static_cast<int>(basis)]);
   w.SetCaption("Label15", unit);
   w.SetUnit("Txt2n", unit);
-  WizardReadings r = ReadWizard(ctx);
+  const RatingReadings r = ReadRatings(ctx);
   switch (basis) {
     case RatedPointBasis::OutputPower:
       w.SetText("Txt2n", EnsureDesignInput(ctx).Text("TxtP2"));
@@ -161,14 +143,14 @@ void SelectWindingTypeCopies(WindingInput& w, WindingType type) {
 }
 
 // Proposes Int(S1/p/4 + 1) main coils per pole while none is given.
-void ProposeMainCoils(WindingInput& w, const WizardReadings& r) {
+void ProposeMainCoils(WindingInput& w, const RatingReadings& r) {
   if (w.Number("Txtmaster") <= 0.9)
     WriteBoxNumber(w, "Txtmaster", [&] { return Int(Div(Div(r.S1, r.p), 4) + 1); });
 }
 
 void SineTypeSelected(DesignContext& ctx, WindingInput& w, WindingType type) {
   SelectWindingTypeCopies(w, type);
-  ProposeMainCoils(w, ReadWizard(ctx));
+  ProposeMainCoils(w, ReadRatings(ctx));
   w.SetText("Txtvice", w.Text("Txtmaster"));
   RunShowSlotFillHint(ctx);
 }
@@ -176,7 +158,7 @@ void SineTypeSelected(DesignContext& ctx, WindingInput& w, WindingType type) {
 // Single layer, equal turns: main and auxiliary coils share the S1/p/2 slots of a pole pair
 // half; an auxiliary share below one coil takes one coil from the main winding.
 void SingleLayerSelected(DesignContext& ctx, WindingInput& w) {
-  WizardReadings r = ReadWizard(ctx);
+  const RatingReadings r = ReadRatings(ctx);
   ProposeMainCoils(w, r);
   SelectWindingTypeCopies(w, WindingType::SingleLayerEqualTurns);
   bool split =
@@ -197,7 +179,7 @@ void SingleLayerSelected(DesignContext& ctx, WindingInput& w) {
 void IdenticalWindingsChanged(DesignContext& ctx, WindingInput& w) {
   if (!w.Checked("Check2")) return;
   if (w.Checked("OptFZ")) {
-    WizardReadings r = ReadWizard(ctx);
+    const RatingReadings r = ReadRatings(ctx);
     double perPole = 0;
     bool whole =
         Step(perPole, [&] { return Div(Div(r.S1, r.p), 4); }) && perPole == std::floor(perPole);

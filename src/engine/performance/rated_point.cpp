@@ -8,6 +8,7 @@
 #include "engine/windings/aux_winding.h"
 #include "engine/performance/circuit_model.h"
 #include "engine/forms/forms.h"
+#include "engine/input/rating_readings.h"
 #include "engine/magnetic/magnetic_circuit.h"
 #include "engine/performance/no_load.h"
 #include "engine/run/run_control.h"
@@ -29,31 +30,10 @@ constexpr const char* kTargetTitle = "指定点性能计算";
 constexpr int kTargetBoxLeft = 2345;
 constexpr int kTargetBoxTop = 30;
 
-// The wizard's numbers that the proposals and the speed limit are formed from, read from the
-// boxes at the moment of the run (whole-number fields rounded as integer fields are).
-struct RatingInputs {
-  double P2n;     // W, the derived rated output
-  double Eta;     // %, specified efficiency
-  double U;       // V
-  double CosPhi;  // specified power factor
-  double f;       // Hz
-  double p;       // poles
-};
-
-RatingInputs ReadRatingInputs(DesignContext& ctx) {
-  const DesignInput& in = EnsureDesignInput(ctx);
-  return {in.Number("TxtP2"),
-          in.Number("TxtEff"),
-          double(ReadIntegerOr0(in.Text("TxtU"))),
-          in.Number("TxtCosn"),
-          double(ReadIntegerOr0(in.Text("Txtf"))),
-          double(ReadIntegerOr0(in.Text("Txtp")))};
-}
-
 // The value the input box of the main page proposes: the rated output (W), the input power it
 // takes at the specified efficiency (W), the current at the specified power factor (A, cut to
 // 0.1 A), or 112 f / p (r/min, about 7 % below synchronous speed). 0 when it cannot be formed.
-Single ProposedValue(RatedPointBasis basis, const RatingInputs& r) {
+Single ProposedValue(RatedPointBasis basis, const RatingReadings& r) {
   Single v = 0.0f;
   switch (basis) {
     case RatedPointBasis::OutputPower:
@@ -86,7 +66,7 @@ Single AskTarget(DesignContext& ctx, RatedPointBasis basis, bool mainPage) {
     const std::string prompt = std::string("请输入要计算点的") + kBasisNames[b] + "值！单位：" +
                                std::string(kRatedPointUnits[b]);
     const std::string proposal =
-        mainPage ? PlainText(ProposedValue(basis, ReadRatingInputs(ctx))) : w.Text("Txt2n");
+        mainPage ? PlainText(ProposedValue(basis, ReadRatings(ctx))) : w.Text("Txt2n");
     text = ctx.host.InputBox(prompt, kTargetTitle, proposal, kTargetBoxLeft, kTargetBoxTop);
   }
   const double typed = ReadNumber(text);
@@ -204,7 +184,7 @@ void CalcRatedPoint(DesignContext& ctx, const RatedModel& model) {
     case RatedPointBasis::InputPower: limit = s.P1max; break;
     case RatedPointBasis::InputCurrent: limit = s.Imax; break;
     case RatedPointBasis::Speed: {
-      const RatingInputs r = ReadRatingInputs(ctx);
+      const RatingReadings r = ReadRatings(ctx);
       // Without poles or frequency there is neither a limit nor a slip to work with.
       if (!Step(limit, [&] { return Int(Div(119.9 * r.f, r.p)); })) return;
       break;
@@ -218,7 +198,7 @@ void CalcRatedPoint(DesignContext& ctx, const RatedModel& model) {
 
   Single& slip = s.*model.slip;
   if (basis == RatedPointBasis::Speed) {
-    const RatingInputs r = ReadRatingInputs(ctx);
+    const RatingReadings r = ReadRatings(ctx);
     double ns = 0.0;
     if (!Step(ns, [&] { return CInt(Div(120 * r.f, r.p)); })) return;
     if (!Step(slip, [&] { return Div(ns - target, ns); })) return;
