@@ -36,8 +36,7 @@ std::string RecordSheetText(DesignContext& ctx) {
   ctx.sheet.CloseAll();
   std::string sheet;
   for (const char* file : {kDataFile, kZhuFile, kFuFile}) sheet += ctx.sheet.ReadWhole(file);
-  const MotorType type = EnsureDesignInput(ctx).motorType();
-  if (type == MotorType::YC || type == MotorType::YU) sheet += ctx.sheet.ReadWhole(kDanxingFile);
+  if (IsStartType(EnsureDesignInput(ctx).motorType())) sheet += ctx.sheet.ReadWhole(kDanxingFile);
   return sheet;
 }
 
