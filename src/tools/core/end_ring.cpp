@@ -68,11 +68,11 @@ std::vector<RoundedValue> SizeEndRing(const EndRingGather& g, EndRingWork& w) {
 }
 
 EndRingForm::EndRingForm(ToolForms& tools) : tools_(tools) {
-  Add(ToolBox("TxtSK", "斜槽宽度SK=", KeyFilter::Decimal));
-  Add(ToolBox("TxtDri", "端环内径Dri=", KeyFilter::Decimal));
-  Add(ToolBox("TxtDre", "端环外径Dre=", KeyFilter::Decimal));
-  Add(ToolBox("Txtlr", "端环厚度lr=", KeyFilter::Decimal));
-  Add(ToolBox("Txthr", "端环宽度hr=", KeyFilter::Decimal));
+  Add(ToolBox("TxtSK", "斜槽宽度SK=", KeyFilter::Decimal, -1, "", "cm"));
+  Add(ToolBox("TxtDri", "端环内径Dri=", KeyFilter::Decimal, -1, "", "cm"));
+  Add(ToolBox("TxtDre", "端环外径Dre=", KeyFilter::Decimal, -1, "", "cm"));
+  Add(ToolBox("Txtlr", "端环厚度lr=", KeyFilter::Decimal, -1, "", "cm"));
+  Add(ToolBox("Txthr", "端环宽度hr=", KeyFilter::Decimal, -1, "", "cm"));
   Add(ToolButton("Command2", "从绕组设计提取参数设计"));
   Add(ToolButton("Command1", "从冲片设计提取参数设计"));
   Add(ToolButton("Command3", "按当前记录参数重新设计"));

@@ -128,7 +128,7 @@ bool WriteHarmonicTable(SheetFiles& files, const HarmonicTable& table) {
 
 SkewForm::SkewForm(ToolForms& tools) : tools_(tools) {
   Add(ToolBox("Txtp", "电机极数  p =", KeyFilter::Integer)).toolTip = "应输入偶数";
-  Add(ToolBox("TxtDi1", "定子内径 Di1 =", KeyFilter::Decimal));
+  Add(ToolBox("TxtDi1", "定子内径 Di1 =", KeyFilter::Decimal, -1, "", "cm"));
   Add(ToolBox("TxtS1", "定子槽数  S1 =", KeyFilter::Integer));
   const auto option = [this](const char* name, const char* caption, const char* group) {
     Control c = ToolButton(name, caption);
@@ -141,7 +141,7 @@ SkewForm::SkewForm(ToolForms& tools) : tools_(tools) {
   option("Option1", "严格按正弦规律分布线圈", kGroupDistribution);
   option("Option2", "根据槽满率调整分布线圈", kGroupDistribution);
   Add(ToolBox("Text1", "", KeyFilter::None));
-  Add(ToolBox("TxtSK", "建议斜槽宽度SK=", KeyFilter::None));
+  Add(ToolBox("TxtSK", "建议斜槽宽度SK=", KeyFilter::None, -1, "", "cm"));
   Add(ToolLabel("Lblvcmax"));
   Add(ToolLabel("Lblhvmax"));
   Add(ToolButton("CmdOK", "确   定(&O)"));
