@@ -357,6 +357,12 @@ void ConnectHostToFrame(QtHost& host, MFrm& frame) {
   };
   host.RegisterWindow(WindowId::InData, workWindow(kFrmInData));
   host.RegisterWindow(WindowId::You, workWindow(kFrmYou));
+  host.RegisterWindow(WindowId::Sheet, workWindow(kFrmSheet));
+  host.RegisterWindow(WindowId::Duan, workWindow(kFrmDuan));
+  host.RegisterWindow(WindowId::SK, workWindow(kFrmSK));
+  host.RegisterWindow(WindowId::Cao, workWindow(kFrmCao));
+  host.RegisterWindow(WindowId::Dm, workWindow(kFrmDm));
+  host.RegisterWindow(WindowId::PingHeng, workWindow(kFrmPingHeng));
   QtHost::WindowHooks frameHooks;
   frameHooks.show = [&frame] {
     if (frame.isMinimized()) frame.showNormal();
