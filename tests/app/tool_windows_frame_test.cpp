@@ -1,0 +1,116 @@
+// The tool windows in the program's frame: opened from the menus, their checks' focus and the
+// lamination tool's hand-over reach the real windows through the Qt host.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTest>
+
+#include "app/mframe.h"
+#include "app/work_windows.h"
+#include "model/context.h"
+#include "temp_dir.h"
+#include "windows/frm_in_data.h"
+#include "windows/qt_host.h"
+
+namespace veltrano {
+namespace {
+
+// The program's host with its boxes answered at once.
+class AnsweringHost : public QtHost {
+ public:
+  std::vector<std::string> messages;
+  MsgResult Message(const std::string& text, const std::string&, MsgIcon, MsgButtons) override {
+    messages.push_back(text);
+    return MsgResult::Ok;
+  }
+  std::string InputBox(const std::string&, const std::string&, const std::string& defaultText, int,
+                       int) override {
+    return defaultText;
+  }
+};
+
+class ToolWindowsInFrame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FrameServices services;
+    services.startCalculator = [] { return true; };
+    services.openHomePage = [] {};
+    services.endProgram = [] {};
+    frame = std::make_unique<MFrm>(ctx, services);
+    ConnectHostToFrame(host, *frame);
+    RegisterWorkWindows(*frame, ctx, host);
+  }
+  void TearDown() override {
+    frame.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  void Open(const char* menu, const char* item) {
+    for (QAction* top : frame->menuBar()->actions())
+      if (top->text() == menu)
+        for (QAction* a : top->menu()->actions())
+          if (a->text() == item) a->trigger();
+  }
+  static void Type(QWidget* window, const char* box, const char* text) {
+    auto* edit = window->findChild<QLineEdit*>(box);
+    ASSERT_NE(edit, nullptr) << box;
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+  }
+  static void Click(QWidget* window, const char* button) {
+    auto* b = window->findChild<QAbstractButton*>(button);
+    ASSERT_NE(b, nullptr) << button;
+    b->click();
+  }
+
+  test::TempDir dir;
+  AnsweringHost host;
+  DesignContext ctx{host, dir.path()};
+  std::unique_ptr<MFrm> frame;
+};
+
+TEST_F(ToolWindowsInFrame, EveryToolOpensFromItsMenu) {
+  const std::pair<const char*, const char*> items[] = {
+      {"设计(&D)", "允许动平衡量(&Y)"}, {"设计(&D)", "冲片(&E)"}, {"设计(&D)", "端环(&U)"},
+      {"设计(&D)", "斜槽(&C)"},         {"工具(&G)", "槽满率(&C)"}, {"工具(&G)", "线径换算(&X)"}};
+  const char* names[] = {kFrmPingHeng, kFrmSheet, kFrmDuan, kFrmSK, kFrmCao, kFrmDm};
+  for (std::size_t i = 0; i < std::size(items); ++i) {
+    Open(items[i].first, items[i].second);
+    QWidget* w = frame->WorkWindow(names[i]);
+    ASSERT_NE(w, nullptr) << names[i];
+    EXPECT_TRUE(w->isVisible()) << names[i];
+    EXPECT_EQ(w->parent(), nullptr) << names[i];
+  }
+}
+
+TEST_F(ToolWindowsInFrame, LaminationCheckFocusAndHandOverToTheWizard) {
+  Open("设计(&D)", "冲片(&E)");
+  QWidget* sheet = frame->WorkWindow(kFrmSheet);
+  ASSERT_NE(sheet, nullptr);
+  for (auto [box, text] : {std::pair{"TxtS1", "24"}, {"TxtDi1", "6"}, {"Txtp", "3"}, {"TxtD1", "11"},
+                           {"Txtg", "0.025"}, {"TxtS2", "30"}, {"TxtDi2", "2"}})
+    Type(sheet, box, text);
+  Click(sheet, "CmdOK");
+  ASSERT_EQ(host.messages, std::vector<std::string>{"p应输入偶数，请重新输入"});
+  EXPECT_EQ(sheet->findChild<QLineEdit*>("Txtp")->selectedText(), "3");
+
+  Type(sheet, "Txtp", "4");
+  Click(sheet, "OptDingpd");
+  Click(sheet, "OptZhuanyx");
+  Click(sheet, "CmdOK");
+  Click(sheet, "CmdWire");
+  QWidget* wizard = frame->WorkWindow(kFrmInData);
+  ASSERT_NE(wizard, nullptr);
+  EXPECT_TRUE(wizard->isVisible());
+  EXPECT_FALSE(sheet->isVisible());
+  EXPECT_EQ(wizard->findChild<QLineEdit*>("TxtW13")->text(), "0.75");
+  EXPECT_EQ(wizard->findChild<QLineEdit*>("Txtr21yx")->text(), "0.12");
+  EXPECT_TRUE(wizard->findChild<QLineEdit*>("TxtW13")->isEnabled());
+}
+
+}  // namespace
+}  // namespace veltrano
