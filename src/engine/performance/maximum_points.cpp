@@ -6,6 +6,7 @@
 #include "engine/performance/circuit_model.h"
 #include "model/checked.h"
 #include "model/numbers.h"
+#include "model/report_figures.h"
 
 namespace veltrano {
 namespace {
@@ -111,20 +112,6 @@ void Sweep(DesignContext& ctx, const SweptModel& model) {
   }
 }
 
-// One line of the block: a line whose figures cannot be formed is left out.
-template <class F>
-void Line(F&& body) {
-  Steps(std::forward<F>(body));
-}
-
-// A figure cut (not rounded) to three decimals, in the precision it is held in.
-Single Cut3(Single x) {
-  Single v = 0.0f;
-  Store(v, Int(Checked(double(x) * 1000.0)) / 1000.0);
-  return v;
-}
-Double Cut3(Double x) { return Int(Checked(x * 1000.0)) / 1000.0; }
-
 }  // namespace
 
 // Maximum points of the main winding alone. Estimate SmEst from R2/Xs, evaluate there, then
@@ -162,10 +149,8 @@ void MaximumBlock(DesignContext& ctx, MaximumPage page) {
   Line([&] { both({}); });
   Line([&] { both({"最  大"}); });
   Line([&] {
-    Single torque = 0.0f;
-    Store(torque, Int(Checked(double(s.Tmax) * 98.0)) / 1000.0);
-    Single multiple = 0.0f;
-    Store(multiple, Int(Checked(Div(s.Tmax, s.Tn) * 1000.0)) / 1000.0);
+    const Single torque = TorqueNm(s.Tmax);
+    const Single multiple = Cut(Div(s.Tmax, s.Tn), 1000.0, 1000.0);
     both({"   最大扭矩Tmax=", Semi, torque, Semi, "N.m", Comma, "最大扭矩倍数", Semi, multiple, Semi,
           "倍"});
   });
@@ -182,9 +167,8 @@ void MaximumBlock(DesignContext& ctx, MaximumPage page) {
     if (mainPage) {
       both({"   最大效率", Semi, Cut3(s.EffMax), Comma, "输入功率", Semi, input, Semi, "W"});
     } else {
-      Single percent = 0.0f;
-      Store(percent, Int(Checked(double(s.EffMax) * 1000.0)) / 10.0);
-      both({"   最大效率", Semi, percent, Semi, "%", Comma, "输入功率", Semi, input, Semi, "W"});
+      both({"   最大效率", Semi, Percent(s.EffMax), Semi, "%", Comma, "输入功率", Semi, input, Semi,
+            "W"});
     }
   });
   Line([&] {

@@ -12,6 +12,7 @@
 #include "engine/forms/winding_form.h"
 #include "model/checked.h"
 #include "model/numbers.h"
+#include "model/report_figures.h"
 
 namespace veltrano {
 namespace {
@@ -59,37 +60,10 @@ void StepBack(Single& slip, double back) {
 
 // --- the reports ---
 
-using Sink = std::function<void(std::initializer_list<PrintItem>)>;
-
-// One line of a report: a line whose figures cannot be formed is left out.
-template <class F>
-void Line(F&& body) {
-  Steps(std::forward<F>(body));
-}
-
-// Int(x * scale) / divisor, held in single precision: the figures are cut, not rounded.
-Single CutS(Single x, double scale, double divisor) {
-  Single v = 0.0f;
-  Store(v, Int(Checked(double(x) * scale)) / divisor);
-  return v;
-}
-Single Cut3(Single x) { return CutS(x, 1000.0, 1000.0); }
-Double Cut3(Double x) { return Int(Checked(x * 1000.0)) / 1000.0; }
-// kgf cm to N m, cut to 0.001 N m.
-Single TorqueNm(Single t) { return CutS(t, 98.0, 1000.0); }
-// A fraction as per cent, cut to 0.1 %.
-Single Percent(Single x) { return CutS(x, 1000.0, 10.0); }
-// An angle in rad as degrees, cut to 0.1 degree.
-Single Degrees(Single rad) {
-  Single v = 0.0f;
-  Store(v, Int(Checked(double(rad) * 1800.0 / Pi)) / 10.0);
-  return v;
-}
-
 // The figures of the main-only point, the same on the panel and in the sheet: output power,
 // speed (as held), torque; input power, current, power factor; efficiency, current density and
 // thermal load.
-void StartMotorFigures(const DesignState& s, const Sink& out) {
+void StartMotorFigures(const DesignState& s, const PrintSink& out) {
   Line([&] {
     out({"   输出功率P2=", Semi, Cut3(s.P2), Semi, "W", Comma, "转速N=", Semi, s.N, Semi, "r/min",
          Comma, "扭矩T=", Semi, TorqueNm(s.T), Semi, "N.m"});
@@ -105,7 +79,7 @@ void StartMotorFigures(const DesignState& s, const Sink& out) {
 }
 
 // The performance lines of the two-winding point, the same on the panel and in the sheet.
-void TwoWindingPerformance(const DesignState& s, const Sink& out) {
+void TwoWindingPerformance(const DesignState& s, const PrintSink& out) {
   Line([&] {
     out({"    输出功率P2=", Semi, Cut3(s.P2c), Semi, "W", Comma, "转速N=", Semi, Cut3(s.Nc), Semi,
          "r/min", Comma, "扭矩T=", Semi, TorqueNm(s.Tc), Semi, "N.m"});
@@ -121,7 +95,7 @@ void TwoWindingPerformance(const DesignState& s, const Sink& out) {
 }
 
 // The thermal load and the two winding currents with their densities and angles.
-void TwoWindingCurrents(const DesignState& s, const Sink& out) {
+void TwoWindingCurrents(const DesignState& s, const PrintSink& out) {
   Line([&] { out({"    热负荷AJ=", Semi, Cut3(s.AJ)}); });
   Line([&] {
     out({"    主相电流Im=", Semi, Cut3(s.Im), Semi, "A", Comma, "主线电流密度Jm=", Semi, Cut3(s.Jmc),
@@ -183,7 +157,7 @@ void PrintStartMotorPoint(DesignContext& ctx) {
   const bool capacitorStart = EnsureDesignInput(ctx).motorType() == MotorType::YC;
 
   ResultPanel& panel = ctx.mainPanel;
-  const Sink toPanel = [&](std::initializer_list<PrintItem> items) { panel.Print(items); };
+  const PrintSink toPanel = [&](std::initializer_list<PrintItem> items) { panel.Print(items); };
   panel.Clear();
   panel.Print({});
   panel.Print({capacitorStart ? "单相电容起动电机额定点性能:" : "单相电阻起动电机额定点性能:"});
@@ -199,7 +173,7 @@ void PrintStartMotorPoint(DesignContext& ctx) {
   panel.Print({"    如果热负荷过高，则发热会增多，而温升是发热与散热平衡的结果；如果温升高，请降低热负荷。"});
   panel.Print({});
 
-  const Sink toFile = [&](std::initializer_list<PrintItem> items) {
+  const PrintSink toFile = [&](std::initializer_list<PrintItem> items) {
     ctx.sheet.Print(kDanxingChannel, items);
   };
   toFile({});
@@ -222,7 +196,7 @@ void PrintTwoWindingPoint(DesignContext& ctx) {
                                                : nullptr;
 
   ResultPanel& panel = ctx.auxPanel;
-  const Sink toPanel = [&](std::initializer_list<PrintItem> items) { panel.Print(items); };
+  const PrintSink toPanel = [&](std::initializer_list<PrintItem> items) { panel.Print(items); };
   panel.Clear();
   panel.Print({});
   if (header) panel.Print({header});
@@ -232,16 +206,16 @@ void PrintTwoWindingPoint(DesignContext& ctx) {
   TwoWindingCurrents(s, toPanel);
   panel.Print({});
   Line([&] {
-    panel.Print({"    导条电流Id=", Semi, CutS(s.Id, 10.0, 10.0), Semi, "A", Comma, "导条电流密度Jd=",
-                 Semi, CutS(s.Jd, 10.0, 1000.0)});
+    panel.Print({"    导条电流Id=", Semi, Cut(s.Id, 10.0, 10.0), Semi, "A", Comma, "导条电流密度Jd=",
+                 Semi, Cut(s.Jd, 10.0, 1000.0)});
   });
   Line([&] {
-    panel.Print({"    端环电流Iu=", Semi, CutS(s.Iu, 10.0, 10.0), Semi, "A", Comma, "端环电流密度Ju=",
-                 Semi, CutS(s.Ju, 10.0, 1000.0)});
+    panel.Print({"    端环电流Iu=", Semi, Cut(s.Iu, 10.0, 10.0), Semi, "A", Comma, "端环电流密度Ju=",
+                 Semi, Cut(s.Ju, 10.0, 1000.0)});
   });
   panel.Print({});
 
-  const Sink toFile = [&](std::initializer_list<PrintItem> items) {
+  const PrintSink toFile = [&](std::initializer_list<PrintItem> items) {
     ctx.sheet.Print(kFuChannel, items);
   };
   toFile({});

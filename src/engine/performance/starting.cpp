@@ -12,6 +12,7 @@
 #include "engine/windings/capacitor.h"
 #include "model/checked.h"
 #include "model/numbers.h"
+#include "model/report_figures.h"
 
 namespace veltrano {
 namespace {
@@ -71,26 +72,6 @@ void PutStartCapacitor(DesignContext& ctx, bool unattended) {
 }
 
 // --- the block ---
-
-// One line of the block: a line whose figures cannot be formed is left out.
-template <class F>
-void Line(F&& body) {
-  Steps(std::forward<F>(body));
-}
-
-// Int(x * 1000) / 1000: the figures are cut, not rounded.
-Single Cut3(Single x) {
-  Single v = 0.0f;
-  Store(v, Int(Checked(double(x) * 1000.0)) / 1000.0);
-  return v;
-}
-Double Cut3(Double x) { return Int(Checked(x * 1000.0)) / 1000.0; }
-// kgf cm to N m, cut to 0.001 N m.
-Single TorqueNm(Single t) {
-  Single v = 0.0f;
-  Store(v, Int(Checked(double(t) * 98.0)) / 1000.0);
-  return v;
-}
 
 }  // namespace
 

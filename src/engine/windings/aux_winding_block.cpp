@@ -8,19 +8,10 @@
 #include "engine/forms/winding_form.h"
 #include "model/checked.h"
 #include "model/numbers.h"
+#include "model/report_figures.h"
 
 namespace veltrano {
 namespace {
-
-using Sink = std::function<void(std::initializer_list<PrintItem>)>;
-
-// A figure cut (not rounded) to three decimals.
-Single Cut3(Single x) {
-  Single v = 0.0f;
-  Store(v, Int(double(x) * 1000.0) / 1000.0);
-  return v;
-}
-Double Cut3(Double x) { return Checked(Int(Checked(x * 1000.0)) / 1000.0); }
 
 // `x` rounded to `digits` significant decimal digits (locale-free).
 Double AtSignificantDigits(Double x, int digits) {
@@ -38,15 +29,9 @@ Double AtSignificantDigits(Double x, int digits) {
 // as the designer reads it beside the cost.
 Double AsPrinted(Single mass) { return AtSignificantDigits(mass, 7); }
 
-// One line of the block: a line whose figures cannot be formed is left out.
-template <class F>
-void Line(F&& body) {
-  Steps(std::forward<F>(body));
-}
-
 // The auxiliary winding as both the panel and the sheet show it: wire, coil list, slot room,
 // turns ratio and turns, copper mass and resistance at 20 degC, and the branch capacitor.
-void PrintWinding(const DesignState& s, MotorType type, const Sink& out, bool titled) {
+void PrintWinding(const DesignState& s, MotorType type, const PrintSink& out, bool titled) {
   Line([&] { out({}); });
   if (titled) Line([&] { out({"付绕组数据"}); });
   Line([&] { out({"    付绕组直径da=", Semi, s.Da, Semi, "mm"}); });
@@ -63,8 +48,8 @@ void PrintWinding(const DesignState& s, MotorType type, const Sink& out, bool ti
   // The line stays open at the next print zone; the next print ends it.
   Line([&] {
     const Double gacu = Cut3(s.Gacu);
-    Single r20 = 0.0f;  // resistance brought back from working temperature to 20 degC
-    Store(r20, Int(double(s.Ra1) * 25.0 / 31.0 * 1000.0) / 1000.0);
+    // resistance brought back from working temperature to 20 degC
+    const Single r20 = Cut(double(s.Ra1) * 25.0 / 31.0, 1000.0, 1000.0);
     out({"    付线铜重Gacu=", Semi, gacu, Semi, "Kg", Comma, "付绕组电阻Ra1=", Semi, r20, Comma});
   });
   switch (type) {
@@ -116,7 +101,7 @@ void PrintAuxWindingResults(DesignContext& ctx) {
   ctx.sheet.CloseAll();
   ctx.sheet.Delete(kFuFile);
   ctx.sheet.StartBlock(kFuChannel);
-  const Sink file = [&](std::initializer_list<PrintItem> items) {
+  const PrintSink file = [&](std::initializer_list<PrintItem> items) {
     ctx.sheet.Print(kFuChannel, items);
   };
 

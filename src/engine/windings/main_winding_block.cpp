@@ -6,16 +6,10 @@
 #include "engine/forms/winding_form.h"
 #include "model/checked.h"
 #include "model/numbers.h"
+#include "model/report_figures.h"
 
 namespace veltrano {
 namespace {
-
-// A figure cut (not rounded) to three decimals.
-Single Cut3(Single x) {
-  Single v = 0.0f;
-  Store(v, Int(double(x) * 1000.0) / 1000.0);
-  return v;
-}
 
 // The main-winding parameters as both the panel and the sheet show them: the wire, the coil
 // list, the turns, the resistance at 20 degC and the copper mass.
@@ -49,7 +43,7 @@ void PrintMainWindingResults(DesignContext& ctx) {
     panel.Print({});
     fig.wm = Cut3(s.Wm);
     panel.Print({"    每极计算有效匝数", Semi, fig.wm, Comma, "每极总匝数", Semi, s.Nm});
-    Store(fig.r20, Int(double(s.Rm1) * 250.0 / 310.0 * 1000.0) / 1000.0);
+    fig.r20 = Cut(double(s.Rm1) * 250.0 / 310.0, 1000.0, 1000.0);
     fig.gmcu = Cut3(s.Gmcu);
     panel.Print({"    20度时估算电阻Rm1=", Semi, fig.r20, Comma, "主绕组铜线重量(Kg)Gmcu=", Semi,
                  fig.gmcu});
