@@ -1,14 +1,23 @@
 // Checked arithmetic for "a step whose arithmetic fails is skipped".
 //
-// A step computes its value in double precision through the helpers below (Div, Sqrt, Log, Pow,
-// Exp, Asin, Acos), which throw ArithmeticFailure where the arithmetic cannot be carried out.
-// Step() stores the value into its target only when the whole step succeeded and the result fits
-// the target's type; otherwise the target keeps its value. No infinity or NaN ever reaches the
-// design state.
+// One rule: a value is computed in double precision and stored into its target only when the
+// arithmetic succeeded and the result fits the target's type (`Fits`: finite, within a Single,
+// an Integer rounded half to even within 16 bits); otherwise the target keeps its value. No
+// infinity or NaN ever reaches the design state. Two forms of the same operations serve it:
+//
+// - The exception form, for readable steps and for blocks that end at their first failure:
+//   Div, Sqrt, Log, Pow, Exp, Asin, Acos throw ArithmeticFailure where the arithmetic cannot be
+//   carried out; Step() runs one step, Steps() a block whose Store() calls end it at a failure.
+// - The fast form (namespace `fast`), for the hot paths (the circuit model, the searches): no
+//   exception, no lambda. fast::Div and fast::Sqrt give NaN where the arithmetic cannot be
+//   carried out, every later operation carries the NaN along, and Fits refuses it at the store.
+//   Without an exception to end a formula early, an infinity can only stand for an earlier
+//   overflow: fast::Div refuses an infinite divisor too, where Div would give 0.
 #pragma once
 #include <cfloat>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <string>
 
 #include "model/types.h"
@@ -64,6 +73,24 @@ inline bool Fits(Integer& target, double v) {  // assignment to an Integer round
   target = static_cast<Integer>(r);
   return true;
 }
+
+namespace fast {
+
+// The value of a computation that could not be carried out.
+inline constexpr double kFailed = std::numeric_limits<double>::quiet_NaN();
+
+// a / b, or kFailed: a zero divisor, a divisor that has failed or overflowed, or a quotient
+// that overflows.
+inline double Div(double a, double b) {
+  if (b == 0.0 || !std::isfinite(b)) return kFailed;
+  const double r = a / b;
+  return std::isfinite(r) ? r : kFailed;
+}
+
+// Square root, or kFailed for a negative (or failed) argument.
+inline double Sqrt(double x) { return x >= 0.0 ? std::sqrt(x) : kFailed; }
+
+}  // namespace fast
 
 // Runs one step: target = compute(), or nothing when the arithmetic fails. True on success.
 template <class T, class F>

@@ -1,46 +1,31 @@
 #include "engine/performance/circuit_model.h"
 
-#include "model/checked.h"
-
-#include <cfloat>
 #include <cmath>
-#include <limits>
 
 #include "engine/run/run_control.h"
+#include "model/checked.h"
 
 namespace veltrano {
 namespace {
 
 // The point searches, the curves and the optimisation evaluate the circuit millions of times, so
-// these evaluations do not go through the exception-based Step(): each output is computed in
-// double, an operation that cannot be carried out turns the value into NaN (which every later
-// operation keeps), and the store refuses a NaN, an infinity or a value beyond the Single range.
-// The effect is the same: a failed output keeps its value and the evaluation goes on.
-constexpr double kFailed = std::numeric_limits<double>::quiet_NaN();
-
-// a / b, or a failure: a zero divisor, an operand that has already failed or overflowed, or a
-// quotient that overflows.
-inline double Q(double a, double b) {
-  if (b == 0.0 || !std::isfinite(b)) return kFailed;
-  const double r = a / b;
-  return std::isfinite(r) ? r : kFailed;
-}
-
-// Square root, or a failure for a negative (or failed) argument.
-inline double Root(double x) { return x >= 0.0 ? std::sqrt(x) : kFailed; }
+// these evaluations use the fast form of the checked arithmetic (model/checked.h): each output
+// is computed in double, an operation that cannot be carried out turns the value into NaN
+// (which every later operation keeps), and Fits refuses a NaN, an infinity or a value beyond
+// the Single range. A failed output keeps its value and the evaluation goes on.
 
 inline double Sq(double x) { return x * x; }
 
 // Forward and backward rotor branches at slip s and the main branch Rt + jXt. Every later
 // formula reads the stored (single-precision) values back, as the design state holds them.
 void RotorBranches(DesignState& st, double s) {
-  const double kf = Sq(Q(st.R2X, s));  // (R2X/s)^2
-  Fits(st.Rf, Q(Q(st.R2Half, s), kf + 1.0));
-  Fits(st.Xf, Q(st.XmHalf * kf + st.X2Half, kf + 1.0));
+  const double kf = Sq(fast::Div(st.R2X, s));  // (R2X/s)^2
+  Fits(st.Rf, fast::Div(fast::Div(st.R2Half, s), kf + 1.0));
+  Fits(st.Xf, fast::Div(st.XmHalf * kf + st.X2Half, kf + 1.0));
   const double sb = 2.0 - s;  // slip of the backward field
-  const double kb = Sq(Q(st.R2X, sb));
-  Fits(st.Rb, Q(Q(st.R2Half, sb), kb + 1.0));
-  Fits(st.Xb, Q(st.XmHalf * kb + st.X2Half, kb + 1.0));
+  const double kb = Sq(fast::Div(st.R2X, sb));
+  Fits(st.Rb, fast::Div(fast::Div(st.R2Half, sb), kb + 1.0));
+  Fits(st.Xb, fast::Div(st.XmHalf * kb + st.X2Half, kb + 1.0));
   Fits(st.Rt, static_cast<double>(st.Rm1) + st.Rf + st.Rb);
   Fits(st.Xt, static_cast<double>(st.X1) + st.Xf + st.Xb);
 }
@@ -95,15 +80,16 @@ void CalcMainWindingPoint(DesignContext& ctx) {
   RotorBranches(st, s);
   const double rt = st.Rt;
   const double xt = st.Xt;
-  Fits(st.Zt, Root(Sq(rt) + Sq(xt)));
+  Fits(st.Zt, fast::Sqrt(Sq(rt) + Sq(xt)));
   const double zt = st.Zt;
-  Fits(st.I1r, Q(u, zt));
+  Fits(st.I1r, fast::Div(u, zt));
   const double i1r = st.I1r;
-  Fits(st.I1, i1r + Q(Q(st.PFe, u) * rt, zt));
+  Fits(st.I1, i1r + fast::Div(fast::Div(st.PFe, u) * rt, zt));
   const double i1 = st.I1;
 
-  Fits(st.Jm, Q(i1, st.Am));
-  Fits(st.Ajm, Q(Q(static_cast<double>(st.Nm) * 2.0 * st.p * i1 * st.Jm, Pi), st.Di1));
+  Fits(st.Jm, fast::Div(i1, st.Am));
+  Fits(st.Ajm,
+       fast::Div(fast::Div(static_cast<double>(st.Nm) * 2.0 * st.p * i1 * st.Jm, Pi), st.Di1));
 
   const double rf = st.Rf;
   const double rb = st.Rb;
@@ -117,11 +103,11 @@ void CalcMainWindingPoint(DesignContext& ctx) {
   Fits(st.P1, static_cast<double>(st.Pmec) + st.Pcu1 + st.Pcu2f + st.Pcu2b + st.PFe);
   const double p1 = st.P1;
 
-  Fits(st.Eff, Q(st.P2, p1));
-  Fits(st.Cosn, Q(Q(p1, u), i1));
-  Fits(st.N, Q(120.0 * st.f * (1.0 - s), st.p));
-  Fits(st.T, Q(97.5 * st.P2, st.N));  // at standstill (N = 0) T keeps its previous value
-  Fits(st.Ke2, 1.0 - Q(p1 * st.Rm1, Sq(u)));
+  Fits(st.Eff, fast::Div(st.P2, p1));
+  Fits(st.Cosn, fast::Div(fast::Div(p1, u), i1));
+  Fits(st.N, fast::Div(120.0 * st.f * (1.0 - s), st.p));
+  Fits(st.T, fast::Div(97.5 * st.P2, st.N));  // at standstill (N = 0) T keeps its previous value
+  Fits(st.Ke2, 1.0 - fast::Div(p1 * st.Rm1, Sq(u)));
 }
 
 // Main winding and auxiliary branch fed in parallel at the slip `Slipc`.
@@ -173,9 +159,9 @@ void CalcTwoWindingPoint(DesignContext& ctx) {
   const double detx = st.DetX;
 
   // U/Det = KDetR - j KDetX
-  Fits(st.KDetR, Q(u * detr, Sq(detr) + Sq(detx)));
+  Fits(st.KDetR, fast::Div(u * detr, Sq(detr) + Sq(detx)));
   const double kr = st.KDetR;
-  Fits(st.KDetX, Q(kr * detx, detr));
+  Fits(st.KDetX, fast::Div(kr * detx, detr));
   const double kx = st.KDetX;
 
   Fits(st.ImRe, kr * (rat - a * dx) + kx * (xat + a * dr));
@@ -187,13 +173,13 @@ void CalcTwoWindingPoint(DesignContext& ctx) {
   const double iaRe = st.IaRe;
   const double iaIm = st.IaIm;
 
-  Fits(st.Im, Root(Sq(imRe) + Sq(imIm)));
-  Fits(st.Jmc, Q(st.Im, st.Am));
-  Fits(st.Vm, std::atan(Q(imIm, imRe)));
-  Fits(st.Ia, Root(Sq(iaRe) + Sq(iaIm)));
-  Fits(st.Ja, Q(st.Ia, st.Aa));
-  Fits(st.Va, std::atan(Q(iaIm, iaRe)));
-  Fits(st.I1c, Root(Sq(imRe + iaRe) + Sq(imIm + iaIm)));
+  Fits(st.Im, fast::Sqrt(Sq(imRe) + Sq(imIm)));
+  Fits(st.Jmc, fast::Div(st.Im, st.Am));
+  Fits(st.Vm, std::atan(fast::Div(imIm, imRe)));
+  Fits(st.Ia, fast::Sqrt(Sq(iaRe) + Sq(iaIm)));
+  Fits(st.Ja, fast::Div(st.Ia, st.Aa));
+  Fits(st.Va, std::atan(fast::Div(iaIm, iaRe)));
+  Fits(st.I1c, fast::Sqrt(Sq(imRe + iaRe) + Sq(imIm + iaIm)));
 
   // Squared currents of the forward and backward fields and the power they carry.
   const double fwd = Sq(imRe + a * iaIm) + Sq(imIm - a * iaRe);
@@ -202,25 +188,25 @@ void CalcTwoWindingPoint(DesignContext& ctx) {
   Fits(st.Pcu2, fwd * rf * s + bwd * rb * (2.0 - s));
 
   // Rotor bar and end-ring currents from the rotor copper loss.
-  Fits(st.Id, Root(Q(st.Pcu2, st.R2)));
-  Fits(st.Iu, Q(Q(static_cast<double>(st.S2), st.p), Pi) * st.Id);
-  Fits(st.Jd, Q(st.Id, st.As2));
-  Fits(st.Ju, Q(st.Iu, st.AR));
+  Fits(st.Id, fast::Sqrt(fast::Div(st.Pcu2, st.R2)));
+  Fits(st.Iu, fast::Div(fast::Div(static_cast<double>(st.S2), st.p), Pi) * st.Id);
+  Fits(st.Jd, fast::Div(st.Id, st.As2));
+  Fits(st.Ju, fast::Div(st.Iu, st.AR));
 
   Fits(st.P2c, (1.0 - s) * (static_cast<double>(st.Pem) - st.PFeS / 2.0 - st.Pfw));
   Fits(st.P1c, u * (imRe + iaRe));
-  Fits(st.Cosc, Q(Q(st.P1c, u), st.I1c));
-  Fits(st.Effc, Q(st.P2c, st.P1c));
+  Fits(st.Cosc, fast::Div(fast::Div(st.P1c, u), st.I1c));
+  Fits(st.Effc, fast::Div(st.P2c, st.P1c));
 
-  Fits(st.AJ, Q(Q(2.0 * st.p *
+  Fits(st.AJ, fast::Div(fast::Div(2.0 * st.p *
                      (static_cast<double>(st.Im) * st.Nm * st.Jmc +
                       static_cast<double>(st.Ia) * st.Na * st.Ja),
                  Pi),
                st.Di1));
 
-  Fits(st.Nc, Q((1.0 - s) * 120.0 * st.f, st.p));
-  Fits(st.Tc, Q(97.5 * st.P2c, st.Nc));  // at standstill (Nc = 0) Tc stays 0
-  Fits(st.Ke2, 1.0 - Q(static_cast<double>(st.Im) * st.Rm1 * st.Cosc, u));
+  Fits(st.Nc, fast::Div((1.0 - s) * 120.0 * st.f, st.p));
+  Fits(st.Tc, fast::Div(97.5 * st.P2c, st.Nc));  // at standstill (Nc = 0) Tc stays 0
+  Fits(st.Ke2, 1.0 - fast::Div(static_cast<double>(st.Im) * st.Rm1 * st.Cosc, u));
   Fits(st.Uc, -static_cast<double>(st.Ia) * st.Xc);  // positive: Xc of a capacitor is negative
 }
 
@@ -236,7 +222,7 @@ void EstimateCriticalSlip(DesignContext& ctx) {
   DesignState& st = ctx.state;
   st.SmEst = 0;
   Single r = 0;
-  if (!Fits(r, Q(st.R2, st.Xs))) return;
+  if (!Fits(r, fast::Div(st.R2, st.Xs))) return;
   const SlipBand* band = &kSlipBandAbove;
   for (const SlipBand& b : kSlipBands) {
     if (r <= b.upTo) {
