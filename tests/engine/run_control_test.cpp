@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "engine/forms/winding_form.h"
+#include "engine/run/run_progress.h"
 #include "winding_test_motor.h"
 
 namespace veltrano {
@@ -74,6 +79,85 @@ TEST(RunFlags, ClearOptimisingLeavesTheStopRequestAlone) {
   ClearOptimising(ctx);
   EXPECT_FALSE(ctx.state.Optimising);
   EXPECT_TRUE(ctx.state.StopRequested);
+}
+
+TEST(StopAfterYield, GoesOnUntilAStopThenEndsTheRunOnce) {
+  test::WindingWindow win;
+  StartRun(win);
+  const int before = win.host.yields;  // creating the window yielded already
+  win.host.StopAtYield(win.ctx.state, before + 3);
+  int steps = 0;
+  while (steps < 10 && !StopAfterYield(win.ctx)) ++steps;
+  EXPECT_EQ(steps, 2);
+  EXPECT_EQ(win.host.yields, before + 3);
+  ExpectRestored(win.w());
+  EXPECT_TRUE(win.host.messages.empty());
+  EXPECT_EQ(win.host.events, (std::vector<std::string>{"frame on"}));
+}
+
+TEST(RunProgress, TheBarHearsOfAChangedValueOnly) {
+  test::WindingWindow win;
+  std::vector<std::string> updates;
+  win.w().onUpdate = [&](const std::string& n) { updates.push_back(n); };
+  RunProgress run(win.ctx);
+  for (int value : {1, 1, 2, 2, 2, 3}) run.SetProgress(value);
+  EXPECT_EQ(win.w().Progress(), 3);
+  EXPECT_EQ(updates, std::vector<std::string>(3, kProgressUpdate));
+}
+
+// A run that ends through EndCalcRun whatever happens, as the optimisation does: its steps
+// yield and stop as every calculation does, and leaving its scope ends the run.
+struct ScopedRun {
+  int steps = 0;
+  bool fail = false;
+  void operator()(DesignContext& ctx) {
+    RunProgress run(ctx, RunEnd::AtScopeEnd);
+    for (int k = 1; k <= 5; ++k) {
+      if (run.StopAfterYield()) return;
+      run.SetProgress(k);
+      ++steps;
+      if (fail && k == 2) throw std::runtime_error("inside the run");
+    }
+  }
+};
+
+TEST(RunProgress, AScopedRunThatFinishesAnnouncesItsEndOnce) {
+  test::WindingWindow win;
+  StartRun(win);
+  win.ctx.state.StopRequested = false;
+  ScopedRun run;
+  run(win.ctx);
+  EXPECT_EQ(run.steps, 5);
+  ExpectRestored(win.w());
+  ASSERT_EQ(win.host.messages.size(), 1u);
+  EXPECT_EQ(win.host.messages[0].text, "    优化计算完毕，请查看计算结果。");
+  EXPECT_EQ(win.host.events, (std::vector<std::string>{"frame on", "join after optimisation"}));
+}
+
+TEST(RunProgress, AScopedRunThatIsStoppedEndsSilently) {
+  test::WindingWindow win;
+  StartRun(win);
+  win.ctx.state.StopRequested = false;
+  win.host.StopAtYield(win.ctx.state, win.host.yields + 3);
+  ScopedRun run;
+  run(win.ctx);
+  EXPECT_EQ(run.steps, 2);
+  ExpectRestored(win.w());
+  EXPECT_TRUE(win.host.messages.empty());
+  // the stop's end of the run, then the scope's
+  EXPECT_EQ(win.host.events, (std::vector<std::string>{"frame on", "frame on"}));
+}
+
+TEST(RunProgress, AnExceptionLeavingAScopedRunRestoresTheWindowAndAnnouncesNothing) {
+  test::WindingWindow win;
+  StartRun(win);
+  win.ctx.state.StopRequested = false;
+  ScopedRun run;
+  run.fail = true;
+  EXPECT_THROW(run(win.ctx), std::runtime_error);
+  ExpectRestored(win.w());
+  EXPECT_TRUE(win.host.messages.empty());
+  EXPECT_EQ(win.host.events, (std::vector<std::string>{"frame on"}));
 }
 
 }  // namespace

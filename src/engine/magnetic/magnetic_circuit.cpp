@@ -236,10 +236,7 @@ void CalcMagneticCircuit(DesignContext& ctx) {
   // the magnetising permeance is divided by the saturation factor Ks = total MMF / gap MMF,
   // which is found by iterating the flux densities of the five parts through the steel curve,
   // with the coupling factor Kx of main and rotor iterated inside each pass.
-  if (YieldAndTestStop(ctx)) {
-    EndCalcRun(ctx);
-    return;
-  }
+  if (StopAfterYield(ctx)) return;
   DesignState& s = ctx.state;
   ClearResults(s);
   const double p = s.p;

@@ -68,10 +68,7 @@ constexpr SlipBand kSlipBandAbove = {0.0f, 0.02, 0.255};  // r > 1.9
 // iron-loss current PFe/U is added in phase with the active part. The mechanical power is the
 // difference of the forward and backward air-gap powers times (1 - s).
 void CalcMainWindingPoint(DesignContext& ctx) {
-  if (YieldAndTestStop(ctx)) {
-    EndCalcRun(ctx);
-    return;
-  }
+  if (StopAfterYield(ctx)) return;
   DesignState& st = ctx.state;
   st.Rf = st.Rb = st.Xf = st.Xb = st.Rt = st.Xt = st.Zt = 0;
   const double s = st.Slip;
@@ -122,16 +119,10 @@ void CalcMainWindingPoint(DesignContext& ctx) {
 // Ia = U (Zm - j a dZ)/Det with Det = Zm Za - a^2 dZ^2. The forward field carries Im - j a Ia,
 // the backward field Im + j a Ia.
 void CalcTwoWindingPoint(DesignContext& ctx) {
-  if (YieldAndTestStop(ctx)) {
-    EndCalcRun(ctx);
-    return;
-  }
+  if (StopAfterYield(ctx)) return;
   // A second pass of the event loop before anything is cleared: a stop found here must leave
   // the previous point's values in place, as a stop at the first pass does.
-  if (YieldAndTestStop(ctx)) {
-    EndCalcRun(ctx);
-    return;
-  }
+  if (StopAfterYield(ctx)) return;
   DesignState& st = ctx.state;
   ClearTwoWindingOutputs(st);
   const double s = st.Slipc;
@@ -215,10 +206,7 @@ void CalcTwoWindingPoint(DesignContext& ctx) {
 // A straight line k*r + c per band of r = R2/Xs (r held and compared in single precision).
 // Without a leakage reactance the ratio cannot be formed and the estimate stays 0.
 void EstimateCriticalSlip(DesignContext& ctx) {
-  if (YieldAndTestStop(ctx)) {
-    EndCalcRun(ctx);
-    return;
-  }
+  if (StopAfterYield(ctx)) return;
   DesignState& st = ctx.state;
   st.SmEst = 0;
   Single r = 0;

@@ -24,10 +24,7 @@ inline double Sq(double x) { return x * x; }
 // The starting torque grows with the phase difference of the two branch currents; the line
 // current is the magnitude of their phasor sum.
 void CalcStartingPoint(DesignContext& ctx) {
-  if (YieldAndTestStop(ctx)) {
-    EndCalcRun(ctx);
-    return;
-  }
+  if (StopAfterYield(ctx)) return;
   DesignState& st = ctx.state;
   st.Rk = st.Xk = st.Zk = st.ImEst = st.PhiMK = 0;
   st.RaK = st.XaK = st.ZaK = st.IaK = st.PhiAK = 0;

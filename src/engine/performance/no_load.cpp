@@ -42,10 +42,7 @@ bool Phase(DesignContext& ctx, const RunningModel& model, Single step) {
   do {
     slip = slip + step;
     if (slip > kNoLoadSlipLimit) return false;
-    if (YieldAndTestStop(ctx)) {
-      EndCalcRun(ctx);
-      return false;
-    }
+    if (StopAfterYield(ctx)) return false;
     model.evaluate(ctx);
     if (s.StopRequested) return false;
   } while (!(s.*model.power > kNoLoadPower));

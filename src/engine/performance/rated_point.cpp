@@ -126,10 +126,7 @@ constexpr RatedModel kTwoWindings{
 // the model met one (it then ended the run itself and left the previous point in place, which
 // must not be reported as the rated point).
 bool Evaluate(DesignContext& ctx, const RatedModel& model) {
-  if (YieldAndTestStop(ctx)) {
-    EndCalcRun(ctx);
-    return false;
-  }
+  if (StopAfterYield(ctx)) return false;
   model.evaluate(ctx);
   return !ctx.state.StopRequested;
 }

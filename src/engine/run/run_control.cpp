@@ -6,11 +6,7 @@ namespace veltrano {
 
 void ClearOptimising(DesignContext& ctx) { ctx.state.Optimising = false; }
 
-// End of a run: the winding window and the main frame come back to their idle state (progress
-// bar at 0, the run and record buttons and the frames enabled, the optimisation button idle
-// and no longer pressed by Esc, the arrow pointer). A run that was not stopped is a finished
-// optimisation: its end is announced and the report pane is loaded from the block files.
-void EndCalcRun(DesignContext& ctx) {
+void RestoreAfterRun(DesignContext& ctx) {
   if (ctx.winding) ctx.winding->SetProgress(0);
   SwitchControls(ctx, ControlEvent::RunEnded);
   if (WindingInput* w = ctx.winding.get()) {
@@ -18,6 +14,13 @@ void EndCalcRun(DesignContext& ctx) {
     w->SetEscPresses("CmdST", false);
     w->SetBusyPointer(false);
   }
+}
+
+// End of a run: the winding window and the main frame come back to their idle state. A run that
+// was not stopped is a finished optimisation: its end is announced and the report pane is
+// loaded from the block files.
+void EndCalcRun(DesignContext& ctx) {
+  RestoreAfterRun(ctx);
   if (ctx.state.StopRequested) return;
   ctx.host.Message("    优化计算完毕，请查看计算结果。", kProgramTitle, MsgIcon::None,
                    MsgButtons::Ok);

@@ -117,10 +117,7 @@ AuxDesignChoice DesignAuxWindingCapStart(DesignContext& ctx) {
   bool arrow = true;
   for (const Single a : CapStartRatios()) {
     for (const Single da : CapStartWires(s.Dm, a)) {
-      if (YieldAndTestStop(ctx)) {
-        EndCalcRun(ctx);
-        return {};
-      }
+      if (StopAfterYield(ctx)) return {};
       ctx.auxPanel.Clear();
       const char* const progress[] = {"                            正在计算，请稍等.....",
                                       arrow ? aux_design::kArrowMarker : aux_design::kChevronMarker};
@@ -175,10 +172,7 @@ AuxDesignChoice DesignAuxWindingResistanceStart(DesignContext& ctx) {
   for (const Single a : ResistanceStartRatios()) {
     for (const Single da : ResistanceStartWires(estimate.m)) {
       // A stop ends this search as it ends the others, without output.
-      if (YieldAndTestStop(ctx)) {
-        EndCalcRun(ctx);
-        return {};
-      }
+      if (StopAfterYield(ctx)) return {};
       ctx.auxPanel.Clear();
       const char* const progress[] = {"                              正在计算，请等待",
                                       aux_design::NextToggledMarker(s)};

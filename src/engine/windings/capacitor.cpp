@@ -57,7 +57,7 @@ void CalcCapacitor(DesignContext& ctx, double typedTanDelta) {
   if (!(tanDelta > 0 && tanDelta <= kMaxTypedTanDelta)) tanDelta = DefaultTanDelta(s.C);
   Step(s.Xc, [&] { return -Div(1e6, 2 * Pi * double(s.f) * double(s.C)); });
   Step(s.Rc, [&] { return -double(s.Xc) * tanDelta; });
-  if (YieldAndTestStop(ctx)) EndCalcRun(ctx);
+  StopAfterYield(ctx);  // nothing follows: a stop only ends the run
 }
 
 void CalcCapacitor(DesignContext& ctx) { CalcCapacitor(ctx, TypedTanDelta(ctx)); }

@@ -1,0 +1,30 @@
+#include "engine/run/run_progress.h"
+
+#include <exception>
+
+namespace veltrano {
+
+RunProgress::RunProgress(DesignContext& ctx, RunEnd end)
+    : ctx_(ctx), end_(end), uncaught_(std::uncaught_exceptions()) {}
+
+RunProgress::~RunProgress() noexcept(false) {
+  if (end_ != RunEnd::AtScopeEnd) return;
+  if (std::uncaught_exceptions() > uncaught_) {
+    // An exception is leaving the run: the window comes back, nothing is announced. The
+    // exception goes on to the caller; a second failure while restoring cannot be reported
+    // beside it and must not end the program, so it gives way to the first.
+    try {
+      RestoreAfterRun(ctx_);
+    } catch (...) {
+    }
+    return;
+  }
+  EndCalcRun(ctx_);
+}
+
+void RunProgress::SetProgress(int value) {
+  // re-read: the window's form may have been replaced during a yield
+  if (WindingInput* w = ctx_.winding.get(); w && w->Progress() != value) w->SetProgress(value);
+}
+
+}  // namespace veltrano
