@@ -1,0 +1,33 @@
+// Report files: the report written as RTF or plain text, and read back.
+//
+// The name decides the form: a name whose last three characters are exactly "txt" (lower case)
+// is plain text, any other name RTF; the name is used as it is, no extension is added. Writes go
+// through QSaveFile, so a failed write leaves the file that was there before.
+#pragma once
+#include <QString>
+#include <optional>
+
+#include "platform/rich_text.h"
+
+namespace veltrano {
+
+enum class ReportFormat { Rtf, PlainText };
+
+// A report file larger than this is not read.
+inline constexpr qint64 kMaxReportFileBytes = 32 * 1024 * 1024;
+
+ReportFormat ReportFormatOf(const QString& path);
+
+// Writes `text` to `path` in the form its name asks for. Returns the reason when it failed,
+// empty on success.
+QString WriteReportFile(const QString& path, const RichText& text);
+
+struct ReportFileRead {
+  std::optional<RichText> text;  // empty when the file could not be read as a report
+  QString error;                 // why not
+};
+// Reads RTF (a file that starts with "{\rtf") or else plain text. A file that cannot be opened,
+// that is larger than kMaxReportFileBytes or that holds no text is refused.
+ReportFileRead ReadReportFile(const QString& path);
+
+}  // namespace veltrano

@@ -1,0 +1,63 @@
+// A report as text and pictures, and its two file forms: RTF and plain text.
+//
+// The report pane holds the calculation sheet: lines of text laid out in 14-column print zones
+// and, at the end, the picture of the performance curves. `RichText` is that content without a
+// window: text runs ('\n' ends a line, '\t' is a tab) and pictures between them.
+//
+// The RTF written here is the small dialect the report needs: code page 936, every character
+// outside ASCII as a \uN escape (with "?" for readers that cannot take it), "\", "{" and "}"
+// escaped, blanks kept as they are, a paragraph per line, the sheet in a fixed-pitch CJK font,
+// pictures as PNG. The reader takes that and what word processors write for such a text: \'hh
+// bytes in the document's code page (or the font's character set), \uc, \u, \par, \line,
+// \tab, PNG and JPEG pictures; it skips the groups it does not know. It never fails: broken
+// or hostile input gives whatever text could be read, in time and memory bounded by the input's
+// size.
+#pragma once
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace veltrano {
+
+struct RichText {
+  // One run of text, or one picture (when `image` is not null).
+  struct Piece {
+    QString text;
+    QImage image;
+    bool IsImage() const { return !image.isNull(); }
+  };
+  std::vector<Piece> pieces;
+
+  // Appends text to the last run (or starts one); appends a picture.
+  void AppendText(const QString& text);
+  void AppendImage(const QImage& image);
+
+  // The text with the pictures left out.
+  QString PlainText() const;
+  std::vector<QImage> Images() const;
+  bool operator==(const RichText& other) const;
+};
+
+// The fixed-pitch CJK font the RTF asks for, and its size in points.
+inline constexpr const char* kRtfFontName = "SimSun";
+inline constexpr int kRtfFontPoints = 12;
+
+// True when `data` starts with "{\rtf".
+bool IsRtf(const QByteArray& data);
+
+QByteArray WriteRtf(const RichText& text);
+// RTF to text and pictures. Data that does not start with "{\rtf" is not read here: see
+// DecodePlainText.
+RichText ReadRtf(const QByteArray& data);
+
+// Plain text in the form the report's text files use: code page 936 (GB18030, which holds every
+// character and reads as GBK where GBK suffices), CR LF line ends. Pictures are left out.
+QByteArray EncodePlainText(const QString& text);
+// A text file to text: UTF-8 when the bytes are UTF-8 (with or without a byte-order mark),
+// else code page 936; CR LF and lone CR become '\n'. Empty when the bytes are not text (they hold
+// control bytes that no text file holds, such as NUL).
+std::optional<QString> DecodePlainText(const QByteArray& data);
+
+}  // namespace veltrano

@@ -1,0 +1,321 @@
+// The RTF writer and reader of the report, and the plain-text form of report files.
+#include "platform/rich_text.h"
+
+#include <gtest/gtest.h>
+
+#include <QPainter>
+#include <random>
+
+namespace veltrano {
+namespace {
+
+// A small picture with a few colours, as the curve chart or a panel picture would be.
+QImage Chart(int w = 40, int h = 24) {
+  QImage image(w, h, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  p.setPen(Qt::red);
+  p.drawLine(0, h - 1, w - 1, 0);
+  p.setPen(Qt::blue);
+  p.drawRect(2, 2, w / 3, h / 3);
+  return image;
+}
+
+RichText Text(const QString& text) {
+  RichText r;
+  r.AppendText(text);
+  return r;
+}
+
+// A sheet's lines: Chinese text, print zones padded with blanks, a line that starts with blanks.
+const QString kSheet = QStringLiteral(
+    "            单相电容运转异步电动机设计计算单\n"
+    " 额定功率     180           额定电压     220           频率         50\n"
+    "   定子槽数 S1= 24           转子槽数 S2= 30\n"
+    "\n");
+
+TEST(RtfRoundTrip, TextAndPicturesComeBackAsTheyWere) {
+  struct Case {
+    const char* name;
+    RichText doc;
+  };
+  RichText sheetWithChart = Text(kSheet);
+  sheetWithChart.AppendImage(Chart());
+  RichText pictureBetween = Text(QStringLiteral("上\n"));
+  pictureBetween.AppendImage(Chart(3, 2));
+  pictureBetween.AppendText(QStringLiteral("\n下"));
+  pictureBetween.AppendImage(Chart(17, 9));
+  RichText twoPictures;
+  twoPictures.AppendImage(Chart(5, 5));
+  twoPictures.AppendImage(Chart(6, 4));
+
+  const Case cases[] = {
+      {"sheet", Text(kSheet)},
+      {"sheet with the curve picture at its end", sheetWithChart},
+      {"pictures between text", pictureBetween},
+      {"pictures only", twoPictures},
+      {"empty", RichText{}},
+      {"RTF's own characters", Text(QStringLiteral("C:\\tmp\\{a}\\par {\\b x}\\'c9 \\u1234?"))},
+      {"runs of blanks everywhere", Text(QStringLiteral("   \n  a    b  \n \n    "))},
+      {"tabs", Text(QStringLiteral("a\tb\t\tc\n\t"))},
+      {"blank lines at the end", Text(QStringLiteral("x\n\n\n"))},
+      {"outside the basic plane and above 0x7fff", Text(QStringLiteral("𝜂 😀 \uFFFD \u8000 ä µ Ω"))},
+      {"digits and letters after an escape", Text(QStringLiteral("设1 计a 算? 单-2"))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QByteArray rtf = WriteRtf(c.doc);
+    const RichText back = ReadRtf(rtf);
+    EXPECT_EQ(back.PlainText(), c.doc.PlainText());
+    EXPECT_EQ(back.Images().size(), c.doc.Images().size());
+    EXPECT_TRUE(back == c.doc);
+  }
+}
+
+TEST(RtfWriter, WritesSevenBitCodePage936WithAFixedPitchCjkFont) {
+  RichText doc = Text(QStringLiteral("设计 {x}\n"));
+  doc.AppendImage(Chart());
+  const QByteArray rtf = WriteRtf(doc);
+  EXPECT_TRUE(rtf.startsWith("{\\rtf1\\ansi\\ansicpg936"));
+  EXPECT_TRUE(rtf.trimmed().endsWith('}'));
+  for (const char c : rtf) ASSERT_LT(static_cast<unsigned char>(c), 0x80);
+  EXPECT_TRUE(rtf.contains("\\fprq1\\fcharset134 SimSun;"));
+  // 设 is U+8BBE: above 0x7fff, so written as a negative 16-bit number.
+  EXPECT_TRUE(rtf.contains("\\u-29762?\\u-29791? \\{x\\}\\par"));
+  EXPECT_TRUE(rtf.contains("{\\pict\\pngblip\\picw40\\pich24\\picwgoal600\\pichgoal360"));
+}
+
+TEST(RtfReader, ReadsWhatWordProcessorsWrite) {
+  struct Case {
+    const char* name;
+    const char* rtf;
+    QString text;
+    int pictures = 0;
+  };
+  const Case cases[] = {
+      {"GBK bytes in code page 936",
+       "{\\rtf1\\ansi\\ansicpg936\\deff0\\deflang1033\\deflangfe2052{\\fonttbl{\\f0\\fnil"
+       "\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}}\r\n{\\*\\generator Msftedit 5.41.21.2510;}"
+       "\\viewkind4\\uc1\\pard\\lang2052\\f0\\fs24\\'c9\\'e8\\'bc\\'c6\\'bc\\'c6\\'cb\\'e3\\'b5"
+       "\\'a5\\par\r\n \\'b6\\'ee\\'b6\\'a8\\'b9\\'a6\\'c2\\'ca   180\\par\r\n}\r\n",
+       QStringLiteral("设计计算单\n 额定功率   180\n")},
+      {"GBK bytes by the font's character set in a Western document",
+       "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\froman Times;}{\\f1\\fnil\\fcharset134 SimSun;}}"
+       "\\f0 caf\\'e9 \\f1\\'d6\\'f7\\'c8\\'c6\\'d7\\'e9\\f0 .}",
+       QStringLiteral("café 主绕组.")},
+      {"old font table without inner groups",
+       "{\\rtf1\\ansi{\\fonttbl\\f0\\fswiss Arial;\\f1\\fnil\\fcharset134 SimSun;}\\f1\\'d6\\'f7}",
+       QStringLiteral("主")},
+      {"raw GBK bytes", "{\\rtf1\\ansi\\ansicpg936 \xd6\xf7\xc8\xc6\xd7\xe9}", QStringLiteral("主绕组")},
+      {"Unicode with one fallback byte each (uc1)",
+       "{\\rtf1\\ansi\\uc1\\u35774\\'3f\\u35745?x}", QStringLiteral("设计x")},
+      {"Unicode with two GBK fallback bytes (uc2)",
+       "{\\rtf1\\ansi\\ansicpg936\\uc2\\u35774\\'c9\\'e8\\u35745\\'bc\\'c6 x}",
+       QStringLiteral("设计 x")},
+      {"no fallback (uc0), negative numbers",
+       "{\\rtf1\\ansi\\uc0\\u-29762\\u35745  x}", QStringLiteral("设计 x")},
+      {"uc is kept per group",
+       "{\\rtf1\\ansi\\uc1{\\uc2\\u35774\\'c9\\'e8}\\u35745?}", QStringLiteral("设计")},
+      {"line, tab and special characters",
+       "{\\rtf1 a\\line b\\tab c\\~d\\emdash e\\-f\\_g\\ldblquote h\\rdblquote\\\r\ni}",
+       QStringLiteral("a\nb\tc\u00A0d\u2014ef\u2011g\u201Ch\u201D\ni")},
+      {"groups it does not know are skipped",
+       "{\\rtf1{\\colortbl;\\red255\\green0\\blue0;}{\\stylesheet{\\s0 Normal;}}"
+       "{\\info{\\title 标题}{\\author x}}{\\*\\unknowndest hidden {nested} text}"
+       "{\\header head}{\\*\\bkmkstart b}shown{\\footnote note}}",
+       QStringLiteral("shown")},
+      {"a field shows its result",
+       "{\\rtf1 see {\\field{\\*\\fldinst HYPERLINK \"http://x\"}{\\fldrslt here}}.}",
+       QStringLiteral("see here.")},
+      {"text after the document's group is not read", "{\\rtf1 in}out", QStringLiteral("in")},
+      {"a control word's blank is its own, the next ones are text",
+       "{\\rtf1\\par  two\\par\r\n   three}", QStringLiteral("\n two\n   three")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const RichText r = ReadRtf(QByteArray(c.rtf));
+    EXPECT_EQ(r.PlainText(), c.text);
+    EXPECT_EQ(static_cast<int>(r.Images().size()), c.pictures);
+  }
+}
+
+// Word writes a picture twice: as PNG for newer readers and as a metafile for older ones.
+TEST(RtfReader, TakesThePngOfAPictureWrittenTwice) {
+  const QImage chart = Chart(8, 6);
+  RichText one;
+  one.AppendImage(chart);
+  const QByteArray written = WriteRtf(one);
+  const qsizetype start = written.indexOf("{\\pict");
+  const QByteArray pict = written.mid(start, written.lastIndexOf('}', written.size() - 4) - start);
+  const QByteArray rtf = "{\\rtf1\\ansi before{\\*\\shppict" + pict +
+                         "}}{\\nonshppict{\\pict\\wmetafile8\\picw8\\pich6 0102030405}}after}";
+  const RichText r = ReadRtf(rtf);
+  ASSERT_EQ(r.pieces.size(), 3u);
+  EXPECT_EQ(r.pieces[0].text, QStringLiteral("before"));
+  ASSERT_TRUE(r.pieces[1].IsImage());
+  EXPECT_EQ(r.pieces[1].image.convertToFormat(QImage::Format_RGB32), chart);
+  EXPECT_EQ(r.pieces[2].text, QStringLiteral("after"));
+
+  // The same picture as raw bytes after \bin.
+  QByteArray png;
+  {
+    const QByteArray hex = pict.mid(pict.indexOf("\r\n") + 2).replace("\r\n", "");
+    png = QByteArray::fromHex(hex);
+  }
+  const QByteArray bin = "{\\rtf1 a{\\pict\\pngblip\\bin" + QByteArray::number(png.size()) + " " +
+                         png + "}b}";
+  const RichText r2 = ReadRtf(bin);
+  EXPECT_EQ(r2.PlainText(), QStringLiteral("ab"));
+  EXPECT_EQ(r2.Images().size(), 1u);
+}
+
+// Hostile or broken input gives what can be read, never a crash, in time and memory that follow
+// the input's size (the sanitizers of the test build watch for the rest).
+TEST(RtfReader, SurvivesBrokenAndHostileInput) {
+  RichText doc = Text(kSheet);
+  doc.AppendImage(Chart());
+  doc.AppendText(QStringLiteral("尾"));
+  const QByteArray good = WriteRtf(doc);
+
+  // Every truncation of a good document.
+  for (qsizetype n = 0; n <= good.size(); ++n) ReadRtf(good.left(n));
+  EXPECT_EQ(ReadRtf(good.left(good.indexOf("\\par\r\n"))).PlainText(),
+            QStringLiteral("            单相电容运转异步电动机设计计算单"));
+
+  // Random bytes behind the RTF mark, and random damage to the good document.
+  std::mt19937 rng(20240611);
+  std::uniform_int_distribution<int> byte(0, 255);
+  const char alphabet[] = "{}\\'*uc0123456789-abfinprtx ?\r\n";
+  std::uniform_int_distribution<int> letter(0, sizeof alphabet - 2);
+  for (int round = 0; round < 300; ++round) {
+    QByteArray noise = "{\\rtf1";
+    const int length = 1 + round * 13;
+    for (int i = 0; i < length; ++i)
+      noise += round % 2 ? static_cast<char>(byte(rng)) : alphabet[letter(rng)];
+    ReadRtf(noise);
+
+    QByteArray damaged = good;
+    for (int k = 0; k < 8; ++k)
+      damaged[std::uniform_int_distribution<qsizetype>(6, damaged.size() - 1)(rng)] =
+          static_cast<char>(byte(rng));
+    ReadRtf(damaged);
+  }
+
+  struct Case {
+    const char* name;
+    QByteArray rtf;
+    QString text;
+  };
+  const int deep = 1'000'000;
+  const Case cases[] = {
+      {"a million groups deep", "{\\rtf1 a" + QByteArray(deep, '{') + "x" + QByteArray(deep, '}') + "b}",
+       QStringLiteral("ab")},
+      {"a million groups deep, never closed", "{\\rtf1 a" + QByteArray(deep, '{') + "x",
+       QStringLiteral("a")},
+      {"a million groups deep in a skipped group",
+       "{\\rtf1 a{\\*\\x" + QByteArray(deep, '{') + QByteArray(deep, '}') + "}b}",
+       QStringLiteral("ab")},
+      {"groups nested just below the limit keep their text",
+       "{\\rtf1" + QByteArray(150, '{') + "x" + QByteArray(150, '}') + "}", QStringLiteral("x")},
+      {"more closing braces than opening ones", "{\\rtf1 a}}}}}b", QStringLiteral("a")},
+      {"a huge \\bin count", "{\\rtf1 a{\\pict\\pngblip\\bin99999999999 12}}", QStringLiteral("a")},
+      {"\\bin with a negative count", "{\\rtf1 a\\bin-5 b}", QStringLiteral("ab")},
+      {"a huge fallback count and character number",
+       "{\\rtf1\\uc99999999999\\u99999999999 abcdefghijklmnopq}", QStringLiteral("q")},
+      {"a character number below -32768", "{\\rtf1\\uc0\\u-99999 b}", QStringLiteral("b")},
+      {"a very long control word",
+       "{\\rtf1 a\\" + QByteArray(100000, 'p') + "ar b}", QStringLiteral("ab")},
+      {"a backslash at the very end", "{\\rtf1 a\\", QStringLiteral("a")},
+      {"half a hex escape", "{\\rtf1 a\\'c", QStringLiteral("a")},
+      {"a lone GBK lead byte", "{\\rtf1\\ansicpg936 a\\'c9}b", QStringLiteral("a\uFFFD")},
+      {"a picture of garbage", "{\\rtf1 a{\\pict\\pngblip 89504e47zzzz}b}", QStringLiteral("ab")},
+      {"a picture that is not PNG", "{\\rtf1 a{\\pict\\wmetafile8 0102}b}", QStringLiteral("ab")},
+      {"many font table entries",
+       [] {
+         QByteArray s = "{\\rtf1{\\fonttbl";
+         for (int i = 0; i < 20000; ++i) s += "{\\f" + QByteArray::number(i) + "\\fcharset134 x;}";
+         return s + "}\\f19999\\'d6\\'f7}";
+       }(),
+       QStringLiteral("主")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const RichText r = ReadRtf(c.rtf);
+    // A lone lead byte may decode to a replacement character or to nothing.
+    if (c.text.endsWith(QChar(0xFFFD)))
+      EXPECT_TRUE(r.PlainText().startsWith(c.text.chopped(1))) << r.PlainText().toStdString();
+    else
+      EXPECT_EQ(r.PlainText(), c.text);
+  }
+}
+
+// The CRC-32 of PNG chunks.
+quint32 Crc32(const QByteArray& data) {
+  quint32 crc = 0xFFFFFFFFu;
+  for (const char c : data) {
+    crc ^= static_cast<unsigned char>(c);
+    for (int k = 0; k < 8; ++k) crc = crc & 1 ? (crc >> 1) ^ 0xEDB88320u : crc >> 1;
+  }
+  return ~crc;
+}
+
+// A PNG whose header claims a picture far larger than any report holds is not decoded.
+TEST(RtfReader, LeavesOutAPictureTooLargeToHold) {
+  QByteArray png;
+  {
+    RichText one;
+    one.AppendImage(Chart(2, 2));
+    const QByteArray rtf = WriteRtf(one);
+    const qsizetype start = rtf.indexOf("\r\n", rtf.indexOf("{\\pict")) + 2;
+    png = QByteArray::fromHex(rtf.mid(start, rtf.lastIndexOf('}', rtf.size() - 4) - start));
+  }
+  // IHDR's width and height follow the 8-byte mark, the chunk length and "IHDR".
+  ASSERT_EQ(png.mid(12, 4), QByteArray("IHDR"));
+  QByteArray huge = png;
+  huge.replace(16, 8, QByteArray::fromHex("0000ea600000ea60"));  // 60000 x 60000
+  const quint32 crc = Crc32(huge.mid(12, 17));                    // "IHDR" and its 13 bytes
+  for (int k = 0; k < 4; ++k) huge[29 + k] = static_cast<char>(crc >> (24 - 8 * k));
+  const RichText r =
+      ReadRtf("{\\rtf1 a{\\pict\\pngblip " + huge.toHex() + "}b}");
+  EXPECT_EQ(r.PlainText(), QStringLiteral("ab"));
+  EXPECT_TRUE(r.Images().empty());
+}
+
+TEST(PlainText, EncodesCodePage936WithCrLf) {
+  EXPECT_EQ(EncodePlainText(QStringLiteral("设计计算单\n 额定功率\n")),
+            QByteArray::fromHex("c9e8bcc6bcc6cbe3b5a5") + "\r\n " +
+                QByteArray::fromHex("b6eeb6a8b9a6c2ca") + "\r\n");
+  // A character outside GBK is kept (four bytes), not turned into "?".
+  const QString rare = QStringLiteral("µ😀");
+  EXPECT_EQ(DecodePlainText(EncodePlainText(rare)), rare);
+}
+
+TEST(PlainText, DecodesTextFilesAndRefusesBinaryOnes) {
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    std::optional<QString> text;
+  };
+  const Case cases[] = {
+      {"code page 936, CR LF", QByteArray::fromHex("d6f7c8c6d7e9") + "\r\n a\r\n",
+       QStringLiteral("主绕组\n a\n")},
+      {"UTF-8", QStringLiteral("主绕组\n").toUtf8(), QStringLiteral("主绕组\n")},
+      {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + QStringLiteral("主").toUtf8(),
+       QStringLiteral("主")},
+      {"UTF-16 with a byte-order mark",
+       QByteArray("\xFF\xFE", 2) + QByteArray(reinterpret_cast<const char*>(u"主\r\n"), 6),
+       QStringLiteral("主\n")},
+      {"old Mac line ends, tabs and a page end", "a\rb\tc\fd", QStringLiteral("a\nb\tc\fd")},
+      {"empty", "", QString()},
+      {"NUL bytes", QByteArray("ab\0cd", 5), std::nullopt},
+      {"a program", QByteArray("\x7F" "ELF\x02\x01\x01\0\0\0", 10), std::nullopt},
+      {"escape sequences", "\x1B[31mred", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(DecodePlainText(c.bytes), c.text);
+  }
+}
+
+}  // namespace
+}  // namespace veltrano
