@@ -320,10 +320,16 @@ bool MFrm::Shutdown() {
     const char* question = ctx_.state.RTxtHasFile ? kSaveEditedQuestion : kSaveNewQuestion;
     if (ctx_.host.Message(question, kProgramTitle, MsgIcon::Question, MsgButtons::YesNo) ==
         MsgResult::Yes) {
-      // Whatever the save does, even a cancelled dialog, the program still ends.
+      // A cancelled dialog still ends the program. A save that failed (and said why) keeps it
+      // open, so that the report is not lost: the user can save it elsewhere or answer No.
+      ReportDocument::SaveResult saved = ReportDocument::SaveResult::Failed;
       try {
-        report_->Save();
+        saved = report_->Save();
       } catch (...) {
+      }
+      if (saved == ReportDocument::SaveResult::Failed) {
+        askingToClose_ = false;
+        return false;
       }
     }
   }
@@ -372,7 +378,11 @@ void ConnectHostToFrame(QtHost& host, MFrm& frame) {
   };
   host.RegisterWindow(WindowId::Frame, frameHooks);
   host.SetFrameEnabler([&frame](bool enabled) { frame.SetWorkEnabled(enabled); });
-  host.SetReportJoiner([&frame](ReportJoin join) { frame.Report().Join(join); });
+  // Both joins leave the winding window minimised, so that the report is in view.
+  host.SetReportJoiner([&frame](ReportJoin join) {
+    frame.Report().Join(join);
+    if (QWidget* you = frame.WorkWindow(QString::fromUtf8(kFrmYou))) you->showMinimized();
+  });
 }
 
 }  // namespace veltrano

@@ -1,25 +1,299 @@
 #include "app/report_document.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStandardPaths>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QUrl>
+#include <limits>
 
 #include "model/context.h"
+#include "model/sheet_files.h"
+#include "platform/report_file.h"
 
 namespace veltrano {
 
-ReportDocument::ReportDocument(DesignContext& ctx, QTextEdit& pane, QWidget* dialogParent)
-    : ctx_(ctx), pane_(pane), dialogParent_(dialogParent) {
+namespace {
+
+constexpr double kTwipsPerPoint = 20.0;
+// The curve picture is a panel of the winding window; anything far larger is not that picture.
+constexpr qint64 kMaxCurvePicturePixels = 40'000'000;
+
+QString Utf8(const std::string& s) { return QString::fromStdString(s); }
+
+// Block files hold CR LF line ends; the pane's lines end with "\n".
+QString PaneLines(QString text) {
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return text;
+}
+
+// The curve picture file, when it is there and a picture.
+QImage ReadCurvePicture(const QString& path) {
+  QImageReader reader(path);
+  const QSize size = reader.size();
+  if (!size.isValid() || static_cast<qint64>(size.width()) * size.height() > kMaxCurvePicturePixels)
+    return {};
+  return reader.read();
+}
+
+QImage ResourceImage(const QTextDocument& doc, const QString& name) {
+  const QVariant v = doc.resource(QTextDocument::ImageResource, QUrl(name));
+  if (v.canConvert<QImage>()) return v.value<QImage>();
+  if (v.canConvert<QPixmap>()) return v.value<QPixmap>().toImage();
+  return {};
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The pane's content
+
+RichText DocumentContent(const QTextDocument& doc, int from, int to) {
+  RichText out;
+  if (to < 0) to = std::numeric_limits<int>::max();
+  for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+    if (block.position() >= to) break;
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      const int start = std::max(fragment.position(), from);
+      const int end = std::min(fragment.position() + fragment.length(), to);
+      if (start >= end) continue;
+      const QTextCharFormat format = fragment.charFormat();
+      if (format.isImageFormat()) {
+        const QImage image = ResourceImage(doc, format.toImageFormat().name());
+        // One object character per picture.
+        for (int i = start; i < end; ++i) out.AppendImage(image);
+        continue;
+      }
+      QString text = fragment.text().mid(start - fragment.position(), end - start);
+      text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+      text.replace(QChar::Nbsp, QLatin1Char(' '));
+      out.AppendText(text);
+    }
+    // The block's separator, the position after its text, ends the line.
+    const int separator = block.position() + block.length() - 1;
+    if (block.next().isValid() && separator >= from && separator < to)
+      out.AppendText(QStringLiteral("\n"));
+  }
+  return out;
+}
+
+void SetDocumentContent(QTextDocument& doc, const RichText& content) {
+  // A new content is not a step the user can undo.
+  const bool undo = doc.isUndoRedoEnabled();
+  doc.setUndoRedoEnabled(false);
+  doc.clear();
+  QTextCursor cursor(&doc);
+  for (const RichText::Piece& piece : content.pieces) {
+    if (piece.IsImage())
+      cursor.insertImage(piece.image);
+    else
+      cursor.insertText(piece.text);
+  }
+  doc.setUndoRedoEnabled(undo);
+}
+
+bool PrintReport(const RichText& content, const QFont& font, QPrinter& printer) {
+  QTextDocument doc;
+  doc.setDefaultFont(font);
+  doc.setDocumentMargin(0);  // the printer's margins are the page's
+  doc.documentLayout()->setPaintDevice(&printer);
+  SetDocumentContent(doc, content);
+
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
+  const QSizeF page(area.width(), area.height());
+  doc.setPageSize(page);
+  const int pages = doc.pageCount();
+  const int first = printer.fromPage() > 0 ? std::min(printer.fromPage(), pages) : 1;
+  const int last = printer.toPage() > 0 ? std::min(printer.toPage(), pages) : pages;
+  QAbstractTextDocumentLayout::PaintContext context;
+  context.palette.setColor(QPalette::Text, Qt::black);
+  for (int p = first; p <= last; ++p) {
+    if (p > first) printer.newPage();
+    const QRectF view(0, (p - 1) * page.height(), page.width(), page.height());
+    painter.save();
+    painter.translate(0, -view.top());
+    painter.setClipRect(view);
+    context.clip = view;
+    doc.documentLayout()->draw(&painter, context);
+    painter.restore();
+  }
+  return painter.end();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Dialogs
+
+ReportDialogs ReportDialogs::Standard(QWidget* parent) {
+  QPointer<QWidget> owner(parent);
+  ReportDialogs d;
+  // The user's documents folder to start in; the program's own folder is a hidden one.
+  auto startFolder = [] {
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  };
+  d.openFile = [owner, startFolder](const QString& filter) {
+    QString chosen = QStringLiteral("rtf文件(*.rtf)");
+    return QFileDialog::getOpenFileName(owner, QStringLiteral("打开"), startFolder(), filter,
+                                        &chosen);
+  };
+  d.saveFile = [owner, startFolder](const QString& name, const QString& filter) {
+    QString chosen = QStringLiteral("rtf文件(*.rtf)");
+    const QString preset =
+        QFileInfo(name).isAbsolute() ? name : QDir(startFolder()).filePath(name);
+    return QFileDialog::getSaveFileName(owner, QStringLiteral("另存为"), preset, filter, &chosen);
+  };
+  d.print = [owner](QPrinter& printer) {
+    QPrintDialog dialog(&printer, owner);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection,
+                     printer.printRange() == QPrinter::Selection);
+    return dialog.exec() == QDialog::Accepted;
+  };
+  return d;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The report document
+
+ReportDocument::ReportDocument(DesignContext& ctx, QTextEdit& pane, QWidget* dialogParent,
+                               ReportDialogs dialogs)
+    : ctx_(ctx), pane_(pane), dialogParent_(dialogParent), dialogs_(std::move(dialogs)) {
+  const ReportDialogs standard = ReportDialogs::Standard(dialogParent);
+  if (!dialogs_.openFile) dialogs_.openFile = standard.openFile;
+  if (!dialogs_.saveFile) dialogs_.saveFile = standard.saveFile;
+  if (!dialogs_.print) dialogs_.print = standard.print;
   // Typing, pasting and every change the program makes mark the report as changed.
   connect(&pane_, &QTextEdit::textChanged, this, [this] { ctx_.state.RTxtChanged = true; });
 }
 
 ReportDocument::~ReportDocument() = default;
 
-void ReportDocument::Open() {}
-void ReportDocument::Save() {}
-void ReportDocument::SaveAs() {}
-void ReportDocument::Print() {}
-void ReportDocument::Join(ReportJoin) {}
+bool ReportDocument::IsEmpty() const { return pane_.document()->isEmpty(); }
 
-bool ReportDocument::IsEmpty() const { return pane_.toPlainText().isEmpty(); }
+QString ReportDocument::PlainText() const {
+  return DocumentContent(*pane_.document()).PlainText();
+}
+
+QString ReportDocument::ProposedName() const {
+  const CalendarDate d = ctx_.today();
+  return Utf8(ctx_.state.MotorModel) + QStringLiteral("数据") +
+         QStringLiteral("%1-%2-%3")
+             .arg(d.month, 2, 10, QLatin1Char('0'))
+             .arg(d.day, 2, 10, QLatin1Char('0'))
+             .arg(d.year, 4, 10, QLatin1Char('0'));
+}
+
+void ReportDocument::Open() {
+  const QString path = dialogs_.openFile(QString::fromUtf8(kReportFileFilter));
+  if (path.isEmpty()) return;
+  const ReportFileRead read = ReadReportFile(path);
+  if (!read.text) {
+    // The pane, the file and both flags stay as they were.
+    ctx_.host.Message(QStringLiteral("无法打开文件 %1\n%2")
+                          .arg(QDir::toNativeSeparators(path), read.error)
+                          .toStdString(),
+                      kProgramTitle, MsgIcon::Exclamation, MsgButtons::Ok);
+    return;
+  }
+  SetDocumentContent(*pane_.document(), *read.text);
+  file_ = path;
+  ctx_.state.RTxtChanged = false;
+  ctx_.state.RTxtHasFile = true;
+}
+
+ReportDocument::SaveResult ReportDocument::Save() {
+  if (ctx_.state.RTxtHasFile) return WriteTo(file_);
+  return SaveAs();
+}
+
+ReportDocument::SaveResult ReportDocument::SaveAs() {
+  if (IsEmpty()) return SaveResult::Cancelled;
+  QString name = ProposedName();
+  for (;;) {
+    const QString path = dialogs_.saveFile(name, QString::fromUtf8(kReportFileFilter));
+    if (path.isEmpty()) return SaveResult::Cancelled;
+    // The dialog asks before it replaces a file, and here before a new one is made; No goes
+    // back to the dialog.
+    if (QFileInfo::exists(path) ||
+        ctx_.host.Message(QStringLiteral("%1\n该文件不存在。\n要创建该文件吗?")
+                              .arg(QDir::toNativeSeparators(path))
+                              .toStdString(),
+                          kProgramTitle, MsgIcon::Exclamation,
+                          MsgButtons::YesNo) == MsgResult::Yes)
+      return WriteTo(path);
+    name = path;
+  }
+}
+
+ReportDocument::SaveResult ReportDocument::WriteTo(const QString& path) {
+  const QString error = WriteReportFile(path, DocumentContent(*pane_.document()));
+  if (!error.isEmpty()) {
+    ctx_.host.Message(QStringLiteral("报告没有保存到 %1\n%2")
+                          .arg(QDir::toNativeSeparators(path), error)
+                          .toStdString(),
+                      kProgramTitle, MsgIcon::Critical, MsgButtons::Ok);
+    return SaveResult::Failed;
+  }
+  file_ = path;
+  ctx_.state.RTxtChanged = false;
+  ctx_.state.RTxtHasFile = true;
+  return SaveResult::Saved;
+}
+
+void ReportDocument::Print() {
+  if (IsEmpty()) return;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(QStringLiteral("设计计算单"));
+  const double margin = kPrintMarginTwips / kTwipsPerPoint;
+  printer.setPageMargins(QMarginsF(margin, margin, margin, margin), QPageLayout::Point);
+  const QTextCursor selection = pane_.textCursor();
+  printer.setPrintRange(selection.hasSelection() ? QPrinter::Selection : QPrinter::AllPages);
+  if (!dialogs_.print(printer)) return;
+
+  const bool selected = printer.printRange() == QPrinter::Selection && selection.hasSelection();
+  const RichText content =
+      selected ? DocumentContent(*pane_.document(), selection.selectionStart(),
+                                 selection.selectionEnd())
+               : DocumentContent(*pane_.document());
+  if (!PrintReport(content, pane_.document()->defaultFont(), printer))
+    ctx_.host.Message("打印机没有准备好，报告没有打印。", kProgramTitle, MsgIcon::Exclamation,
+                      MsgButtons::Ok);
+}
+
+void ReportDocument::Join(ReportJoin join) {
+  // Reading closes every open file first, so a block still open for appending is ended.
+  std::vector<const char*> files = {kDataFile, kZhuFile, kFuFile};
+  if (join == ReportJoin::Sheet) {
+    // The wizard exists whenever the winding window does; without it its default type (YY)
+    // stands.
+    const MotorType type = ctx_.input ? ctx_.input->motorType() : MotorType::YY;
+    if (type == MotorType::YC || type == MotorType::YU) files.push_back(kDanxingFile);
+  }
+  QString sheet;
+  for (const char* name : files) sheet += Utf8(ctx_.sheet.ReadWhole(name));
+
+  RichText content;
+  content.AppendText(PaneLines(sheet));
+  if (join == ReportJoin::Sheet) {
+    const QString picture =
+        QString::fromStdString(ctx_.sheet.PathOf(kCurvePictureFile).string());
+    content.AppendImage(ReadCurvePicture(picture));
+  }
+  ctx_.sheet.CloseAll();
+  SetDocumentContent(*pane_.document(), content);
+  ctx_.state.RTxtChanged = true;
+  ctx_.state.RTxtHasFile = false;
+}
 
 }  // namespace veltrano

@@ -28,14 +28,22 @@ inline const char* const kAllWorkWindows[] = {kFrmInData, kFrmYou,   kFrmShuju, 
 class RecordingReport : public ReportDocument {
  public:
   RecordingReport(DesignContext& ctx, QTextEdit& pane, QWidget* parent,
-                  std::vector<std::string>& events, const bool& saveThrows)
-      : ReportDocument(ctx, pane, parent), events_(events), saveThrows_(saveThrows) {}
+                  std::vector<std::string>& events, const bool& saveThrows,
+                  const SaveResult& saveResult)
+      : ReportDocument(ctx, pane, parent),
+        events_(events),
+        saveThrows_(saveThrows),
+        saveResult_(saveResult) {}
   void Open() override { events_.push_back("report open"); }
-  void Save() override {
+  SaveResult Save() override {
     events_.push_back("report save");
     if (saveThrows_) throw std::runtime_error("disk full");
+    return saveResult_;
   }
-  void SaveAs() override { events_.push_back("report save as"); }
+  SaveResult SaveAs() override {
+    events_.push_back("report save as");
+    return saveResult_;
+  }
   void Print() override { events_.push_back("report print"); }
   void Join(ReportJoin join) override {
     events_.push_back(join == ReportJoin::Sheet ? "report join sheet" : "report join optimised");
@@ -44,6 +52,7 @@ class RecordingReport : public ReportDocument {
  private:
   std::vector<std::string>& events_;
   const bool& saveThrows_;
+  const SaveResult& saveResult_;
 };
 
 // A work window that reports when it is shown.
@@ -71,7 +80,8 @@ class FrameTest : public ::testing::Test {
     services.openHomePage = [this] { events.push_back("home page"); };
     services.endProgram = [this] { events.push_back("end"); };
     services.makeReport = [this](DesignContext& c, QTextEdit& pane, QWidget* parent) {
-      return std::make_unique<RecordingReport>(c, pane, parent, events, saveThrows);
+      return std::make_unique<RecordingReport>(c, pane, parent, events, saveThrows,
+                                               saveResult);
     };
     frame = std::make_unique<MFrm>(ctx, services);
     for (const char* name : kAllWorkWindows) {
@@ -133,6 +143,7 @@ class FrameTest : public ::testing::Test {
   std::vector<std::string> events;
   bool calculatorInstalled = true;
   bool saveThrows = false;
+  ReportDocument::SaveResult saveResult = ReportDocument::SaveResult::Saved;
   std::unique_ptr<MFrm> frame;
 };
 

@@ -1,8 +1,13 @@
 // Draws the main frame, and its "设计(&D)" menu opened, into PNG files to look at:
 //   frame_snapshot <frame.png> [<menu.png> [<toolbar.png> [<information.png>]]]
 // The toolbar picture is drawn twice the size, to look at the button pictures closely.
-// The frame runs over a scratch working folder; its commands do nothing here.
+// The frame runs over a scratch working folder; its commands do nothing here. When the variable
+// VELTRANO_SHEET_DIR names a folder holding block files (and perhaps the curve picture temtu),
+// the pane shows them joined as the sheet of a capacitor-start motor, at 1024 x 768, and a
+// second picture <frame>-end.png shows the end of the sheet.
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QMenuBar>
 #include <QTextEdit>
 #include <QTimer>
@@ -10,6 +15,8 @@
 
 #include "app/frm_reg.h"
 #include "app/mframe.h"
+#include "app/report_document.h"
+#include "engine/forms/forms.h"
 #include "fake_host.h"
 #include "model/context.h"
 #include "temp_dir.h"
@@ -24,11 +31,30 @@ int main(int argc, char* argv[]) {
   FrameServices services;
   MFrm frame(ctx, services);
   frame.show();
-  frame.Pane().setPlainText(QStringLiteral(
-      "            单相电容运转异步电动机设计计算单\n"
-      " 额定功率     180           额定电压     220           频率         50\n"));
+  const QString sheetDir = qEnvironmentVariable("VELTRANO_SHEET_DIR");
+  if (!sheetDir.isEmpty()) {
+    EnsureDesignInput(ctx).Select(MotorType::YC);  // its load empties the working folder first
+    const QDir from(sheetDir);
+    const QDir to(QString::fromStdString(dir.path().string()));
+    for (const char* name : {"data.tmp", "zhu.tmp", "fu.tmp", "danxing.tmp", "temtu"})
+      QFile::copy(from.filePath(QString::fromUtf8(name)), to.filePath(QString::fromUtf8(name)));
+    frame.resize(1024, 768);
+    frame.Report().Join(ReportJoin::Sheet);
+  } else {
+    frame.Pane().setPlainText(QStringLiteral(
+        "            单相电容运转异步电动机设计计算单\n"
+        " 额定功率     180           额定电压     220           频率         50\n"));
+  }
   QCoreApplication::processEvents();
   bool ok = frame.grab().save(QString::fromLocal8Bit(argv[1]));
+  if (!sheetDir.isEmpty()) {
+    frame.Pane().moveCursor(QTextCursor::End);
+    frame.Pane().ensureCursorVisible();
+    QCoreApplication::processEvents();
+    QString end = QString::fromLocal8Bit(argv[1]);
+    end.insert(end.lastIndexOf(QLatin1Char('.')), QStringLiteral("-end"));
+    ok = frame.grab().save(end) && ok;
+  }
   if (argc >= 3) {
     QMenu* design = nullptr;
     for (QAction* a : frame.menuBar()->actions())

@@ -104,44 +104,53 @@ TEST_F(ShutdownTest, YesDeletesTheFiveBlockFilesAndEnds) {
 }
 
 TEST_F(ShutdownTest, SaveQuestionOnlyForAnEditedReport) {
+  using Save = ReportDocument::SaveResult;
   struct Case {
     const char* text;
     bool changed, hasFile;
     MsgResult answer;
+    Save save;
     bool saveThrows;
     const char* question;  // null: none
     bool saves;
+    bool ends;
   };
   const Case cases[] = {
       // An empty pane asks nothing, whatever the flags say.
-      {"", true, false, MsgResult::Yes, false, nullptr, false},
-      {"", true, true, MsgResult::Yes, false, nullptr, false},
+      {"", true, false, MsgResult::Yes, Save::Saved, false, nullptr, false, true},
+      {"", true, true, MsgResult::Yes, Save::Saved, false, nullptr, false, true},
       // Saved or opened and not edited since.
-      {"设计计算单", false, true, MsgResult::Yes, false, nullptr, false},
-      {"设计计算单", false, false, MsgResult::Yes, false, nullptr, false},
+      {"设计计算单", false, true, MsgResult::Yes, Save::Saved, false, nullptr, false, true},
+      {"设计计算单", false, false, MsgResult::Yes, Save::Saved, false, nullptr, false, true},
       // Joined and never saved.
-      {"设计计算单", true, false, MsgResult::Yes, false, "文件未保存,是否存盘?", true},
-      {"设计计算单", true, false, MsgResult::No, false, "文件未保存,是否存盘?", false},
+      {"设计计算单", true, false, MsgResult::Yes, Save::Saved, false, "文件未保存,是否存盘?", true, true},
+      {"设计计算单", true, false, MsgResult::No, Save::Saved, false, "文件未保存,是否存盘?", false, true},
+      // A cancelled save dialog still ends the program.
+      {"设计计算单", true, false, MsgResult::Yes, Save::Cancelled, false, "文件未保存,是否存盘?", true, true},
       // Edited after it came from a file.
-      {"设计计算单", true, true, MsgResult::Yes, false, "保存所作的修改吗?", true},
-      {"设计计算单", true, true, MsgResult::No, false, "保存所作的修改吗?", false},
-      // A save that fails does not stop the shutdown.
-      {"设计计算单", true, true, MsgResult::Yes, true, "保存所作的修改吗?", true},
+      {"设计计算单", true, true, MsgResult::Yes, Save::Saved, false, "保存所作的修改吗?", true, true},
+      {"设计计算单", true, true, MsgResult::No, Save::Saved, false, "保存所作的修改吗?", false, true},
+      // A save that failed keeps the program open with the report in it.
+      {"设计计算单", true, true, MsgResult::Yes, Save::Failed, false, "保存所作的修改吗?", true, false},
+      {"设计计算单", true, false, MsgResult::Yes, Save::Failed, false, "文件未保存,是否存盘?", true, false},
+      {"设计计算单", true, true, MsgResult::Yes, Save::Saved, true, "保存所作的修改吗?", true, false},
   };
   for (const Case& c : cases) {
     TearDown();
     SetUp();
-    SCOPED_TRACE(std::string(c.text) + (c.changed ? " changed" : "") + (c.hasFile ? " file" : ""));
+    SCOPED_TRACE(std::string(c.text) + (c.changed ? " changed" : "") + (c.hasFile ? " file" : "") +
+                 " save " + std::to_string(static_cast<int>(c.save)));
     Write("data.tmp");
     frame->Pane().setPlainText(QString::fromUtf8(c.text));
     ctx.state.RTxtChanged = c.changed;
     ctx.state.RTxtHasFile = c.hasFile;
+    saveResult = c.save;
     saveThrows = c.saveThrows;
     events.clear();
     host.messages.clear();
     host.messageAnswers = {MsgResult::Yes, c.answer};
 
-    EXPECT_TRUE(frame->close());
+    EXPECT_EQ(frame->close(), c.ends);
 
     std::vector<std::string> expectedQuestions = {kCloseQuestion};
     if (c.question) expectedQuestions.push_back(c.question);
@@ -152,9 +161,18 @@ TEST_F(ShutdownTest, SaveQuestionOnlyForAnEditedReport) {
     }
     std::vector<std::string> expectedEvents;
     if (c.saves) expectedEvents.push_back("report save");
-    expectedEvents.push_back("end");
+    if (c.ends) expectedEvents.push_back("end");
     EXPECT_EQ(events, expectedEvents);
-    EXPECT_FALSE(Exists("data.tmp"));
+    // Staying open keeps everything: the pane, the block files, the next close's questions.
+    EXPECT_EQ(Exists("data.tmp"), !c.ends);
+    EXPECT_EQ(frame->isVisible(), !c.ends);
+    EXPECT_EQ(frame->Pane().toPlainText(), QString::fromUtf8(c.text));
+    if (!c.ends) {
+      host.messages.clear();
+      host.messageAnswers = {MsgResult::Yes, MsgResult::No};
+      EXPECT_TRUE(frame->close());
+      EXPECT_EQ(MessageTexts().size(), 2u);
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/performance/starting.h"
 #include "engine/record/record_writer.h"
 #include "engine/searches/aux_design.h"
+#include "engine/run/report_join.h"
 
 namespace veltrano {
 
@@ -45,9 +46,7 @@ void RunOptimisationButton(DesignContext&) {
   // will run the start or cancel click of the optimisation button CmdST
 }
 void RunStoreDesignButton(DesignContext& ctx) { StoreDesign(ctx); }
-void RunReportButton(DesignContext&) {
-  // will run the report join of the button Cmdok (cmdOK_Click)
-}
+void RunReportButton(DesignContext& ctx) { JoinSheetIntoReport(ctx); }
 void RunSavePanelPictureButton(DesignContext&) {
   // will run the save of the current page's result panel as a BMP picture
 }

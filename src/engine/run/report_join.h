@@ -1,0 +1,14 @@
+// The join of the calculation sheet behind "设计计算单(&D)", also run at the end of the quick
+// automatic design.
+#pragma once
+#include "model/context.h"
+
+namespace veltrano {
+
+// The frame puts the sheet's blocks and the curve picture into the report pane (through the
+// host, which also minimises the winding window); then the winding window's start and
+// running-performance controls are disabled until a calculation enables them again, and both
+// result panels are cleared.
+void JoinSheetIntoReport(DesignContext& ctx);
+
+}  // namespace veltrano

@@ -1,0 +1,493 @@
+// The report document: the two joins of the calculation sheet, open, save, save as, print, and
+// the report flags, over a real pane with scripted dialogs.
+#include "app/report_document.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <deque>
+
+#include "engine/forms/forms.h"
+#include "fake_host.h"
+#include "model/context.h"
+#include "model/gbk.h"
+#include "temp_dir.h"
+
+namespace veltrano::test {
+namespace {
+
+QImage Chart(int w = 30, int h = 20) {
+  QImage image(w, h, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  for (int x = 0; x < w; ++x) image.setPixel(x, h - 1 - x * (h - 1) / (w - 1), qRgb(255, 0, 0));
+  return image;
+}
+
+class ReportTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ctx.today = [] { return CalendarDate{2024, 6, 11}; };
+    ctx.state.MotorModel = "YY71";
+    ReportDialogs dialogs;
+    dialogs.openFile = [this](const QString& filter) {
+      shown.push_back("open " + filter.toStdString());
+      return Next();
+    };
+    dialogs.saveFile = [this](const QString& name, const QString& filter) {
+      shown.push_back("save " + name.toStdString() + " " + filter.toStdString());
+      return Next();
+    };
+    dialogs.print = [this](QPrinter& printer) {
+      shown.push_back("print");
+      printMargins = printer.pageLayout().margins(QPageLayout::Point);
+      printRange = printer.printRange();
+      if (pdf.isEmpty()) return false;
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(pdf);
+      return true;
+    };
+    report = std::make_unique<ReportDocument>(ctx, pane, nullptr, dialogs);
+  }
+
+  QString Next() {
+    if (answers.empty()) return {};
+    QString a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+
+  QString Path(const QString& name) const {
+    return QDir(QString::fromStdString(dir.path().string())).filePath(name);
+  }
+  // A block file as the calculations write it: GBK with CR LF.
+  void Block(const char* name, const std::string& utf8) {
+    QFile f(Path(QString::fromUtf8(name)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray::fromStdString(Utf8ToGbk(utf8)));
+  }
+  QByteArray Bytes(const QString& path) const {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  RichText Content() const { return DocumentContent(*pane.document()); }
+
+  struct Flags {
+    bool changed, hasFile;
+    bool operator==(const Flags&) const = default;
+  };
+  Flags flags() const { return {ctx.state.RTxtChanged, ctx.state.RTxtHasFile}; }
+  void SetFlags(Flags f) {
+    ctx.state.RTxtChanged = f.changed;
+    ctx.state.RTxtHasFile = f.hasFile;
+  }
+
+  TempDir dir;
+  FakeHost host;
+  DesignContext ctx{host, dir.path()};
+  QTextEdit pane;
+  std::unique_ptr<ReportDocument> report;
+  std::deque<QString> answers;     // what the file dialogs return, in order ("" cancels)
+  std::vector<std::string> shown;  // the dialogs shown
+  QString pdf;                     // where the print dialog sends the pages ("" cancels)
+  QMarginsF printMargins;
+  QPrinter::PrintRange printRange = QPrinter::AllPages;
+};
+
+const std::string kFilter = "rtf文件(*.rtf);;文本文件(*.txt)";
+
+// --- the joins ---
+
+TEST_F(ReportTest, SheetJoinTakesTheBlocksOfTheMotorTypeAndTheCurvePicture) {
+  struct Case {
+    MotorType type;
+    ReportJoin join;
+    bool picture;  // temtu is there
+    QString text;
+    size_t pictures;
+  };
+  // data.tmp's last line has no line end: zhu.tmp's first line continues it.
+  const QString all = QStringLiteral("输入 额定功率 180 主绕组 Nm= 120\n付绕组\n起动型\n");
+  const QString withoutStart = QStringLiteral("输入 额定功率 180 主绕组 Nm= 120\n付绕组\n");
+  const Case cases[] = {
+      {MotorType::YY, ReportJoin::Sheet, true, withoutStart, 1},
+      {MotorType::YL, ReportJoin::Sheet, false, withoutStart, 0},
+      {MotorType::YC, ReportJoin::Sheet, true, all, 1},
+      {MotorType::YU, ReportJoin::Sheet, false, all, 0},
+      // After an optimisation: never the start-type block, never the picture.
+      {MotorType::YC, ReportJoin::AfterOptimisation, true, withoutStart, 0},
+      {MotorType::YY, ReportJoin::AfterOptimisation, true, withoutStart, 0},
+  };
+  EnsureDesignInput(ctx);  // its creation deletes the block files: before they are written
+  Block("data.tmp", "输入 额定功率 180 ");
+  Block("zhu.tmp", "主绕组 Nm= 120\r\n");
+  Block("fu.tmp", "付绕组\r\n");
+  Block("danxing.tmp", "起动型\r\n");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type) * 10 + static_cast<int>(c.join));
+    QFile::remove(Path(QStringLiteral("temtu")));
+    if (c.picture) {
+      ASSERT_TRUE(Chart().save(Path(QStringLiteral("temtu")), "BMP"));
+    }
+    EnsureDesignInput(ctx).Select(c.type);
+    pane.setPlainText(QStringLiteral("旧的报告"));
+    SetFlags({false, true});
+
+    report->Join(c.join);
+
+    const RichText content = Content();
+    EXPECT_EQ(content.PlainText(), c.text);
+    EXPECT_EQ(report->PlainText(), c.text);
+    ASSERT_EQ(content.Images().size(), c.pictures);
+    if (c.pictures) {
+      // The picture is the last thing in the pane.
+      EXPECT_TRUE(content.pieces.back().IsImage());
+      EXPECT_EQ(content.Images()[0].convertToFormat(QImage::Format_RGB32), Chart());
+    }
+    EXPECT_EQ(flags(), (Flags{true, false}));
+  }
+}
+
+TEST_F(ReportTest, JoinWithMissingOrBrokenFiles) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> blocks;  // written with their own names as text
+    QByteArray temtu;                 // empty: absent
+    QString text;
+    size_t pictures;
+  };
+  QByteArray bmp;
+  {
+    QFile tmp(Path(QStringLiteral("chart.bmp")));
+    ASSERT_TRUE(Chart().save(tmp.fileName(), "BMP"));
+    bmp = Bytes(tmp.fileName());
+  }
+  const Case cases[] = {
+      {"nothing at all", {}, {}, QString(), 0},
+      {"the input block alone, with the picture", {"data.tmp"}, bmp, QStringLiteral("data.tmp"), 1},
+      {"a gap in the blocks", {"data.tmp", "fu.tmp"}, {}, QStringLiteral("data.tmpfu.tmp"), 0},
+      {"a picture file that is no picture", {"zhu.tmp"}, "BM not really", QStringLiteral("zhu.tmp"), 0},
+      {"a picture cut off in its header", {"zhu.tmp"}, bmp.left(20), QStringLiteral("zhu.tmp"), 0},
+  };
+  EnsureDesignInput(ctx).Select(MotorType::YC);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const char* name : {"data.tmp", "zhu.tmp", "fu.tmp", "danxing.tmp", "temtu"})
+      QFile::remove(Path(QString::fromUtf8(name)));
+    for (const char* name : c.blocks) Block(name, name);
+    if (!c.temtu.isEmpty()) {
+      QFile f(Path(QStringLiteral("temtu")));
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(c.temtu);
+    }
+    report->Join(ReportJoin::Sheet);
+    EXPECT_EQ(Content().PlainText(), c.text);
+    EXPECT_EQ(Content().Images().size(), c.pictures);
+  }
+}
+
+// A block still open for appending is ended by the join, with what it holds so far.
+TEST_F(ReportTest, JoinClosesTheOpenBlockFiles) {
+  EnsureDesignInput(ctx).Select(MotorType::YC);
+  ctx.sheet.StartBlock(kDanxingChannel);
+  ctx.sheet.Print(kDanxingChannel, {std::string("最大转矩")});
+  report->Join(ReportJoin::Sheet);
+  EXPECT_FALSE(ctx.sheet.IsOpen(kDanxingChannel));
+  EXPECT_EQ(Content().PlainText(), QStringLiteral("最大转矩\n"));
+  ctx.sheet.Print(kDanxingChannel, {std::string("丢失")});
+  report->Join(ReportJoin::Sheet);
+  EXPECT_EQ(Content().PlainText(), QStringLiteral("最大转矩\n"));
+}
+
+// --- save, save as, open ---
+
+TEST_F(ReportTest, SaveAfterAJoinAsksForANameThenSavesSilently) {
+  Block("data.tmp", "设计计算单\r\n");
+  report->Join(ReportJoin::Sheet);
+  const QString file = Path(QStringLiteral("YY71数据06-11-2024"));
+  answers = {file};
+  host.messageAnswers = {MsgResult::Yes};  // create the new file
+
+  EXPECT_EQ(report->Save(), ReportDocument::SaveResult::Saved);
+
+  EXPECT_EQ(shown, std::vector<std::string>{"save YY71数据06-11-2024 " + kFilter});
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].text, file.toStdString() + "\n该文件不存在。\n要创建该文件吗?");
+  EXPECT_EQ(host.messages[0].buttons, MsgButtons::YesNo);
+  // No extension: RTF, under exactly that name.
+  EXPECT_TRUE(IsRtf(Bytes(file)));
+  EXPECT_EQ(report->FileName(), file);
+  EXPECT_EQ(flags(), (Flags{false, true}));
+
+  // An edit marks the report; Save writes to the same file without a dialog or a question.
+  pane.moveCursor(QTextCursor::End);
+  pane.insertPlainText(QStringLiteral("补充"));
+  EXPECT_EQ(flags(), (Flags{true, true}));
+  shown.clear();
+  host.messages.clear();
+  EXPECT_EQ(report->Save(), ReportDocument::SaveResult::Saved);
+  EXPECT_TRUE(shown.empty());
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(ReadRtf(Bytes(file)).PlainText(), QStringLiteral("设计计算单\n补充"));
+  EXPECT_EQ(flags(), (Flags{false, true}));
+}
+
+TEST_F(ReportTest, SaveAsWritesTheFormTheNameAsksFor) {
+  pane.setPlainText(QStringLiteral(" 额定功率     180\n"));
+  QTextCursor cursor(pane.document());
+  cursor.movePosition(QTextCursor::End);
+  cursor.insertImage(Chart());
+  struct Case {
+    const char* name;
+    bool rtf;
+  };
+  const Case cases[] = {{"a.txt", false}, {"a.TXT", true}, {"a.rtf", true}, {"atxt", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString file = Path(QString::fromUtf8(c.name));
+    answers = {file};
+    ASSERT_EQ(report->SaveAs(), ReportDocument::SaveResult::Saved);
+    const QByteArray bytes = Bytes(file);
+    EXPECT_EQ(IsRtf(bytes), c.rtf);
+    if (c.rtf) {
+      EXPECT_TRUE(ReadRtf(bytes) == Content());
+    } else {
+      EXPECT_EQ(bytes, " " + QByteArray::fromHex("b6eeb6a8b9a6c2ca") + "     180\r\n");
+    }
+  }
+}
+
+TEST_F(ReportTest, NothingChangesWhenADialogIsCancelledOrThePaneIsEmpty) {
+  struct Case {
+    const char* name;
+    QString pane;
+    Flags flags;
+    std::function<void(ReportDocument&)> run;
+    std::vector<std::string> shown;
+  };
+  const Case cases[] = {
+      {"save as, empty pane", QString(), {true, false}, [](ReportDocument& r) { r.SaveAs(); }, {}},
+      {"save without a file, empty pane", QString(), {true, false},
+       [](ReportDocument& r) { r.Save(); }, {}},
+      {"save as, cancelled", QStringLiteral("报告"), {true, true},
+       [](ReportDocument& r) { r.SaveAs(); }, {"save YY71数据06-11-2024 " + kFilter}},
+      {"save without a file, cancelled", QStringLiteral("报告"), {true, false},
+       [](ReportDocument& r) { r.Save(); }, {"save YY71数据06-11-2024 " + kFilter}},
+      {"open, cancelled", QStringLiteral("报告"), {true, true},
+       [](ReportDocument& r) { r.Open(); }, {"open " + kFilter}},
+      {"print, empty pane", QString(), {true, true}, [](ReportDocument& r) { r.Print(); }, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pane.setPlainText(c.pane);
+    SetFlags(c.flags);
+    shown.clear();
+    answers.clear();
+    c.run(*report);
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(pane.toPlainText(), c.pane);
+    EXPECT_EQ(flags(), c.flags);
+    EXPECT_EQ(report->FileName(), QString());
+    EXPECT_TRUE(host.messages.empty());
+  }
+}
+
+// No to "create it?" goes back to the dialog with the name just chosen.
+TEST_F(ReportTest, SaveAsAsksBeforeMakingANewFileOnly) {
+  pane.setPlainText(QStringLiteral("报告"));
+  const QString fresh = Path(QStringLiteral("新.rtf"));
+  const QString existing = Path(QStringLiteral("旧.rtf"));
+  QFile(existing).open(QIODevice::WriteOnly);
+  answers = {fresh, existing};
+  host.messageAnswers = {MsgResult::No};
+
+  EXPECT_EQ(report->SaveAs(), ReportDocument::SaveResult::Saved);
+
+  EXPECT_EQ(shown, (std::vector<std::string>{"save YY71数据06-11-2024 " + kFilter,
+                                             "save " + fresh.toStdString() + " " + kFilter}));
+  EXPECT_EQ(host.messages.size(), 1u);  // asked about the new file, not about the existing one
+  EXPECT_FALSE(QFile::exists(fresh));
+  EXPECT_EQ(ReadRtf(Bytes(existing)).PlainText(), QStringLiteral("报告"));
+  EXPECT_EQ(report->FileName(), existing);
+}
+
+// A failed write says so and leaves the flags and the report's file as they were, so that the
+// shutdown still offers to save.
+TEST_F(ReportTest, AFailedSaveChangesNothingAndSaysWhy) {
+  pane.setPlainText(QStringLiteral("报告"));
+  const QString good = Path(QStringLiteral("good.rtf"));
+  answers = {good};
+  ASSERT_EQ(report->SaveAs(), ReportDocument::SaveResult::Saved);
+  pane.insertPlainText(QStringLiteral("改"));
+  const QString bad = Path(QStringLiteral("no such folder/bad.rtf"));
+
+  struct Case {
+    const char* name;
+    std::function<ReportDocument::SaveResult(ReportDocument&)> run;
+    QString path;
+  };
+  const Case cases[] = {
+      {"save as to a folder that is not there",
+       [](ReportDocument& r) { return r.SaveAs(); }, bad},
+      {"save to a file whose folder went away",
+       [&](ReportDocument& r) {
+         QFile::remove(good);
+         QDir().mkpath(good);  // a folder where the file was: it cannot be written
+         return r.Save();
+       },
+       good},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    host.messages.clear();
+    answers = {bad};
+    host.messageAnswers = {MsgResult::Yes};
+    EXPECT_EQ(c.run(*report), ReportDocument::SaveResult::Failed);
+    EXPECT_EQ(flags(), (Flags{true, true}));
+    EXPECT_EQ(report->FileName(), good);
+    ASSERT_FALSE(host.messages.empty());
+    EXPECT_EQ(host.messages.back().title, kProgramTitle);
+    EXPECT_NE(host.messages.back().text.find("报告没有保存到 " + c.path.toStdString()),
+              std::string::npos)
+        << host.messages.back().text;
+  }
+}
+
+TEST_F(ReportTest, OpenReplacesThePaneWithoutAskingAndRefusesWhatIsNoReport) {
+  RichText saved;
+  saved.AppendText(QStringLiteral("设计计算单\n  主绕组\n"));
+  saved.AppendImage(Chart());
+  const QString rtf = Path(QStringLiteral("r.rtf"));
+  {
+    QFile f(rtf);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(WriteRtf(saved));
+  }
+  const QString text = Path(QStringLiteral("r.txt"));
+  {
+    QFile f(text);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray::fromHex("d6f7c8c6d7e9") + "\r\n");
+  }
+  const QString binary = Path(QStringLiteral("b.rtf"));
+  {
+    QFile f(binary);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("\0\1\2\3", 4));
+  }
+
+  // Unsaved edits are replaced without a question.
+  pane.setPlainText(QStringLiteral("未保存的修改"));
+  SetFlags({true, false});
+  answers = {rtf};
+  report->Open();
+  EXPECT_TRUE(Content() == saved);
+  EXPECT_EQ(flags(), (Flags{false, true}));
+  EXPECT_EQ(report->FileName(), rtf);
+  EXPECT_TRUE(host.messages.empty());
+
+  answers = {text};
+  report->Open();
+  EXPECT_EQ(pane.toPlainText(), QStringLiteral("主绕组\n"));
+  EXPECT_EQ(report->FileName(), text);
+
+  // A file that is no report: a message, and the pane, the file and the flags stay.
+  pane.insertPlainText(QStringLiteral("改"));
+  const QString before = pane.toPlainText();
+  answers = {binary};
+  report->Open();
+  EXPECT_EQ(pane.toPlainText(), before);
+  EXPECT_EQ(flags(), (Flags{true, true}));
+  EXPECT_EQ(report->FileName(), text);
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_NE(host.messages[0].text.find(binary.toStdString()), std::string::npos);
+
+  // What was opened is not a step to undo.
+  answers = {rtf};
+  report->Open();
+  pane.undo();
+  EXPECT_TRUE(Content() == saved);
+}
+
+// --- printing ---
+
+// Pages in a PDF that Qt wrote.
+int PdfPages(const QByteArray& pdf) {
+  return static_cast<int>(pdf.count("/Type /Page\n") + pdf.count("/Type /Page ") +
+                          pdf.count("/Type /Page/"));
+}
+
+TEST_F(ReportTest, PrintsTheSheetOrTheSelectionInsideTheMargins) {
+  QString sheet;
+  for (int i = 1; i <= 150; ++i)
+    sheet += QStringLiteral(" 第 %1 行    额定功率     180           额定电压     220\n").arg(i);
+  pane.setPlainText(sheet);
+  QTextCursor end(pane.document());
+  end.movePosition(QTextCursor::End);
+  end.insertImage(Chart(400, 300));
+
+  pdf = Path(QStringLiteral("all.pdf"));
+  report->Print();
+  EXPECT_EQ(shown, std::vector<std::string>{"print"});
+  // 1500 twips are 75 points, on every side.
+  EXPECT_EQ(printMargins, QMarginsF(75, 75, 75, 75));
+  EXPECT_EQ(printRange, QPrinter::AllPages);
+  const QByteArray all = Bytes(pdf);
+  ASSERT_TRUE(all.startsWith("%PDF"));
+  const int pages = PdfPages(all);
+  EXPECT_GE(pages, 3);
+  EXPECT_EQ(all.count("/Subtype /Image"), 1);
+
+  // A selection of two lines prints on one page, without the picture.
+  QTextCursor two(pane.document());
+  two.movePosition(QTextCursor::Down, QTextCursor::MoveAnchor, 10);
+  two.movePosition(QTextCursor::Down, QTextCursor::KeepAnchor, 2);
+  pane.setTextCursor(two);
+  pdf = Path(QStringLiteral("selection.pdf"));
+  report->Print();
+  EXPECT_EQ(printRange, QPrinter::Selection);
+  const QByteArray selection = Bytes(pdf);
+  EXPECT_EQ(PdfPages(selection), 1);
+  EXPECT_EQ(selection.count("/Subtype /Image"), 0);
+  EXPECT_LT(selection.size(), all.size());
+
+  // A cancelled print dialog prints nothing.
+  pdf.clear();
+  shown.clear();
+  report->Print();
+  EXPECT_EQ(shown, std::vector<std::string>{"print"});
+  EXPECT_TRUE(host.messages.empty());
+}
+
+// What the pane holds, as text and pictures, and back: selections cut at the right places.
+TEST(DocumentContent, RangesKeepLineEndsAndPictures) {
+  QTextDocument doc;
+  RichText content;
+  content.AppendText(QStringLiteral("ab\ncd\n"));
+  content.AppendImage(Chart());
+  content.AppendText(QStringLiteral("ef"));
+  SetDocumentContent(doc, content);
+  EXPECT_TRUE(DocumentContent(doc) == content);
+
+  struct Case {
+    int from, to;
+    QString text;
+    size_t pictures;
+  };
+  // Positions: a0 b1 \n2 c3 d4 \n5 picture6 e7 f8
+  const Case cases[] = {{1, 4, QStringLiteral("b\nc"), 0}, {2, 3, QStringLiteral("\n"), 0},
+                        {4, 8, QStringLiteral("d\ne"), 1}, {6, 7, QString(), 1},
+                        {0, 2, QStringLiteral("ab"), 0},   {7, -1, QStringLiteral("ef"), 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.from * 100 + c.to);
+    const RichText part = DocumentContent(doc, c.from, c.to);
+    EXPECT_EQ(part.PlainText(), c.text);
+    EXPECT_EQ(part.Images().size(), c.pictures);
+  }
+}
+
+}  // namespace
+}  // namespace veltrano::test
