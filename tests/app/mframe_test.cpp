@@ -266,6 +266,12 @@ TEST_F(FrameTest, HostRequestsReachTheFrame) {
   const Effects expected = {"create FrmInData", "shown FrmInData", "create FrmYou", "shown FrmYou",
                             "report join sheet"};
   EXPECT_EQ(events, expected);
+  // Both joins leave the winding window minimised, with the report in view.
+  EXPECT_TRUE(frame->WorkWindow(kFrmYou)->isMinimized());
+  frame->WorkWindow(kFrmYou)->showNormal();
+  qtHost.JoinReport(ReportJoin::AfterOptimisation);
+  EXPECT_EQ(events.back(), "report join optimised");
+  EXPECT_TRUE(frame->WorkWindow(kFrmYou)->isMinimized());
 }
 
 // A work window that switches pages: the host's page requests reach it.
