@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QPrintDialog>
@@ -103,6 +104,12 @@ void SetDocumentContent(QTextDocument& doc, const RichText& content) {
   doc.setUndoRedoEnabled(undo);
 }
 
+void SetReportMargins(QPrinter& printer) {
+  const double margin = kPrintMarginTwips / kTwipsPerPoint;
+  const double edge = kPrintEdgeMarginTwips / kTwipsPerPoint;
+  printer.setPageMargins(QMarginsF(margin, margin, edge, edge), QPageLayout::Point);
+}
+
 bool PrintReport(const RichText& content, const QFont& font, QPrinter& printer) {
   QTextDocument doc;
   doc.setDefaultFont(font);
@@ -125,7 +132,9 @@ bool PrintReport(const RichText& content, const QFont& font, QPrinter& printer) 
     const QRectF view(0, (p - 1) * page.height(), page.width(), page.height());
     painter.save();
     painter.translate(0, -view.top());
-    painter.setClipRect(view);
+    // Half a point short of the page's end: what the layout moved to the next page starts
+    // exactly there, and a clip edge on its edge leaves a hairline of it on this page.
+    painter.setClipRect(view.adjusted(0, 0, 0, -printer.resolution() / 144.0));
     context.clip = view;
     doc.documentLayout()->draw(&painter, context);
     painter.restore();
@@ -237,7 +246,10 @@ ReportDocument::SaveResult ReportDocument::SaveAs() {
 }
 
 ReportDocument::SaveResult ReportDocument::WriteTo(const QString& path) {
-  const QString error = WriteReportFile(path, DocumentContent(*pane_.document()));
+  // The RTF names the family the pane really shows, so that the zones line up in a reader on
+  // this machine too.
+  const QString error = WriteReportFile(path, DocumentContent(*pane_.document()),
+                                        QFontInfo(pane_.document()->defaultFont()).family());
   if (!error.isEmpty()) {
     ctx_.host.Message(QStringLiteral("报告没有保存到 %1\n%2")
                           .arg(QDir::toNativeSeparators(path), error)
@@ -255,8 +267,7 @@ void ReportDocument::Print() {
   if (IsEmpty()) return;
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(QStringLiteral("设计计算单"));
-  const double margin = kPrintMarginTwips / kTwipsPerPoint;
-  printer.setPageMargins(QMarginsF(margin, margin, margin, margin), QPageLayout::Point);
+  SetReportMargins(printer);
   const QTextCursor selection = pane_.textCursor();
   printer.setPrintRange(selection.hasSelection() ? QPrinter::Selection : QPrinter::AllPages);
   if (!dialogs_.print(printer)) return;

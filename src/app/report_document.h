@@ -34,8 +34,11 @@ struct DesignContext;
 
 // The filter of the open and save dialogs: RTF first, preselected.
 inline constexpr const char* kReportFileFilter = "rtf文件(*.rtf);;文本文件(*.txt)";
-// Margins of the printed report, left and top (and, alike, right and bottom), in twips.
+// Margins of the printed report, in twips: 1500 on the left and the top; a quarter inch on the
+// right and the bottom, so that the sheet's longest lines (some 85 columns of 12-point text) stay
+// whole on A4 and Letter as far as the page allows.
 inline constexpr int kPrintMarginTwips = 1500;
+inline constexpr int kPrintEdgeMarginTwips = 360;
 
 // The dialogs the report shows; tests put in their own.
 struct ReportDialogs {
@@ -55,6 +58,8 @@ struct ReportDialogs {
 // positions (to < 0: to the end).
 RichText DocumentContent(const QTextDocument& doc, int from = 0, int to = -1);
 void SetDocumentContent(QTextDocument& doc, const RichText& content);
+// Gives `printer` the report's margins.
+void SetReportMargins(QPrinter& printer);
 // Lays out `content` in `font` on the printer's pages inside its margins and prints them (the
 // printer's page range when it has one). False when the printer could not be started.
 bool PrintReport(const RichText& content, const QFont& font, QPrinter& printer);

@@ -10,10 +10,10 @@ ReportFormat ReportFormatOf(const QString& path) {
                                                                  : ReportFormat::Rtf;
 }
 
-QString WriteReportFile(const QString& path, const RichText& text) {
+QString WriteReportFile(const QString& path, const RichText& text, const QString& fontFamily) {
   const QByteArray bytes = ReportFormatOf(path) == ReportFormat::PlainText
                                ? EncodePlainText(text.PlainText())
-                               : WriteRtf(text);
+                               : WriteRtf(text, fontFamily);
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return file.errorString();
   if (file.write(bytes) != bytes.size()) {

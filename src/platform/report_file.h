@@ -18,9 +18,9 @@ inline constexpr qint64 kMaxReportFileBytes = 32 * 1024 * 1024;
 
 ReportFormat ReportFormatOf(const QString& path);
 
-// Writes `text` to `path` in the form its name asks for. Returns the reason when it failed,
-// empty on success.
-QString WriteReportFile(const QString& path, const RichText& text);
+// Writes `text` to `path` in the form its name asks for (RTF in `fontFamily`, see WriteRtf).
+// Returns the reason when it failed, empty on success.
+QString WriteReportFile(const QString& path, const RichText& text, const QString& fontFamily = {});
 
 struct ReportFileRead {
   std::optional<RichText> text;  // empty when the file could not be read as a report

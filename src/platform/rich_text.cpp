@@ -91,6 +91,25 @@ void AppendEscapedText(QByteArray& out, const QString& text) {
   }
 }
 
+// A font name in the font table: in the document's code page, as \'hh bytes outside ASCII;
+// the characters that end or open an entry are left out.
+void AppendFontName(QByteArray& out, const QString& name) {
+  QStringEncoder gbk("GB18030");
+  for (const QChar ch : name) {
+    const char16_t u = ch.unicode();
+    if (u == u';' || u == u'{' || u == u'}' || u == u'\\' || u < 0x20) continue;
+    if (u < 0x80) {
+      out += static_cast<char>(u);
+      continue;
+    }
+    const QByteArray bytes = gbk.isValid() ? QByteArray(gbk.encode(QString(ch))) : QByteArray("?");
+    for (const char b : bytes) {
+      out += "\\'";
+      out += QByteArray(1, b).toHex();
+    }
+  }
+}
+
 void AppendPicture(QByteArray& out, const QImage& image) {
   QByteArray png;
   QBuffer buffer(&png);
@@ -114,11 +133,19 @@ void AppendPicture(QByteArray& out, const QImage& image) {
 
 }  // namespace
 
-QByteArray WriteRtf(const RichText& text) {
+QByteArray WriteRtf(const RichText& text, const QString& fontFamily) {
   QByteArray out;
   out += "{\\rtf1\\ansi\\ansicpg936\\deff0\\deflang1033\\deflangfe2052";
   out += "{\\fonttbl{\\f0\\fmodern\\fprq1\\fcharset134 ";
-  out += kRtfFontName;
+  const QString family = fontFamily.trimmed();
+  if (family.isEmpty() || family == QLatin1String(kRtfFallbackFont)) {
+    out += kRtfFallbackFont;
+  } else {
+    AppendFontName(out, family);
+    out += "{\\*\\falt ";
+    out += kRtfFallbackFont;
+    out += '}';
+  }
   out += ";}}\r\n";
   out += "{\\*\\generator Veltrano;}\\viewkind4\\uc1\\pard\\plain\\f0\\lang2052\\fs";
   AppendNumber(out, kRtfFontPoints * 2);

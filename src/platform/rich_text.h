@@ -40,14 +40,17 @@ struct RichText {
   bool operator==(const RichText& other) const;
 };
 
-// The fixed-pitch CJK font the RTF asks for, and its size in points.
-inline constexpr const char* kRtfFontName = "SimSun";
+// The fixed-pitch CJK font the RTF falls back to, and the size of the text in points.
+inline constexpr const char* kRtfFallbackFont = "SimSun";
 inline constexpr int kRtfFontPoints = 12;
 
 // True when `data` starts with "{\rtf".
 bool IsRtf(const QByteArray& data);
 
-QByteArray WriteRtf(const RichText& text);
+// The text is set in `fontFamily` (the family the pane shows it in, so that a reader on the same
+// machine keeps the print zones lined up), with SimSun as the alternative for readers that do not
+// have it; an empty family writes SimSun alone.
+QByteArray WriteRtf(const RichText& text, const QString& fontFamily = {});
 // RTF to text and pictures. Data that does not start with "{\rtf" is not read here: see
 // DecodePlainText.
 RichText ReadRtf(const QByteArray& data);

@@ -4,10 +4,12 @@
 // The frame runs over a scratch working folder; its commands do nothing here. When the variable
 // VELTRANO_SHEET_DIR names a folder holding block files (and perhaps the curve picture temtu),
 // the pane shows them joined as the sheet of a capacitor-start motor, at 1024 x 768, and a
-// second picture <frame>-end.png shows the end of the sheet.
+// second picture <frame>-end.png shows the end of the sheet; VELTRANO_SHEET_PDF names a PDF file
+// to print the joined sheet into, as the print command does.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPrinter>
 #include <QMenuBar>
 #include <QTextEdit>
 #include <QTimer>
@@ -54,6 +56,15 @@ int main(int argc, char* argv[]) {
     QString end = QString::fromLocal8Bit(argv[1]);
     end.insert(end.lastIndexOf(QLatin1Char('.')), QStringLiteral("-end"));
     ok = frame.grab().save(end) && ok;
+    const QString pdf = qEnvironmentVariable("VELTRANO_SHEET_PDF");
+    if (!pdf.isEmpty()) {
+      QPrinter printer(QPrinter::HighResolution);
+      SetReportMargins(printer);
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(pdf);
+      ok = PrintReport(DocumentContent(*frame.Pane().document()),
+                       frame.Pane().document()->defaultFont(), printer) && ok;
+    }
   }
   if (argc >= 3) {
     QMenu* design = nullptr;

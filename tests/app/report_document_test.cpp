@@ -432,8 +432,8 @@ TEST_F(ReportTest, PrintsTheSheetOrTheSelectionInsideTheMargins) {
   pdf = Path(QStringLiteral("all.pdf"));
   report->Print();
   EXPECT_EQ(shown, std::vector<std::string>{"print"});
-  // 1500 twips are 75 points, on every side.
-  EXPECT_EQ(printMargins, QMarginsF(75, 75, 75, 75));
+  // 1500 twips are 75 points; a quarter inch 18.
+  EXPECT_EQ(printMargins, QMarginsF(75, 75, 18, 18));
   EXPECT_EQ(printRange, QPrinter::AllPages);
   const QByteArray all = Bytes(pdf);
   ASSERT_TRUE(all.startsWith("%PDF"));

@@ -80,6 +80,24 @@ TEST(RtfWriter, WritesSevenBitCodePage936WithAFixedPitchCjkFont) {
   EXPECT_TRUE(rtf.trimmed().endsWith('}'));
   for (const char c : rtf) ASSERT_LT(static_cast<unsigned char>(c), 0x80);
   EXPECT_TRUE(rtf.contains("\\fprq1\\fcharset134 SimSun;"));
+
+  // The family the pane shows the text in comes first, SimSun as the alternative.
+  struct Font {
+    QString family;
+    QByteArray entry;
+  };
+  const Font fonts[] = {
+      {QStringLiteral("WenQuanYi Zen Hei Mono"),
+       "\\fcharset134 WenQuanYi Zen Hei Mono{\\*\\falt SimSun};}"},
+      {QStringLiteral("宋体"), "\\fcharset134 \\'cb\\'ce\\'cc\\'e5{\\*\\falt SimSun};}"},
+      {QStringLiteral("Odd;{name}"), "\\fcharset134 Oddname{\\*\\falt SimSun};}"},
+      {QStringLiteral("SimSun"), "\\fcharset134 SimSun;}"},
+  };
+  for (const Font& f : fonts) {
+    const QByteArray withFont = WriteRtf(doc, f.family);
+    EXPECT_TRUE(withFont.contains(f.entry)) << withFont.left(200).toStdString();
+    EXPECT_TRUE(ReadRtf(withFont) == doc) << f.entry.toStdString();
+  }
   // 设 is U+8BBE: above 0x7fff, so written as a negative 16-bit number.
   EXPECT_TRUE(rtf.contains("\\u-29762?\\u-29791? \\{x\\}\\par"));
   EXPECT_TRUE(rtf.contains("{\\pict\\pngblip\\picw40\\pich24\\picwgoal600\\pichgoal360"));
