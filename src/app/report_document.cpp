@@ -289,7 +289,7 @@ void ReportDocument::Join(ReportJoin join) {
     // The wizard exists whenever the winding window does; without it its default type (YY)
     // stands.
     const MotorType type = ctx_.input ? ctx_.input->motorType() : MotorType::YY;
-    if (type == MotorType::YC || type == MotorType::YU) files.push_back(kDanxingFile);
+    if (IsStartType(type)) files.push_back(kDanxingFile);
   }
   QString sheet;
   for (const char* name : files) sheet += Utf8(ctx_.sheet.ReadWhole(name));

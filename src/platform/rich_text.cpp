@@ -6,6 +6,7 @@
 #include <QStringEncoder>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <map>
 #include <string_view>
@@ -62,8 +63,15 @@ bool IsRtf(const QByteArray& data) { return data.startsWith("{\\rtf"); }
 
 namespace {
 
-// Pictures are shown at 96 pixels per inch: 15 twips a pixel.
-constexpr int kTwipsPerPixel = 15;
+// A picture is shown at its own resolution, or at 96 pixels per inch when it has none that a
+// screen or a printer would have.
+constexpr double kDefaultPixelsPerInch = 96;
+
+long long PictureTwips(int pixels, int dotsPerMetre) {
+  double ppi = dotsPerMetre * 0.0254;
+  if (ppi < 24 || ppi > 2400) ppi = kDefaultPixelsPerInch;
+  return std::llround(pixels * 1440.0 / ppi);
+}
 constexpr int kHexBytesPerLine = 64;
 
 void AppendNumber(QByteArray& out, long long n) { out += QByteArray::number(n); }
@@ -120,9 +128,9 @@ void AppendPicture(QByteArray& out, const QImage& image) {
   out += "\\pich";
   AppendNumber(out, image.height());
   out += "\\picwgoal";
-  AppendNumber(out, static_cast<long long>(image.width()) * kTwipsPerPixel);
+  AppendNumber(out, PictureTwips(image.width(), image.dotsPerMeterX()));
   out += "\\pichgoal";
-  AppendNumber(out, static_cast<long long>(image.height()) * kTwipsPerPixel);
+  AppendNumber(out, PictureTwips(image.height(), image.dotsPerMeterY()));
   out += "\r\n";
   for (qsizetype i = 0; i < png.size(); i += kHexBytesPerLine) {
     out += png.mid(i, kHexBytesPerLine).toHex();

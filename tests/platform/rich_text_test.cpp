@@ -74,7 +74,10 @@ TEST(RtfRoundTrip, TextAndPicturesComeBackAsTheyWere) {
 
 TEST(RtfWriter, WritesSevenBitCodePage936WithAFixedPitchCjkFont) {
   RichText doc = Text(QStringLiteral("设计 {x}\n"));
-  doc.AppendImage(Chart());
+  QImage chart = Chart();
+  chart.setDotsPerMeterX(3780);  // 96 per inch: 15 twips a pixel
+  chart.setDotsPerMeterY(3780);
+  doc.AppendImage(chart);
   const QByteArray rtf = WriteRtf(doc);
   EXPECT_TRUE(rtf.startsWith("{\\rtf1\\ansi\\ansicpg936"));
   EXPECT_TRUE(rtf.trimmed().endsWith('}'));
@@ -101,6 +104,13 @@ TEST(RtfWriter, WritesSevenBitCodePage936WithAFixedPitchCjkFont) {
   // 设 is U+8BBE: above 0x7fff, so written as a negative 16-bit number.
   EXPECT_TRUE(rtf.contains("\\u-29762?\\u-29791? \\{x\\}\\par"));
   EXPECT_TRUE(rtf.contains("{\\pict\\pngblip\\picw40\\pich24\\picwgoal600\\pichgoal360"));
+  // A picture made for a screen of twice the density is half as large on paper; a resolution
+  // no screen has counts as 96 per inch.
+  chart.setDotsPerMeterX(7559);
+  chart.setDotsPerMeterY(0);
+  RichText sharp;
+  sharp.AppendImage(chart);
+  EXPECT_TRUE(WriteRtf(sharp).contains("\\picw40\\pich24\\picwgoal300\\pichgoal360"));
 }
 
 TEST(RtfReader, ReadsWhatWordProcessorsWrite) {
