@@ -158,7 +158,7 @@ TEST(RunProgress, AnExceptionLeavingAScopedRunRestoresTheWindowAndAnnouncesNothi
   ExpectRestored(win.w());
   EXPECT_TRUE(win.host.messages.empty());
   EXPECT_EQ(win.host.events, (std::vector<std::string>{"frame on"}));
-
+}
 
 // "设计计算单(&D)": the frame joins the sheet; the start and running-performance controls go off
 // and both result panels are emptied, for every motor type.
