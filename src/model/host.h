@@ -1,9 +1,15 @@
-// `Host`: the only way out of the calculation core.
+// `Host`: the only way out of the calculation core, in four small interfaces by concern.
 //
-// The engine yields to the event loop between steps, asks questions, shows warnings, switches a
-// window to a page and focuses a box, shows and hides windows, enables the main frame and asks
-// for the report join through this interface. The windows implement it with Qt; tests use a
-// scripted fake.
+// - `EventLoop`: a pass of the event loop between steps, and the deferred freeing of a form
+//   that was discarded while a handler may still use it.
+// - `UserDialogs`: messages and input boxes.
+// - `WindowControl`: showing and hiding windows, switching a window to a page and focusing a
+//   box, enabling the main frame.
+// - `Outputs`: what the core hands to the rest of the program: the report join, pictures.
+//
+// `Host` is all four; the design context holds one and calls it as `ctx.host.Message(...)`. A
+// piece of code that needs one concern only can take that interface. The windows implement the
+// host with Qt; tests use a scripted fake.
 #pragma once
 #include <memory>
 #include <string>
@@ -28,25 +34,12 @@ enum class ReportJoin {
   AfterOptimisation  // data, zhu, fu only, without the picture
 };
 
-class Host {
+class EventLoop {
  public:
-  virtual ~Host() = default;
+  virtual ~EventLoop() = default;
 
   // One pass of the event loop. The caller tests `StopRequested` afterwards.
   virtual void Yield() = 0;
-  // A message box; an empty title shows the program's title.
-  virtual MsgResult Message(const std::string& text, const std::string& title, MsgIcon icon,
-                            MsgButtons buttons) = 0;
-  // An input box at a screen position in twips; "" when cancelled.
-  virtual std::string InputBox(const std::string& prompt, const std::string& title,
-                               const std::string& defaultText, int xTwips, int yTwips) = 0;
-  // Shows `window`, switches it to `page` (-1: leave the page) and puts the focus into
-  // `control` ("" for none), selecting its text when asked.
-  virtual void ShowPage(WindowId window, int page, const std::string& control, bool selectText) = 0;
-  virtual void ShowWindow(WindowId window) = 0;
-  virtual void HideWindow(WindowId window) = 0;
-  virtual void EnableFrame(bool enabled) = 0;
-  virtual void JoinReport(ReportJoin join) = 0;
 
   // Takes a discarded form and frees it once no handler can still be using it. A form can be
   // discarded while a calculation that reads it is waiting in a yield (the user pressed Back or
@@ -58,5 +51,38 @@ class Host {
  private:
   std::vector<std::unique_ptr<Form>> retired_;
 };
+
+class UserDialogs {
+ public:
+  virtual ~UserDialogs() = default;
+
+  // A message box; an empty title shows the program's title.
+  virtual MsgResult Message(const std::string& text, const std::string& title, MsgIcon icon,
+                            MsgButtons buttons) = 0;
+  // An input box at a screen position in twips; "" when cancelled.
+  virtual std::string InputBox(const std::string& prompt, const std::string& title,
+                               const std::string& defaultText, int xTwips, int yTwips) = 0;
+};
+
+class WindowControl {
+ public:
+  virtual ~WindowControl() = default;
+
+  // Shows `window`, switches it to `page` (-1: leave the page) and puts the focus into
+  // `control` ("" for none), selecting its text when asked.
+  virtual void ShowPage(WindowId window, int page, const std::string& control, bool selectText) = 0;
+  virtual void ShowWindow(WindowId window) = 0;
+  virtual void HideWindow(WindowId window) = 0;
+  virtual void EnableFrame(bool enabled) = 0;
+};
+
+class Outputs {
+ public:
+  virtual ~Outputs() = default;
+
+  virtual void JoinReport(ReportJoin join) = 0;
+};
+
+class Host : public EventLoop, public UserDialogs, public WindowControl, public Outputs {};
 
 }  // namespace veltrano
