@@ -10,6 +10,7 @@
 
 #include "engine/windings/aux_winding.h"
 #include "engine/performance/circuit_model.h"
+#include "engine/performance/point_report.h"
 #include "engine/magnetic/magnetic_circuit.h"
 #include "reference_motor_fixture.h"
 #include "winding_test_motor.h"

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/performance/circuit_model.h"
+#include "engine/performance/operating_point.h"
 #include "model/checked.h"
 #include "model/numbers.h"
 #include "model/report_figures.h"
@@ -11,49 +12,27 @@
 namespace veltrano {
 namespace {
 
-// The figures a sweep tracks at one slip, read from the model's outputs. They are compared in
-// double precision, where the single-precision outputs and extremes are exact, so a comparison
-// of two Singles gives what it gives in single precision.
-struct PointFigures {
-  double p2;   // output power, W
-  double t;    // torque, kgf cm
-  double p1;   // input power, W
-  double eff;  // efficiency, fraction
-  double i;    // line current, A
-  double cos;  // power factor
-  double aj;   // thermal load, A/cm x A/mm2
-};
-
-// One of the two models as a sweep sees it.
-struct SweptModel {
-  void (*evaluate)(DesignContext&);
-  Single DesignState::*slip;
-  Single DesignState::*p2max;  // the page's own maximum output power
-  PointFigures (*read)(const DesignState&);
+// A sweep of one of the two models: the point figures are compared in double precision, where
+// the single-precision outputs and extremes are exact, so a comparison of two Singles gives
+// what it gives in single precision.
+struct Sweep {
+  const OperatingPoint& point;
   Single step;
   Single end;  // the last slip swept is at most this one
 };
 
-PointFigures ReadMainOnly(const DesignState& s) {
-  return {s.P2, s.T, s.P1, s.Eff, s.I1, s.Cosn, s.Ajm};
-}
-PointFigures ReadTwoWindings(const DesignState& s) {
-  return {s.P2c, s.Tc, s.P1c, s.Effc, s.I1c, s.Cosc, s.AJ};
-}
-
-constexpr SweptModel kMainOnly{CalcMainWindingPoint, &DesignState::Slip, &DesignState::P2max,
-                               ReadMainOnly, 0.02f, 0.999f};
-constexpr SweptModel kTwoWindings{CalcTwoWindingPoint, &DesignState::Slipc, &DesignState::P2maxc,
-                                  ReadTwoWindings, 0.05f, 0.99f};
+constexpr Sweep kMainSweep{kMainWindingPoint, 0.02f, 0.999f};
+constexpr Sweep kTwoWindingSweep{kTwoWindingPoint, 0.05f, 0.99f};
 
 // Stores a figure of the model into a single-precision extreme (exact: the figure was one).
 void Keep(Single& target, double v) { target = static_cast<Single>(v); }
 
 // The extremes of one model over its running range. Every update is a strict comparison, so
 // that of equal extremes at two slips the first one keeps its input power.
-void Sweep(DesignContext& ctx, const SweptModel& model) {
+void SweepExtremes(DesignContext& ctx, const Sweep& sweep) {
+  const OperatingPoint& point = sweep.point;
   DesignState& s = ctx.state;
-  Single& p2max = s.*model.p2max;
+  Single& p2max = point.MaxOutput(s);
 
   s.Tmax = 0.0f;
   p2max = 0.0f;
@@ -72,19 +51,17 @@ void Sweep(DesignContext& ctx, const SweptModel& model) {
 
   // The estimated slip of maximum torque gives the starting torque, output and input power.
   EstimateCriticalSlip(ctx);
-  s.*model.slip = s.SmEst;
-  model.evaluate(ctx);
-  PointFigures at = model.read(s);
+  point.EvaluateAt(ctx, s.SmEst);
+  PointFigures at = point.Read(s);
   Keep(s.Tmax, at.t);
   Keep(p2max, at.p2);
   Keep(s.P1max, at.p1);
   Keep(s.P1AtP2max, at.p1);
 
   // The slip is a single-precision counter and the step is added in single precision.
-  for (Single slip = 0.0001f; slip <= model.end; slip = slip + model.step) {
-    s.*model.slip = slip;
-    model.evaluate(ctx);
-    at = model.read(s);
+  for (Single slip = 0.0001f; slip <= sweep.end; slip = slip + sweep.step) {
+    point.EvaluateAt(ctx, slip);
+    at = point.Read(s);
     if (at.p2 > p2max) {
       Keep(p2max, at.p2);
       Keep(s.P1AtP2max, at.p1);
@@ -94,8 +71,8 @@ void Sweep(DesignContext& ctx, const SweptModel& model) {
       Keep(s.EffMax, at.eff);
       Keep(s.P1AtEffMax, at.p1);
     }
-    if (at.i > s.Imax) {
-      s.Imax = at.i;
+    if (at.i1 > s.Imax) {
+      s.Imax = at.i1;
       Keep(s.P1AtImax, at.p1);
     }
     if (at.cos > s.CosMax) {
@@ -119,13 +96,13 @@ void Sweep(DesignContext& ctx, const SweptModel& model) {
 // output and input power (W), efficiency, current (A), power factor and thermal load, the
 // smallest thermal load, and the input power at each extreme.
 void CalcMainMaximumPoints(DesignContext& ctx) {
-  Sweep(ctx, kMainOnly);
+  SweepExtremes(ctx, kMainSweep);
   MaximumBlock(ctx, MaximumPage::Main);
 }
 
 // Maximum points of both windings: the same at the slips 0.0001 + k 0.05 (k = 0 ... 19).
 void CalcTwoWindingMaximumPoints(DesignContext& ctx) {
-  Sweep(ctx, kTwoWindings);
+  SweepExtremes(ctx, kTwoWindingSweep);
   MaximumBlock(ctx, MaximumPage::Aux);
 }
 

@@ -1,10 +1,10 @@
-// The no-load point and the running-point reports.
+// The no-load point.
 //
 // The no-load point is the running point at which the motor just carries its own losses: the
 // smallest slip at which the model's output power rises above -0.5 W. The slip is stepped
 // upwards, coarsely and then finely; the EMF ratio `Ke` is then taken once from the point
 // found, the magnetic circuit recomputed with it, and the point refined on the new circuit.
-// The point found is reported like a rated point.
+// The point found is reported like a rated point (point_report.h).
 //
 // Each step gives the event loop one pass and ends the search through EndCalcRun when a stop
 // has been requested; a search also ends, silently, when its slip would pass 0.95. Neither end
@@ -38,16 +38,5 @@ void CalcTwoWindingNoLoadPoint(DesignContext& ctx);
 // reported (the design reports its result only). True when the point was found, where the
 // search above reports it.
 bool FindTwoWindingNoLoadPoint(DesignContext& ctx, const std::function<void()>& recheck);
-
-// The running point of the main winding alone as the model left it: clears the main page's
-// result panel and prints the point with the design hints there, appends the point to
-// danxing.tmp, and disables the main page's maximum button.
-void PrintStartMotorPoint(DesignContext& ctx);
-
-// The running point of both windings as the model left it: clears the auxiliary page's result
-// panel and prints the point there with the winding and rotor currents, appends it (without
-// the rotor currents) to fu.tmp, and disables the auxiliary page's maximum and starting
-// buttons.
-void PrintTwoWindingPoint(DesignContext& ctx);
 
 }  // namespace veltrano

@@ -5,13 +5,11 @@
 #include <cfloat>
 #include <string>
 
-#include "engine/windings/aux_winding.h"
-#include "engine/performance/circuit_model.h"
 #include "engine/forms/forms.h"
 #include "engine/input/rating_readings.h"
 #include "engine/magnetic/magnetic_circuit.h"
-#include "engine/performance/no_load.h"
-#include "engine/run/run_control.h"
+#include "engine/performance/operating_point.h"
+#include "engine/windings/aux_winding.h"
 #include "model/checked.h"
 #include "model/numbers.h"
 
@@ -84,75 +82,54 @@ struct Stage {
   Single floor;
 };
 
-// The two models with the slip they are evaluated at, the page's maximum output power (a run
-// without one is refused), the quantities a target can be given in, the stages and the report.
-// The two-winding model (the auxiliary page) proposes the typed rated value as its target and
-// checks the auxiliary winding again after each new magnetic circuit.
-struct RatedModel {
-  void (*evaluate)(DesignContext&);
-  Single DesignState::*slip;
-  Single DesignState::*maxOutput;
-  Single DesignState::*output;
-  Single DesignState::*input;
-  Single DesignState::*current;
-  bool twoWindings;
+// The search on one of the two running points with its stages. The two-winding point (the
+// auxiliary page) proposes the typed rated value as its target and checks the auxiliary winding
+// again after each new magnetic circuit.
+struct RatedSearch {
+  const OperatingPoint& point;
   std::array<Stage, 3> stages;
-  void (*report)(DesignContext&);
 };
 
-constexpr RatedModel kMainOnly{
-    CalcMainWindingPoint,
-    &DesignState::Slip,
-    &DesignState::P2max,
-    &DesignState::P2,
-    &DesignState::P1,
-    &DesignState::I1,
-    false,
-    {{{0.05, 0.999, 0.001f}, {0.005, 0.999, 0.001f}, {0.0005, 0.999, 0.001f}}},
-    PrintStartMotorPoint};
-constexpr RatedModel kTwoWindings{
-    CalcTwoWindingPoint,
-    &DesignState::Slipc,
-    &DesignState::P2maxc,
-    &DesignState::P2c,
-    &DesignState::P1c,
-    &DesignState::I1c,
-    true,
-    {{{0.1, 0.999, 0.001f}, {0.01, 0.999, 0.001f}, {0.0004, 0.9985, 0.0001f}}},
-    PrintTwoWindingPoint};
+constexpr RatedSearch kMainSearch{
+    kMainWindingPoint,
+    {{{0.05, 0.999, 0.001f}, {0.005, 0.999, 0.001f}, {0.0005, 0.999, 0.001f}}}};
+constexpr RatedSearch kTwoWindingSearch{
+    kTwoWindingPoint,
+    {{{0.1, 0.999, 0.001f}, {0.01, 0.999, 0.001f}, {0.0004, 0.9985, 0.0001f}}}};
 
-// One step at the slip as it stands: a pass of the event loop, the stop test, the model.
-// False when the search has to end without a report: a stop was requested before the step, or
-// the model met one (it then ended the run itself and left the previous point in place, which
-// must not be reported as the rated point).
-bool Evaluate(DesignContext& ctx, const RatedModel& model) {
-  if (StopAfterYield(ctx)) return false;
-  model.evaluate(ctx);
-  return !ctx.state.StopRequested;
+// The quantity a target of `basis` is given in (the speed has none: its slip is computed).
+Single Stepped(const OperatingPoint& point, RatedPointBasis basis, const DesignState& s) {
+  switch (basis) {
+    case RatedPointBasis::OutputPower: return point.P2(s);
+    case RatedPointBasis::InputPower: return point.P1(s);
+    case RatedPointBasis::InputCurrent:
+    case RatedPointBasis::Speed: break;
+  }
+  return point.I1(s);
 }
 
 // Steps the slip up (evaluated in double, held in single precision) until the quantity exceeds
 // fraction x target; the comparison is strict, so a quantity equal to it takes one more step.
 // False when the search has to end without a report: the slip would pass the limit or a stop
 // was requested.
-bool RunStage(DesignContext& ctx, const RatedModel& model, const Stage& stage,
-              Single DesignState::*quantity, Single target) {
+bool RunStage(DesignContext& ctx, const OperatingPoint& point, const Stage& stage,
+              RatedPointBasis basis, Single target) {
   DesignState& s = ctx.state;
-  Single& slip = s.*model.slip;
+  Single& slip = point.Slip(s);
   do {
     slip = static_cast<Single>(double(slip) + stage.step);
     if (slip > kRatedSlipLimit) return false;
-    if (!Evaluate(ctx, model)) return false;
-  } while (stage.fraction * double(target) >= double(s.*quantity));
+    if (!point.SearchStep(ctx)) return false;
+  } while (stage.fraction * double(target) >= double(Stepped(point, basis, s)));
   return true;
 }
 
 // The EMF ratio of the point reached, the magnetic circuit with it and, for the two-winding
 // model, the auxiliary winding again (its check reads the mean span the circuit now uses).
-void UpdateEmfRatio(DesignContext& ctx, const RatedModel& model) {
+void UpdateEmfRatio(DesignContext& ctx, const OperatingPoint& point) {
   ctx.state.Ke = ctx.state.Ke2;
   CalcMagneticCircuit(ctx);
-  if (model.twoWindings) CheckAuxWinding(ctx);
+  if (point.TwoWindings()) CheckAuxWinding(ctx);
 }
 
 // Rated point on one model. Prerequisite: a maximum run on the page. The target is asked for
@@ -160,9 +137,10 @@ void UpdateEmfRatio(DesignContext& ctx, const RatedModel& model) {
 // - speed (r/min): slip = (ns - target) / ns with ns = 120 f / p rounded half to even;
 // - output power, input power (W) or input current (A): three stages of steps from slip 0.001,
 //   with Ke = Ke2 and the magnetic circuit between the second and the third.
-void CalcRatedPoint(DesignContext& ctx, const RatedModel& model) {
+void CalcRatedPoint(DesignContext& ctx, const RatedSearch& search) {
+  const OperatingPoint& point = search.point;
   DesignState& s = ctx.state;
-  if (s.*model.maxOutput == 0.0f) {
+  if (point.MaxOutput(s) == 0.0f) {
     ctx.host.Message(kNeedsMaximumRun, kNeedsMaximumRun, MsgIcon::Exclamation, MsgButtons::Ok);
     return;
   }
@@ -171,13 +149,13 @@ void CalcRatedPoint(DesignContext& ctx, const RatedModel& model) {
   if (index < 0 || index >= static_cast<int>(kBasisNames.size())) return;  // no basis chosen
   const auto basis = static_cast<RatedPointBasis>(index);
 
-  const Single target = AskTarget(ctx, basis, !model.twoWindings);
+  const Single target = AskTarget(ctx, basis, !point.TwoWindings());
   if (!(target > 0.0f)) return;
 
   // The limits the last maximum run recorded; for a speed, a little below synchronous speed.
   double limit = 0.0;
   switch (basis) {
-    case RatedPointBasis::OutputPower: limit = s.*model.maxOutput; break;
+    case RatedPointBasis::OutputPower: limit = point.MaxOutput(s); break;
     case RatedPointBasis::InputPower: limit = s.P1max; break;
     case RatedPointBasis::InputCurrent: limit = s.Imax; break;
     case RatedPointBasis::Speed: {
@@ -193,47 +171,44 @@ void CalcRatedPoint(DesignContext& ctx, const RatedModel& model) {
     return;
   }
 
-  Single& slip = s.*model.slip;
+  Single& slip = point.Slip(s);
   if (basis == RatedPointBasis::Speed) {
     const RatingReadings r = ReadRatings(ctx);
     double ns = 0.0;
     if (!Step(ns, [&] { return CInt(Div(120 * r.f, r.p)); })) return;
     if (!Step(slip, [&] { return Div(ns - target, ns); })) return;
-    if (!Evaluate(ctx, model)) return;
-    if (model.twoWindings) {
-      UpdateEmfRatio(ctx, model);
-      if (!Evaluate(ctx, model)) return;
+    if (!point.SearchStep(ctx)) return;
+    if (point.TwoWindings()) {
+      UpdateEmfRatio(ctx, point);
+      if (!point.SearchStep(ctx)) return;
     }
-    model.report(ctx);
+    point.Report(ctx);
     return;
   }
 
-  Single DesignState::*quantity = basis == RatedPointBasis::OutputPower ? model.output
-                                  : basis == RatedPointBasis::InputPower ? model.input
-                                                                         : model.current;
   slip = 0.001f;
-  for (std::size_t i = 0; i < model.stages.size(); ++i) {
-    const Stage& stage = model.stages[i];
+  for (std::size_t i = 0; i < search.stages.size(); ++i) {
+    const Stage& stage = search.stages[i];
     if (i > 0) {
-      if (i == 2) UpdateEmfRatio(ctx, model);
-      slip = static_cast<Single>(double(slip) - model.stages[i - 1].step);
+      if (i == 2) UpdateEmfRatio(ctx, point);
+      slip = static_cast<Single>(double(slip) - search.stages[i - 1].step);
       if (slip < 0.001f) slip = stage.floor;
     }
-    if (!RunStage(ctx, model, stage, quantity, target)) return;
+    if (!RunStage(ctx, point, stage, basis, target)) return;
   }
-  model.report(ctx);
+  point.Report(ctx);
 }
 
 }  // namespace
 
 // Rated point on the main winding alone: stages of 0.05, 0.005 and 0.0005 in slip, each to
 // 99.9 % of the target; a speed target sets the slip directly and keeps `Ke`.
-void CalcMainRatedPoint(DesignContext& ctx) { CalcRatedPoint(ctx, kMainOnly); }
+void CalcMainRatedPoint(DesignContext& ctx) { CalcRatedPoint(ctx, kMainSearch); }
 
 // Rated point on both windings: stages of 0.1, 0.01 (to 99.9 % of the target) and 0.0004 in
 // slip (to 99.85 %), the last restarting from 0.0001 when stepping back leaves less than 0.001;
 // a speed target sets the slip directly, then `Ke`, the magnetic circuit and the auxiliary check
 // are renewed and the point evaluated again.
-void CalcTwoWindingRatedPoint(DesignContext& ctx) { CalcRatedPoint(ctx, kTwoWindings); }
+void CalcTwoWindingRatedPoint(DesignContext& ctx) { CalcRatedPoint(ctx, kTwoWindingSearch); }
 
 }  // namespace veltrano

@@ -6,8 +6,8 @@
 
 #include "engine/forms/forms.h"
 #include "engine/magnetic/magnetic_circuit.h"
-#include "engine/performance/circuit_model.h"
 #include "engine/performance/locked_rotor.h"
+#include "engine/performance/operating_point.h"
 #include "engine/windings/aux_winding.h"
 #include "engine/windings/capacitor.h"
 #include "model/checked.h"
@@ -146,8 +146,7 @@ void CalcStartingPerformance(DesignContext& ctx) {
   CalcStartingPoint(ctx);
 
   // The EMF ratio at standstill, the magnetic circuit with it and the auxiliary winding again.
-  s.Slipc = kStandstillSlip;
-  CalcTwoWindingPoint(ctx);
+  kTwoWindingPoint.EvaluateAt(ctx, kStandstillSlip);
   s.Ke = s.Ke2;
   CalcMagneticCircuit(ctx);
   CheckAuxWinding(ctx);
@@ -156,8 +155,7 @@ void CalcStartingPerformance(DesignContext& ctx) {
   // capacitor (or, for a resistance start, nothing) into the branch, which then goes back.
   const Branch checked = BranchOf(s);
   PutBranch(s, start);
-  s.Slipc = kStandstillSlip;
-  CalcTwoWindingPoint(ctx);
+  kTwoWindingPoint.EvaluateAt(ctx, kStandstillSlip);
   PutBranch(s, checked);
 
   // A two-value motor runs on its run capacitor again.
