@@ -10,6 +10,9 @@
 // The fields are applied in file order through the form, so their change behaviours run as
 // they would for a designer typing them. Unknown names and bad values are reported as errors
 // (with the line number) and skipped; nothing throws.
+//
+// Part of the program, not only of its tests: the example designs it reads are to seed the
+// design database of a new installation, each computed by the program.
 #pragma once
 #include <filesystem>
 #include <string>
