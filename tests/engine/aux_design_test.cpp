@@ -500,9 +500,8 @@ TEST_P(KeptCandidate, IsTheLightestThatPassesTheTests) {
 
   const AuxDesignChoice choice = DesignByType(searched.ctx);
   const MotorType type = walked.ctx.input->motorType();
-  const Kept kept = type == MotorType::YY || type == MotorType::YL
-                        ? WalkCapacitorMotor(walked.ctx)
-                        : WalkStartType(walked.ctx, type == MotorType::YC);
+  const Kept kept = IsCapacitorRun(type) ? WalkCapacitorMotor(walked.ctx)
+                                         : WalkStartType(walked.ctx, type == MotorType::YC);
 
   ASSERT_EQ(kept.found, c.found) << "the walk";
   EXPECT_EQ(choice.found, kept.found);
