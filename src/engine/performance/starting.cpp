@@ -2,7 +2,6 @@
 
 #include <initializer_list>
 #include <string>
-#include <utility>
 
 #include "engine/forms/forms.h"
 #include "engine/magnetic/magnetic_circuit.h"
@@ -70,8 +69,6 @@ void PutStartCapacitor(DesignContext& ctx, bool unattended) {
   Step(s.C, [&] { return double(s.C1Keep) + s.C2; });
   CalcCapacitor(ctx);
 }
-
-// --- the block ---
 
 }  // namespace
 
