@@ -62,11 +62,12 @@ struct CheckRun {
 bool Check(DesignContext& ctx, const AuxCheckForm& form, const CheckRun& run) {
   DesignState& s = ctx.state;
   bool refused = false;
-  const auto refuse = [&](const std::string& text, const std::string& title, const char* focus) {
+  // A refused coil: the message and the focus on its box (0: none), unless quiet.
+  const auto refuse = [&](const char* text, const char* title, int box) {
     refused = true;
     if (run.quiet) return;
     Warn(ctx, text, title);
-    if (focus) ctx.host.ShowPage(WindowId::You, -1, focus, false);
+    if (box > 0) ctx.host.ShowPage(WindowId::You, -1, WindingInput::AuxCoilBox(box), false);
   };
 
   Steps([&] {
@@ -100,20 +101,19 @@ bool Check(DesignContext& ctx, const AuxCheckForm& form, const CheckRun& run) {
       if (!form.unattended) {
         // Only ten coil boxes exist: a winding with more positions cannot be read from them.
         if (i > kMaxCoilsPerPole) {
-          refuse(kCoilTurnsMessage, "错误", nullptr);
+          refuse(kCoilTurnsMessage, "错误", 0);
           return;
         }
         const double typed = run.turnsFromArray ? double(coil) : form.coilTurns[i];
         if (form.coilShown[i] && typed <= 0.0) {
-          const std::string box = WindingInput::AuxCoilBox(i);
-          refuse(kCoilTurnsMessage, "错误", box.c_str());
+          refuse(kCoilTurnsMessage, "错误", i);
           return;
         }
         Store(coil, typed);  // a hidden box is read as well
       }
       const Single n = coil;
       if (n < 0.0f) {
-        refuse("错误", kProgramTitle, nullptr);
+        refuse("错误", kProgramTitle, 0);
         return;
       }
       if (n == 0.0f && k == 0) {  // no outer coil: no winding to check
