@@ -17,6 +17,14 @@ void ResultPanel::Print(std::initializer_list<PrintItem> items) {
   if (onChange) onChange();
 }
 
+void ResultPanel::ShowLines(std::span<const char* const> lines) {
+  lines_.resize(lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) lines_[i].assign(lines[i]);
+  lineOpen_ = false;
+  column_ = 0;
+  if (onChange) onChange();
+}
+
 std::string ResultPanel::Text() const {
   std::string out;
   for (std::size_t i = 0; i < lines_.size(); ++i) {

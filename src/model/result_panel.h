@@ -6,6 +6,7 @@
 #pragma once
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,10 @@ class ResultPanel {
  public:
   void Clear();
   void Print(std::initializer_list<PrintItem> items);
+  // Replaces every line by `lines`, each a whole line of text (as Clear and one Print of each
+  // would), reusing the panel's storage: a search redraws its progress lines for every candidate
+  // without allocating once the lines have been shown.
+  void ShowLines(std::span<const char* const> lines);
 
   // Every line, the last one possibly still open (without its line end).
   const std::vector<std::string>& Lines() const { return lines_; }

@@ -55,5 +55,19 @@ TEST(ResultPanel, OpenLineThenEmptyStatementMakesOneLine) {
   EXPECT_EQ(changes, 4);
 }
 
+// Showing whole lines is Clear and one Print per line, also after an open line, and a following
+// Print starts a line of its own.
+TEST(ResultPanel, ShowLinesReplacesEveryLine) {
+  ResultPanel panel;
+  panel.Print({std::string("a"), Semi});
+  const char* const lines[] = {"", "  busy", "  ----->"};
+  panel.ShowLines(lines);
+  EXPECT_EQ(panel.Text(), "\n  busy\n  ----->\n");
+  const char* const fewer[] = {"  >>>>>"};
+  panel.ShowLines(fewer);
+  panel.Print({std::string("x")});
+  EXPECT_EQ(panel.Lines(), (std::vector<std::string>{"  >>>>>", "x"}));
+}
+
 }  // namespace
 }  // namespace veltrano

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <span>
 
 #include "engine/forms/forms.h"
 #include "engine/performance/locked_rotor.h"
@@ -167,13 +168,12 @@ AuxDesignChoice DesignAuxWindingCapRun(DesignContext& ctx) {
     for (int i = ratios.first; i <= ratios.last; i += ratios.step) {
       const Single a = static_cast<Single>(i / 100.0);
 
-      ctx.auxPanel.Clear();
-      static constexpr const char* kProgress[] = {
-          "", "                 正在优化计算符合起动转矩要求的数据，请稍等....."};
-      aux_design::PrintLines(ctx.auxPanel, kProgress);
+      const char* progress[] = {"", "                 正在优化计算符合起动转矩要求的数据，请稍等.....",
+                                nullptr};
+      ctx.auxPanel.ShowLines(std::span(progress, 2));
       ctx.host.Yield();
-      const char* const marker[] = {aux_design::NextToggledMarker(s)};
-      aux_design::PrintLines(ctx.auxPanel, marker);
+      progress[2] = aux_design::NextToggledMarker(s);
+      ctx.auxPanel.ShowLines(progress);
       if (YieldAndTestStop(ctx)) {
         leaveLastCandidate();
         EndCalcRun(ctx);

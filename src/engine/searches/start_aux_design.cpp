@@ -118,10 +118,9 @@ AuxDesignChoice DesignAuxWindingCapStart(DesignContext& ctx) {
   for (const Single a : CapStartRatios()) {
     for (const Single da : CapStartWires(s.Dm, a)) {
       if (StopAfterYield(ctx)) return {};
-      ctx.auxPanel.Clear();
       const char* const progress[] = {"                            正在计算，请稍等.....",
                                       arrow ? aux_design::kArrowMarker : aux_design::kChevronMarker};
-      aux_design::PrintLines(ctx.auxPanel, progress);
+      ctx.auxPanel.ShowLines(progress);
       arrow = !arrow;
       TryCandidate(ctx, a, da, limits, false, best);
     }
@@ -173,10 +172,9 @@ AuxDesignChoice DesignAuxWindingResistanceStart(DesignContext& ctx) {
     for (const Single da : ResistanceStartWires(estimate.m)) {
       // A stop ends this search as it ends the others, without output.
       if (StopAfterYield(ctx)) return {};
-      ctx.auxPanel.Clear();
       const char* const progress[] = {"                              正在计算，请等待",
                                       aux_design::NextToggledMarker(s)};
-      aux_design::PrintLines(ctx.auxPanel, progress);
+      ctx.auxPanel.ShowLines(progress);
       TryCandidate(ctx, a, da, limits, true, best);
     }
   }
