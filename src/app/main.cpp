@@ -32,8 +32,7 @@ int main(int argc, char* argv[]) {
                               : std::filesystem::path(startup.folder.toStdString()));
   ReportStartupError(startup, host);
   // The design database lies beside the block files.
-  DesignDatabase designs(
-      DesignDatabasePath(QString::fromStdString(ctx.sheet.Dir().string())));
+  DesignDatabase designs(DesignDatabasePath(ctx.sheet.Dir()));
   ctx.records = &designs;
 
   MFrm frame(ctx);

@@ -15,6 +15,7 @@
 #include "app/about.h"
 #include "app/frm_reg.h"
 #include "app/report_document.h"
+#include "app/report_font.h"
 #include "app/table_upgrade.h"
 #include "app/toolbar_icons.h"
 #include "model/context.h"
@@ -58,18 +59,6 @@ constexpr ToolbarButton kToolbarButtons[] = {
     {"abouta", "信息", "作者信息"},
     {"wizarda", "帮助", "显示帮助主题"},
 };
-
-// "宋体" where it is installed, else a CJK font of the machine whose Latin letters keep the
-// fixed columns of the calculation sheet.
-QFont ReportFont() {
-  QFont font;
-  font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("NSimSun"),
-                    QStringLiteral("WenQuanYi Zen Hei Mono"), QStringLiteral("Noto Sans Mono CJK SC"),
-                    QStringLiteral("WenQuanYi Zen Hei")});
-  font.setPointSize(12);
-  font.setStyleHint(QFont::TypeWriter);
-  return font;
-}
 
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
 
@@ -229,7 +218,7 @@ void MFrm::Load() {
   AddUserTableFields(ctx_);
 }
 
-QWidget* MFrm::ShowWorkWindow(const QString& name) {
+QWidget* MFrm::EnsureWorkWindow(const QString& name) {
   auto it = workWindows_.find(name);
   if (it == workWindows_.end() || !it->second.create) return nullptr;
   WorkWindowEntry& entry = it->second;
@@ -240,16 +229,25 @@ QWidget* MFrm::ShowWorkWindow(const QString& name) {
       if (window->objectName().isEmpty()) window->setObjectName(name);
       entry.window = window;
     }
-    QWidget* window = entry.window;
-    if (window->isMinimized()) window->showNormal();
-    window->show();
-    window->raise();
-    window->activateWindow();
-    return window;
+    return entry.window;
   } catch (...) {
     // A window that fails to come up leaves the frame as it was.
     return entry.window;
   }
+}
+
+QWidget* MFrm::ShowWorkWindow(const QString& name) {
+  QWidget* window = EnsureWorkWindow(name);
+  if (!window) return nullptr;
+  try {
+    if (window->isMinimized()) window->showNormal();
+    window->show();
+    window->raise();
+    window->activateWindow();
+  } catch (...) {
+    // A failure while showing is ignored.
+  }
+  return window;
 }
 
 void MFrm::RegisterWorkWindow(const QString& name, WindowFactory create) {
@@ -263,6 +261,15 @@ QWidget* MFrm::WorkWindow(const QString& name) const {
 
 void MFrm::HideWorkWindow(const QString& name) {
   if (QWidget* window = WorkWindow(name)) window->hide();
+}
+
+void MFrm::DiscardWorkWindow(const QString& name) {
+  auto it = workWindows_.find(name);
+  if (it == workWindows_.end() || !it->second.window) return;
+  QWidget* window = it->second.window;
+  it->second.window = nullptr;
+  window->hide();
+  window->deleteLater();
 }
 
 void MFrm::ShowInData() { ShowWorkWindow(Utf8(kFrmInData)); }

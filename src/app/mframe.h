@@ -79,9 +79,14 @@ class MFrm : public QMainWindow {
   // existing window keeps its field values. Returns it, or null when there is no factory or
   // showing failed (a failure is ignored).
   QWidget* ShowWorkWindow(const QString& name);
+  // The window, created (not shown) when it does not exist yet; null when there is no factory.
+  QWidget* EnsureWorkWindow(const QString& name);
   // The window when it exists, else null.
   QWidget* WorkWindow(const QString& name) const;
   void HideWorkWindow(const QString& name);
+  // Lets a work window go: hidden at once, deleted once control is back in the event loop; the
+  // next show creates it afresh.
+  void DiscardWorkWindow(const QString& name);
 
   // --- commands of the menus and the toolbar ---
   void ShowInData();            // "绕组(&R)", F5

@@ -310,4 +310,8 @@ QString DesignDatabasePath(const QString& folder) {
   return QDir(folder).filePath(QString::fromUtf8(kDesignDatabaseFile));
 }
 
+QString DesignDatabasePath(const std::filesystem::path& folder) {
+  return DesignDatabasePath(QString::fromStdString(folder.string()));
+}
+
 }  // namespace veltrano

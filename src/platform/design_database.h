@@ -11,6 +11,7 @@
 #include <QSqlError>
 #include <QString>
 #include <QStringList>
+#include <filesystem>
 #include <functional>
 
 #include "model/design_record.h"
@@ -91,7 +92,8 @@ class DesignDatabase : public DesignRecordStore {
   int busyTimeoutMs_;
 };
 
-// The design database file in `folder`.
+// The design database file in `folder` (the program's data folder, where the block files are).
 QString DesignDatabasePath(const QString& folder);
+QString DesignDatabasePath(const std::filesystem::path& folder);
 
 }  // namespace veltrano

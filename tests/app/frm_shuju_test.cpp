@@ -1,0 +1,440 @@
+// The data manager against a small database made in the test: browsing and the counters, the
+// change question, editing and deleting, the option codes, the hooks of its boxes, failures that
+// keep the user's edits, and the reload of the shown record into the design windows.
+#include "app/frm_shuju.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QApplication>
+#include <QTabWidget>
+#include <QTest>
+
+#include "engine/record/record_writer.h"
+#include "fake_host.h"
+#include "model/context.h"
+#include "reference_motor.h"
+#include "temp_dir.h"
+
+namespace veltrano::test {
+namespace {
+
+// A row with the given columns set as text.
+DesignRecordRow RowOf(const std::map<std::string, std::string>& texts) {
+  DesignRecordRow row;
+  for (const auto& [column, text] : texts) {
+    const int i = RecordColumnIndex(column);
+    if (i < 0) throw std::logic_error("no column " + column);
+    row[static_cast<std::size_t>(i)] = RecordCell::Of(text);
+  }
+  return row;
+}
+
+class FrmShujuTest : public ::testing::Test {
+ protected:
+  void Store(const std::map<std::string, std::string>& texts) { ASSERT_TRUE(store.Append(RowOf(texts)).ok); }
+  void StoreModels(int n) {
+    for (int i = 1; i <= n; ++i) Store({{"电机型号", "M" + std::to_string(i)}});
+  }
+
+  // The window over the database as it is now, opened (made and activated).
+  FrmShuju& Open(int busyTimeoutMs = 1000) {
+    window.reset(new FrmShuju(ctx, store.Path(), busyTimeoutMs));
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->Activate();
+    return *window;
+  }
+
+  template <class W = QWidget>
+  W* Control(const char* name) {
+    auto* w = window->findChild<W*>(QString::fromUtf8(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+  }
+  QLineEdit* Box(const char* name) { return Control<QLineEdit>(name); }
+  void Type(const char* box, const char* text) {
+    Box(box)->clear();
+    QTest::keyClicks(Box(box), QString::fromUtf8(text));
+  }
+  void Click(const char* button) { Control<QAbstractButton>(button)->click(); }
+  std::string Counter() {
+    return Control<QLabel>("Lblzo")->text().toStdString() + " " + Control<QLabel>("Lblno")->text().toStdString();
+  }
+
+  // A column of every stored row, in the table's order.
+  std::vector<std::string> StoredColumn(const char* column) {
+    std::vector<std::string> values;
+    DesignDatabaseConnection c(store.Path(), 1000);
+    if (!c.Open()) return values;
+    QSqlDatabase db = c.Db();
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
+               .arg(QuoteIdentifier(QString::fromUtf8(column)), QuoteIdentifier(QString::fromUtf8(kRecordTable))));
+    while (q.next()) values.push_back(q.value(0).toString().toStdString());
+    return values;
+  }
+
+  std::vector<std::string> Messages() {
+    std::vector<std::string> texts;
+    for (const auto& m : host.messages) texts.push_back(m.text);
+    host.messages.clear();
+    return texts;
+  }
+
+  TempDir dir;
+  FakeHost host;
+  DesignContext ctx{host, dir.path()};
+  DesignDatabase store{DesignDatabasePath(dir.path())};
+  std::unique_ptr<FrmShuju> window;
+};
+
+const char* const kRecordButtons[] = {"Cmd1(0)", "Cmd1(1)", "Cmd1(2)", "Cmd1(3)", "Cmd1(5)", "Command1"};
+
+TEST_F(FrmShujuTest, EmptyTableSaysSoOnEveryActivationAndDisablesTheRecordButtons) {
+  Open();
+  window->Activate();
+  EXPECT_EQ(Messages(), (std::vector<std::string>{kEmptyTableMessage, kEmptyTableMessage}));
+  EXPECT_EQ(Counter(), "记录总数为：0 现在为第0笔记录");
+  for (const char* b : kRecordButtons) EXPECT_FALSE(Control<QAbstractButton>(b)->isEnabled()) << b;
+  EXPECT_EQ(window->windowTitle(), "数据管理器");
+}
+
+TEST_F(FrmShujuTest, ShowingTheWindowActivatesItOnce) {
+  window.reset(new FrmShuju(ctx, store.Path()));
+  window->setAttribute(Qt::WA_DeleteOnClose, false);
+  window->show();
+  window->activateWindow();
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  EXPECT_EQ(Messages(), std::vector<std::string>{kEmptyTableMessage});
+  EXPECT_EQ(Counter(), "记录总数为：0 现在为第0笔记录");
+}
+
+TEST_F(FrmShujuTest, MovesThroughFiveRecordsAndStopsAtBothEnds) {
+  StoreModels(5);
+  Open();
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(Counter(), "记录总数为：5 现在为第1笔记录");
+  for (const char* b : kRecordButtons) EXPECT_TRUE(Control<QAbstractButton>(b)->isEnabled()) << b;
+  struct Step {
+    const char* button;
+    int position;  // 1-based, as the label shows it
+  };
+  const Step steps[] = {{"Cmd1(1)", 1}, {"Cmd1(2)", 2}, {"Cmd1(2)", 3}, {"Cmd1(3)", 5},
+                        {"Cmd1(2)", 5}, {"Cmd1(1)", 4}, {"Cmd1(0)", 1}};
+  for (const Step& s : steps) {
+    Click(s.button);
+    EXPECT_EQ(window->Position() + 1, s.position) << s.button;
+    EXPECT_EQ(Box("TxtType")->text().toStdString(), "M" + std::to_string(s.position));
+  }
+  EXPECT_EQ(Counter(), "记录总数为：5 现在为第1笔记录");
+  EXPECT_TRUE(Messages().empty());  // nothing was edited: no question
+}
+
+TEST_F(FrmShujuTest, ChangeQuestionComesBeforeAMoveAndDecidesWhetherTheEditIsStored) {
+  StoreModels(3);
+  Open();
+  Type("TxtU", "115");
+  host.messageAnswers = {MsgResult::No};
+  Click("Cmd1(2)");
+  EXPECT_EQ(Messages(), std::vector<std::string>{kChangeQuestion});
+  EXPECT_EQ(window->Position(), 1);
+  EXPECT_EQ(StoredColumn("电压"), (std::vector<std::string>{"", "", ""}));
+
+  Type("TxtU", "230");
+  Type("TxtType", "YY-90 'quoted'; --");
+  host.messageAnswers = {MsgResult::Yes};
+  Click("Cmd1(2)");
+  EXPECT_EQ(Messages(), std::vector<std::string>{kChangeQuestion});
+  EXPECT_EQ(window->Position(), 2);
+  EXPECT_EQ(StoredColumn("电压"), (std::vector<std::string>{"", "230", ""}));
+  EXPECT_EQ(StoredColumn("电机型号")[1], "YY-90 'quoted'; --");
+
+  // back on the stored record: it shows what was stored, and moving on asks nothing
+  Click("Cmd1(1)");
+  EXPECT_EQ(Box("TxtU")->text(), "230");
+  Click("Cmd1(0)");
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(FrmShujuTest, ClosingWithAnEditAsksAndYesStoresIt) {
+  StoreModels(1);
+  Open();
+  Control<QPlainTextEdit>("Text1")->setPlainText(QString::fromUtf8("样机一号"));
+  host.messageAnswers = {MsgResult::Yes};
+  EXPECT_TRUE(window->close());
+  EXPECT_EQ(Messages(), std::vector<std::string>{kChangeQuestion});
+  EXPECT_EQ(StoredColumn("注释"), std::vector<std::string>{"样机一号"});
+}
+
+TEST_F(FrmShujuTest, CodesSelectTheirOptionsAndAClickStoresPlainDigits) {
+  Store({{"电机型号", "written"}, {"设计标准", " 3"}, {"电机型式", " 2"}});
+  Store({{"电机型号", "no code"}, {"设计标准", ""}});
+  Store({{"电机型号", "bad code"}, {"设计标准", "9"}});
+  Store({{"电机型号", "north america"}, {"设计标准", " 2"}});
+  Open();
+  EXPECT_TRUE(Control<QRadioButton>("OptOther")->isChecked());
+  EXPECT_TRUE(Control<QRadioButton>("OptYCmodle")->isChecked());
+  EXPECT_EQ(window->Field("设计标准"), "3");
+  Click("Cmd1(2)");  // an empty code clears the group
+  EXPECT_EQ(window->Field("设计标准"), "");
+  Click("Cmd1(3)");
+  EXPECT_TRUE(Control<QRadioButton>("OptNEMA")->isChecked());
+  Click("Cmd1(1)");  // a code of 9 leaves the group as the previous record had it
+  EXPECT_EQ(window->Field("设计标准"), "2");
+  Click("Cmd1(3)");
+  EXPECT_TRUE(Messages().empty());  // showing " 2" as option 2 is no edit
+
+  struct Choice {
+    const char* option;
+    const char* stored;
+  };
+  for (const Choice& c : {Choice{"OptOU", "4"}, Choice{"OptRi", "5"}, Choice{"OptHan", "6"}}) {
+    Click(c.option);
+    host.messageAnswers = {MsgResult::Yes};
+    Click("Cmd1(0)");
+    EXPECT_EQ(Messages(), std::vector<std::string>{kChangeQuestion}) << c.option;
+    EXPECT_EQ(StoredColumn("设计标准")[3], c.stored);
+    Click("Cmd1(3)");
+  }
+}
+
+TEST_F(FrmShujuTest, SlotShapesEnableTheirBoxes) {
+  Store({{"定子槽", " 2"}, {"转子槽", " 3"}});
+  Open();
+  EXPECT_TRUE(Box("TxtW13")->isEnabled());
+  EXPECT_FALSE(Box("TxtR13")->isEnabled());
+  EXPECT_TRUE(Box("TxtW10")->isEnabled());
+  for (const char* b : {"TxtW20yx", "Txtd20yx", "Txtr21yx"}) EXPECT_TRUE(Box(b)->isEnabled()) << b;
+  for (const char* b : {"TxtW20lx", "Txtr23lx", "TxtW21pd", "Txtd24pd"}) EXPECT_FALSE(Box(b)->isEnabled()) << b;
+  Click("OptZhuanpd");
+  EXPECT_EQ(window->Field("转子槽"), "2");
+  EXPECT_TRUE(Box("TxtW21pd")->isEnabled());
+  EXPECT_FALSE(Box("TxtW20yx")->isEnabled());
+}
+
+TEST_F(FrmShujuTest, D1IsCopiedIntoTheSizesAcrossTheFlatsButAShownRecordKeepsItsOwn) {
+  Store({{"定子直径", "14.5"}, {"X向尺寸", "14"}, {"Y向尺寸", "13.6"}});
+  Open();
+  EXPECT_EQ(Box("TxtD1x")->text(), "14");
+  EXPECT_EQ(Box("TxtD1y")->text(), "13.6");
+  EXPECT_FALSE(window->HasUnsavedEdits());
+  Type("TxtD1", "10");
+  EXPECT_EQ(Box("TxtD1x")->text(), "10");
+  EXPECT_EQ(Box("TxtD1y")->text(), "10");
+  Type("TxtD1x", "9.5");
+  EXPECT_EQ(Box("TxtD1x")->text(), "9.5");
+}
+
+TEST_F(FrmShujuTest, CoilCountShowsAsManyTurnsBoxes) {
+  StoreModels(1);
+  Open();
+  const std::pair<const char*, int> counts[] = {{"3", 3}, {"0", 0}, {"", 0}, {"abc", 0}, {"12", 10}, {"2.5", 2}};
+  for (const auto& [text, shown] : counts) {
+    Box("Txtmaster")->setText(text);
+    Box("Txtvice")->setText(text);
+    for (int i = 1; i <= 10; ++i) {
+      const std::string m = "TxtNm(" + std::to_string(i) + ")", a = "TxtNa(" + std::to_string(i) + ")";
+      EXPECT_EQ(!Box(m.c_str())->isHidden(), i <= shown) << text << " " << m;
+      EXPECT_EQ(!Box(a.c_str())->isHidden(), i <= shown) << text << " " << a;
+    }
+  }
+}
+
+TEST_F(FrmShujuTest, KeyFiltersOfTheBoxes) {
+  StoreModels(1);
+  Open();
+  struct Keys {
+    const char* box;
+    const char* typed;
+    const char* shown;
+  };
+  const Keys cases[] = {{"TxtS1", "1a2.5", "125"}, {"TxtD1", "1.2.3x", "1.23"}, {"TxtNo", "7", "7"},
+                        {"TxtType", "YY-90 a", "YY-90 a"}, {"Txtcl", "DW620-50", "DW620-50"},
+                        {"TxtC1", "8abc", "8abc"}};
+  for (const Keys& k : cases) {
+    Type(k.box, k.typed);
+    EXPECT_EQ(Box(k.box)->text().toStdString(), k.shown) << k.box;
+  }
+}
+
+TEST_F(FrmShujuTest, DeleteAsksThenRemovesTheRecordAndGoesToTheLast) {
+  StoreModels(3);
+  Open();
+  host.messageAnswers = {MsgResult::No};
+  Click("Cmd1(5)");
+  EXPECT_EQ(Messages(), std::vector<std::string>{kDeleteQuestion});
+  EXPECT_EQ(StoredColumn("电机型号").size(), 3u);
+
+  Type("TxtU", "999");  // an edit is dropped with the record: no change question
+  Click("Cmd1(5)");
+  EXPECT_EQ(Messages(), std::vector<std::string>{kDeleteQuestion});
+  EXPECT_EQ(StoredColumn("电机型号"), (std::vector<std::string>{"M2", "M3"}));
+  EXPECT_EQ(Counter(), "记录总数为：2 现在为第2笔记录");
+  EXPECT_EQ(Box("TxtType")->text(), "M3");
+
+  Click("Cmd1(5)");
+  Click("Cmd1(5)");
+  EXPECT_TRUE(StoredColumn("电机型号").empty());
+  EXPECT_EQ(Counter(), "记录总数为：0 现在为第0笔记录");
+  EXPECT_EQ(Box("TxtType")->text(), "");
+  for (const char* b : kRecordButtons) EXPECT_FALSE(Control<QAbstractButton>(b)->isEnabled()) << b;
+}
+
+TEST_F(FrmShujuTest, NewRecordOfAnEmptyTableIsStoredOnlyWhenTypedIntoAndConfirmed) {
+  Open();
+  Messages();
+  host.messageAnswers = {MsgResult::No};
+  Type("TxtType", "first");
+  EXPECT_TRUE(window->close());
+  EXPECT_TRUE(StoredColumn("电机型号").empty());
+
+  Open();
+  Messages();
+  EXPECT_TRUE(window->close());  // nothing typed: no question
+  EXPECT_TRUE(Messages().empty());
+
+  Open();
+  Messages();
+  Type("TxtType", "first");
+  Type("TxtNo", "1");
+  host.messageAnswers = {MsgResult::Yes};
+  EXPECT_TRUE(window->close());
+  EXPECT_EQ(StoredColumn("电机型号"), std::vector<std::string>{"first"});
+  EXPECT_EQ(StoredColumn("编号"), std::vector<std::string>{"1"});
+}
+
+TEST_F(FrmShujuTest, EmptyColumnAfterAFilledOneShowsEmpty) {
+  Store({{"电机型号", "A"}, {"w20yx", "0.3"}});
+  ASSERT_TRUE(store.Append(DesignRecordRow{}).ok);
+  Open();
+  Click("Cmd1(2)");
+  EXPECT_EQ(Box("TxtType")->text(), "");
+  EXPECT_EQ(Box("TxtW20yx")->text(), "");
+  EXPECT_FALSE(window->HasUnsavedEdits());
+}
+
+TEST_F(FrmShujuTest, DesignsStoredMeanwhileAppearOnTheNextActivation) {
+  StoreModels(2);
+  Open();
+  Click("Cmd1(3)");
+  Store({{"电机型号", "M3"}});
+  window->Activate();
+  EXPECT_EQ(Counter(), "记录总数为：3 现在为第2笔记录");
+  EXPECT_EQ(Box("TxtType")->text(), "M2");
+}
+
+TEST_F(FrmShujuTest, DamagedFileIsReportedAndTheWindowStaysEmpty) {
+  {
+    std::FILE* f = std::fopen(store.Path().toStdString().c_str(), "wb");
+    for (int i = 0; i < 40; ++i) std::fputs("not a database at all\n", f);
+    std::fclose(f);
+  }
+  Open();
+  const std::vector<std::string> said = Messages();
+  ASSERT_EQ(said.size(), 2u);
+  EXPECT_NE(said[0].find("已损坏"), std::string::npos) << said[0];
+  EXPECT_EQ(said[1], kEmptyTableMessage);
+  EXPECT_EQ(Control<QLabel>("Lblzo")->text(), kNoDatabaseLabel1);
+  EXPECT_EQ(Control<QLabel>("Lblno")->text(), kNoDatabaseLabel2);
+  for (const char* b : kRecordButtons) EXPECT_FALSE(Control<QAbstractButton>(b)->isEnabled()) << b;
+  EXPECT_TRUE(window->close());
+}
+
+TEST_F(FrmShujuTest, SaveThatTheDatabaseRefusesKeepsTheEditOnScreen) {
+  StoreModels(2);
+  Open(50);
+  Type("TxtU", "230");
+  DesignDatabaseConnection other(store.Path(), 1000);
+  ASSERT_TRUE(other.Open());
+  {
+    QSqlDatabase db = other.Db();
+    ASSERT_TRUE(QSqlQuery(db).exec("BEGIN EXCLUSIVE"));
+  }
+  host.messageAnswers = {MsgResult::Yes};
+  Click("Cmd1(2)");
+  std::vector<std::string> said = Messages();
+  ASSERT_EQ(said.size(), 2u);
+  EXPECT_NE(said[1].find("正被其他程序使用"), std::string::npos) << said[1];
+  EXPECT_EQ(window->Position(), 0);  // no move
+  EXPECT_EQ(Box("TxtU")->text(), "230");
+  host.messageAnswers = {MsgResult::Yes};
+  EXPECT_FALSE(window->close());  // refused again: the window stays
+  Messages();
+  {
+    QSqlDatabase db = other.Db();
+    ASSERT_TRUE(QSqlQuery(db).exec("ROLLBACK"));
+  }
+  host.messageAnswers = {MsgResult::Yes};
+  Click("Cmd1(2)");
+  EXPECT_EQ(window->Position(), 1);
+  EXPECT_EQ(StoredColumn("电压"), (std::vector<std::string>{"230", ""}));
+}
+
+TEST_F(FrmShujuTest, ShownRecordIsReadByColumnAndByControl) {
+  Store({{"转子内径", "2.2"}, {"转子槽", " 1"}, {"小槽", " 1"}, {"高温处理", "1"}});
+  Open();
+  EXPECT_EQ(window->BoxText("TxtDi2"), "2.2");
+  EXPECT_TRUE(window->OptionSelected("OptZhuanlx"));
+  EXPECT_FALSE(window->OptionSelected("OptZhuanpd"));
+  EXPECT_EQ(window->Field("转子槽"), "1");
+  EXPECT_EQ(window->Field("小槽"), "1");
+  EXPECT_EQ(window->Field("高温处理"), "1");
+  EXPECT_TRUE(Control<QCheckBox>("ChkCao")->isChecked());
+  Type("TxtDi2", "2.4");  // edits not yet written are part of what is shown
+  EXPECT_EQ(window->ShownRecord().Value("转子内径"), "2.4");
+}
+
+TEST_F(FrmShujuTest, RecalculateReloadsTheShownRecordAndTheRenamedGradeIsStoredOnYes) {
+  {
+    DesignContext design(host, dir.path());
+    ASSERT_EQ(LoadReferenceMotor(design, "yc-4p-750w-na"), "");
+    DesignRecordRow row = BuildDesignRecord(design);
+    row[static_cast<std::size_t>(RecordColumnIndex("冲片材料"))] = RecordCell::Of(std::string("DW620-50"));
+    ASSERT_TRUE(store.Append(row).ok);
+  }
+  Open();
+  Messages();
+  host.events.clear();
+  host.messageAnswers = {MsgResult::Yes};
+  Click("Command1");
+  EXPECT_EQ(Messages(), std::vector<std::string>{kChangeQuestion});  // the grade's new name
+  EXPECT_TRUE(window->isHidden());
+  ASSERT_TRUE(ctx.input && ctx.winding);
+  EXPECT_EQ(ctx.input->steelGrade(), "50W600");
+  EXPECT_EQ(ctx.input->Text("TxtType"), "CS56-1HP-4P");
+  EXPECT_EQ(ctx.input->motorType(), MotorType::YC);
+  EXPECT_EQ(ctx.winding->Text("TxtC2"), "470");
+  EXPECT_EQ(StoredColumn("冲片材料"), std::vector<std::string>{"50W600"});
+  EXPECT_EQ(host.pages.back().window, WindowId::InData);
+}
+
+// Every page with the example motors stored, as PNG files in $VELTRANO_SNAPSHOT_DIR.
+TEST_F(FrmShujuTest, Snapshots) {
+  const QString dirName = qEnvironmentVariable("VELTRANO_SNAPSHOT_DIR");
+  if (dirName.isEmpty()) GTEST_SKIP() << "VELTRANO_SNAPSHOT_DIR not set";
+  for (const char* name : {"yc-4p-750w-na", "yy-4p-250w-cn", "yl-4p-550w-cn", "yu-2p-370w-kr"}) {
+    DesignContext design(host, dir.path());
+    ASSERT_EQ(PrepareReferenceMotor(design, name), "");
+    design.records = &store;
+    StoreDesign(design);
+  }
+  Open();
+  window->show();
+  QApplication::processEvents();
+  for (int page = 0; page < 5; ++page) {
+    window->Tabs()->setCurrentIndex(page);
+    QApplication::processEvents();
+    EXPECT_TRUE(window->grab().save(dirName + QString("/shuju-page%1.png").arg(page + 1)));
+  }
+  std::printf("window %dx%d\n", window->frameGeometry().width(), window->frameGeometry().height());
+}
+
+}  // namespace
+}  // namespace veltrano::test
