@@ -52,6 +52,27 @@ class CodeLabel : public QLabel {
   std::function<void()> onChange;
 };
 
+// The box of the stored calculation sheet: shows its CR LF lines as lines and gives them back with
+// their CR LF, so that a shown sheet is no edit and a saved one keeps its line ends.
+class SheetBox : public QPlainTextEdit {
+  Q_OBJECT
+  Q_PROPERTY(QString sheet READ sheet WRITE setSheet)
+
+ public:
+  using QPlainTextEdit::QPlainTextEdit;
+  QString sheet() const {
+    QString text = toPlainText();
+    return crLf_ ? text.replace(QLatin1Char('\n'), QStringLiteral("\r\n")) : text;
+  }
+  void setSheet(const QString& text) {
+    crLf_ = text.contains(QStringLiteral("\r\n"));
+    setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  }
+
+ private:
+  bool crLf_ = true;  // the block files end their lines so
+};
+
 namespace {
 
 // Whether a stored value reads as "on": a yes/no, a number, or a text whose leading number is not
@@ -584,7 +605,7 @@ void FrmShuju::BuildPageSheet(QWidget* page) {
   layout->addWidget(turns("主绕组参数（匝数从大圈到小圈依此分布）", "Txtdm", "Dm", "TxtNm", "Nm", mainTurns_));
   layout->addWidget(turns("付绕组参数（匝数从大圈到小圈依此分布）", "TxtDa", "Da", "TxtNa", "Na", auxTurns_));
 
-  auto* sheet = new QPlainTextEdit(page);
+  auto* sheet = new SheetBox(page);
   sheet->setObjectName("TxtQDan");
   sheet->setFont(ReportFont());
   sheet->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -637,7 +658,9 @@ bool FrmShuju::OpenTable() {
     switch (b.kind) {
       case Kind::Text:
         mapper_->addMapping(b.widget, b.section,
-                            qobject_cast<QPlainTextEdit*>(b.widget) ? "plainText" : "text");
+                            qobject_cast<SheetBox*>(b.widget)         ? "sheet"
+                            : qobject_cast<QPlainTextEdit*>(b.widget) ? "plainText"
+                                                                      : "text");
         break;
       case Kind::Code: mapper_->addMapping(b.widget, b.section, "code"); break;
       case Kind::Check: mapper_->addMapping(b.widget, b.section, "record"); break;
@@ -705,6 +728,7 @@ void FrmShuju::StartNewRecord() {
 
 QString FrmShuju::ShownValue(const Binding& b) const {
   if (auto* e = qobject_cast<QLineEdit*>(b.widget)) return e->text();
+  if (auto* t = qobject_cast<SheetBox*>(b.widget)) return t->sheet();
   if (auto* t = qobject_cast<QPlainTextEdit*>(b.widget)) return t->toPlainText();
   if (auto* c = qobject_cast<CodeLabel*>(b.widget)) return c->code();
   if (auto* k = qobject_cast<RecordCheckBox*>(b.widget)) return k->isChecked() ? "1" : "0";
@@ -713,6 +737,7 @@ QString FrmShuju::ShownValue(const Binding& b) const {
 
 void FrmShuju::SetShownValue(const Binding& b, const QString& value) {
   if (auto* e = qobject_cast<QLineEdit*>(b.widget)) e->setText(value);
+  else if (auto* t = qobject_cast<SheetBox*>(b.widget)) t->setSheet(value);
   else if (auto* t = qobject_cast<QPlainTextEdit*>(b.widget)) t->setPlainText(value);
   else if (auto* c = qobject_cast<CodeLabel*>(b.widget)) c->setCode(value);
   else if (auto* k = qobject_cast<RecordCheckBox*>(b.widget)) k->setChecked(value == "1");
@@ -948,6 +973,7 @@ std::string FrmShuju::BoxText(const std::string& control) const {
   auto it = controls_.find(control);
   if (it == controls_.end()) return {};
   if (auto* e = qobject_cast<QLineEdit*>(it->second)) return S(e->text());
+  if (auto* t = qobject_cast<SheetBox*>(it->second)) return S(t->sheet());
   if (auto* t = qobject_cast<QPlainTextEdit*>(it->second)) return S(t->toPlainText());
   return {};
 }

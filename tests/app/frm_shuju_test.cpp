@@ -320,6 +320,20 @@ TEST_F(FrmShujuTest, EmptyColumnAfterAFilledOneShowsEmpty) {
   EXPECT_FALSE(window->HasUnsavedEdits());
 }
 
+TEST_F(FrmShujuTest, SheetKeepsItsLineEndsAndShowingItIsNoEdit) {
+  const std::string sheet = "  单相电容运转电机 设计计算单\r\n\r\n  电压 220 V\r\n";
+  Store({{"设计计算单", sheet}, {"电机型号", "A"}});
+  StoreModels(1);
+  Open();
+  EXPECT_EQ(Control<QPlainTextEdit>("TxtQDan")->toPlainText().toStdString(),
+            "  单相电容运转电机 设计计算单\n\n  电压 220 V\n");
+  EXPECT_FALSE(window->HasUnsavedEdits());
+  EXPECT_EQ(window->Field("设计计算单"), sheet);
+  Type("TxtType", "B");  // saving another edit keeps the sheet as it was
+  Click("Cmd1(2)");
+  EXPECT_EQ(StoredColumn("设计计算单")[0], sheet);
+}
+
 TEST_F(FrmShujuTest, DesignsStoredMeanwhileAppearOnTheNextActivation) {
   StoreModels(2);
   Open();
