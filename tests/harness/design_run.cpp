@@ -136,14 +136,7 @@ std::vector<std::string> RunWindingRoad(DesignContext& ctx, const DesignFile& fi
       test::RoadAuxDesign(ctx);
     }
   } else {
-    const bool auxGiven = test::Gives(file, "Da") && test::Gives(file, "AuxCoilTurns");
-    if (!IsCapacitorRun(type) || !auxGiven) test::RoadMainOnlyPoints(ctx);
-    if (auxGiven) {
-      Winding(ctx).ChoosePage(WindingInput::kPageAux);
-      Winding(ctx).Click("CmdFuXS");
-      Winding(ctx).ChoosePage(WindingInput::kPageAuto);
-      if (IsCapacitorRun(type)) test::RoadTwoWindingPoints(ctx);
-    }
+    test::RoadCheckedAuxWinding(ctx, file);
   }
   if (o.starting) {
     CalcStartingPerformance(ctx);

@@ -1,0 +1,88 @@
+#include "engine/run/design_road.h"
+
+#include <algorithm>
+
+#include "engine/forms/forms.h"
+#include "engine/forms/wizard_form.h"
+#include "engine/performance/maximum_points.h"
+#include "engine/performance/no_load.h"
+#include "engine/performance/rated_point.h"
+#include "engine/performance/locked_rotor.h"
+#include "engine/windings/main_winding.h"
+
+namespace veltrano {
+
+bool Gives(const DesignFile& file, std::string_view field) {
+  return std::any_of(file.windingInput.begin(), file.windingInput.end(),
+                     [&](const DesignFileField& f) { return f.name == field && !f.text.empty(); });
+}
+
+DesignFile WithoutAuxWinding(DesignFile file) {
+  std::erase_if(file.windingInput, [](const DesignFileField& f) {
+    return f.name == "Da" || f.name == "AuxCoilTurns";
+  });
+  return file;
+}
+
+void RoadMainWinding(DesignContext& ctx, const DesignFile& file) {
+  if (Gives(file, "Dm") && Gives(file, "MainCoilTurns")) {
+    EnsureWindingInput(ctx).ChoosePage(WindingInput::kPageMain);
+    EnsureWindingInput(ctx).Click("CmdZhuXS");
+    EnsureWindingInput(ctx).ChoosePage(WindingInput::kPageAuto);
+  } else {
+    DesignMainWinding(ctx);
+    EnsureWindingInput(ctx).Click("CmdZhuXS");
+  }
+}
+
+void RoadMainOnlyPoints(DesignContext& ctx) {
+  CalcMainMaximumPoints(ctx);
+  CalcMainNoLoadPoint(ctx);
+  CalcMainRatedPoint(ctx);
+}
+
+void RoadTwoWindingPoints(DesignContext& ctx) {
+  CalcTwoWindingMaximumPoints(ctx);
+  CalcTwoWindingNoLoadPoint(ctx);
+  CalcTwoWindingRatedPoint(ctx);
+}
+
+AuxDesignChoice RoadAuxDesign(DesignContext& ctx) {
+  switch (EnsureDesignInput(ctx).motorType()) {
+    case MotorType::YC:
+      return DesignAuxWindingCapStart(ctx);
+    case MotorType::YU:
+      return DesignAuxWindingResistanceStart(ctx);
+    case MotorType::YY:
+    case MotorType::YL:
+      break;
+  }
+  return DesignAuxWindingCapRun(ctx);
+}
+
+void RoadCheckedAuxWinding(DesignContext& ctx, const DesignFile& file) {
+  const bool capacitorRun = IsCapacitorRun(EnsureDesignInput(ctx).motorType());
+  const bool auxGiven = Gives(file, "Da") && Gives(file, "AuxCoilTurns");
+  if (!capacitorRun || !auxGiven) RoadMainOnlyPoints(ctx);
+  if (!auxGiven) return;
+  EnsureWindingInput(ctx).ChoosePage(WindingInput::kPageAux);
+  EnsureWindingInput(ctx).Click("CmdFuXS");
+  EnsureWindingInput(ctx).ChoosePage(WindingInput::kPageAuto);
+  if (capacitorRun) RoadTwoWindingPoints(ctx);
+}
+
+DesignRoadResult RunPlainDesignRoad(DesignContext& ctx, const DesignFile& file) {
+  DesignRoadResult result;
+  result.errors = ApplyDesignInput(file, EnsureDesignInput(ctx));
+  WizardNext(ctx);
+  if (!ctx.winding) return result;
+  result.accepted = true;
+  std::vector<std::string> more = ApplyWindingInput(file, EnsureWindingInput(ctx));
+  result.errors.insert(result.errors.end(), more.begin(), more.end());
+  RoadMainWinding(ctx, file);
+  RoadCheckedAuxWinding(ctx, file);
+  CalcStartingPoint(ctx);
+  return result;
+}
+
+}  // namespace veltrano
