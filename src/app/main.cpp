@@ -5,6 +5,7 @@
 // lock could not be set up, and the event loop runs until the frame's shutdown ends it.
 #include <QApplication>
 
+#include "app/example_designs.h"
 #include "app/mframe.h"
 #include "app/startup.h"
 #include "app/work_windows.h"
@@ -33,6 +34,8 @@ int main(int argc, char* argv[]) {
   ReportStartupError(startup, host);
   // The design database lies beside the block files.
   DesignDatabase designs(DesignDatabasePath(ctx.sheet.Dir()));
+  // A new database starts with the example motors, so that there is something to open.
+  SeedNewDesignDatabase(designs);
   ctx.records = &designs;
 
   MFrm frame(ctx);
