@@ -6,7 +6,13 @@ void ResultPanel::Clear() {
   lines_.clear();
   lineOpen_ = false;
   column_ = 0;
-  if (onChange) onChange();
+  drawing_.Clear();
+  Changed();
+}
+
+void ResultPanel::ClearAll() {
+  background_.reset();
+  Clear();
 }
 
 void ResultPanel::Print(std::initializer_list<PrintItem> items) {
@@ -14,7 +20,22 @@ void ResultPanel::Print(std::initializer_list<PrintItem> items) {
   if (!lineOpen_) lines_.emplace_back();
   lines_.back() += st.text;
   lineOpen_ = !st.endsLine;
-  if (onChange) onChange();
+  Changed();
+}
+
+void ResultPanel::Draw(const Picture& items) {
+  drawing_.Append(items);
+  Changed();
+}
+
+void ResultPanel::SetPicture(Picture picture) {
+  background_ = std::move(picture);
+  Changed();
+}
+
+void ResultPanel::RemovePicture() {
+  background_.reset();
+  Changed();
 }
 
 void ResultPanel::ShowLines(std::span<const char* const> lines) {
@@ -22,7 +43,8 @@ void ResultPanel::ShowLines(std::span<const char* const> lines) {
   for (std::size_t i = 0; i < lines.size(); ++i) lines_[i].assign(lines[i]);
   lineOpen_ = false;
   column_ = 0;
-  if (onChange) onChange();
+  drawing_.Clear();
+  Changed();
 }
 
 std::string ResultPanel::Text() const {
@@ -32,6 +54,12 @@ std::string ResultPanel::Text() const {
     if (i + 1 < lines_.size() || !lineOpen_) out += '\n';
   }
   return out;
+}
+
+Picture ResultPanel::PictureAndDrawing() const {
+  Picture all = background_ ? *background_ : Picture{};
+  all.Append(drawing_);
+  return all;
 }
 
 }  // namespace veltrano
