@@ -11,6 +11,7 @@
 // piece of code that needs one concern only can take that interface. The windows implement the
 // host with Qt; tests use a scripted fake.
 #pragma once
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@
 #include "model/form.h"
 
 namespace veltrano {
+
+class ResultPanel;
 
 inline constexpr const char* kProgramTitle = "Veltrano";
 
@@ -81,6 +84,10 @@ class Outputs {
   virtual ~Outputs() = default;
 
   virtual void JoinReport(ReportJoin join) = 0;
+  // Writes what `panel` shows (its picture, its drawing and its lines, at the panel's size) as
+  // a BMP file; an earlier file of that name is replaced only by a whole new one. False when it
+  // could not be written.
+  virtual bool SavePanelPicture(const ResultPanel& panel, const std::filesystem::path& file) = 0;
 };
 
 class Host : public EventLoop, public UserDialogs, public WindowControl, public Outputs {};

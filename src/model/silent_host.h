@@ -24,6 +24,10 @@ class SilentHost : public Host {
   void HideWindow(WindowId) override {}
   void EnableFrame(bool) override {}
   void JoinReport(ReportJoin) override {}
+  // No picture is written: there is no screen to render a panel on.
+  bool SavePanelPicture(const ResultPanel&, const std::filesystem::path&) override {
+    return false;
+  }
 };
 
 }  // namespace veltrano

@@ -21,6 +21,7 @@
 #include "model/key_filter.h"
 #include "platform/twips.h"
 #include "windows/form_binding.h"
+#include "windows/panel_painter.h"
 #include "windows/window_placement.h"
 #include "windows/result_panel_view.h"
 
@@ -28,10 +29,6 @@ namespace veltrano {
 namespace {
 
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
-
-// The size of a result panel.
-constexpr double kPanelWidthTwips = 8055;
-constexpr double kPanelHeightTwips = 3195;
 
 // The key decision of a box by its control's filter; boxes without a filter take every key.
 FormBinding::KeyDecision FilterKey(const WindingInput& form, const std::string& control,

@@ -4,9 +4,12 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <vector>
 
+#include "platform/bmp_file.h"
 #include "platform/twips.h"
+#include "windows/panel_painter.h"
 
 namespace veltrano {
 
@@ -122,6 +125,16 @@ void QtHost::EnableFrame(bool enabled) {
 
 void QtHost::JoinReport(ReportJoin join) {
   if (joinReport_) joinReport_(join);
+}
+
+bool QtHost::SavePanelPicture(const ResultPanel& panel, const std::filesystem::path& file) {
+  double dpiX = 96, dpiY = 96, ratio = 1;
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    dpiX = screen->logicalDotsPerInchX();
+    dpiY = screen->logicalDotsPerInchY();
+    ratio = screen->devicePixelRatio();
+  }
+  return SaveBmp(RenderResultPanel(panel, dpiX, dpiY, ratio), QString::fromStdString(file.string()));
 }
 
 }  // namespace veltrano

@@ -50,6 +50,8 @@ class QtHost : public Host {
   void HideWindow(WindowId window) override;
   void EnableFrame(bool enabled) override;
   void JoinReport(ReportJoin join) override;
+  // Renders the panel at the primary screen's resolution and pixel ratio.
+  bool SavePanelPicture(const ResultPanel& panel, const std::filesystem::path& file) override;
   // Frees the form when control is back in the event loop that was running at the discard.
   void DisposeLater(std::unique_ptr<Form> form) override;
 

@@ -1,23 +1,11 @@
 #include "windows/result_panel_view.h"
 
-#include <QFontDatabase>
+#include <QPaintEvent>
 #include <QPainter>
 
+#include "windows/panel_painter.h"
+
 namespace veltrano {
-namespace {
-
-// The CJK font whose Latin letters are half and whose Chinese characters are full cells, so
-// that the print zones of the lines stay in columns; the system's fixed font when it is absent.
-QFont PanelFont() {
-  QFont font(QStringLiteral("WenQuanYi Zen Hei Mono"));
-  if (!QFontDatabase::hasFamily(font.family())) font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  font.setStyleHint(QFont::TypeWriter);
-  font.setFixedPitch(true);
-  font.setPointSize(9);
-  return font;
-}
-
-}  // namespace
 
 ResultPanelView::ResultPanelView(ResultPanel& panel, const QSize& size, QWidget* parent)
     : QWidget(parent), panel_(panel) {
@@ -27,30 +15,24 @@ ResultPanelView::ResultPanelView(ResultPanel& panel, const QSize& size, QWidget*
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
   setFont(PanelFont());
   setAttribute(Qt::WA_OpaquePaintEvent);
-  panel_.onChange = [this] { TakeLines(); };
-  TakeLines();
+  panel_.onChange = [this] { update(); };
 }
 
 ResultPanelView::~ResultPanelView() { panel_.onChange = nullptr; }
 
-void ResultPanelView::TakeLines() {
-  lines_.clear();
-  for (const std::string& line : panel_.Lines()) lines_.append(QString::fromStdString(line));
-  update();
+QStringList ResultPanelView::Lines() const {
+  QStringList lines;
+  for (const std::string& line : panel_.Lines()) lines.append(QString::fromStdString(line));
+  return lines;
 }
 
-void ResultPanelView::paintEvent(QPaintEvent*) {
+void ResultPanelView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
+  painter.setClipRegion(event->region());
   painter.fillRect(rect(), Qt::white);
-  painter.setPen(Qt::black);
-  painter.setFont(font());
-  const QFontMetrics metrics(font());
-  int y = metrics.ascent() + 2;
-  for (const QString& line : lines_) {
-    if (y - metrics.ascent() > height()) break;
-    painter.drawText(4, y, line);
-    y += metrics.lineSpacing();
-  }
+  // the picture keeps the panel's own size when the page makes the panel taller
+  PaintResultPanel(painter, panel_, QRectF(QPointF(0, 0), QSizeF(minimumSize())),
+                   QPointF(kPanelTextLeft, kPanelTextTop), font(), logicalDpiX(), logicalDpiY());
   painter.setPen(palette().color(QPalette::Mid));
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

@@ -1,6 +1,6 @@
-// A result panel of the winding window on screen: white, black text in a fixed-pitch font that
-// also holds the Chinese characters, the panel's lines drawn from the top. It does not scroll;
-// lines below the bottom edge are kept by the panel but not drawn.
+// A result panel of the winding window on screen: white, its picture and drawing at the panel's
+// size, and over them its lines in black, in a fixed-pitch font that also holds the Chinese
+// characters.
 #pragma once
 #include <QStringList>
 #include <QWidget>
@@ -17,16 +17,14 @@ class ResultPanelView : public QWidget {
   ~ResultPanelView() override;
 
   // The lines as they are drawn.
-  const QStringList& Lines() const { return lines_; }
+  QStringList Lines() const;
+  const ResultPanel& Panel() const { return panel_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void TakeLines();
-
   ResultPanel& panel_;
-  QStringList lines_;
 };
 
 }  // namespace veltrano

@@ -7,6 +7,7 @@
 
 #include "model/design_state.h"
 #include "model/host.h"
+#include "model/result_panel.h"
 
 namespace veltrano::test {
 
@@ -41,6 +42,15 @@ class FakeHost : public Host {
   // Called at every yield once it is counted: stands for the user acting while a calculation
   // gives the event loop its turn.
   std::function<void()> onYield;
+
+  // What a saved panel picture showed.
+  struct SavedPicture {
+    std::filesystem::path file;
+    std::vector<std::string> lines;
+    Picture picture;  // the panel's picture and drawing
+  };
+  std::vector<SavedPicture> savedPanels;
+  bool picturesCanBeSaved = true;  // false: every save fails
 
   int yields = 0;
   std::vector<MessageCall> messages;
@@ -82,6 +92,12 @@ class FakeHost : public Host {
   void EnableFrame(bool on) override { events.push_back(on ? "frame on" : "frame off"); }
   void JoinReport(ReportJoin j) override {
     events.push_back(j == ReportJoin::Sheet ? "join sheet" : "join after optimisation");
+  }
+
+  bool SavePanelPicture(const ResultPanel& panel, const std::filesystem::path& file) override {
+    if (!picturesCanBeSaved) return false;
+    savedPanels.push_back({file, panel.Lines(), panel.PictureAndDrawing()});
+    return true;
   }
 
   static std::string Name(WindowId w) {

@@ -314,6 +314,18 @@ TEST_F(FrmYouTest, Snapshots) {
   QString dirName = qEnvironmentVariable("VELTRANO_SNAPSHOT_DIR");
   if (dirName.isEmpty()) GTEST_SKIP() << "VELTRANO_SNAPSHOT_DIR not set";
   Click("CmdZhuXS");
+  // a chart-like picture under the check's lines: a grey grid and a red curve
+  Picture chart;
+  chart.SetScale(-50, 110, 155, -130);
+  chart.SetForeColour(PaletteColour(7));
+  for (int k = 0; k <= 100; k += 10) {
+    chart.Line(k, 0, k, 100);
+    chart.Line(0, k, 100, k);
+  }
+  chart.SetForeColour(PaletteColour(12));
+  chart.SetDrawWidth(2);
+  for (int x = 0; x <= 100; ++x) chart.Point(x, 100 - (x - 50) * (x - 50) / 25.0);
+  ctx.mainPanel.SetPicture(chart);
   for (int page = 0; page < 3; ++page) {
     window->Tabs()->setCurrentIndex(page);
     // the relayout after a caption change, then the window's new size, each one pass

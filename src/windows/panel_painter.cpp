@@ -1,0 +1,104 @@
+#include "windows/panel_painter.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include "platform/twips.h"
+
+namespace veltrano {
+namespace {
+
+// Maps the user coordinates of one scale to the pixels of an area.
+struct Mapping {
+  double x0, y0, sx, sy;
+  Mapping(const UserScale& s, const QRectF& area, double dpiX, double dpiY) {
+    if (s.IsTwips()) {
+      x0 = area.left();
+      y0 = area.top();
+      sx = dpiX / kTwipsPerInch;
+      sy = dpiY / kTwipsPerInch;
+    } else {
+      sx = area.width() / s.width;
+      sy = area.height() / s.height;
+      x0 = area.left() - s.left * sx;
+      y0 = area.top() - s.top * sy;
+    }
+  }
+  QPointF operator()(double x, double y) const { return {x0 + x * sx, y0 + y * sy}; }
+};
+
+}  // namespace
+
+QFont PanelFont() {
+  QFont font(QStringLiteral("WenQuanYi Zen Hei Mono"));
+  if (!QFontDatabase::hasFamily(font.family())) font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  font.setStyleHint(QFont::TypeWriter);
+  font.setFixedPitch(true);
+  font.setPointSize(9);
+  return font;
+}
+
+void PaintPicture(QPainter& painter, const Picture& picture, const QRectF& area, double dpiX,
+                  double dpiY) {
+  if (picture.Empty()) return;
+  painter.save();
+  painter.setClipRect(area, Qt::IntersectClip);
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  const QFontMetricsF metrics(painter.font());
+  for (const PictureItem& item : picture.Items()) {
+    const Mapping map(picture.ScaleOf(item), area, dpiX, dpiY);
+    const QColor colour(item.colour.r, item.colour.g, item.colour.b);
+    switch (item.kind) {
+      case PictureItem::Kind::Line:
+        painter.setPen(QPen(colour, item.width, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(map(item.x1, item.y1), map(item.x2, item.y2));
+        break;
+      case PictureItem::Kind::Point:
+        painter.setPen(QPen(colour, item.width, Qt::SolidLine, Qt::RoundCap));
+        painter.drawPoint(map(item.x1, item.y1));
+        break;
+      case PictureItem::Kind::Text: {
+        painter.setPen(colour);
+        const QPointF at = map(item.x1, item.y1);
+        painter.drawText(QPointF(at.x(), at.y() + metrics.ascent()), QString::fromStdString(item.text));
+        break;
+      }
+    }
+  }
+  painter.restore();
+}
+
+void PaintResultPanel(QPainter& painter, const ResultPanel& panel, const QRectF& pictureArea,
+                      const QPointF& textOrigin, const QFont& font, double dpiX, double dpiY) {
+  painter.save();
+  painter.setFont(font);
+  if (const Picture* background = panel.Background())
+    PaintPicture(painter, *background, pictureArea, dpiX, dpiY);
+  PaintPicture(painter, panel.Drawing(), pictureArea, dpiX, dpiY);
+  painter.setPen(Qt::black);
+  const QFontMetricsF metrics(font);
+  // Only the lines that reach into the painted region.
+  const QRectF clip = painter.hasClipping() ? painter.clipBoundingRect() : QRectF();
+  double top = textOrigin.y();
+  for (const std::string& line : panel.Lines()) {
+    if (!clip.isNull() && top > clip.bottom()) break;
+    if (clip.isNull() || top + metrics.lineSpacing() >= clip.top())
+      painter.drawText(QPointF(textOrigin.x(), top + metrics.ascent()), QString::fromStdString(line));
+    top += metrics.lineSpacing();
+  }
+  painter.restore();
+}
+
+QImage RenderResultPanel(const ResultPanel& panel, double dpiX, double dpiY, double pixelRatio) {
+  const QSize size(TwipsToPixels(kPanelWidthTwips, dpiX), TwipsToPixels(kPanelHeightTwips, dpiY));
+  QImage image(size * pixelRatio, QImage::Format_RGB32);
+  image.setDevicePixelRatio(pixelRatio);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  PaintResultPanel(painter, panel, QRectF(QPointF(0, 0), QSizeF(size)),
+                   QPointF(kPanelTextLeft, kPanelTextTop), PanelFont(), dpiX, dpiY);
+  return image;
+}
+
+}  // namespace veltrano
