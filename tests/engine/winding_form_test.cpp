@@ -208,11 +208,13 @@ TEST(WindingFormPages, AuxPageCopiesTheMainWindingWhenIdentical) {
   for (int i = 1; i <= 10; ++i) w.SetText(WindingInput::MainCoilBox(i), std::to_string(10 * i));
   w.SetText("TxtDm", "0.62");
   win.ctx.auxPanel.Print({PrintItem(std::string("old"))});
+  win.ctx.auxPanel.SetPicture(Picture{});
   w.ChoosePage(WindingInput::kPageAux);
   for (int i = 1; i <= 10; ++i)
     EXPECT_EQ(w.Text(WindingInput::AuxCoilBox(i)), std::to_string(10 * i));
   EXPECT_EQ(w.Text("TxtDa"), "0.62");
   EXPECT_TRUE(win.ctx.auxPanel.Lines().empty());
+  EXPECT_NE(win.ctx.auxPanel.Background(), nullptr);  // the page clears the text, not the picture
 
   w.SetChecked("Check2", false);
   w.SetText("TxtDm", "0.7");
@@ -382,15 +384,23 @@ TEST_F(WindingFormButtons, StartingButtonEnablesTheMaximumButton) {
   EXPECT_TRUE(w().Get("Command9").enabled);
 }
 
-TEST_F(WindingFormButtons, ClearButtonsClearTheirPanel) {
+// "清屏" takes the lines, the drawing and the picture of its own panel.
+TEST_F(WindingFormButtons, ClearButtonsClearTheirPanelAndItsPicture) {
   Make(MotorType::YY);
-  win->ctx.mainPanel.Print({PrintItem(std::string("main"))});
-  win->ctx.auxPanel.Print({PrintItem(std::string("aux"))});
+  Picture chart;
+  chart.Line(0, 0, 100, 100);
+  for (ResultPanel* panel : {&win->ctx.mainPanel, &win->ctx.auxPanel}) {
+    panel->Print({PrintItem(std::string("lines"))});
+    panel->SetPicture(chart);
+  }
   w().Click("Command5");
   EXPECT_TRUE(win->ctx.mainPanel.Lines().empty());
+  EXPECT_EQ(win->ctx.mainPanel.Background(), nullptr);
   EXPECT_FALSE(win->ctx.auxPanel.Lines().empty());
+  EXPECT_NE(win->ctx.auxPanel.Background(), nullptr);
   w().Click("Command6");
   EXPECT_TRUE(win->ctx.auxPanel.Lines().empty());
+  EXPECT_EQ(win->ctx.auxPanel.Background(), nullptr);
 }
 
 TEST_F(WindingFormButtons, BackDiscardsTheWindowAndShowsTheWizard) {

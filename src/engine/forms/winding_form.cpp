@@ -325,7 +325,7 @@ void InstallWindingBehaviours(DesignContext& ctx, WindingInput& form) {
     c->sheet.Delete(kCurvePictureFile);
     RunDrawMainPerformanceCurves(*c);
   });
-  w->OnChange("Command5", [c] { c->mainPanel.Clear(); });
+  w->OnChange("Command5", [c] { c->mainPanel.ClearAll(); });
   // page 2
   w->OnChange("CmdFuSJ", [c] { AuxDesignClicked(*c); });
   w->OnChange("CmdFuXS", [c] { AuxCheckClicked(*c); });
@@ -337,7 +337,7 @@ void InstallWindingBehaviours(DesignContext& ctx, WindingInput& form) {
     RunCalcStartingPerformance(*c);
     SwitchControls(*c, E::StartingButton);
   });
-  w->OnChange("Command6", [c] { c->auxPanel.Clear(); });
+  w->OnChange("Command6", [c] { c->auxPanel.ClearAll(); });
   // below the pages
   w->OnChange("CmdShuJu", [c] { RunStoreDesignButton(*c); });
   w->OnChange("CmdBack", [c] { BackClicked(*c); });
