@@ -224,26 +224,32 @@ TEST_F(GeometryTest, ResistivitiesAreClampedThenRaisedForTheHotClasses) {
   }
 }
 
+// The intake refuses these inputs before it derives anything from them; the derivations
+// themselves still leave a quantity they cannot form as it was, and form nothing infinite.
 TEST_F(GeometryTest, DegenerateInputsLeaveTheirQuantitiesUnchanged) {
   RunDesign(test::kCase5);
-  const float kr = ctx.state.KR;
-  DesignInput& in = EnsureDesignInput(ctx);
+  DesignState& s = ctx.state;
+  const float kr = s.KR;
   // Dre equal to Dri: the end-ring factor is 0/0.
-  in.SetText("TxtDre", "3");
-  // A rotor bigger than its bore leaves D2 below zero; a negative body height (only zero is
-  // refused) gives a negative relative height.
-  in.Select(StatorSlotShape::FlatBottom);
-  in.SetText("TxtW13", "0.5");
-  in.SetText("Txtd14", "-1.2");
-  in.SetText("Txtg", "0.1");
-  in.SetText("TxtDi1", "0.1");
-  EXPECT_TRUE(RunInputIntake(ctx));
-  EXPECT_EQ(ctx.state.KR, kr);
-  EXPECT_FLOAT_EQ(ctx.state.DR, 3.0f);
-  EXPECT_LT(ctx.state.D2, 0.0f);
+  s.Dre = s.Dri = 3.0f;
+  // A rotor bigger than its bore leaves D2 below zero; a negative body height gives a negative
+  // relative height.
+  EnsureDesignInput(ctx).Select(StatorSlotShape::FlatBottom);
+  s.W13 = 0.5f;
+  s.d14 = -1.2f;
+  s.g = 0.1f;
+  s.Di1 = 0.1f;
+  DeriveRotorOuterDiameter(ctx);
+  DeriveCoreSteelAndPitches(ctx);
+  DeriveStatorToothAndYoke(ctx);
+  DeriveRotorToothAndYoke(ctx);
+  DeriveCageSlotsAndGap(ctx, 0.0);
+  EXPECT_EQ(s.KR, kr);
+  EXPECT_FLOAT_EQ(s.DR, 3.0f);
+  EXPECT_LT(s.D2, 0.0f);
   for (auto var : {&DesignState::KL1, &DesignState::KL2, &DesignState::LamLx1,
                    &DesignState::LamPd1, &DesignState::Wt1, &DesignState::GapEf})
-    EXPECT_TRUE(std::isfinite(ctx.state.*var));
+    EXPECT_TRUE(std::isfinite(s.*var));
 }
 
 // The input block of the worked geometry, line by line: the lines that the worked-values page

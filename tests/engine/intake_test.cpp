@@ -84,7 +84,7 @@ const CheckCase kCheckCases[] = {
     {Shapes::PearPear, "TxtU", "0", "1", "电压未输入，请输入", kRated, false},
     {Shapes::PearPear, "TxtU", "32768", "32767", "电压未输入，请输入", kRated, false},
     {Shapes::PearPear, "Txtf", "0", "1", "频率未输入，请输入", kRated, false},
-    {Shapes::PearPear, "Txtf", "-40000", "-32768", "频率未输入，请输入", kRated, false},
+    {Shapes::PearPear, "Txtf", "40000", "32767", "频率未输入，请输入", kRated, false},
     {Shapes::PearPear, "Txtp", "3", "4", "极数输入错误,应输入偶数,请重新输入", kRated, true},
     {Shapes::PearPear, "Txtp", "1", "2", "极数输入错误,应输入偶数,请重新输入", kRated, true},
     {Shapes::PearPear, "Txtp", "-2", "2", "极数输入错误,应输入偶数,请重新输入", kRated, true},
@@ -131,22 +131,22 @@ const CheckCase kCheckCases[] = {
     {Shapes::PearPear, "TxtW11", "-0.55", "0.55", "定子槽形尺寸W11没有输入，请输入", kSlots, false},
     {Shapes::PearPear, "TxtR13", "0", "0.45", "定子槽形尺寸R13没有输入，请输入", kSlots, false},
     {Shapes::FlatStator, "TxtW13", "0", "0.9", "定子槽形尺寸W13没有输入，请输入", kSlots, false},
-    {Shapes::PearPear, "Txtd10", "0", "-0.08", "定子槽形尺寸d10没有输入，请输入", kSlots, false},
+    {Shapes::PearPear, "Txtd10", "0", "0.08", "定子槽形尺寸d10没有输入，请输入", kSlots, false},
     {Shapes::PearPear, "Txtd10", "1E400", "0.08", "定子槽形尺寸d10没有输入，请输入", kSlots, false},
-    {Shapes::PearPear, "Txtd11", "0", "-0.1", "定子槽形尺寸d11没有输入，请输入", kSlots, false},
+    {Shapes::PearPear, "Txtd11", "0", "0.1", "定子槽形尺寸d11没有输入，请输入", kSlots, false},
     {Shapes::PearPear, "Txtd14", "0", "1.2", "定子槽形尺寸d14没有输入，请输入", kSlots, false},
     {Shapes::PearPear, "Txtr21lx", "0", "0.2", "转子槽形尺寸r21没有输入，请输入", kSlots, false},
     {Shapes::PearPear, "Txtr23lx", "-0.1", "0.1", "转子槽形尺寸r23没有输入，请输入", kSlots, false},
-    {Shapes::PearPear, "Txtd20lx", "0", "-0.05", "转子槽形尺寸d20没有输入，请输入", kSlots, false},
+    {Shapes::PearPear, "Txtd20lx", "0", "0.05", "转子槽形尺寸d20没有输入，请输入", kSlots, false},
     {Shapes::PearPear, "Txtd24lx", "0", "0.8", "转子槽形尺寸d24没有输入，请输入", kSlots, false},
     {Shapes::FlatRotor, "TxtW21pd", "0", "0.4", "转子槽形尺寸w21没有输入，请输入", kSlots, false},
     {Shapes::FlatRotor, "TxtW23pd", "-0.2", "0.2", "转子槽形尺寸w23没有输入，请输入", kSlots, false},
     {Shapes::FlatRotor, "Txtd20pd", "0", "0.05", "转子槽形尺寸d20没有输入，请输入", kSlots, false},
-    {Shapes::FlatRotor, "Txtd21pd", "0", "-0.1", "转子槽形尺寸d21没有输入，请输入", kSlots, false},
+    {Shapes::FlatRotor, "Txtd21pd", "0", "0.1", "转子槽形尺寸d21没有输入，请输入", kSlots, false},
     {Shapes::FlatRotor, "Txtd24pd", "0", "0.8", "转子槽形尺寸d24没有输入，请输入", kSlots, false},
     {Shapes::RoundRotor, "Txtd20yx", "0", "0.05", "转子槽形尺寸d20没有输入，请输入", kSlots, false},
     {Shapes::RoundRotor, "Txtr21yx", "0", "0.17", "转子槽形尺寸r21没有输入，请输入", kSlots, false},
-    {Shapes::PearPear, "TxtDri", "0", "-3", "端环内径Dri没有输入，请输入", kMain, false},
+    {Shapes::PearPear, "TxtDri", "0", "3", "端环内径Dri没有输入，请输入", kMain, false},
     {Shapes::PearPear, "TxtDre", "0", "5.6", "端环外径Dre没有输入，请输入", kMain, false},
     {Shapes::PearPear, "Txtlr", "0", "0.8", "端环厚度lr没有输入，请输入", kMain, false},
     {Shapes::PearPear, "Txthr", "0", "1", "端环宽度hr没有输入，请输入", kMain, false},
@@ -179,6 +179,138 @@ TEST_F(IntakeTest, EachCheckRefusesItsFirstBadValueAndAcceptsTheNextGoodOne) {
     EXPECT_TRUE(host.events.empty()) << "a refused intake keeps the wizard";
 
     in.SetText(c.box, c.good);
+    EXPECT_TRUE(Run());
+    EXPECT_TRUE(host.messages.empty()) << host.messages.front().text;
+  }
+}
+
+// Values that the checks above let through but that describe no motor: each is refused with a
+// message naming the quantity, on the page and in the box to correct, its text selected. The
+// lengths of the case-5 motor: Di1 6.5, g 0.03 (D2 = 6.44), D1 12, 24 stator slots (pitch
+// 0.8508 cm on the bore), 30 rotor slots (pitch 0.6744 cm on D2); stator pear slot
+// W11 0.55 / R13 0.45 / d10 0.08 / d11 0.1 / d14 1.2; rotor pear slot r21 0.2 / r23 0.1 /
+// d20 0.05 / d24 0.8, Di2 1.4.
+TEST_F(IntakeTest, PhysicallyImpossibleInputIsRefusedWhereItIsCorrected) {
+  struct ImpossibleCase {
+    const char* what;
+    Shapes shapes;
+    std::vector<std::pair<const char*, const char*>> edits;
+    const char* refusedBox;
+    int page;
+    std::string message;
+  };
+  const ImpossibleCase cases[] = {
+      {"negative voltage", Shapes::PearPear, {{"TxtU", "-220"}}, "TxtU", kRated,
+       "电压输入错误，应输入大于0的数，请重新输入"},
+      {"negative frequency", Shapes::PearPear, {{"Txtf", "-50"}}, "Txtf", kRated,
+       "频率输入错误，应输入大于0的数，请重新输入"},
+      {"outer diameter below the bore", Shapes::PearPear, {{"TxtD1", "5"}, {"TxtDi1", "7.8"}},
+       "TxtD1", kMain, "定子直径应大于定子内径，请重新输入"},
+      {"outer diameter equal to the bore", Shapes::PearPear, {{"TxtD1", "6.5"}}, "TxtD1", kMain,
+       "定子直径应大于定子内径，请重新输入"},
+      {"shaft hole beyond the rotor", Shapes::PearPear, {{"TxtDi2", "7"}}, "TxtDi2", kMain,
+       "转子内径应小于转子外径6.44cm（定子内径减两倍气隙），请重新输入"},
+      // two poles: the yoke counts a third of the hole, but the hole itself must fit
+      {"two-pole shaft hole beyond the rotor", Shapes::PearPear,
+       {{"Txtp", "2"}, {"TxtDi2", "7"}}, "TxtDi2", kMain,
+       "转子内径应小于转子外径6.44cm（定子内径减两倍气隙），请重新输入"},
+      {"stator opening wider than the slot pitch", Shapes::PearPear, {{"TxtW10", "0.9"}},
+       "TxtW10", kSlots, "定子槽口宽W10应小于齿距0.850848cm，请重新输入"},
+      {"360 stator slots", Shapes::PearPear, {{"TxtS1", "360"}}, "TxtW10", kSlots,
+       "定子槽口宽W10应小于齿距0.0567232cm，请重新输入"},
+      {"negative d10 (d10 -32768)", Shapes::PearPear, {{"Txtd10", "-32768"}}, "Txtd10", kSlots,
+       "定子槽形尺寸d10不能为负数，请重新输入"},
+      {"negative d11", Shapes::PearPear, {{"Txtd11", "-0.1"}}, "Txtd11", kSlots,
+       "定子槽形尺寸d11不能为负数，请重新输入"},
+      {"negative d14", Shapes::PearPear, {{"Txtd14", "-1.2"}}, "Txtd14", kSlots,
+       "定子槽形尺寸d14不能为负数，请重新输入"},
+      // top of the body: pi 6.86 / 24 - 0.9 < 0
+      {"stator slot top wider than the tooth pitch", Shapes::PearPear, {{"TxtW11", "0.9"}},
+       "TxtW11", kSlots, "定子齿宽不大于0（槽形尺寸W11太大或定子槽数太多），请重新输入！现在齿宽为-0.002028076"},
+      // bottom of the body: pi 9.26 / 24 - 1.24 < 0
+      {"stator slot bottom wider than the tooth pitch", Shapes::PearPear, {{"TxtR13", "0.62"}},
+       "TxtR13", kSlots, "定子齿宽不大于0（槽形尺寸R13太大或定子槽数太多），请重新输入！现在齿宽为-0.02786883"},
+      {"flat stator slot bottom wider than the tooth pitch", Shapes::FlatStator,
+       {{"TxtW13", "1.3"}}, "TxtW13", kSlots,
+       "定子齿宽不大于0（槽形尺寸W13太大或定子槽数太多），请重新输入！现在齿宽为-0.08786877"},
+      {"W11 equal to D1", Shapes::PearPear, {{"TxtW11", "12"}}, "TxtW11", kSlots,
+       "定子齿宽不大于0（槽形尺寸W11太大或定子槽数太多），请重新输入！现在齿宽为-11.10203"},
+      // (12 - 6.5) / 2 - 0.18 - 2.5 - 0.36 < 0
+      {"stator slot through the yoke", Shapes::PearPear, {{"Txtd14", "2.5"}}, "Txtd14", kSlots,
+       "定子轭高不大于0（槽形尺寸d14太大或定子直径太小），请重新输入！现在轭高为-0.2900001"},
+      {"outer diameter just above the bore", Shapes::PearPear, {{"TxtD1", "8"}}, "Txtd14",
+       kSlots, "定子轭高不大于0（槽形尺寸d14太大或定子直径太小），请重新输入！现在轭高为-0.99"},
+      {"negative rotor opening", Shapes::PearPear, {{"TxtW20lx", "-0.1"}}, "TxtW20lx", kSlots,
+       "转子槽形尺寸W20不能为负数，请重新输入"},
+      {"rotor opening wider than the slot pitch", Shapes::RoundRotor, {{"TxtW20yx", "0.7"}},
+       "TxtW20yx", kSlots, "转子槽口宽W20应小于齿距0.6743952cm，请重新输入"},
+      {"negative pear d20", Shapes::PearPear, {{"Txtd20lx", "-0.05"}}, "Txtd20lx", kSlots,
+       "转子槽形尺寸d20不能为负数，请重新输入"},
+      {"negative flat d21", Shapes::FlatRotor, {{"Txtd21pd", "-0.1"}}, "Txtd21pd", kSlots,
+       "转子槽形尺寸d21不能为负数，请重新输入"},
+      {"negative flat d24", Shapes::FlatRotor, {{"Txtd24pd", "-0.8"}}, "Txtd24pd", kSlots,
+       "转子槽形尺寸d24不能为负数，请重新输入"},
+      {"negative round d20", Shapes::RoundRotor, {{"Txtd20yx", "-0.05"}}, "Txtd20yx", kSlots,
+       "转子槽形尺寸d20不能为负数，请重新输入"},
+      // pi 5.64 / 30 - 0.7 < 0 at the top of the pear slot
+      {"rotor pear slot wider than the tooth pitch", Shapes::PearPear, {{"Txtr21lx", "0.35"}},
+       "Txtr21lx", kSlots, "转子齿宽不大于0（槽形尺寸r21太大或转子槽数太多），请重新输入！现在齿宽为-0.1093806"},
+      {"rotor flat slot bottom wider than the tooth pitch", Shapes::FlatRotor,
+       {{"TxtW23pd", "0.6"}}, "TxtW23pd", kSlots,
+       "转子齿宽不大于0（槽形尺寸w23太大或转子槽数太多），请重新输入！现在齿宽为-0.1245723"},
+      {"round rotor slot wider than the tooth pitch", Shapes::RoundRotor, {{"Txtr21yx", "0.4"}},
+       "Txtr21yx", kSlots, "转子齿宽不大于0（槽形尺寸r21太大或转子槽数太多），请重新输入！现在齿宽为-0.2198526"},
+      // (6.44 - 5) / 2 - 0.05 - 0.2 - 0.08 - 0.8 < 0
+      {"rotor slot through the yoke", Shapes::PearPear, {{"TxtDi2", "5"}}, "Txtd24lx", kSlots,
+       "转子轭高不大于0（槽形尺寸d24太大或转子内径太大），请重新输入！现在轭高为-0.41"},
+      {"negative end-ring inner diameter", Shapes::PearPear, {{"TxtDri", "-3"}}, "TxtDri", kMain,
+       "端环内径Dri不能为负数，请重新输入"},
+      {"negative end-ring outer diameter", Shapes::PearPear, {{"TxtDre", "-5.6"}}, "TxtDre",
+       kMain, "端环外径Dre不能为负数，请重新输入"},
+      {"end-ring inner diameter above the outer one", Shapes::PearPear,
+       {{"TxtDri", "11.2"}, {"TxtDre", "8.2"}}, "TxtDri", kMain,
+       "端环内径Dri应小于端环外径Dre，请重新输入"},
+      {"end-ring diameters equal", Shapes::PearPear, {{"TxtDri", "5.6"}}, "TxtDri", kMain,
+       "端环内径Dri应小于端环外径Dre，请重新输入"},
+      {"negative end-ring thickness", Shapes::PearPear, {{"Txtlr", "-0.8"}}, "Txtlr", kMain,
+       "端环厚度lr不能为负数，请重新输入"},
+      {"negative end-ring width", Shapes::PearPear, {{"Txthr", "-1"}}, "Txthr", kMain,
+       "端环宽度hr不能为负数，请重新输入"},
+  };
+  for (const ImpossibleCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    DiscardDesignInput(ctx);
+    DesignInput& in = Load();
+    SetShapes(in, c.shapes);
+    for (auto [box, text] : c.edits) in.SetText(box, text);
+    EXPECT_FALSE(Run());
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, c.message);
+    EXPECT_EQ(host.messages[0].title, "错误");
+    EXPECT_EQ(in.CurrentPage(), c.page);
+    ASSERT_EQ(host.pages.size(), 1u);
+    EXPECT_EQ(host.pages[0].page, c.page);
+    EXPECT_EQ(host.pages[0].control, c.refusedBox);
+    EXPECT_TRUE(host.pages[0].selectText);
+    EXPECT_EQ(ctx.winding, nullptr);
+  }
+}
+
+// Unusual values that still describe a motor pass: a closed rotor slot, a skew the other way,
+// flats cut across the lamination, an end ring narrower than the rotor.
+TEST_F(IntakeTest, UnusualButPhysicalInputStillPasses) {
+  const std::vector<std::pair<const char*, const char*>> cases[] = {
+      {{"TxtW20lx", "0"}},
+      {{"TxtSK", "-0.6"}},
+      {{"TxtD1x", "11"}, {"TxtD1y", "11.5"}},
+      {{"TxtDri", "5.5"}, {"TxtDre", "5.6"}},
+      {{"TxtD1", "10.5"}},  // a thin yoke of (10.5 - 6.5) / 2 - 1.38 - 0.36 = 0.26 cm
+  };
+  for (const auto& edits : cases) {
+    SCOPED_TRACE(edits.front().first);
+    DiscardDesignInput(ctx);
+    DesignInput& in = Load();
+    for (auto [box, text] : edits) in.SetText(box, text);
     EXPECT_TRUE(Run());
     EXPECT_TRUE(host.messages.empty()) << host.messages.front().text;
   }

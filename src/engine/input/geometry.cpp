@@ -35,14 +35,18 @@ double ReadSingleOr0(const DesignInput& in, const std::string& box) {
   return v;
 }
 
-// Tooth width from its widths at the top (a) and the bottom (b) of the slot body, each held as
-// a Single: the narrower plus a third of the difference.
-double ToothWidth(double a, double b) {
-  float fa = 0.0f, fb = 0.0f;
-  if (!Fits(fa, a) || !Fits(fb, b)) throw ArithmeticFailure{};
-  const double lo = std::min(fa, fb);
-  const double hi = std::max(fa, fb);
+// Tooth width from its widths at the two ends of the slot body: the narrower plus a third of
+// the difference.
+double ToothWidth(const ToothEnds& e) {
+  const double lo = std::min(e.top, e.bottom);
+  const double hi = std::max(e.top, e.bottom);
   return lo + (hi - lo) / 3.0;
+}
+
+ToothEnds HeldEnds(double top, double bottom) {
+  ToothEnds e;
+  if (!Fits(e.top, top) || !Fits(e.bottom, bottom)) throw ArithmeticFailure{};
+  return e;
 }
 
 // First lower-slot permeance term of a slot body narrowing by the ratio beta (top / bottom).
@@ -178,6 +182,23 @@ double DeriveCoreSteelAndPitches(DesignContext& ctx) {
   return gapAddition;
 }
 
+ToothEnds StatorToothEnds(const DesignState& s) {
+  const double top = D(s.Di1) + 2.0 * D(s.d10) + 2.0 * D(s.d11);
+  return HeldEnds(Div(Pi * top, D(s.S1)) - D(s.W11),
+                  Div(Pi * (top + 2.0 * D(s.d14)), D(s.S1)) - D(s.W13));
+}
+
+ToothEnds RotorToothEnds(const DesignState& s, RotorSlotShape shape) {
+  if (shape == RotorSlotShape::Round) {
+    const double w =
+        Div(Pi * (D(s.D2) - 2.0 * D(s.d20) - 2.0 * D(s.R21)), D(s.S2)) - 2.0 * D(s.R21);
+    return HeldEnds(w, w);
+  }
+  const double top = D(s.D2) - 2.0 * D(s.d20) - 2.0 * D(s.d21);
+  return HeldEnds(Div(Pi * top, D(s.S2)) - D(s.W21),
+                  Div(Pi * (top - 2.0 * D(s.d24)), D(s.S2)) - D(s.W23));
+}
+
 // Stator tooth: the width a third of the way from its narrow end, the height of the slot, the
 // yoke left between the slot bottom and the effective outer diameter (a pear slot's round
 // bottom counts with 0.8 R13), and the mean yoke flux path per pole.
@@ -185,12 +206,7 @@ void DeriveStatorToothAndYoke(DesignContext& ctx) {
   DesignState& s = ctx.state;
   const DesignInput& in = EnsureDesignInput(ctx);
   const bool pear = in.statorSlot() == StatorSlotShape::Pear;
-  Step(s.Wt1, [&] {
-    const double top = D(s.Di1) + 2.0 * D(s.d10) + 2.0 * D(s.d11);
-    const double a = Div(Pi * top, D(s.S1)) - D(s.W11);
-    const double b = Div(Pi * (top + 2.0 * D(s.d14)), D(s.S1)) - D(s.W13);
-    return ToothWidth(a, b);
-  });
+  Step(s.Wt1, [&] { return ToothWidth(StatorToothEnds(s)); });
   Step(s.Ht1, [&] { return D(s.d10) + D(s.d11) + D(s.d14); });
   Step(s.Hc1, [&] {
     const double half = (D(s.D1ef) - D(s.Di1)) / 2.0;
@@ -205,28 +221,18 @@ void DeriveRotorToothAndYoke(DesignContext& ctx) {
   DesignState& s = ctx.state;
   const DesignInput& in = EnsureDesignInput(ctx);
   const RotorSlotShape shape = in.rotorSlot();
+  Step(s.Wt2, [&] { return ToothWidth(RotorToothEnds(s, shape)); });
   if (shape == RotorSlotShape::Round) {
-    Step(s.Wt2, [&] {
-      return Div(Pi * (D(s.D2) - 2.0 * D(s.d20) - 2.0 * D(s.R21)), D(s.S2)) - 2.0 * D(s.R21);
-    });
     Step(s.Ht2, [&] { return 2.0 * D(s.R21) / 3.0; });
     Step(s.Hc2, [&] { return (D(s.D2) - D(s.Di2)) / 2.0 - D(s.d20) - 1.8 * D(s.R21); });
-  } else {
-    Step(s.Wt2, [&] {
-      const double top = D(s.D2) - 2.0 * D(s.d20) - 2.0 * D(s.d21);
-      const double a = Div(Pi * top, D(s.S2)) - D(s.W21);
-      const double b = Div(Pi * (top - 2.0 * D(s.d24)), D(s.S2)) - D(s.W23);
-      return ToothWidth(a, b);
+  } else if (shape == RotorSlotShape::Pear) {
+    Step(s.Ht2, [&] { return D(s.d20) + D(s.R21) + D(s.d24); });
+    Step(s.Hc2, [&] {
+      return (D(s.D2) - D(s.Di2)) / 2.0 - D(s.d20) - D(s.R21) - 0.8 * D(s.R23) - D(s.d24);
     });
-    if (shape == RotorSlotShape::Pear) {
-      Step(s.Ht2, [&] { return D(s.d20) + D(s.R21) + D(s.d24); });
-      Step(s.Hc2, [&] {
-        return (D(s.D2) - D(s.Di2)) / 2.0 - D(s.d20) - D(s.R21) - 0.8 * D(s.R23) - D(s.d24);
-      });
-    } else {
-      Step(s.Ht2, [&] { return D(s.d20) + D(s.d21) + D(s.d24); });
-      Step(s.Hc2, [&] { return (D(s.D2) - D(s.Di2)) / 2.0 - D(s.Ht2); });
-    }
+  } else {
+    Step(s.Ht2, [&] { return D(s.d20) + D(s.d21) + D(s.d24); });
+    Step(s.Hc2, [&] { return (D(s.D2) - D(s.Di2)) / 2.0 - D(s.Ht2); });
   }
   Step(s.Lc2, [&] { return Div(Pi * (D(s.Di2) + D(s.Hc2)) / 2.0, D(s.p)); });
 }

@@ -29,6 +29,16 @@ void DeriveRotorOuterDiameter(DesignContext& ctx);
 // KLoss of the selected grade with its annealing adjustment, the pole pitch Tau and the slot
 // pitches t1, t2. Returns the gap addition d (cm) that the effective air gap takes.
 double DeriveCoreSteelAndPitches(DesignContext& ctx);
+// A tooth's width (cm) at the two ends of the slot body, each held as a Single: `top` on the
+// side of the air gap, `bottom` on the side of the yoke. A round rotor slot has one width, at
+// the slot's widest point, in both. Throws ArithmeticFailure when they cannot be formed.
+struct ToothEnds {
+  Single top = 0.0f;
+  Single bottom = 0.0f;
+};
+ToothEnds StatorToothEnds(const DesignState& s);
+ToothEnds RotorToothEnds(const DesignState& s, RotorSlotShape shape);
+
 // Stator tooth width Wt1, tooth height Ht1, yoke height Hc1 and yoke flux path Lc1.
 void DeriveStatorToothAndYoke(DesignContext& ctx);
 // Rotor tooth width Wt2, tooth height Ht2, yoke height Hc2 and yoke flux path Lc2.

@@ -81,11 +81,50 @@ class Intake {
   // message (with `tail` after it), then the focus goes into the field. Always false.
   bool Refuse(int n, const std::string& tail = {}) {
     const IntakeCheck& c = kChecks[static_cast<std::size_t>(n)];
-    in_.ChoosePage(c.page);
-    ctx_.host.Message(std::string(c.message) + tail, kIntakeWarningTitle, MsgIcon::Exclamation,
-                      MsgButtons::Ok);
-    ctx_.host.ShowPage(WindowId::InData, c.page, c.control, c.select);
+    return Refuse(std::string(c.message) + tail, c.page, c.control, c.select);
+  }
+  bool Refuse(const std::string& message, int page, const char* control, bool select) {
+    in_.ChoosePage(page);
+    ctx_.host.Message(message, kIntakeWarningTitle, MsgIcon::Exclamation, MsgButtons::Ok);
+    ctx_.host.ShowPage(WindowId::InData, page, control, select);
     return false;
+  }
+  // Refuses a value that describes no motor (the checks above let it through): the message
+  // names the quantity and asks for it again; the field's text is selected for retyping.
+  bool RefuseImpossible(const std::string& message, int page, const char* control) {
+    return Refuse(message + "，请重新输入", page, control, true);
+  }
+  // A length that cannot be negative; false (after the refusal) when it is.
+  bool NotNegative(Single value, const char* quantity, int page, const char* control) {
+    if (value >= 0.0f) return true;
+    return RefuseImpossible(std::string(quantity) + "不能为负数", page, control);
+  }
+  // A tooth narrower than nothing at one end of its slot body: the slots overlap there. The
+  // box of the slot width at the narrower end is to be corrected (or the slot count).
+  bool ToothLeft(const ToothEnds& ends, const char* part, const char* topBox, const char* topName,
+                 const char* bottomBox, const char* bottomName) {
+    const bool topNarrower = ends.top <= ends.bottom;
+    const Single width = topNarrower ? ends.top : ends.bottom;
+    if (width > 0.0f) return true;
+    return Refuse(std::string(part) + "齿宽不大于0（槽形尺寸" +
+                      (topNarrower ? topName : bottomName) + "太大或" + part +
+                      "槽数太多），请重新输入！现在齿宽为" + PlainText(width),
+                  kP3, topNarrower ? topBox : bottomBox, true);
+  }
+  // A yoke of no height: the slots reach through the lamination (or the lamination is too
+  // narrow for them: `otherCause`).
+  bool YokeLeft(Single height, const char* part, const char* depthBox, const char* depthName,
+                const char* otherCause) {
+    if (height > 0.0f) return true;
+    return Refuse(std::string(part) + "轭高不大于0（槽形尺寸" + depthName + "太大或" + otherCause +
+                      "），请重新输入！现在轭高为" + PlainText(height),
+                  kP3, depthBox, true);
+  }
+  // A slot opening at least as wide as the slot pitch leaves no tooth tip between the slots.
+  bool OpeningLeavesTooth(Single opening, Single pitch, const char* quantity, const char* control) {
+    if (opening < pitch) return true;
+    return RefuseImpossible(std::string(quantity) + "应小于齿距" + PlainText(pitch) + "cm",
+                            kP3, control);
   }
 
   // An integer box: false when its number cannot be held in 16 bits (the target keeps its
@@ -108,6 +147,16 @@ class Intake {
     if (!ReadSingle(box, target)) target = 0.0f;
   }
 
+  // The rotor slot opening W20 (never required: 0 is a closed slot) is no negative width and
+  // leaves a tooth tip.
+  bool RotorOpening(const char* box) {
+    return NotNegative(s_.W20, "转子槽形尺寸W20", kP3, box) &&
+           OpeningLeavesTooth(s_.W20, s_.t2, "转子槽口宽W20", box);
+  }
+  // The teeth and the yoke that the slots leave, after their derivation.
+  bool StatorTeethAndYoke();
+  bool RotorTeethAndYoke();
+
   bool RatedData();
   bool MainDimensions();
   bool StatorSlot();
@@ -126,7 +175,9 @@ bool Intake::RatedData() {
   s_.MotorModel = model.empty() ? std::string("(型号未定)") : model;
 
   if (!ReadInt("TxtU", s_.U) || s_.U == 0) return Refuse(1);
+  if (s_.U < 0) return RefuseImpossible("电压输入错误，应输入大于0的数", kP1, "TxtU");
   if (!ReadInt("Txtf", s_.f) || s_.f == 0) return Refuse(2);
+  if (s_.f < 0) return RefuseImpossible("频率输入错误，应输入大于0的数", kP1, "Txtf");
   if (!ReadInt("Txtp", s_.p) || s_.p % 2 != 0 || s_.p < 0) return Refuse(3);
   if (s_.p == 0) return Refuse(4);
 
@@ -175,6 +226,7 @@ bool Intake::MainDimensions() {
   if (!ReadSingle("TxtD1", s_.D1) || s_.D1 <= 0.0f) return Refuse(8);
   DeriveOuterDiameter(ctx_);
   if (!ReadSingle("TxtDi1", s_.Di1) || s_.Di1 <= 0.0f) return Refuse(9);
+  if (s_.D1 <= s_.Di1) return RefuseImpossible("定子直径应大于定子内径", kP2, "TxtD1");
   const bool gHeld = ReadSingle("Txtg", s_.g);
   if (!gHeld || s_.g == 0.0f || s_.g > 0.15f || s_.g < 0.0f)
     return Refuse(10, gHeld ? PlainText(s_.g) : PlainText(ReadNumber(in_.Text("Txtg"))));
@@ -186,8 +238,13 @@ bool Intake::MainDimensions() {
   InputBlockHead(ctx_);
 
   // A two-pole rotor's yoke carries its flux round the shaft: only a third of the hole counts.
+  const Single typedDi2 = s_.Di2;
   if (s_.p == 2) Step(s_.Di2, [&] { return static_cast<double>(s_.Di2) / 3.0; });
   if (s_.Di2 <= 0.0f) return Refuse(11);
+  // The shaft hole itself, as typed, lies inside the rotor (D2 = Di1 - 2 g).
+  if (typedDi2 >= s_.D2)
+    return RefuseImpossible("转子内径应小于转子外径" + PlainText(s_.D2) + "cm（定子内径减两倍气隙）",
+                            kP2, "TxtDi2");
 
   if (!ReadInt("TxtS1", s_.S1) || s_.S1 <= 0) return Refuse(12);
   if (!ReadInt("TxtS2", s_.S2) || s_.S2 <= 0) return Refuse(13);
@@ -202,6 +259,7 @@ bool Intake::MainDimensions() {
 bool Intake::StatorSlot() {
   const bool pear = in_.statorSlot() == StatorSlotShape::Pear;
   if (!ReadSingle("TxtW10", s_.W10) || s_.W10 <= 0.0f) return Refuse(17);
+  if (!OpeningLeavesTooth(s_.W10, s_.t1, "定子槽口宽W10", "TxtW10")) return false;
   if (!ReadSingle("TxtW11", s_.W11) || s_.W11 <= 0.0f) return Refuse(18);
   if (pear) {
     if (!ReadSingle("TxtR13", s_.R13) || s_.R13 <= 0.0f) return Refuse(19);
@@ -211,8 +269,11 @@ bool Intake::StatorSlot() {
     if (!ReadSingle("TxtW13", s_.W13) || s_.W13 <= 0.0f) return Refuse(20);
   }
   if (!ReadSingle("Txtd10", s_.d10) || s_.d10 == 0.0f) return Refuse(21);
+  if (!NotNegative(s_.d10, "定子槽形尺寸d10", kP3, "Txtd10")) return false;
   if (!ReadSingle("Txtd11", s_.d11) || s_.d11 == 0.0f) return Refuse(22);
+  if (!NotNegative(s_.d11, "定子槽形尺寸d11", kP3, "Txtd11")) return false;
   if (!ReadSingle("Txtd14", s_.d14) || s_.d14 == 0.0f) return Refuse(23);
+  if (!NotNegative(s_.d14, "定子槽形尺寸d14", kP3, "Txtd14")) return false;
   if (pear) Step(s_.W13, [&] { return 2.0 * static_cast<double>(s_.R13); });
   return true;
 }
@@ -223,25 +284,34 @@ bool Intake::RotorSlot() {
   switch (in_.rotorSlot()) {
     case RotorSlotShape::Pear:
       ReadSingleOr0("TxtW20lx", s_.W20);
+      if (!RotorOpening("TxtW20lx")) return false;
       if (!ReadSingle("Txtr21lx", s_.R21) || s_.R21 <= 0.0f) return Refuse(24);
       if (!ReadSingle("Txtr23lx", s_.R23) || s_.R23 <= 0.0f) return Refuse(25);
       if (!ReadSingle("Txtd20lx", s_.d20) || s_.d20 == 0.0f) return Refuse(26);
+      if (!NotNegative(s_.d20, "转子槽形尺寸d20", kP3, "Txtd20lx")) return false;
       if (!ReadSingle("Txtd24lx", s_.d24) || s_.d24 == 0.0f) return Refuse(27);
+      if (!NotNegative(s_.d24, "转子槽形尺寸d24", kP3, "Txtd24lx")) return false;
       Step(s_.W21, [&] { return 2.0 * static_cast<double>(s_.R21); });
       Step(s_.W23, [&] { return 2.0 * static_cast<double>(s_.R23); });
       s_.d21 = s_.R21;
       break;
     case RotorSlotShape::FlatBottom:
       ReadSingleOr0("TxtW20pd", s_.W20);
+      if (!RotorOpening("TxtW20pd")) return false;
       if (!ReadSingle("TxtW21pd", s_.W21) || s_.W21 <= 0.0f) return Refuse(28);
       if (!ReadSingle("TxtW23pd", s_.W23) || s_.W23 <= 0.0f) return Refuse(29);
       if (!ReadSingle("Txtd20pd", s_.d20) || s_.d20 == 0.0f) return Refuse(30);
+      if (!NotNegative(s_.d20, "转子槽形尺寸d20", kP3, "Txtd20pd")) return false;
       if (!ReadSingle("Txtd21pd", s_.d21) || s_.d21 == 0.0f) return Refuse(31);
+      if (!NotNegative(s_.d21, "转子槽形尺寸d21", kP3, "Txtd21pd")) return false;
       if (!ReadSingle("Txtd24pd", s_.d24) || s_.d24 == 0.0f) return Refuse(32);
+      if (!NotNegative(s_.d24, "转子槽形尺寸d24", kP3, "Txtd24pd")) return false;
       break;
     case RotorSlotShape::Round:
       ReadSingleOr0("TxtW20yx", s_.W20);
+      if (!RotorOpening("TxtW20yx")) return false;
       if (!ReadSingle("Txtd20yx", s_.d20) || s_.d20 == 0.0f) return Refuse(33);
+      if (!NotNegative(s_.d20, "转子槽形尺寸d20", kP3, "Txtd20yx")) return false;
       if (!ReadSingle("Txtr21yx", s_.R21) || s_.R21 <= 0.0f) return Refuse(34);
       Step(s_.W21, [&] { return 2.0 * static_cast<double>(s_.R21); });
       break;
@@ -249,12 +319,52 @@ bool Intake::RotorSlot() {
   return true;
 }
 
+bool Intake::StatorTeethAndYoke() {
+  const bool pear = in_.statorSlot() == StatorSlotShape::Pear;
+  ToothEnds ends;
+  try {
+    ends = StatorToothEnds(s_);
+  } catch (const ArithmeticFailure&) {
+    return true;  // no width to judge (the checks guarantee the slot count)
+  }
+  return ToothLeft(ends, "定子", "TxtW11", "W11", pear ? "TxtR13" : "TxtW13",
+                   pear ? "R13" : "W13") &&
+         YokeLeft(s_.Hc1, "定子", "Txtd14", "d14", "定子直径太小");
+}
+
+bool Intake::RotorTeethAndYoke() {
+  const RotorSlotShape shape = in_.rotorSlot();
+  ToothEnds ends;
+  try {
+    ends = RotorToothEnds(s_, shape);
+  } catch (const ArithmeticFailure&) {
+    return true;
+  }
+  switch (shape) {
+    case RotorSlotShape::Pear:
+      return ToothLeft(ends, "转子", "Txtr21lx", "r21", "Txtr23lx", "r23") &&
+             YokeLeft(s_.Hc2, "转子", "Txtd24lx", "d24", "转子内径太大");
+    case RotorSlotShape::FlatBottom:
+      return ToothLeft(ends, "转子", "TxtW21pd", "w21", "TxtW23pd", "w23") &&
+             YokeLeft(s_.Hc2, "转子", "Txtd24pd", "d24", "转子内径太大");
+    case RotorSlotShape::Round:
+      break;
+  }
+  return ToothLeft(ends, "转子", "Txtr21yx", "r21", "Txtr21yx", "r21") &&
+         YokeLeft(s_.Hc2, "转子", "Txtr21yx", "r21", "转子内径太大");
+}
+
 // Step 18: end ring and skew; only zero is refused.
 bool Intake::EndRingAndSkew() {
   if (!ReadSingle("TxtDri", s_.Dri) || s_.Dri == 0.0f) return Refuse(35);
+  if (!NotNegative(s_.Dri, "端环内径Dri", kP2, "TxtDri")) return false;
   if (!ReadSingle("TxtDre", s_.Dre) || s_.Dre == 0.0f) return Refuse(36);
+  if (!NotNegative(s_.Dre, "端环外径Dre", kP2, "TxtDre")) return false;
+  if (s_.Dri >= s_.Dre) return RefuseImpossible("端环内径Dri应小于端环外径Dre", kP2, "TxtDri");
   if (!ReadSingle("Txtlr", s_.lr) || s_.lr == 0.0f) return Refuse(37);
+  if (!NotNegative(s_.lr, "端环厚度lr", kP2, "Txtlr")) return false;
   if (!ReadSingle("Txthr", s_.hr) || s_.hr == 0.0f) return Refuse(38);
+  if (!NotNegative(s_.hr, "端环宽度hr", kP2, "Txthr")) return false;
   if (!ReadSingle("TxtSK", s_.SK) || s_.SK == 0.0f) return Refuse(39);
   return true;
 }
@@ -279,8 +389,10 @@ bool Intake::Run() {
   const double gapAddition = DeriveCoreSteelAndPitches(ctx_);
   if (!StatorSlot()) return false;
   DeriveStatorToothAndYoke(ctx_);
+  if (!StatorTeethAndYoke()) return false;
   if (!RotorSlot()) return false;
   DeriveRotorToothAndYoke(ctx_);
+  if (!RotorTeethAndYoke()) return false;
   if (!EndRingAndSkew()) return false;
   DeriveCageSlotsAndGap(ctx_, gapAddition);
   InputBlockSlots(ctx_);
