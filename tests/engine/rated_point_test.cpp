@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "engine/performance/circuit_model.h"
+#include "engine/performance/maximum_points.h"
+#include "engine/performance/no_load.h"
 #include "reference_motor_fixture.h"
 
 namespace veltrano {
@@ -293,8 +295,8 @@ TEST_F(RatedPointTest, NeedsAMaximumRunOnItsPage) {
 // just above is refused with the basis' message under the program's title. The limits are set
 // to round values below what the motor reaches (yu-4p-180w-eu: about 98 W out, 530 W in,
 // 2.6 A), so the accepted targets are found. The speed limit for 4 poles at 50 Hz is
-// Int(119.9*50/4) = 1498, which gives the slip 2/1500, and 1499 is refused (the worked-values
-// page).
+// Int(119.9*50/4) = 1498 (the worked-values page): 1400 gives the slip 100/1500, 1499 is
+// refused.
 TEST_F(RatedPointTest, TargetAboveTheRecordedLimitIsRefused) {
   struct Case {
     const char* basis;
@@ -308,7 +310,7 @@ TEST_F(RatedPointTest, TargetAboveTheRecordedLimitIsRefused) {
       {kInputPower, "450.26", "输入的 输入功率值 太大了，额定点无法计算!"},
       {kInputCurrent, "2.25", nullptr},
       {kInputCurrent, "2.2501", "输入的 输入电流值 太大了，额定点无法计算!"},
-      {kSpeed, "1498", nullptr},
+      {kSpeed, "1400", nullptr},  // the limit 1498 itself: PointWithoutOutputIsNoRatedPoint
       {kSpeed, "1498.01", "输入的 转速值 太大了，额定点无法计算!"},
       {kSpeed, "1499", "输入的 转速值 太大了，额定点无法计算!"},
       {kSpeed, "1e300", "输入的 转速值 太大了，额定点无法计算!"},
@@ -336,9 +338,57 @@ TEST_F(RatedPointTest, TargetAboveTheRecordedLimitIsRefused) {
       EXPECT_TRUE(host.messages.empty()) << host.messages[0].text;
       EXPECT_NE(ctx.mainPanel.Lines(), panel);
       if (std::string(c.basis) == kSpeed) {
-        EXPECT_EQ(s.Slip, static_cast<Single>(2.0 / 1500));
+        EXPECT_EQ(s.Slip, static_cast<Single>(100.0 / 1500));
       }
     }
+  }
+}
+
+// A point that meets the target but delivers no output is no rated point: the search ends with
+// the message that the value cannot be reached, and the panel and the block keep what they had.
+// The capacitor-start motor typed in insulation class F, on the unattended road (main winding
+// designed, maximum and no-load points), draws more than its 13 A rating already at the first
+// slips, where it gives no output (the sheet used to show P2 = -61.094 W as the rated point);
+// a speed at the limit 1498 r/min (slip 2/1500) passes the reachability test but leaves
+// nothing over the mechanical losses.
+TEST_F(RatedPointTest, PointWithoutOutputIsNoRatedPoint) {
+  struct Case {
+    const char* design;
+    bool classF;
+    const char* basis;
+    const char* target;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"yc-4p-750w-na", true, kInputCurrent, "13",
+       "输入的 输入电流值 在输出功率为正时无法达到，额定点无法计算!"},
+      {"yu-4p-180w-eu", false, kSpeed, "1498",
+       "输入的 转速值 在输出功率为正时无法达到，额定点无法计算!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.design);
+    Load(c.design);
+    const DesignFile file = ReadDesignFile(test::ReferenceDesignPath(c.design));
+    In().Select(c.classF ? InsulationClass::F : InsulationClass::B);
+    DiscardWindingInput(ctx);
+    WizardNext(ctx);  // the intake creates the winding window again, on page 0
+    ASSERT_TRUE(ApplyWindingInput(file, W()).empty());
+    test::RoadMainWinding(ctx, file);
+    CalcMainMaximumPoints(ctx);
+    CalcMainNoLoadPoint(ctx);
+    ASSERT_TRUE(host.messages.empty()) << host.messages[0].text;
+    W().Select(c.basis);
+    W().SetText("Txt2n", c.target);
+    const std::vector<std::string> panel = ctx.mainPanel.Lines();
+    const std::string danxing = Danxing();
+
+    CalcMainRatedPoint(ctx);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, c.message);
+    EXPECT_EQ(host.messages[0].title, "");  // the program's title
+    EXPECT_LE(ctx.state.P2, 0.0f);
+    EXPECT_EQ(ctx.mainPanel.Lines(), panel);
+    EXPECT_EQ(Danxing(), danxing);
   }
 }
 

@@ -132,6 +132,20 @@ void UpdateEmfRatio(DesignContext& ctx, const OperatingPoint& point) {
   if (point.TwoWindings()) CheckAuxWinding(ctx);
 }
 
+// The point found is reported when it delivers output; a point meeting the target with no
+// positive output (a current or input power already passed at the smallest slips, a speed
+// above what the mechanical losses allow) is no rated point, and the target is said to be
+// out of reach instead.
+void ReportIfDelivering(DesignContext& ctx, const OperatingPoint& point, int basis) {
+  if (point.P2(ctx.state) > 0.0f) {
+    point.Report(ctx);
+    return;
+  }
+  ctx.host.Message(std::string("输入的 ") + kBasisNames[static_cast<std::size_t>(basis)] +
+                       "值 在输出功率为正时无法达到，额定点无法计算!",
+                   "", MsgIcon::Exclamation, MsgButtons::Ok);
+}
+
 // Rated point on one model. Prerequisite: a maximum run on the page. The target is asked for
 // (or read on page 0), refused above the limit of the last maximum run, and found:
 // - speed (r/min): slip = (ns - target) / ns with ns = 120 f / p rounded half to even;
@@ -182,7 +196,7 @@ void CalcRatedPoint(DesignContext& ctx, const RatedSearch& search) {
       UpdateEmfRatio(ctx, point);
       if (!point.SearchStep(ctx)) return;
     }
-    point.Report(ctx);
+    ReportIfDelivering(ctx, point, index);
     return;
   }
 
@@ -196,7 +210,7 @@ void CalcRatedPoint(DesignContext& ctx, const RatedSearch& search) {
     }
     if (!RunStage(ctx, point, stage, basis, target)) return;
   }
-  point.Report(ctx);
+  ReportIfDelivering(ctx, point, index);
 }
 
 }  // namespace
