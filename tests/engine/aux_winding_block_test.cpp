@@ -84,7 +84,10 @@ TEST_F(AuxBlockTest, GoldenSheetOfTheTwoValueCapacitorMotor) {
       "    运转电容C= 16 uf",
       "",
   };
+  // The sheet's block has its title, and its coil list follows the wire line directly: only
+  // the panel leaves a line between them.
   std::vector<std::string> sheet = winding;
+  sheet.erase(sheet.begin() + 2);
   sheet.insert(sheet.begin() + 1, "付绕组数据");
   for (const char* line : {
            "成本核算",
@@ -135,10 +138,10 @@ TEST_F(AuxBlockTest, CapacitorLineByMotorType) {
     EXPECT_EQ(std::vector<std::string>(panel.begin() + 8, panel.end()), c.after);
 
     std::vector<std::string> file = FuLines();
-    ASSERT_GE(file.size(), 10 + c.after.size());
+    ASSERT_GE(file.size(), 9 + c.after.size());
     std::vector<std::string> expected = c.after;
     expected.push_back("成本核算");
-    EXPECT_EQ(std::vector<std::string>(file.begin() + 9, file.begin() + 9 + expected.size()),
+    EXPECT_EQ(std::vector<std::string>(file.begin() + 8, file.begin() + 8 + expected.size()),
               expected);
   }
 }

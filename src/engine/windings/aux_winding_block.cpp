@@ -30,12 +30,14 @@ Double AtSignificantDigits(Double x, int digits) {
 Double AsPrinted(Single mass) { return AtSignificantDigits(mass, 7); }
 
 // The auxiliary winding as both the panel and the sheet show it: wire, coil list, slot room,
-// turns ratio and turns, copper mass and resistance at 20 degC, and the branch capacitor.
-void PrintWinding(const DesignState& s, MotorType type, const PrintSink& out, bool titled) {
+// turns ratio and turns, copper mass and resistance at 20 degC, and the branch capacitor. The
+// sheet's block has a title and lists the coils right under the wire; the panel leaves a line
+// between them.
+void PrintWinding(const DesignState& s, MotorType type, const PrintSink& out, bool sheet) {
   Line([&] { out({}); });
-  if (titled) Line([&] { out({"付绕组数据"}); });
+  if (sheet) Line([&] { out({"付绕组数据"}); });
   Line([&] { out({"    付绕组直径da=", Semi, s.Da, Semi, "mm"}); });
-  Line([&] { out({}); });
+  if (!sheet) Line([&] { out({}); });
   Line([&] { out({s.DistA + "    "}); });
   Line([&] { out({s.RoomA + "    "}); });
   Line([&] { out({}); });
