@@ -23,6 +23,21 @@ QColor ColourOf(std::uint32_t c, const QWidget* w) {
   return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF);
 }
 
+bool IsEnter(const QKeyEvent* key) {
+  return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+// The control after `from` in its window's focus order that can take the focus now (shown,
+// enabled, reached by Tab); null when there is none.
+QWidget* NextInFocusOrder(QWidget* from) {
+  for (QWidget* w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
+    if (w->window() == from->window() && w->isVisible() && w->isEnabled() &&
+        (w->focusPolicy() & Qt::TabFocus))
+      return w;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 FormBinding::FormBinding(Form& form, QObject* parent) : QObject(parent), form_(form) {
@@ -61,6 +76,7 @@ void FormBinding::Bind(QWidget* widget, QLabel* captionLabel, QLabel* unitLabel)
     connect(check, &QCheckBox::clicked, this, [this, name](bool on) { form_.SetChecked(name, on); });
   } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
     connect(button, &QPushButton::clicked, this, [this, name] { form_.Click(name); });
+    button->installEventFilter(this);  // Enter presses it
   }
   Show(name, bound_[name]);
 }
@@ -124,23 +140,35 @@ bool FormBinding::eventFilter(QObject* watched, QEvent* event) {
     if (focusRule_) focusRule_(name);
     return false;
   }
-  if (event->type() != QEvent::KeyPress || !keyRule_) return false;
+  if (event->type() != QEvent::KeyPress) return false;
   auto* key = static_cast<QKeyEvent*>(event);
+  // Enter on a focused button presses it, as Space does.
+  if (auto* button = qobject_cast<QPushButton*>(w)) {
+    if (!IsEnter(key) || key->modifiers() & ~Qt::KeypadModifier) return false;
+    button->click();
+    return true;
+  }
+  if (!keyRule_) return false;
   // Shortcuts (copy, paste, undo, select all) and keys without a character (arrows, Delete,
   // Home) are not typed characters: they pass unfiltered.
   if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
   char32_t ch = 0;
-  if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) ch = 13;
+  if (IsEnter(key)) ch = 13;
   else if (key->key() == Qt::Key_Backspace) ch = 8;
   else if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
   else if (!key->text().isEmpty()) ch = key->text().toUcs4().value(0);
   else return false;
 
   KeyDecision d = keyRule_(name, ch);
-  if (d.turnToPage >= 0 && pageTurner_) pageTurner_(d.turnToPage);
-  // Turning the page hides the box, and Qt then moves the focus on by itself: that move is
-  // the Tab.
-  if (d.sendTab && w->hasFocus()) {
+  if (d.turnToPage >= 0 && pageTurner_) {
+    pageTurner_(d.turnToPage);
+    // Turning the page hides the box, and the page's own last focus (where the designer left
+    // it on an earlier pass) takes the focus. The Tab moves on from the box itself: to the
+    // control after it in the focus order, on the new page.
+    if (d.sendTab) {
+      if (QWidget* next = NextInFocusOrder(w)) next->setFocus(Qt::TabFocusReason);
+    }
+  } else if (d.sendTab && w->hasFocus()) {
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &tab);
   }

@@ -89,6 +89,56 @@ TEST_F(FrmInDataTest, EnterOnThePowerFactorTurnsToPageTwo) {
   EXPECT_TRUE(Find<QLineEdit>("TxtD1")->hasFocus());
 }
 
+// On every pass through the wizard, Enter at the last box of a page leads to the first box of
+// the next page, wherever the designer left the focus on that page before: the tab widget's
+// own memory of a page's last box does not decide.
+TEST_F(FrmInDataTest, EnterTurnsToTheNextPagesFirstBoxOnEveryPass) {
+  QLineEdit* cos = Find<QLineEdit>("TxtCosn");
+  QLineEdit* al = Find<QLineEdit>("TxtAl");
+  // First pass: page 1 to page 2, then page 2 to 3 (the aluminium resistivity box proposes
+  // 4.34 when it takes the focus).
+  cos->setFocus();
+  QTest::keyClick(cos, Qt::Key_Return);
+  ASSERT_TRUE(Find<QLineEdit>("TxtD1")->hasFocus());
+  TypeInto("TxtAl", "");
+  QTest::keyClick(al, Qt::Key_Return);
+  ASSERT_EQ(wizard->Tabs()->currentIndex(), DesignInput::kPageSlots);
+  ASSERT_TRUE(Find<QLineEdit>("TxtW10")->hasFocus());
+  TypeInto("Txtd14", "");  // the designer leaves page 3 from another box
+
+  // Second pass: back to page 1 with Alt+1, Enter in the power factor.
+  QTest::keyClick(wizard.get(), Qt::Key_1, Qt::AltModifier);
+  ASSERT_EQ(wizard->Tabs()->currentIndex(), DesignInput::kPageRated);
+  cos->setFocus();
+  QTest::keyClick(cos, Qt::Key_Return);
+  EXPECT_EQ(wizard->Tabs()->currentIndex(), DesignInput::kPageMain);
+  EXPECT_TRUE(Find<QLineEdit>("TxtD1")->hasFocus()) << "not the resistivity box left last time";
+  QTest::keyClicks(QApplication::focusWidget(), "12");
+  EXPECT_EQ(ctx.input->Text("TxtD1"), "12");
+  EXPECT_EQ(ctx.input->Text("TxtAl"), "4.34");
+
+  al->setFocus();
+  QTest::keyClick(al, Qt::Key_Return);
+  EXPECT_EQ(wizard->Tabs()->currentIndex(), DesignInput::kPageSlots);
+  EXPECT_TRUE(Find<QLineEdit>("TxtW10")->hasFocus());
+}
+
+// The Enter keys lead through the last usable rotor box to "下一步(&N)", and Enter on that
+// focused button presses it: the intake hands a complete motor over to the winding window.
+TEST_F(FrmInDataTest, EnterOnTheFocusedNextButtonPressesIt) {
+  DesignFile file = ReadDesignFile(VELTRANO_DESIGNS_DIR "/yy-4p-250w-cn.design");
+  ASSERT_TRUE(ApplyDesignInput(file, *ctx.input).empty());
+  ASSERT_EQ(ctx.input->rotorSlot(), RotorSlotShape::Pear);
+  TypeInto("Txtd24lx", "");
+  QTest::keyClick(Find<QLineEdit>("Txtd24lx"), Qt::Key_Return);
+  QPushButton* next = Find<QPushButton>("Cmdok");
+  ASSERT_TRUE(next->hasFocus());
+  QTest::keyClick(next, Qt::Key_Return);
+  EXPECT_TRUE(host.messages.empty()) << host.messages[0].text;
+  EXPECT_NE(ctx.winding, nullptr);
+  EXPECT_EQ(host.events, (std::vector<std::string>{"hide FrmInData", "show FrmYou"}));
+}
+
 TEST_F(FrmInDataTest, MarketPresetsAndRatingLabels) {
   Find<QRadioButton>("OptRi")->click();
   EXPECT_EQ(Find<QLineEdit>("TxtU")->text(), "100");
