@@ -25,6 +25,7 @@ int main(int argc, char* argv[]) {
   // The program ends only through the frame's shutdown, not when some window happens to be the
   // last one closed.
   QApplication::setQuitOnLastWindowClosed(false);
+  InstallQtChineseTranslations();
 
   QtHost host;
   // The block files live in the working folder, never in the folder the program started from.

@@ -1,5 +1,10 @@
 #include "app/startup.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
 #include "model/host.h"
 #include "platform/working_folder.h"
 
@@ -16,6 +21,17 @@ Startup PrepareStartup() {
     case SingleInstance::Start::Failed: s.error = true; break;
   }
   return s;
+}
+
+QTranslator* InstallQtChineseTranslations() {
+  auto* translator = new QTranslator(QCoreApplication::instance());
+  if (!translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
+                        QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+      !QCoreApplication::installTranslator(translator)) {
+    delete translator;
+    return nullptr;
+  }
+  return translator;
 }
 
 void ReportStartupError(const Startup& startup, Host& host) {

@@ -1,9 +1,12 @@
-// The start-up before the main frame: the working folder and the one-copy-per-user rule.
+// The start-up before the main frame: the working folder, the one-copy-per-user rule and Qt's
+// own texts in Chinese.
 #pragma once
 #include <QString>
 #include <memory>
 
 #include "platform/single_instance.h"
+
+class QTranslator;
 
 namespace veltrano {
 
@@ -24,5 +27,11 @@ Startup PrepareStartup();
 
 // Shows the start-up warning when something went wrong.
 void ReportStartupError(const Startup& startup, Host& host);
+
+// Qt's own texts in Chinese, as every other text of the program: the standard buttons of the
+// message boxes (确定, 取消, 是, 否) and the file and print dialogs. Installs Qt's translation
+// for zh_CN from Qt's translations folder (the Debian package qt6-translations-l10n) on the
+// application (which owns it); null when it is not installed, and Qt's texts stay English.
+QTranslator* InstallQtChineseTranslations();
 
 }  // namespace veltrano

@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
+#include <QTranslator>
 
 #include "fake_host.h"
 #include "temp_dir.h"
@@ -70,6 +74,24 @@ TEST_F(StartupTest, FolderThatCannotBeMadeWarnsAndGoesOn) {
   EXPECT_EQ(host.messages[0].text, "您的电脑操作系统有错误,程序运行时可能出错。");
   EXPECT_EQ(host.messages[0].title, "Veltrano");
   EXPECT_EQ(host.messages[0].buttons, MsgButtons::Ok);
+}
+
+// The program's message boxes and dialogs are all Chinese, their standard buttons too (Qt's
+// translations come with the Debian package qt6-translations-l10n, which the install script
+// installs).
+TEST(QtTexts, StandardButtonsReadChinese) {
+  QTranslator* translator = InstallQtChineseTranslations();
+  ASSERT_NE(translator, nullptr) << "Qt's Chinese translation (qt6-translations-l10n) is missing";
+  QMessageBox box;
+  box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Yes |
+                         QMessageBox::No);
+  auto text = [&](QMessageBox::StandardButton b) { return box.button(b)->text().remove('&'); };
+  EXPECT_EQ(text(QMessageBox::Ok), QStringLiteral("确定"));
+  EXPECT_EQ(text(QMessageBox::Cancel), QStringLiteral("取消"));
+  EXPECT_TRUE(text(QMessageBox::Yes).startsWith(QStringLiteral("是"))) << text(QMessageBox::Yes).toStdString();
+  EXPECT_TRUE(text(QMessageBox::No).startsWith(QStringLiteral("否"))) << text(QMessageBox::No).toStdString();
+  QCoreApplication::removeTranslator(translator);
+  delete translator;
 }
 
 }  // namespace
