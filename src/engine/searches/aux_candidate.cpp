@@ -15,7 +15,7 @@ void FormAuxCandidate(DesignState& s, Single a, Single da) {
   s.Lava = s.Lav;
   Fits(s.Na, CInt(double(s.Nm) * s.a));
   Fits(s.Aa, kQuarterPi * s.Da * s.Da);
-  Fits(s.Ra1, double(s.Rho) * 2.0 * s.p * s.Na * s.Lava / 10000.0 / s.Aa);
+  Fits(s.Ra1, fast::Div(double(s.Rho) * 2.0 * s.p * s.Na * s.Lava / 10000.0, s.Aa));
   Fits(s.Gacu, 9.2 * s.Lava * s.Na * s.p * 2.0 * s.Aa * 1e-5);
   Fits(s.Gcu, s.Gacu + s.Gmcu);
 }
@@ -50,13 +50,12 @@ void FormAuxDistribution(DesignState& s, SingleArray& fractions, const AuxLayout
   for (int k = 0; k < count; ++k) {
     const int idx = PositionIndex(PositionY(s.Ymax, k));
     const double weight = layout.equalTurns ? 1.0 : CoilValue(s.KpCoil, idx);
-    Fits(CoilAt(fractions, idx), weight / s.SumKp);
+    Fits(CoilAt(fractions, idx), fast::Div(weight, s.SumKp));
   }
 }
 
 bool CoilCountFactor(Integer auxCoils, Integer mainCoils, double& factor) {
-  if (mainCoils == 0) return false;
-  return Fits(factor, std::pow(double(auxCoils) / mainCoils, 1.0 / 3.0));
+  return Fits(factor, std::pow(fast::Div(auxCoils, mainCoils), 1.0 / 3.0));
 }
 
 bool AuxCoilTurns(double fraction, Integer nm, Single a, double k, double c, Single& turns) {
