@@ -51,12 +51,6 @@ bool SetCoilAngle(DesignState& s, Single y) {
   return Step(s.BCurve, [&] { return Div(s.p * Pi, s.S1) * y; });
 }
 
-// Rated-power estimate from the machine's size, W: Di1^2 (L1+L2)/2 f/p c (f/50)^e.
-double SizeEstimate(const DesignState& s, double c, double e) {
-  return double(s.Di1) * s.Di1 * (double(s.L1) + s.L2) / 2.0 * Div(s.f, s.p) * c *
-         Pow(s.f / 50.0, e);
-}
-
 // Mean half-turn length, cm: the stack plus the end turns of the mean span on the diameter Dav.
 double HalfTurnLength(const DesignState& s) {
   return s.L1 + Div(Pi * s.Dav * s.Span * 1.4, s.S1);
@@ -77,6 +71,15 @@ void Refuse(DesignContext& ctx, WindingInput& w, const std::string& text,
 
 constexpr const char* kCoilTurnsMessage = "主绕组匝数未正确输入，请重新输入";
 
+}  // namespace
+
+double MachineSizeEstimate(const DesignState& s, double c, double e) {
+  return double(s.Di1) * s.Di1 * (double(s.L1) + s.L2) / 2.0 * Div(s.f, s.p) * c *
+         Pow(s.f / 50.0, e);
+}
+
+namespace {
+
 // Size factor of the tooth flux density from the size estimate of the rated power, W.
 double SizeFactor(Single pest) {
   if (pest < 50) return 0.7;
@@ -88,10 +91,10 @@ double SizeFactor(Single pest) {
   return 1.15;
 }
 
-// The tooth flux density of the unattended design, Gs, before rounding: the size factor on
-// 16000 Gs, raised for a better insulation class and for submersible cooling, and for a motor
-// rated well above what its size suggests.
-double UnattendedToothFluxDensity(const DesignInput& in, const DesignState& s, double k) {
+}  // namespace
+
+double UnattendedToothFluxDensity(const DesignInput& in, const DesignState& s) {
+  const double k = SizeFactor(s.Pest);
   static constexpr double kInsulation[] = {0.9, 1.0, 1.1, 1.2};  // E, B, F, H
   static constexpr double kCooling[] = {1.2, 0.9, 1.0, 0.8};     // submersible, self, fan, hot
   const int ins = in.SelectedIndex(kGroupInsulationClass);
@@ -103,7 +106,10 @@ double UnattendedToothFluxDensity(const DesignInput& in, const DesignState& s, d
   return k * 16000.0 * ki * kc * kr;
 }
 
-}  // namespace
+bool MainWindingResistance(const DesignState& s, Single& rm1) {
+  return Fits(rm1, fast::Div(double(s.Rho) * 2.0 * s.p * s.Nm * s.Lav * 1e-4,
+                             kQuarterPi * s.Dm * s.Dm));
+}
 
 // Main winding design. From the supply (U V, f Hz), the lamination (S1, Wt1, Di1, L1, L2 cm),
 // the conductor room of a slot (Aslot mm2) and the winding window's coil count, permitted slot
@@ -190,14 +196,14 @@ void DesignMainWinding(DesignContext& ctx) {
   s.CoilCount = 0.0f;
 
   Step(s.Lav, [&] { return HalfTurnLength(s); });
-  Step(s.Pest, [&] { return SizeEstimate(s, 0.125, 2.0); });
+  Step(s.Pest, [&] { return MachineSizeEstimate(s, 0.125, 2.0); });
   const double k = SizeFactor(s.Pest);
 
   // Stator-tooth flux density, Gs.
   double b = 0.0;
   if (w.CurrentPage() == WindingInput::kPageAuto) {
     try {
-      b = CInt(UnattendedToothFluxDensity(in, s, k));
+      b = CInt(UnattendedToothFluxDensity(in, s));
     } catch (const ArithmeticFailure&) {
       b = 0.0;
     }
@@ -224,7 +230,7 @@ void DesignMainWinding(DesignContext& ctx) {
   Step(s.PhiSet, [&] {
     return Div(0.95 * (double(s.L1) + s.L2) / 2.0 * s.S1 * s.Wt1 * s.Bt1Set * (2.0 / Pi), s.p);
   });
-  Step(s.Pest, [&] { return SizeEstimate(s, 0.1, 1.55); });
+  Step(s.Pest, [&] { return MachineSizeEstimate(s, 0.1, 1.55); });
   // EMF ratio: the resistive drop of the estimated current, 1 - Rho Lav / (6.6 Am U).
   Step(s.Ke0, [&] {
     const double u = s.U;
@@ -384,18 +390,16 @@ void CheckMainWinding(DesignContext& ctx) {
       Step(s.Pest, [&] { return Int(Div(in.Number("TxtP2"), in.Number("TxtEff")) * 100.0); });
       break;
     case RatedPointBasis::Speed:
-      Step(s.Pest, [&] { return SizeEstimate(s, 0.125, 2.0); });
+      Step(s.Pest, [&] { return MachineSizeEstimate(s, 0.125, 2.0); });
       break;
     case RatedPointBasis::InputCurrent:
       Step(s.Pest, [&] { return w.Number("Txt2n") * s.U * s.CosPhi; });
       break;
   }
-  if (s.Pest <= 20) Step(s.Pest, [&] { return SizeEstimate(s, 0.125, 2.0); });
+  if (s.Pest <= 20) Step(s.Pest, [&] { return MachineSizeEstimate(s, 0.125, 2.0); });
 
   // Resistance of the 2p coil groups in series, ohm (Rho in 1e-6 ohm cm, Lav cm, Dm mm).
-  Step(s.Rm1, [&] {
-    return Div(double(s.Rho) * 2.0 * s.p * s.Nm * s.Lav * 1e-4, kQuarterPi * s.Dm * s.Dm);
-  });
+  MainWindingResistance(s, s.Rm1);
   Step(s.Ke, [&] { return 1.0 - Div(double(s.Pest) * s.Rm1, double(s.U) * s.U); });
 
   CalcMagneticCircuit(ctx);

@@ -23,6 +23,25 @@ void DesignMainWinding(DesignContext& ctx);
 // the automatic designs and the end of DesignMainWinding.
 void CheckMainWinding(DesignContext& ctx);
 
+// --- pieces that the optimisation shares ---
+
+// Rated-power estimate from the machine's size, W: Di1^2 (L1+L2)/2 f/p c (f/50)^e; the main
+// design takes c = 0.125, e = 2 for its flux density and c = 0.1, e = 1.55 for its EMF ratio.
+// Throws ArithmeticFailure when it cannot be formed (no poles).
+double MachineSizeEstimate(const DesignState& s, double c, double e);
+
+// The stator-tooth flux density of the unattended design, Gs, before rounding: a factor of the
+// size estimate `Pest` (c = 0.125, e = 2; 0.7 below 50 W up to 1.15 from 1000 W) on 16000 Gs,
+// times the insulation class (E 0.9, B 1, F 1.1, H 1.2), the cooling (submersible 1.2,
+// self-cooled 0.9, fan-cooled 1, high-temperature duty 0.8) and the rating (1 when the wizard's
+// rated output is below `Pest`, 1.1 above 1.5 times it, else 1.05). Throws ArithmeticFailure
+// when it cannot be formed.
+double UnattendedToothFluxDensity(const DesignInput& in, const DesignState& s);
+
+// Resistance of the 2p main coil groups in series at working temperature, ohm (Rho in 1e-6 ohm
+// cm, Lav cm, Dm mm): Rho 2 p Nm Lav 1e-4 / (pi/4 Dm^2). False (rm1 kept) without a value.
+bool MainWindingResistance(const DesignState& s, Single& rm1);
+
 // Change behaviour of the wire-diameter and slot-fill boxes and of the winding-type options.
 void ShowSlotFillHint(DesignContext& ctx);
 
