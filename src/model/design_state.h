@@ -248,6 +248,7 @@ using IntegerArray11 = std::array<Integer, 11>;
   X(Integer, Na)           /* turns per pole; 0: none */                                        \
   X(Integer, AuxCoilsPerPole) /* auxiliary coils per pole */                                    \
   X(SingleArray, NaCoil)   /* turns, auxiliary coil turns by coil index */                      \
+  X(SingleArray, FracCoilA) /* auxiliary turn fraction by coil index (optimisation result) */   \
   X(Single, Da)            /* mm, auxiliary bare wire diameter in use */                        \
   X(Single, Wa)            /* turns, auxiliary effective turns per pole */                      \
   X(Single, a)             /* effective turns ratio auxiliary to main */                        \

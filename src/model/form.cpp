@@ -155,6 +155,10 @@ void Form::SetProgress(int value) {
   progress_ = value;
   Notify(kProgressUpdate);
 }
+void Form::SetProgressMax(int value) {
+  progressMax_ = value;
+  Notify(kProgressUpdate);
+}
 void Form::SetBusyPointer(bool on) {
   busyPointer_ = on;
   Notify("");

@@ -116,6 +116,9 @@ class Form {
   // redraws its progress bar and nothing else.
   int Progress() const { return progress_; }
   void SetProgress(int value);
+  // The value of a full bar (announced like the value).
+  int ProgressMax() const { return progressMax_; }
+  void SetProgressMax(int value);
 
   // The hourglass pointer over the window while a run that disabled it lasts.
   bool BusyPointer() const { return busyPointer_; }
@@ -136,6 +139,7 @@ class Form {
   Hook pageHook_;
   int page_ = 0;
   int progress_ = 0;
+  int progressMax_ = 100;
   bool busyPointer_ = false;
 };
 
