@@ -17,6 +17,7 @@
 #include <QUrl>
 #include <limits>
 
+#include "engine/run/report_join.h"
 #include "model/context.h"
 #include "model/sheet_files.h"
 #include "platform/report_file.h"
@@ -284,15 +285,8 @@ void ReportDocument::Print() {
 
 void ReportDocument::Join(ReportJoin join) {
   // Reading closes every open file first, so a block still open for appending is ended.
-  std::vector<const char*> files = {kDataFile, kZhuFile, kFuFile};
-  if (join == ReportJoin::Sheet) {
-    // The wizard exists whenever the winding window does; without it its default type (YY)
-    // stands.
-    const MotorType type = ctx_.input ? ctx_.input->motorType() : MotorType::YY;
-    if (IsStartType(type)) files.push_back(kDanxingFile);
-  }
   QString sheet;
-  for (const char* name : files) sheet += Utf8(ctx_.sheet.ReadWhole(name));
+  for (const char* name : JoinedBlockFiles(ctx_, join)) sheet += Utf8(ctx_.sheet.ReadWhole(name));
 
   RichText content;
   content.AppendText(PaneLines(sheet));

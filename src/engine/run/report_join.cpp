@@ -11,4 +11,11 @@ void JoinSheetIntoReport(DesignContext& ctx) {
   ctx.auxPanel.Clear();
 }
 
+std::vector<const char*> JoinedBlockFiles(const DesignContext& ctx, ReportJoin join) {
+  std::vector<const char*> files = {kDataFile, kZhuFile, kFuFile};
+  const MotorType type = ctx.input ? ctx.input->motorType() : MotorType::YY;
+  if (join == ReportJoin::Sheet && IsStartType(type)) files.push_back(kDanxingFile);
+  return files;
+}
+
 }  // namespace veltrano
