@@ -10,6 +10,7 @@
 #include "engine/record/record_writer.h"
 #include "engine/searches/aux_design.h"
 #include "engine/run/report_join.h"
+#include "engine/run/run_buttons.h"
 
 namespace veltrano {
 
@@ -39,12 +40,8 @@ void RunDrawTwoWindingPerformanceCurves(DesignContext&) {
 }
 void RunCalcStartingPerformance(DesignContext& ctx) { CalcStartingPerformance(ctx); }
 
-void RunQuickDesignButton(DesignContext&) {
-  // will run the quick automatic design chain of the button Command12
-}
-void RunOptimisationButton(DesignContext&) {
-  // will run the start or cancel click of the optimisation button CmdST
-}
+void RunQuickDesignButton(DesignContext& ctx) { QuickDesignClicked(ctx); }
+void RunOptimisationButton(DesignContext& ctx) { OptimisationClicked(ctx); }
 void RunStoreDesignButton(DesignContext& ctx) { StoreDesign(ctx); }
 void RunReportButton(DesignContext& ctx) { JoinSheetIntoReport(ctx); }
 void RunSavePanelPictureButton(DesignContext&) {

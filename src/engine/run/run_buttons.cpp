@@ -1,0 +1,142 @@
+#include "engine/run/run_buttons.h"
+
+#include "engine/forms/forms.h"
+#include "engine/forms/winding_actions.h"
+#include "engine/forms/winding_form.h"
+#include "engine/run/run_control.h"
+#include "engine/searches/optimisation.h"
+
+namespace veltrano {
+namespace {
+
+// The quick design's pre-checks, in their order. A check applies to the motor types of its
+// mask and refuses when its box's number is at most `atMost`.
+struct PreCheck {
+  unsigned types;
+  const char* box;
+  double atMost;
+  const char* message;
+  MsgIcon icon;
+};
+
+constexpr unsigned Bit(MotorType t) { return 1u << static_cast<int>(t); }
+constexpr unsigned kCapacitorRun = Bit(MotorType::YY) | Bit(MotorType::YL);
+constexpr unsigned kAll = kCapacitorRun | Bit(MotorType::YC) | Bit(MotorType::YU);
+constexpr MsgIcon kWarning = MsgIcon::Exclamation;
+
+constexpr PreCheck kPreChecks[] = {
+    {kCapacitorRun, "TxtC1", 0.0, "运转电容值错误或没有输入", kWarning},
+    {Bit(MotorType::YL), "TxtC2", 0.0, "起动电容值错误或没有输入", kWarning},
+    {kCapacitorRun, "TxtUc0", 0.0, "空载电容端电压不可小于或等于零，请重新输入", MsgIcon::None},
+    {Bit(MotorType::YC), "TxtC2", 0.0, "起动电容值错误或没有输入", kWarning},
+    {kAll, "TxtCaoman", 50.0, "请正确输入槽满率要求，应大于50%", MsgIcon::None},
+    {kAll, "TxtJm", 1.0, "最高电流密度要求！", MsgIcon::None},
+};
+
+// The coil counts are whole numbers: CInt of the box, refused at 0 or less (and when the box
+// cannot be held in an Integer).
+bool CoilCountRefused(const WindingInput& w, const char* box) {
+  const std::optional<Integer> n = w.IntegerValue(box);
+  return !n || *n <= 0;
+}
+
+// The pre-checks; false when one refused (its message shown, the stop standing, the window
+// restored).
+bool PassPreChecks(DesignContext& ctx, MotorType type) {
+  const WindingInput& w = EnsureWindingInput(ctx);
+  const char* message = nullptr;
+  MsgIcon icon = MsgIcon::None;
+  for (const PreCheck& c : kPreChecks) {
+    if ((c.types & Bit(type)) && w.Number(c.box) <= c.atMost) {
+      message = c.message;
+      icon = c.icon;
+      break;
+    }
+  }
+  if (!message && CoilCountRefused(w, "Txtmaster")) {
+    message = "主绕组每极线圈个数输入错误或没有输入";
+    icon = kWarning;
+  }
+  if (!message && CoilCountRefused(w, "Txtvice")) {
+    message = "付绕组每极线圈个数输入错误或没有输入";
+    icon = kWarning;
+  }
+  if (!message) return true;
+  ctx.host.Message(message, kProgramTitle, icon, MsgButtons::Ok);
+  ctx.state.StopRequested = true;
+  EndCalcRun(ctx);
+  return false;
+}
+
+// Chooses a page of the winding window from the chain (its page rules run).
+void ChoosePage(DesignContext& ctx, int page) { EnsureWindingInput(ctx).ChoosePage(page); }
+
+}  // namespace
+
+void QuickDesignClicked(DesignContext& ctx) {
+  ctx.sheet.Delete(kZhuFile);
+  ctx.sheet.Delete(kFuFile);
+  ctx.sheet.Delete(kCurvePictureFile);
+  const MotorType type = EnsureDesignInput(ctx).motorType();
+  if (!PassPreChecks(ctx, type)) return;
+
+  if (IsCapacitorRun(type) && EnsureWindingInput(ctx).Checked("Check2")) {
+    QuickAutoDesignIdentical(ctx);
+    RunReportButton(ctx);
+    return;
+  }
+
+  ClearOptimising(ctx);
+  RunDesignMainWinding(ctx);
+  EnsureWindingInput(ctx).Click("CmdZhuXS");
+  switch (type) {
+    case MotorType::YY:
+    case MotorType::YL:
+      RunDesignAuxWindingCapRun(ctx);
+      RunCalcTwoWindingMaximumPoints(ctx);
+      RunCalcTwoWindingNoLoadPoint(ctx);
+      RunCalcTwoWindingRatedPoint(ctx);
+      ChoosePage(ctx, WindingInput::kPageAux);
+      RunDrawTwoWindingPerformanceCurves(ctx);
+      ChoosePage(ctx, WindingInput::kPageAuto);
+      break;
+    case MotorType::YU:
+    case MotorType::YC:
+      RunCalcMainMaximumPoints(ctx);
+      RunCalcMainNoLoadPoint(ctx);
+      RunCalcMainRatedPoint(ctx);
+      ChoosePage(ctx, WindingInput::kPageMain);
+      RunDrawMainPerformanceCurves(ctx);
+      ChoosePage(ctx, WindingInput::kPageAuto);
+      if (type == MotorType::YU)
+        RunDesignAuxWindingResistanceStart(ctx);
+      else
+        RunDesignAuxWindingCapStart(ctx);
+      break;
+  }
+  RunCalcStartingPerformance(ctx);
+  RunReportButton(ctx);
+}
+
+void OptimisationClicked(DesignContext& ctx) {
+  ctx.sheet.Delete(kZhuFile);
+  ctx.sheet.Delete(kFuFile);
+  ctx.sheet.Delete(kDanxingFile);
+  ctx.sheet.Delete(kCurvePictureFile);
+  EnsureDesignInput(ctx);  // before the winding window (forms.h)
+  WindingInput& w = EnsureWindingInput(ctx);
+  if (w.Get("CmdST").caption == kCancelCaption) {
+    ctx.state.StopRequested = true;
+    w.SetBusyPointer(false);
+    w.SetEscPresses("CmdST", false);
+    return;
+  }
+  w.SetBusyPointer(true);
+  ctx.state.StopRequested = false;
+  SwitchControls(ctx, ControlEvent::OptimisationStarted);
+  w.SetEscPresses("CmdST", true);
+  w.SetCaption("CmdST", kCancelCaption);
+  RunOptimisation(ctx);
+}
+
+}  // namespace veltrano

@@ -1,0 +1,37 @@
+// The blocks of the optimisation and of the quick design with identical windings in zhu.tmp and
+// fu.tmp: the no-result block the sweep starts with, the result block of the lowest-copper
+// design (one form for the start-type motors, one for the capacitor-run motors) and the quick
+// design's result block.
+#pragma once
+#include "model/context.h"
+
+namespace veltrano {
+
+enum class OptimisationForm { StartType, CapacitorRun };
+
+// The candidate a result block describes: its ratio, wire (mm), resistance (ohm), branch
+// capacitor (uF) and total copper (kg), as they stood when it passed.
+struct OptimisationResult {
+  bool any = false;
+  Single a = 0.0f;
+  Single da = 0.0f;
+  Single ra1 = 0.0f;
+  Single c = 0.0f;
+  Double gcu = 0.0;
+};
+
+// Writes the no-result block into zhu.tmp, which is open on its channel (and stays open).
+void WriteOptimisationFailureBlock(DesignContext& ctx);
+
+// The coil list DistA (from NaCoil) and the slot room RoomA (the whole slot area, the result's
+// wire) of the result, then its block: every file closed, zhu.tmp and fu.tmp written afresh,
+// every file closed. The main winding is the step's (Dm, DistM, Wm, Nm, Rm1, Gmcu), the limits
+// the window's boxes as typed.
+void WriteOptimisationResult(DesignContext& ctx, OptimisationForm form,
+                             const OptimisationResult& result);
+
+// The quick design's result block from what the two checks left: every file closed, zhu.tmp
+// and fu.tmp written afresh, every file closed.
+void WriteQuickDesignResultBlock(DesignContext& ctx);
+
+}  // namespace veltrano

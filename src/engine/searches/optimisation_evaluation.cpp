@@ -1,0 +1,397 @@
+#include "engine/searches/optimisation_evaluation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/forms/forms.h"
+#include "engine/performance/circuit_model.h"
+#include "engine/performance/locked_rotor.h"
+#include "engine/performance/operating_point.h"
+#include "engine/run/run_control.h"
+#include "engine/searches/grid.h"
+#include "engine/searches/optimisation_blocks.h"
+#include "engine/windings/aux_winding.h"
+#include "engine/windings/capacitor.h"
+#include "engine/windings/coil_layout.h"
+#include "model/checked.h"
+#include "model/numbers.h"
+
+namespace veltrano {
+
+OptimisationLimits ReadOptimisationLimits(DesignContext& ctx) {
+  const DesignInput& in = EnsureDesignInput(ctx);  // before the winding window (forms.h)
+  const WindingInput& w = EnsureWindingInput(ctx);
+  OptimisationLimits l;
+  l.type = in.motorType();
+  l.ratedTarget = w.ratedPointBasis() == RatedPointBasis::OutputPower ? w.Number("Txt2n")
+                                                                      : double(ctx.state.P2n);
+  Fits(l.minEff, w.Number("TxtEffn"));
+  Fits(l.minCos, w.Number("TxtCosn"));
+  Fits(l.maxAJ, w.Number("TxtAJmax"));
+  l.maxAJDouble = w.Number("TxtAJmax");
+  Fits(l.minSpeed, w.Number("TxtNn"));
+  Fits(l.minTmax, w.Number("TxtTmax"));
+  Fits(l.minTst, w.Number("TxtTst"));
+  Fits(l.maxIst, w.Number("TxtIst"));
+  Fits(l.maxUc, w.Number("TxtUc0"));
+  l.maxUcValue = w.Number("TxtUc0");
+  l.c1 = w.Number("TxtC1");
+  l.c2 = w.Number("TxtC2");
+  l.wizardOutput = in.Number("TxtP2");
+  l.typedTanDelta = TypedTanDelta(ctx);
+  l.layout = ReadAuxLayout(EnsureWindingInput(ctx));
+  return l;
+}
+
+namespace {
+
+// Passes of a slip search before it gives up: far more than any search on a sound model takes
+// (a few tens), so that a model whose output never crosses the target cannot hold the run.
+constexpr int kMaxSearchPasses = 1000;
+// The largest slip a running point may take; a search beyond it has lost its point.
+constexpr Single kMaxRunningSlip = 1.0f;
+
+// The model at its slip as it stands; false on a stop (the outputs are those of the point
+// before).
+bool Run(DesignContext& ctx, const OperatingPoint& m) {
+  m.Evaluate(ctx);
+  return !ctx.state.StopRequested;
+}
+bool RunAt(DesignContext& ctx, const OperatingPoint& m, Single slip) {
+  m.Slip(ctx.state) = slip;
+  return Run(ctx, m);
+}
+
+enum class Outcome {
+  Found,     // the point is reached
+  Missed,    // no point: the candidate fails
+  EndStep,   // no point, and none for the rest of the step
+  Stopped,   // a stop was requested
+};
+
+// One pass of a stepping search: the bound, a pass of the event loop with the stop test, the
+// slip raised by 0.0005 and the model.
+Outcome StepUp(DesignContext& ctx, const OperatingPoint& m, int& passes) {
+  Single& slip = m.Slip(ctx.state);
+  if (++passes > kMaxSearchPasses || slip > kMaxRunningSlip) return Outcome::Missed;
+  if (StopAfterYield(ctx)) return Outcome::Stopped;
+  slip = slip + 0.0005f;
+  return Run(ctx, m) ? Outcome::Found : Outcome::Stopped;
+}
+
+// The rated point by stepping: the slip from the line through the outputs at 0.01 and 0.11
+// (0.005 below its crossing of `target`), raised by 0.0005 until the output exceeds 0.998
+// target (a negative output ends the step), then refined by s = s target / P until the output
+// is within 0.1 % of the target; a refinement that meets no output starts again from the line's
+// estimate (`s0` when that is not positive) and steps up past 0.998 target.
+Outcome RatedPointByStepping(DesignContext& ctx, const OperatingPoint& m, double target,
+                             Single s0) {
+  DesignState& s = ctx.state;
+  Single& slip = m.Slip(s);
+  if (!RunAt(ctx, m, 0.01f)) return Outcome::Stopped;
+  const double pLow = m.P2(s);
+  if (!RunAt(ctx, m, 0.11f)) return Outcome::Stopped;
+  const double pHigh = m.P2(s);
+  const auto estimate = [&] {
+    Fits(slip, 0.105 + 0.1 * fast::Div(target - pHigh, std::fabs(pHigh - pLow)));
+  };
+  const Single upper = static_cast<Single>(0.998 * target);
+  const double tolerance = static_cast<Single>(0.001);
+
+  estimate();
+  int passes = 0;
+  do {
+    const Outcome o = StepUp(ctx, m, passes);
+    if (o != Outcome::Found) return o;
+    if (m.P2(s) < 0.0f) return Outcome::EndStep;
+  } while (m.P2(s) <= upper);
+
+  passes = 0;
+  do {
+    if (++passes > kMaxSearchPasses) return Outcome::Missed;
+    Fits(slip, double(slip) * fast::Div(target, m.P2(s)));
+    if (StopAfterYield(ctx)) return Outcome::Stopped;
+    if (!Run(ctx, m)) return Outcome::Stopped;
+    if (m.P2(s) <= 0.0f) {
+      estimate();
+      if (slip <= 0.0f) slip = s0;
+      int more = 0;
+      do {
+        const Outcome o = StepUp(ctx, m, more);
+        if (o != Outcome::Found) return o;
+      } while (!(m.P2(s) > upper));
+      return Outcome::Found;
+    }
+  } while (std::fabs(m.P2(s) - target) / target > tolerance);
+  return Outcome::Found;
+}
+
+// The no-load point of the two-winding model for a capacitor-run candidate, aimed at the
+// wizard's rated output `p2n` (W): the slip from the line through the outputs at 0.001 and
+// 0.011 (0.0001 where that gives 0), raised by 0.0005 while the output is not positive, then
+// s = s (P2n - P2c)/P2n until the output is at most 0.1 % of P2n; a refinement that meets no
+// output starts again from the line's estimate and steps up to a positive output.
+Outcome TwoWindingNoLoad(DesignContext& ctx, double p2n) {
+  const OperatingPoint& m = kTwoWindingPoint;
+  DesignState& s = ctx.state;
+  if (!RunAt(ctx, m, 0.001f)) return Outcome::Stopped;
+  const double pa = s.P2c;
+  if (!RunAt(ctx, m, 0.011f)) return Outcome::Stopped;
+  const double pb = s.P2c;
+  const auto estimate = [&] {
+    Fits(s.Slipc, 0.0001 - 0.01 * fast::Div(pa, std::fabs(pb - pa)));
+  };
+  const auto stepToPositive = [&] {
+    int passes = 0;
+    do {
+      const Outcome o = StepUp(ctx, m, passes);
+      if (o != Outcome::Found) return o;
+    } while (!(s.P2c > 0.0f));
+    return Outcome::Found;
+  };
+
+  estimate();
+  if (s.Slipc == 0.0f) s.Slipc = 0.0001f;
+  if (const Outcome o = stepToPositive(); o != Outcome::Found) return o;
+
+  const Single near = static_cast<Single>(0.001 * p2n);
+  int passes = 0;
+  do {
+    if (++passes > kMaxSearchPasses) return Outcome::Missed;
+    if (StopAfterYield(ctx)) return Outcome::Stopped;
+    Fits(s.Slipc, double(s.Slipc) * fast::Div(p2n - s.P2c, p2n));
+    if (!Run(ctx, m)) return Outcome::Stopped;
+    if (s.P2c <= 0.0f) {
+      estimate();
+      if (s.Slipc <= 0.0f) s.Slipc = 0.0001f;
+      return stepToPositive();
+    }
+  } while (s.P2c > near);
+  return Outcome::Found;
+}
+
+// The distribution of the result winding: the auxiliary one over the `AuxCoilsPerPole`
+// outermost positions of the main winding's Ymax (KpCoil, FracCoilA, SumKp), SumFK (with the
+// auxiliary fractions for the start-type motors, the main ones for the capacitor-run motors),
+// Span (with the main fractions) and Lava. It depends on nothing of the candidate.
+void FormResultDistribution(DesignState& s, const AuxLayout& layout, bool startType) {
+  FormAuxDistribution(s, s.FracCoilA, layout, s.AuxCoilsPerPole);
+  const int count = std::min<int>(PositionCount(s.Ymax), s.AuxCoilsPerPole);
+  s.SumFK = 0.0f;
+  s.Span = 0.0f;
+  for (int k = 0; k < count; ++k) {
+    const Single y = PositionY(s.Ymax, k);
+    const int idx = PositionIndex(y);
+    const double frac = CoilValue(s.FracCoil, idx);
+    const double fracK = startType ? CoilValue(s.FracCoilA, idx) : frac;
+    Fits(s.SumFK, s.SumFK + fracK * CoilValue(s.KpCoil, idx));
+    Fits(s.Span, s.Span + frac * 2.0 * y);
+  }
+  Fits(s.Lava, s.L1 + fast::Div(Pi * s.Dav * s.Span * 1.4, s.S1));
+}
+
+// The coil turns of the result winding, NaCoil(y) = Int(FracCoilA(y) Nm a + 0.5), and their
+// total Na. False when the total is still 0 after a position (the outermost coil gets no
+// turns): the coil list is then empty.
+bool FormResultTurns(DesignState& s) {
+  s.Na = 0;
+  const int positions = PositionCount(s.Ymax);
+  for (int k = 0; k < positions; ++k) {
+    const int idx = PositionIndex(PositionY(s.Ymax, k));
+    Single& turns = CoilAt(s.NaCoil, idx);
+    AuxCoilTurns(CoilValue(s.FracCoilA, idx), s.Nm, s.a, 1.0, 1.0, turns);
+    Fits(s.Na, CInt(double(s.Na) + turns));
+    if (s.Na == 0) {
+      s.DistA.clear();
+      return false;
+    }
+  }
+  return true;
+}
+
+// The candidate written last in this step: it goes into the files when the step ends.
+class StepResult {
+ public:
+  StepResult(DesignContext& ctx, OptimisationForm form) : ctx_(ctx), form_(form) {}
+
+  // A candidate passed every test: its winding is formed. False when it has no turns: the
+  // step ends, what passed before it is written and it is not.
+  bool Pass(const AuxLayout& layout) {
+    DesignState& s = ctx_.state;
+    FormResultDistribution(s, layout, form_ == OptimisationForm::StartType);
+    // The texts of the pending result are formed from the coil turns that this candidate's
+    // replace: a candidate without turns writes the pending one first.
+    Single outerTurns = 0.0f;
+    AuxCoilTurns(CoilValue(s.FracCoilA, PositionIndex(s.Ymax)), s.Nm, s.a, 1.0, 1.0,
+                 outerTurns);
+    if (outerTurns == 0.0f) Write();
+    if (!FormResultTurns(s)) return false;
+    pending_ = {true, s.a, s.Da, s.Ra1, s.C, s.Gcu};
+    return true;
+  }
+
+  // Writes the pending result (once).
+  void Write() {
+    if (!pending_.any) return;
+    WriteOptimisationResult(ctx_, form_, pending_);
+    pending_.any = false;
+  }
+
+ private:
+  DesignContext& ctx_;
+  OptimisationForm form_;
+  OptimisationResult pending_;
+};
+
+// The ratio of the maximum torque to the rated torque reaches the minimum (false also when it
+// cannot be formed).
+bool TorqueMultipleReaches(const DesignState& s, Single minTmax) {
+  const double ratio = fast::Div(s.Tmax, s.Tn);
+  return ratio >= minTmax;
+}
+
+}  // namespace
+
+void EvaluateStartMotorCandidate(DesignContext& ctx) {
+  DesignState& s = ctx.state;
+  if (StopAfterYield(ctx)) return;
+  s.Slip = 0.0f;
+  s.Eff = 0.0f;
+  s.I1 = 0.0f;
+  s.Cosn = 0.0f;
+  s.Tmax = 0.0f;
+  s.P2max = 0.0f;
+  s.P1max = 0.0f;
+  s.EffMax = 0.0f;
+  s.P1AtEffMax = 0.0f;
+  s.CosMax = 0.0f;
+  s.P1AtCosMax = 0.0f;
+  s.Imax = 0.0;
+  const OptimisationLimits lim = ReadOptimisationLimits(ctx);
+
+  // The running tests on the main winding alone.
+  EstimateCriticalSlip(ctx);
+  if (s.StopRequested) return;
+  if (!RunAt(ctx, kMainWindingPoint, s.SmEst)) return;
+  s.Tmax = s.T;
+  s.P2max = s.P2;
+  s.P1max = s.P1;
+  if (!TorqueMultipleReaches(s, lim.minTmax)) return;
+  Fits(s.P2nInt, CInt(lim.ratedTarget));
+  if (s.P2nInt > s.P2max) return;
+  if (RatedPointByStepping(ctx, kMainWindingPoint, s.P2nInt, 0.005f) != Outcome::Found) return;
+  if (s.Eff < static_cast<Single>(lim.minEff / 100.0) || s.Cosn < lim.minCos ||
+      s.Ajm > lim.maxAJ || s.N < lim.minSpeed)
+    return;
+
+  // The starting limits over the auxiliary grid.
+  const bool capacitor = lim.type == MotorType::YC;
+  const double minKst = 1.01 * lim.minTst;
+  const double maxIst = lim.maxIst / 1.01;
+  StepResult result(ctx, OptimisationForm::StartType);
+  for (int i = 20; i <= 210; ++i) {
+    const Single a = static_cast<Single>(i / 100.0);
+    for (const Single da : SingleCounter(0.15, Int(double(s.Dm) * 100.0 / a) / 100.0, 0.01)) {
+      if (StopAfterYield(ctx)) return result.Write();
+      FormAuxCandidate(s, a, da);
+      if (s.Gcu > s.GcuBest) continue;
+      if (capacitor) {
+        Fits(s.C, lim.c2);
+        CalcCapacitor(ctx, lim.typedTanDelta);
+      } else {
+        s.Xc = 0.0f;
+        s.Rc = 0.0f;
+      }
+      CalcStartingPoint(ctx);
+      if (s.StopRequested) return result.Write();
+      if (s.Kst < minKst || s.Ist > maxIst) continue;
+      if (s.Gcu < s.GcuBest) s.GcuBest = static_cast<Single>(s.Gcu);
+      if (!result.Pass(lim.layout)) return;
+    }
+  }
+  result.Write();
+}
+
+void EvaluateRunCapacitorCandidate(DesignContext& ctx) {
+  DesignState& s = ctx.state;
+  const OptimisationLimits lim = ReadOptimisationLimits(ctx);
+
+  // The wire step: the run-capacitor current at the permitted voltage (Xc is negative) at
+  // 1.45 A/mm2 and the insulation and cooling factors, cut to 0.01 mm.
+  const double current = -fast::Div(lim.maxUcValue, s.Xc);
+  const double c =
+      Int(fast::Sqrt(current / 1.45 / s.KIns / s.KCool / Pi) * 100.0) / 100.0;
+  if (!(c > 0.0) || !std::isfinite(c)) return;
+  const bool lowVoltage = s.U < 140.0f;
+  const int firstRatio = lowVoltage ? 111 : 101;
+  const int lastRatio = lowVoltage ? 250 : 200;
+  const bool twoValue = lim.type == MotorType::YL;
+
+  StepResult result(ctx, OptimisationForm::CapacitorRun);
+  for (const Single da : SingleCounter(c, 2.0 * c, c / 40.0)) {
+    for (int i = firstRatio; i <= lastRatio; i += 2) {
+      const Single a = static_cast<Single>(i / 100.0);
+      if (StopAfterYield(ctx)) return result.Write();
+      FormAuxCandidate(s, a, da);
+      if (s.Gcu > s.GcuBest) continue;
+
+      switch (TwoWindingNoLoad(ctx, lim.wizardOutput)) {
+        case Outcome::Found:
+          break;
+        case Outcome::Stopped:
+          return result.Write();
+        case Outcome::Missed:
+        case Outcome::EndStep:
+          continue;
+      }
+      if (s.Uc > lim.maxUc) continue;
+
+      // Maximum output and torque at the estimated critical slip.
+      EstimateCriticalSlip(ctx);
+      if (s.StopRequested) return result.Write();
+      if (!RunAt(ctx, kTwoWindingPoint, s.SmEst)) return result.Write();
+      const double currents = double(s.ImRe) * s.ImRe + double(s.ImIm) * s.ImIm +
+                              double(s.a) * s.a * (double(s.IaRe) * s.IaRe + double(s.IaIm) * s.IaIm);
+      const double cross = 2.0 * s.a * (double(s.ImRe) * s.IaIm - double(s.ImIm) * s.IaRe);
+      Fits(s.P2maxc, ((double(s.Rf) - s.Rb) * currents + cross * (double(s.Rf) + s.Rb)) *
+                         (1.0 - s.Slipc) -
+                     s.Pfw - s.PFeS / 2.0);
+      s.Tmax = s.Tc;
+      if (StopAfterYield(ctx)) return result.Write();
+      if (!TorqueMultipleReaches(s, lim.minTmax)) continue;
+
+      // Starting: the two-value motor with both capacitors in the branch.
+      if (twoValue) {
+        Fits(s.C, lim.c1 + lim.c2);
+        CalcCapacitor(ctx, lim.typedTanDelta);
+        CalcStartingPoint(ctx);
+        Fits(s.C, lim.c1);
+        CalcCapacitor(ctx, lim.typedTanDelta);
+      } else {
+        CalcStartingPoint(ctx);
+      }
+      if (s.StopRequested) return result.Write();
+      if (s.Kst < lim.minTst || s.Ist > lim.maxIst) continue;
+
+      if (lim.ratedTarget > s.P2maxc) continue;
+      switch (RatedPointByStepping(ctx, kTwoWindingPoint, lim.ratedTarget, 0.001f)) {
+        case Outcome::Found:
+          break;
+        case Outcome::Missed:
+          continue;
+        case Outcome::EndStep:
+        case Outcome::Stopped:
+          return result.Write();
+      }
+      if (s.Effc < static_cast<Single>(lim.minEff / 100.0) || s.Cosc < lim.minCos ||
+          s.AJ > lim.maxAJDouble || s.Nc < lim.minSpeed)
+        continue;
+      if (s.Gcu > s.GcuBest) continue;
+      s.GcuBest = static_cast<Single>(s.Gcu);
+      if (!result.Pass(lim.layout)) return;
+    }
+  }
+  result.Write();
+}
+
+}  // namespace veltrano

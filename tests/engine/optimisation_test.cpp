@@ -1,0 +1,527 @@
+// The lowest-copper optimisation and the two run buttons on the reference motors: the sweep's
+// flux densities and progress bar, the entry checks, the result reported (checked by typing it
+// into the winding window and running the ordinary checks and points on it), a stop raised
+// during the run, the button's start and cancel states, and the faults mended: the rated value
+// read as output power whatever its basis, the resistance of a main winding never checked, the
+// identical windings of the last step reported in place of the best.
+#include "engine/searches/optimisation.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/forms/winding_form.h"
+#include "engine/performance/locked_rotor.h"
+#include "engine/performance/maximum_points.h"
+#include "engine/performance/no_load.h"
+#include "engine/performance/rated_point.h"
+#include "engine/magnetic/magnetic_circuit.h"
+#include "engine/performance/circuit_model.h"
+#include "engine/performance/operating_point.h"
+#include "engine/searches/aux_candidate.h"
+#include "engine/searches/optimisation_evaluation.h"
+#include "engine/windings/coil_layout.h"
+#include "engine/windings/main_winding.h"
+#include "engine/windings/capacitor.h"
+#include "model/numbers.h"
+#include "reference_motor_fixture.h"
+
+namespace veltrano {
+namespace {
+
+constexpr const char* kYC = "yc-4p-750w-na";
+constexpr const char* kYU = "yu-4p-180w-eu";
+constexpr const char* kYU2 = "yu-2p-370w-kr";
+constexpr const char* kYY = "yy-4p-250w-cn";
+constexpr const char* kYL = "yl-4p-550w-cn";
+constexpr const char* kDesigns[] = {kYC, kYU, kYU2, kYY, kYL};
+
+constexpr const char* kDone = "    优化计算完毕，请查看计算结果。";
+constexpr const char* kNoResult = "真遗憾，优化设计没有结果。约束条件可能太高了！建议您尝试以下操作：";
+constexpr const char* kResultHead = "**************************优化设计结果**************************";
+
+// --- the sweep's flux densities ---
+
+TEST(OptimisationSweepBounds, StepsAndProgressMaximumFromTheBaseFluxDensity) {
+  struct Case {
+    int b0;
+    int first, last, steps, progressMax;
+  };
+  const Case cases[] = {
+      // 17600 ... 10800 Gs: CInt(16000/1.5) = 10667 is the limit, not a step
+      {16000, 17600, 10667, 35, 42},
+      // a step lands on the limit exactly: 13200 ... 8000
+      {12000, 13200, 8000, 27, 31},
+      // CInt rounds halves to even: 1.1 x 11125 = 12237.5 -> 12238
+      {11125, 12238, 7417, 25, 29},
+      {0, 0, 0, 1, 0},
+  };
+  for (const Case& c : cases) {
+    const SweepBounds b = OptimisationSweepBounds(c.b0);
+    EXPECT_EQ(b.first, c.first) << c.b0;
+    EXPECT_EQ(b.last, c.last) << c.b0;
+    EXPECT_EQ(b.steps, c.steps) << c.b0;
+    EXPECT_EQ(b.progressMax, c.progressMax) << c.b0;
+    EXPECT_GE(b.first - 200 * (b.steps - 1), b.last) << c.b0;
+    EXPECT_LT(b.first - 200 * b.steps, b.last) << c.b0;
+  }
+}
+
+TEST(OptimisationSweepBounds, AFluxDensityBeyondTheCounterGivesNoStep) {
+  EXPECT_EQ(OptimisationSweepBounds(40000).steps, 0);
+}
+
+// --- the runs ---
+
+// The numbers of a coil list "跨 8槽 52匝;跨 6槽 40匝;": the turns after each "槽".
+std::vector<int> CoilTurns(const std::string& list) {
+  std::vector<int> turns;
+  for (std::size_t at = list.find("槽"); at != std::string::npos; at = list.find("槽", at + 1))
+    turns.push_back(static_cast<int>(ReadNumber(list.substr(at + std::string("槽").size()))));
+  return turns;
+}
+
+// The number after `label` on the first line of `text` that holds it.
+std::optional<double> NumberAfter(const std::string& text, const std::string& label) {
+  const std::size_t at = text.find(label);
+  if (at == std::string::npos) return std::nullopt;
+  const std::size_t from = at + label.size();
+  const std::size_t end = text.find_first_of("\r\n", from);
+  return ReadNumber(text.substr(from, std::min<std::size_t>(end - from, 14)));
+}
+
+// The line of `text` that starts with `start` (without its line end).
+std::string LineStarting(const std::string& text, const std::string& start) {
+  for (const std::string& line : test::SplitCrLf(text))
+    if (line.rfind(start, 0) == 0) return line;
+  return {};
+}
+
+class OptimisationTest : public test::ReferenceMotorFixture {
+ protected:
+  // The reference motor loaded as after a program start (no main design or check), its
+  // auxiliary wire and turns left out, the winding window on page 0.
+  void Ready(const std::string& name) {
+    ASSERT_EQ(test::LoadReferenceMotor(ctx, name, false), "");
+    W().ChoosePage(WindingInput::kPageAuto);
+    ClearHost();
+    host.yields = 0;
+  }
+  bool Announced() const {
+    for (const auto& m : host.messages)
+      if (m.text == kDone) return true;
+    return false;
+  }
+  bool Joined() const {
+    for (const std::string& e : host.events)
+      if (e == "join after optimisation") return true;
+    return false;
+  }
+};
+
+// Every reference motor: the run ends announced with the report loaded, and either zhu.tmp
+// keeps the no-result block (fu.tmp absent), or the reported candidate passes the sweep's tests
+// with the margins of the evaluation when it is evaluated again apart from the search: its main
+// winding (coil turns, wire, effective turns of the block) and its ratio and wire put back into
+// the design state, the magnetic circuit run to convergence (the sweep's runs one pass from the
+// step before), and each running point found by bisection of the slip instead of the search's
+// stepping. The few per cent allowed cover the converged circuit and the block's rounding of
+// the ratio and (capacitor motors) of the wire.
+TEST_F(OptimisationTest, ReportedCandidatePassesAnIndependentEvaluation) {
+  for (const char* name : kDesigns) {
+    SCOPED_TRACE(name);
+    Ready(name);
+    W().Click("CmdST");
+    EXPECT_TRUE(Announced());
+    EXPECT_TRUE(Joined());
+    EXPECT_EQ(W().Get("CmdST").caption, kOptimiseCaption);
+    EXPECT_FALSE(W().Get("CmdST").escPresses);
+    EXPECT_EQ(W().Progress(), 0);
+
+    const std::string zhu = Zhu();
+    if (zhu.find(kNoResult) != std::string::npos) {
+      EXPECT_EQ(Fu(), "");
+      EXPECT_GE(ctx.state.GcuBest, 9999.0f);
+      continue;
+    }
+    ASSERT_NE(zhu.find(kResultHead), std::string::npos) << zhu;
+    const bool startType = IsStartType(In().motorType());
+    const std::string auxBlock = startType ? zhu : Fu();
+    const std::vector<int> main = CoilTurns(LineStarting(zhu, "跨"));
+    const std::optional<double> dm = NumberAfter(zhu, "主绕组直径");
+    const std::optional<double> wm =
+        NumberAfter(LineStarting(zhu, "    每极计算有效匝数"), "每极计算有效匝数");
+    const std::optional<double> a = NumberAfter(auxBlock, "有效匝比a=");
+    const std::optional<double> da = NumberAfter(auxBlock, "付绕组直径da=");
+    ASSERT_TRUE(!main.empty() && dm && wm && a && da);
+
+    DesignState& s = ctx.state;
+    const Single gcuBest = s.GcuBest;
+    s.Nm = 0;
+    for (std::size_t k = 0; k < main.size(); ++k) {
+      CoilAt(s.NmCoil, PositionIndex(PositionY(s.Ymax, int(k)))) = Single(main[k]);
+      s.Nm = Integer(s.Nm + main[k]);
+    }
+    s.Dm = Single(*dm);
+    s.Am = Single(Pi * s.Dm * s.Dm / 4.0);
+    s.Wm = Single(*wm);
+    ASSERT_TRUE(MainWindingResistance(s, s.Rm1));
+    s.Optimising = false;
+    CalcMagneticCircuit(ctx);
+    // the ratio is i/100: the block cuts it to 0.001
+    FormAuxCandidate(s, Single(std::round(*a * 100.0) / 100.0), Single(*da));
+    EXPECT_NEAR(s.Gcu, gcuBest, 0.03 * gcuBest);
+
+    const double minTmax = W().Number("TxtTmax");
+    const double minTst = W().Number("TxtTst");
+    const double maxIst = W().Number("TxtIst");
+    constexpr double kMargin = 0.97;
+    const OperatingPoint& m = startType ? kMainWindingPoint : kTwoWindingPoint;
+    EstimateCriticalSlip(ctx);
+    const Single criticalSlip = s.SmEst;
+    m.EvaluateAt(ctx, criticalSlip);
+    EXPECT_GE(m.T(s) / s.Tn, kMargin * minTmax);
+
+    // the starting point with the element of the evaluation
+    const MotorType type = In().motorType();
+    if (type == MotorType::YU) {
+      s.Xc = s.Rc = 0.0f;
+    } else {
+      Fits(s.C, type == MotorType::YC   ? W().Number("TxtC2")
+                : type == MotorType::YL ? W().Number("TxtC1") + W().Number("TxtC2")
+                                        : W().Number("TxtC1"));
+      CalcCapacitor(ctx);
+    }
+    CalcStartingPoint(ctx);
+    const double tstFactor = startType ? 1.01 : 1.0;
+    EXPECT_GE(s.Kst, kMargin * tstFactor * minTst);
+    EXPECT_LE(s.Ist, maxIst / tstFactor / kMargin);
+    if (type == MotorType::YL) {
+      Fits(s.C, W().Number("TxtC1"));
+      CalcCapacitor(ctx);
+    }
+
+    // the rated point: the first slip where the output reaches the rated value, bracketed by
+    // steps of 0.002 from standstill-free running and found by bisection
+    // (the rated output: the rated value only when given as output power)
+    const double target = ReadOptimisationLimits(ctx).ratedTarget;
+    const double rated = startType ? CInt(target) : target;
+    double lo = 0.0005, hi = lo;
+    do {
+      lo = hi;
+      hi += 0.002;
+      m.EvaluateAt(ctx, Single(hi));
+    } while (m.P2(s) < rated && hi < 1.0);
+    for (int i = 0; i < 60; ++i) {
+      const double mid = (lo + hi) / 2.0;
+      m.EvaluateAt(ctx, Single(mid));
+      (m.P2(s) < rated ? lo : hi) = mid;
+    }
+    m.EvaluateAt(ctx, Single(hi));
+    EXPECT_NEAR(m.P2(s), rated, 0.01 * rated);
+    EXPECT_GE(m.Eff(s), kMargin * W().Number("TxtEffn") / 100.0);
+    EXPECT_GE(m.Cos(s), kMargin * W().Number("TxtCosn"));
+    EXPECT_LE(m.AJ(s), W().Number("TxtAJmax") / kMargin);
+    EXPECT_GE(m.N(s), kMargin * W().Number("TxtNn"));
+
+    if (!startType) {
+      // no load: the slip where the output crosses 0
+      lo = 0.00001;
+      hi = criticalSlip;
+      for (int i = 0; i < 60; ++i) {
+        const double mid = (lo + hi) / 2.0;
+        m.EvaluateAt(ctx, Single(mid));
+        (s.P2c <= 0.0f ? lo : hi) = mid;
+      }
+      m.EvaluateAt(ctx, Single(hi));
+      EXPECT_LE(s.Uc, W().Number("TxtUc0") / kMargin);
+    }
+  }
+}
+
+// The entry checks, in their order: the message, the standing stop, nothing written, no
+// announcement.
+TEST_F(OptimisationTest, EntryChecksRefuseWithTheirMessage) {
+  struct Case {
+    const char* design;
+    const char* box;
+    const char* text;
+    const char* message;
+    MsgIcon icon;
+  };
+  const Case cases[] = {
+      {kYY, "TxtAJmax", "0", "电机工作时热负荷不可能小于零，请重新输入", MsgIcon::None},
+      {kYY, "Txt2n", "-1", "额定值不可小于或等于零，请重新输入", MsgIcon::None},
+      {kYU, "TxtIst", "", "起动电流不可小于或等于零，请重新输入", MsgIcon::None},
+      {kYU, "Txtmaster", "0", "主绕组每极线圈个数输入错误或没有输入", MsgIcon::Exclamation},
+      {kYC, "Txtvice", "0", "付绕组每极线圈个数输入错误或没有输入", MsgIcon::Exclamation},
+      {kYY, "TxtC1", "0", "运转电容值错误或没有输入", MsgIcon::Exclamation},
+      {kYL, "TxtC2", "0", "起动电容值错误或没有输入", MsgIcon::Exclamation},
+      {kYY, "TxtUc0", "-5", "空载电容端电压不可小于或等于零，请重新输入", MsgIcon::None},
+      {kYC, "TxtC2", "0", "起动电容值错误或没有输入", MsgIcon::Exclamation},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.design) + " " + c.box);
+    Ready(c.design);
+    W().SetText(c.box, c.text);
+    W().Click("CmdST");
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, c.message);
+    EXPECT_EQ(host.messages[0].title, kProgramTitle);
+    EXPECT_EQ(host.messages[0].icon, c.icon);
+    EXPECT_TRUE(ctx.state.StopRequested);
+    EXPECT_FALSE(Joined());
+    EXPECT_EQ(Zhu(), "");
+    EXPECT_EQ(W().Get("CmdST").caption, kOptimiseCaption);
+    EXPECT_FALSE(W().Get("CmdST").escPresses);
+    EXPECT_TRUE(W().Get("Command12").enabled);
+  }
+}
+
+// A resistance-start motor needs no capacitor: an empty capacitor-voltage box does not stop it.
+TEST_F(OptimisationTest, ResistanceStartNeedsNoCapacitorEntries) {
+  Ready(kYU);
+  W().SetText("TxtC1", "0");
+  W().SetText("TxtC2", "0");
+  W().SetText("TxtUc0", "");
+  W().Click("CmdST");
+  EXPECT_TRUE(Announced());
+}
+
+// The button while the run lasts: cancel caption, Esc bound, the run's controls and the main
+// frame disabled, the progress bar counting; the cancel click during a yield stops the run: no
+// announcement, no join, the idle caption back, Esc no longer bound, the files holding what the
+// run had written.
+TEST_F(OptimisationTest, CancelDuringTheRunEndsItQuietly) {
+  Ready(kYY);
+  bool seen = false;
+  int maxProgress = 0;
+  host.onYield = [&] {
+    if (seen || host.yields < 50) return;
+    seen = true;
+    EXPECT_EQ(W().Get("CmdST").caption, kCancelCaption);
+    EXPECT_TRUE(W().Get("CmdST").escPresses);
+    EXPECT_TRUE(W().BusyPointer());
+    for (const char* c : {"Command12", "CmdShuJu", "CmdBack", "Cmdok", "Cmdend", "Fra2", "Fra4"})
+      EXPECT_FALSE(W().Get(c).enabled) << c;
+    maxProgress = W().ProgressMax();
+    EXPECT_GE(W().Progress(), 1);
+    W().Click("CmdST");  // the cancel
+    EXPECT_FALSE(W().Get("CmdST").escPresses);
+    EXPECT_FALSE(W().BusyPointer());
+  };
+  W().Click("CmdST");
+  ASSERT_TRUE(seen);
+  EXPECT_GT(maxProgress, 0);
+  EXPECT_TRUE(ctx.state.StopRequested);
+  EXPECT_FALSE(Announced());
+  EXPECT_FALSE(Joined());
+  EXPECT_EQ(W().Get("CmdST").caption, kOptimiseCaption);
+  EXPECT_FALSE(W().Get("CmdST").escPresses);
+  for (const char* c : {"Command12", "CmdShuJu", "CmdBack", "Cmdok", "Cmdend", "Fra2", "Fra4"})
+    EXPECT_TRUE(W().Get(c).enabled) << c;
+  EXPECT_EQ(W().Progress(), 0);
+  EXPECT_NE(Zhu().find("优化设计结果"), std::string::npos);
+}
+
+// A stop at the n-th yield, for n from early to late: the run ends without announcement, the
+// files hold the best design found up to then (the result block once one was written: the
+// copper it reports never rises with n), and no yield follows the stop's for long.
+TEST_F(OptimisationTest, StopAtTheNthYieldKeepsTheBestSoFar) {
+  Ready(kYC);
+  W().Click("CmdST");
+  const int total = host.yields;
+  ASSERT_GT(total, 100);
+  double lastReported = 1e9;
+  for (const int n : {1, total / 8, total / 4, total / 2, total - 1}) {
+    SCOPED_TRACE(n);
+    Ready(kYC);
+    host.StopAtYield(ctx.state, n);
+    W().Click("CmdST");
+    EXPECT_FALSE(Announced());
+    EXPECT_FALSE(Joined());
+    EXPECT_LE(host.yields, n + 2);
+    const std::string zhu = Zhu();
+    if (zhu.find(kResultHead) == std::string::npos) {
+      EXPECT_NE(zhu.find(kNoResult), std::string::npos) << zhu;
+      EXPECT_EQ(lastReported, 1e9) << "a result went missing at a later stop";
+      continue;
+    }
+    const std::optional<double> gcu = NumberAfter(zhu, "总铜重Gcu=");
+    ASSERT_TRUE(gcu);
+    EXPECT_LE(*gcu, lastReported + 1e-9);
+    lastReported = *gcu;
+  }
+  host.StopAtYield(ctx.state, 0);
+}
+
+// The rated value is the output the evaluations aim at only when it is given as output power;
+// given as input power, input current or speed it is no output, and the rated output of the
+// wizard stands in for it. (Read as output power whatever the basis, 2.5 A became 2.5 W.)
+TEST_F(OptimisationTest, RatedTargetIsTheRatedOutputUnlessGivenAsOutputPower) {
+  struct Case {
+    const char* option;
+    const char* value;
+    bool outputPower;
+  };
+  const Case cases[] = {
+      {"OptChuGong", "240", true},
+      {"OptRuGong", "400", false},
+      {"OptRuLiu", "2.5", false},
+      {"OptZhuangSu", "1400", false},
+  };
+  Ready(kYY);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    // the option of the basis, then its value (choosing the option writes a proposal)
+    W().Select(c.option);
+    W().SetText("Txt2n", c.value);
+    const OptimisationLimits l = ReadOptimisationLimits(ctx);
+    EXPECT_DOUBLE_EQ(l.ratedTarget, c.outputPower ? ReadNumber(c.value) : double(ctx.state.P2n));
+  }
+}
+
+// A run started before any main check (Rm1 still 0): every step takes the resistance of its own
+// winding, so the reported resistance is that of the reported winding, not "Rm1= 0".
+TEST_F(OptimisationTest, StepsTakeTheirOwnMainResistanceBeforeAnyCheck) {
+  for (const char* name : {kYC, kYY}) {
+    SCOPED_TRACE(name);
+    Ready(name);
+    ASSERT_EQ(ctx.state.Rm1, 0.0f);
+    W().Click("CmdST");
+    const std::string zhu = Zhu();
+    const std::optional<double> r20 = NumberAfter(zhu, "20度时估算电阻Rm1=");
+    if (!r20) {
+      ADD_FAILURE() << "no result to show the resistance: " << zhu;
+      continue;
+    }
+    EXPECT_GT(*r20, 0.0);
+    // the resistance of the reported winding: Rho 2 p Nm Lav 1e-4 / (pi/4 Dm^2) at 20 degC
+    const DesignState& s = ctx.state;
+    const std::optional<double> nm = NumberAfter(zhu, "每极总匝数");
+    const std::optional<double> dm = NumberAfter(zhu, "主绕组直径");
+    ASSERT_TRUE(nm && dm);
+    const double rm1 =
+        s.Rho * 2.0 * s.p * *nm * s.Lav * 1e-4 / (0.7853981633975 * *dm * *dm) * 250.0 / 310.0;
+    EXPECT_NEAR(*r20, rm1, 0.002 * rm1 + 0.002);
+  }
+}
+
+// Identical windings from the optimisation button: the best step's winding goes into both
+// pages and the sheet (the quick design's result block), not the last step's.
+TEST_F(OptimisationTest, IdenticalWindingsReportTheBestStep) {
+  Ready(kYY);
+  W().SetChecked("Check2", true);
+  // a capacitor-voltage limit that the windings of the lowest flux densities exceed, so that
+  // the best step is not the last
+  W().SetText("TxtUc0", "320");
+  // the coil boxes as the yields see them, each change once: the last step's winding, then
+  // what the run shows at its end
+  std::vector<std::vector<std::string>> seen;
+  host.onYield = [&] {
+    std::vector<std::string> boxes;
+    for (int i = 1; i <= 3; ++i) boxes.push_back(W().Text(WindingInput::MainCoilBox(i)));
+    if (seen.empty() || seen.back() != boxes) seen.push_back(boxes);
+  };
+  W().Click("CmdST");
+  host.onYield = nullptr;
+  const DesignState& s = ctx.state;
+  ASSERT_LT(s.GcuBest, 9999.0f) << "no identical winding found: nothing to tell best from last";
+  std::vector<std::string> shown;
+  for (int i = 1; i <= 3; ++i) {
+    shown.push_back(W().Text(WindingInput::MainCoilBox(i)));
+    EXPECT_EQ(W().Text(WindingInput::MainCoilBox(i)), PlainText(s.NBest[i])) << i;
+    EXPECT_EQ(W().Text(WindingInput::AuxCoilBox(i)), PlainText(s.NBest[i])) << i;
+  }
+  EXPECT_EQ(W().Text("TxtDm"), PlainText(s.DmBest));
+  EXPECT_EQ(W().Text("TxtDa"), PlainText(s.DmBest));
+  ASSERT_GE(seen.size(), 2u);
+  EXPECT_EQ(seen.back(), shown);
+  EXPECT_NE(seen[seen.size() - 2], shown) << "the best step is the last one: the case shows nothing";
+  EXPECT_NE(Zhu().find("快速自动设计结果"), std::string::npos);
+  EXPECT_TRUE(Announced());
+}
+
+// --- the quick design ---
+
+// The quick design's pre-checks in their order, each with its message; the boundary values.
+TEST_F(OptimisationTest, QuickDesignPreChecks) {
+  struct Case {
+    const char* design;
+    const char* box;
+    const char* text;
+    const char* message;  // nullptr: the check passes
+  };
+  const Case cases[] = {
+      {kYY, "TxtC1", "0", "运转电容值错误或没有输入"},
+      {kYL, "TxtC2", "", "起动电容值错误或没有输入"},
+      {kYY, "TxtUc0", "", "空载电容端电压不可小于或等于零，请重新输入"},
+      {kYC, "TxtUc0", "", nullptr},
+      {kYC, "TxtC2", "0", "起动电容值错误或没有输入"},
+      {kYU, "TxtCaoman", "50", "请正确输入槽满率要求，应大于50%"},
+      {kYU, "TxtCaoman", "50.1", nullptr},
+      {kYY, "TxtJm", "1", "最高电流密度要求！"},
+      {kYY, "TxtJm", "1.01", nullptr},
+      {kYU, "Txtmaster", "0", "主绕组每极线圈个数输入错误或没有输入"},
+      {kYU, "Txtvice", "0", "付绕组每极线圈个数输入错误或没有输入"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.design) + " " + c.box + "=" + c.text);
+    Ready(c.design);
+    W().SetText(c.box, c.text);
+    if (!c.message) {
+      // a passing check: only the check is of interest here, so the chain stops at once
+      host.StopAtYield(ctx.state, 1);
+    }
+    W().Click("Command12");
+    host.StopAtYield(ctx.state, 0);
+    if (c.message) {
+      ASSERT_FALSE(host.messages.empty());
+      EXPECT_EQ(host.messages[0].text, c.message);
+      EXPECT_EQ(host.messages.size(), 1u);
+      EXPECT_TRUE(ctx.state.StopRequested);
+      EXPECT_TRUE(host.events.empty() || host.events.back() != "join sheet");
+      EXPECT_EQ(Zhu(), "");
+    } else {
+      for (const auto& m : host.messages)
+        EXPECT_EQ(m.text.find("错误或没有输入"), std::string::npos) << m.text;
+      EXPECT_GT(host.yields, 0);
+    }
+  }
+}
+
+// The quick design on every reference motor: the chain runs to the join of the sheet.
+TEST_F(OptimisationTest, QuickDesignJoinsTheSheet) {
+  for (const char* name : kDesigns) {
+    SCOPED_TRACE(name);
+    Ready(name);
+    W().Click("Command12");
+    ASSERT_FALSE(host.events.empty());
+    EXPECT_EQ(host.events.back(), "join sheet");
+    EXPECT_GT(ctx.state.Nm, 0);
+    EXPECT_NE(Zhu(), "");
+  }
+}
+
+// Identical windings on the 250 W capacitor-run motor (24 slots, 4 poles): both pages show the
+// same turns and the same wire, the innermost position none; the sheet holds the quick design's
+// result block.
+TEST_F(OptimisationTest, QuickDesignWithIdenticalWindings) {
+  Ready(kYY);
+  W().SetChecked("Check2", true);
+  W().Click("Command12");
+  ASSERT_LT(ctx.state.GcuBest, 9999.0f);
+  for (int i = 1; i <= kMaxCoilsPerPole; ++i)
+    EXPECT_EQ(W().Text(WindingInput::MainCoilBox(i)), W().Text(WindingInput::AuxCoilBox(i))) << i;
+  EXPECT_EQ(W().Text("TxtDm"), W().Text("TxtDa"));
+  EXPECT_NE(Zhu().find("************************快速自动设计结果************************"),
+            std::string::npos);
+  EXPECT_NE(Fu().find("付绕组直径da="), std::string::npos);
+  EXPECT_EQ(host.events.back(), "join sheet");
+}
+
+}  // namespace
+}  // namespace veltrano
