@@ -2,6 +2,7 @@
 // (unattended, page 0 of the winding window), and prints everything the run left behind.
 //
 //   design-run [--date MM-DD-YYYY] [--aux-design] [--starting] FILE.design
+//   design-run [--date MM-DD-YYYY] --quick | --optimise FILE.design
 //   design-run --tool NAME [OPTION=VALUE ...] [BOX=TEXT ...] [--answer TEXT ...]
 //
 // The second form runs one auxiliary tool headless (tool_run.cpp says how). The rest of this
@@ -26,6 +27,9 @@
 // file's auxiliary wire and turns are not typed): after step 3, start-type motors get the
 // main-only points of step 4 and then the auxiliary design of their type; capacitor motors get
 // the capacitor-run auxiliary design and then the two-winding points of step 5; then step 6.
+// With --quick or --optimise the road after the file's fields is one click on page 0: the
+// quick design button ("快速自动设计(&K)") or the optimisation button's start
+// ("开始优化计算(&S)"), run to its end.
 // Every host question gets its default answer (message boxes OK or Yes, input boxes their
 // proposal). The block files are written into a temporary folder that is removed afterwards.
 //
@@ -34,7 +38,9 @@
 // "name[i] = value", texts as they are); then every message box of the run as
 // "message = text"; then each block file's text after a line "--- data.tmp ---",
 // "--- zhu.tmp ---", "--- fu.tmp ---", "--- danxing.tmp ---" (CR LF turned into LF; a block
-// that ends without a line end gets one, so that the next marker stands on its own line).
+// that ends without a line end gets one, so that the next marker stands on its own line); when
+// the run joined the sheet into the report pane, last "--- report ---" and the joined blocks as
+// the pane received them.
 //
 // Exit status: 0 when the road ran; 1 when the file cannot be read, a field of it cannot be
 // applied, or the intake refused the design (the output is still printed then); 2 for a wrong
@@ -56,6 +62,7 @@
 #include "engine/input/design_file.h"
 #include "engine/performance/locked_rotor.h"
 #include "engine/performance/starting.h"
+#include "engine/run/report_join.h"
 #include "fake_host.h"
 #include "model/context.h"
 #include "model/numbers.h"
@@ -67,6 +74,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: design-run [--date MM-DD-YYYY] [--aux-design] [--starting] FILE.design\n"
+    "       design-run [--date MM-DD-YYYY] --quick | --optimise FILE.design\n"
     "       design-run --tool NAME [OPTION=VALUE ...] [BOX=TEXT ...] [--answer TEXT ...]\n";
 
 struct Options {
@@ -74,6 +82,8 @@ struct Options {
   std::optional<CalendarDate> date;
   bool starting = false;  // the starting performance in place of the bare locked-rotor point
   bool auxDesign = false;  // the automatic auxiliary design in place of the auxiliary check
+  // A click on page 0 in place of the road's steps 3 to 6: "Command12" or "CmdST".
+  const char* button = nullptr;
 };
 
 // "MM-DD-YYYY" with a month 1 ... 12 and a day 1 ... 31.
@@ -104,6 +114,9 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
       o.starting = true;
     } else if (arg == "--aux-design") {
       o.auxDesign = true;
+    } else if (arg == "--quick" || arg == "--optimise") {
+      if (o.button) return std::nullopt;
+      o.button = arg == "--quick" ? "Command12" : "CmdST";
     } else if (!arg.empty() && arg[0] == '-') {
       return std::nullopt;
     } else if (o.file.empty()) {
@@ -113,6 +126,7 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
     }
   }
   if (o.file.empty()) return std::nullopt;
+  if (o.button && (o.starting || o.auxDesign)) return std::nullopt;
   return o;
 }
 
@@ -124,6 +138,11 @@ WindingInput& Winding(DesignContext& ctx) { return EnsureWindingInput(ctx); }
 std::vector<std::string> RunWindingRoad(DesignContext& ctx, const DesignFile& file,
                                         const Options& o) {
   std::vector<std::string> errors = ApplyWindingInput(file, Winding(ctx));
+  if (o.button) {
+    Winding(ctx).ChoosePage(WindingInput::kPageAuto);
+    Winding(ctx).Click(o.button);
+    return errors;
+  }
   const MotorType type = EnsureDesignInput(ctx).motorType();
   test::RoadMainWinding(ctx, file);
 
@@ -180,9 +199,29 @@ void PrintState(const DesignState& s, std::ostream& out) {
     for (const auto& [label, value] : lines) out << label << " = " << value << '\n';
 }
 
+void PrintText(const std::string& text, std::ostream& out);
+
 void PrintBlock(DesignContext& ctx, const char* name, std::ostream& out) {
   out << "--- " << name << " ---\n";
-  const std::string text = ctx.sheet.ReadWhole(name);
+  PrintText(ctx.sheet.ReadWhole(name), out);
+}
+
+// The fake host that also keeps what a join put into the report pane: the joined block files'
+// texts at the moment of the join.
+class RunHost : public test::FakeHost {
+ public:
+  void JoinReport(ReportJoin join) override {
+    FakeHost::JoinReport(join);
+    if (!ctx) return;
+    report.emplace();
+    for (const char* name : JoinedBlockFiles(*ctx, join)) *report += ctx->sheet.ReadWhole(name);
+  }
+  DesignContext* ctx = nullptr;
+  std::optional<std::string> report;
+};
+
+// Text with CR LF turned into LF, ending with a line end when it has any text.
+void PrintText(const std::string& text, std::ostream& out) {
   std::string lf;
   lf.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -202,10 +241,11 @@ int Run(const Options& o) {
   }
 
   test::TempDir dir;
-  test::FakeHost host;
+  RunHost host;
   int status = 0;
   {
     DesignContext ctx(host, dir.path());
+    host.ctx = &ctx;
     if (o.date) {
       const CalendarDate date = *o.date;
       ctx.today = [date] { return date; };
@@ -228,6 +268,11 @@ int Run(const Options& o) {
       std::cout << "message = " << m.text << '\n';
     for (const char* block : {kDataFile, kZhuFile, kFuFile, kDanxingFile})
       PrintBlock(ctx, block, std::cout);
+    if (host.report) {
+      std::cout << "--- report ---\n";
+      PrintText(*host.report, std::cout);
+    }
+    host.ctx = nullptr;
     std::cout.flush();
   }
   return status;
