@@ -329,7 +329,10 @@ TEST_F(WindingFormButtons, MainDesignDeletesTheLaterBlocksAndFollowsTheResult) {
   Touch({kFuFile, kDanxingFile, kCurvePictureFile});
   w().Click("CmdZhuSJ");
   ASSERT_GT(win->ctx.state.Nm, 0);
-  for (const char* f : {kFuFile, kDanxingFile, kCurvePictureFile}) EXPECT_FALSE(Exists(f)) << f;
+  for (const char* f : {kFuFile, kCurvePictureFile}) EXPECT_FALSE(Exists(f)) << f;
+  // the start-type block begins afresh
+  EXPECT_TRUE(win->ctx.sheet.IsOpen(kDanxingChannel));
+  EXPECT_EQ(win->ctx.sheet.ReadWhole(kDanxingFile), "");
   EXPECT_TRUE(Exists(kDataFile));
   EXPECT_TRUE(w().Get("Cmdok").enabled);
   EXPECT_TRUE(w().Get("FraXingnen").enabled);  // start-type motor
@@ -355,6 +358,22 @@ TEST_F(WindingFormButtons, MainCheckOfAStartTypeOpensTheStartTypeBlock) {
   EXPECT_FALSE(Exists(kFuFile));
   EXPECT_FALSE(w().Get("Cmdok").enabled);
   EXPECT_FALSE(w().Get("FraXingnen").enabled);
+}
+
+// The main page's performance of a start-type motor goes to danxing.tmp after the design as
+// after the check (a design that opened no block lost the maximum block that followed it).
+TEST_F(WindingFormButtons, MainPagePerformanceOfAStartTypeIsKeptAfterDesignAndCheck) {
+  for (const char* motor : {"yc-4p-750w-na", "yu-4p-180w-eu"}) {
+    for (const char* button : {"CmdZhuSJ", "CmdZhuXS"}) {
+      MakeReference(motor);
+      if (std::string_view(button) == "CmdZhuXS") w().Click("CmdZhuSJ");  // the turns to check
+      w().Click(button);
+      ASSERT_GT(win->ctx.state.Nm, 0) << motor << " " << button;
+      w().Click("Command2");  // the maximum points on the main winding alone
+      EXPECT_NE(win->ctx.sheet.ReadWhole(kDanxingFile).find("\r\n最  大\r\n"), std::string::npos)
+          << motor << " " << button;
+    }
+  }
 }
 
 TEST_F(WindingFormButtons, MainCheckOfACapacitorRunMotorOpensNoStartTypeBlock) {

@@ -224,10 +224,23 @@ void DeleteFiles(DesignContext& ctx, std::initializer_list<const char*> names) {
   for (const char* n : names) ctx.sheet.Delete(n);
 }
 
+// Start-type motors: the performance on the main winding alone (the main page's maximum,
+// no-load and rated points) goes to a fresh danxing.tmp, which closes the main winding's block.
+void StartMainOnlyPerformanceBlock(DesignContext& ctx) {
+  if (ctx.input && IsStartType(ctx.input->motorType())) ctx.sheet.StartBlock(kDanxingChannel);
+}
+
+// The design opens the start-type block as the check does: without it the main page's
+// performance blocks after a design would go to a closed channel and be lost.
 void MainDesignClicked(DesignContext& ctx) {
   DeleteFiles(ctx, {kZhuFile, kFuFile, kDanxingFile, kCurvePictureFile});
   RunDesignMainWinding(ctx);
-  SwitchControls(ctx, ctx.state.Nm <= 0 ? E::MainWindingMissing : E::MainWindingFound);
+  if (ctx.state.Nm <= 0) {
+    SwitchControls(ctx, E::MainWindingMissing);
+  } else {
+    SwitchControls(ctx, E::MainWindingFound);
+    StartMainOnlyPerformanceBlock(ctx);
+  }
 }
 
 void MainCheckClicked(DesignContext& ctx) {
@@ -238,8 +251,7 @@ void MainCheckClicked(DesignContext& ctx) {
     SwitchControls(ctx, E::MainWindingMissing);
   } else {
     SwitchControls(ctx, E::MainWindingFound);
-    // start-type motors: the performance on the main winding alone goes to danxing.tmp
-    if (ctx.input && IsStartType(ctx.input->motorType())) ctx.sheet.StartBlock(kDanxingChannel);
+    StartMainOnlyPerformanceBlock(ctx);
     DeleteFiles(ctx, {kFuFile});
   }
 }
