@@ -58,10 +58,21 @@ int Form::SelectedIndex(const std::string& group) const {
   return -1;
 }
 
+Form::RunScope::RunScope(Form& form) : form_(form) {
+  if (form_.runDepth_++ == 0 && form_.onRunState) form_.onRunState();
+}
+
+// A behaviour that throws ends its run too. The form outlives its behaviours: a form discarded
+// by one of them is freed only once control is back in the event loop (Host::DisposeLater).
+Form::RunScope::~RunScope() {
+  if (--form_.runDepth_ == 0 && form_.onRunState) form_.onRunState();
+}
+
 void Form::RunHook(const std::string& name) {
   auto it = hooks_.find(name);
   if (it != hooks_.end() && it->second) {
     Hook hook = it->second;  // a hook may replace itself while it runs
+    RunScope run(*this);
     hook();
   }
 }
@@ -123,6 +134,7 @@ void Form::ChoosePage(int page) {
   Notify("");
   if (pageHook_) {
     Hook hook = pageHook_;
+    RunScope run(*this);
     hook();
   }
 }

@@ -71,6 +71,9 @@ class Form {
   // Called with the control's name after every change of its state ("" for the page and the
   // pointer, kProgressUpdate for the progress value alone).
   std::function<void(const std::string&)> onUpdate;
+  // Called when a behaviour starts while none runs, and when the outermost one has returned
+  // (see Running).
+  std::function<void()> onRunState;
 
   // --- values ---
   const std::string& Text(const std::string& name) const { return Get(name).text; }
@@ -125,7 +128,32 @@ class Form {
   void SetBusyPointer(bool on);
   void SetEscPresses(const std::string& name, bool on);
 
+  // --- the run lock ---
+  // True while a behaviour of the form runs (a hook or the page rules, however deeply nested).
+  // A behaviour may run a long calculation that gives the event loop its turns; during those
+  // the user must start nothing else, turn no page and change no box, since the page is the
+  // run mode and the boxes are its inputs. The program's own writes during the run go on as
+  // always; a window asks UserMayAct before it hands the user's action to the form.
+  bool Running() const { return runDepth_ > 0; }
+  // Whether the user's action on `name` may reach the form now: always while nothing runs;
+  // during a run only on the control that Esc presses (the run's cancel).
+  bool UserMayAct(const std::string& name) const {
+    return runDepth_ == 0 || (Has(name) && Get(name).escPresses);
+  }
+
  private:
+  // Counts a behaviour as running for its lifetime; the first and the last call onRunState.
+  class RunScope {
+   public:
+    explicit RunScope(Form& form);
+    ~RunScope();
+    RunScope(const RunScope&) = delete;
+    RunScope& operator=(const RunScope&) = delete;
+
+   private:
+    Form& form_;
+  };
+
   Control& Mut(const std::string& name);
   void RunHook(const std::string& name);
   void Notify(const std::string& name) {
@@ -141,6 +169,7 @@ class Form {
   int progress_ = 0;
   int progressMax_ = 100;
   bool busyPointer_ = false;
+  int runDepth_ = 0;
 };
 
 }  // namespace veltrano

@@ -61,24 +61,45 @@ void FormBinding::Bind(QWidget* widget, QLabel* captionLabel, QLabel* unitLabel)
   const std::string name = Str(widget->objectName());
   bound_[name] = Bound{widget, captionLabel, unitLabel};
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-    connect(edit, &QLineEdit::textEdited, this,
-            [this, name](const QString& text) { form_.SetText(name, Str(text)); });
+    connect(edit, &QLineEdit::textEdited, this, [this, name](const QString& text) {
+      if (Refused(name)) return;
+      form_.SetText(name, Str(text));
+    });
     edit->installEventFilter(this);
   } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
     for (const std::string& item : form_.Get(name).items) combo->addItem(Q(item));
-    connect(combo, &QComboBox::activated, this,
-            [this, name, combo](int) { form_.SetText(name, Str(combo->currentText())); });
+    connect(combo, &QComboBox::activated, this, [this, name, combo](int) {
+      if (Refused(name)) return;
+      form_.SetText(name, Str(combo->currentText()));
+    });
     combo->installEventFilter(this);
   } else if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
     radio->setAutoExclusive(false);  // the form keeps its groups exclusive
-    connect(radio, &QRadioButton::clicked, this, [this, name] { form_.Select(name); });
+    connect(radio, &QRadioButton::clicked, this, [this, name] {
+      if (Refused(name)) return;
+      form_.Select(name);
+    });
   } else if (auto* check = qobject_cast<QCheckBox*>(widget)) {
-    connect(check, &QCheckBox::clicked, this, [this, name](bool on) { form_.SetChecked(name, on); });
+    connect(check, &QCheckBox::clicked, this, [this, name](bool on) {
+      if (Refused(name)) return;
+      form_.SetChecked(name, on);
+    });
   } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
-    connect(button, &QPushButton::clicked, this, [this, name] { form_.Click(name); });
+    connect(button, &QPushButton::clicked, this, [this, name] {
+      if (Refused(name)) return;
+      form_.Click(name);
+    });
     button->installEventFilter(this);  // Enter presses it
   }
   Show(name, bound_[name]);
+}
+
+// While the form runs one of its behaviours, the user's action reaches only the run's cancel;
+// a refused action leaves the form as it was, and the widget shows the form's state again.
+bool FormBinding::Refused(const std::string& control) {
+  if (form_.UserMayAct(control)) return false;
+  Refresh(control);
+  return true;
 }
 
 void FormBinding::Refresh(const std::string& control) {

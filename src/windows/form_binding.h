@@ -59,6 +59,7 @@ class FormBinding : public QObject {
     QPointer<QLabel> unit;
   };
   void Show(const std::string& control, const Bound& b);
+  bool Refused(const std::string& control);
 
   Form& form_;
   std::map<std::string, Bound> bound_;

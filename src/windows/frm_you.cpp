@@ -1,6 +1,8 @@
 #include "windows/frm_you.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -24,11 +26,17 @@
 #include "windows/panel_painter.h"
 #include "windows/window_placement.h"
 #include "windows/result_panel_view.h"
+#include "windows/run_input_gate.h"
+#include "windows/winding_type_sketch.h"
 
 namespace veltrano {
 namespace {
 
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+
+// The size of the window when it opens.
+constexpr double kWindowWidthTwips = 9285;
+constexpr double kWindowHeightTwips = 5505;
 
 // The key decision of a box by its control's filter; boxes without a filter take every key.
 FormBinding::KeyDecision FilterKey(const WindingInput& form, const std::string& control,
@@ -68,8 +76,10 @@ struct FrmYou::FormWatch {
 FrmYou::FrmYou(DesignContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
   setObjectName("FrmYou");
   setWindowTitle("绕组设计-[设计数据]");
+  // It opens at its design size (or what its content needs, when that is more) and may grow:
+  // the result panels take the extra room, so that long results can be read.
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                 Qt::WindowMinimizeButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+                 Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
 
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName("SSTab1");
@@ -83,21 +93,29 @@ FrmYou::FrmYou(DesignContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(tabs_);
   layout->addLayout(buttons);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
 
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int page) {
     // a discarded form that is still bound gets no page rules
     if (!bound_ || bound_ != ctx_.winding.get()) return;
-    if (bound_->CurrentPage() != page) bound_->ChoosePage(page);
+    if (bound_->CurrentPage() == page) return;  // the form turned the page itself
+    // the page is the run mode: it stays while a calculation runs
+    if (bound_->Running()) {
+      tabs_->setCurrentIndex(bound_->CurrentPage());
+      return;
+    }
+    bound_->ChoosePage(page);
     AfterFormCall();
   });
-  auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  connect(esc, &QShortcut::activated, this, [this] { PressEsc(); });
+  esc_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(esc_, &QShortcut::activated, this, [this] { PressEsc(); });
+  gate_ = new RunInputGate([this](QObject* target, QEvent* event) { return LiveDuringRun(target, event); },
+                           this);
 }
 
 FrmYou::~FrmYou() {
   Unbind();
   SetBusy(false);
+  gate_->SetArmed(false);
 }
 
 template <class W>
@@ -179,7 +197,17 @@ QWidget* FrmYou::BuildPageAuto() {
   AddBox(gw, i++, 0, "Txtmaster", fra2);
   AddBox(gw, i++, 0, "Txtvice", fra2);
   gw->addWidget(Named<QCheckBox>("Check2", fra2), i++, 0, 1, 3);
-  gw->setRowStretch(i, 1);
+  // the pictures of the winding types: a sine-distributed coil group (classes A and B), a
+  // single-layer one with equal turns
+  auto* pictures = new QHBoxLayout;
+  for (auto [kind, option] : {std::pair{WindingTypeSketch::Kind::SineDistributed, "OptBL"},
+                              std::pair{WindingTypeSketch::Kind::SingleLayerEqualTurns, "OptFZ"}}) {
+    auto* sketch = new WindingTypeSketch(kind, fra2);
+    sketch->setObjectName(QString("Image") + option);
+    pictures->addWidget(sketch);
+  }
+  gw->setRowStretch(i++, 1);
+  gw->addLayout(pictures, i++, 0, 1, 3);
   grid->addWidget(fra2, 0, 1);
 
   // right column: the limits
@@ -283,6 +311,7 @@ QWidget* FrmYou::BuildWindingPage(const WindingPage& w, ResultPanelView*& view) 
   const QSize panelSize(TwipsToPixels(kPanelWidthTwips, dpiX), TwipsToPixels(kPanelHeightTwips, dpiY));
   view = new ResultPanelView(*w.panel, panelSize, page);
   view->setObjectName(w.panelName);
+  view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);  // the window's extra room
   AddHiddenCopies(w.hiddenCopies, view,
                   [this](const std::string& n, QWidget* p) { return Named<QRadioButton>(n, p); });
   grid->addWidget(view, 1, 0);
@@ -353,6 +382,7 @@ void FrmYou::Rebind() {
     if (inner) inner(control);
     if (control.empty() || control == kProgressUpdate) ShowRunState();
   };
+  current->onRunState = [this] { ShowRunState(); };
   binding_->Refresh("");
   ShowRunState();
 }
@@ -361,11 +391,13 @@ void FrmYou::Unbind() {
   if (!binding_) return;
   if (auto watch = watch_.lock()) watch->window = nullptr;
   bound_->onUpdate = std::move(bindingUpdate_);
+  bound_->onRunState = nullptr;
   bindingUpdate_ = nullptr;
   delete binding_;  // gives the form back its own onUpdate
   binding_ = nullptr;
   bound_ = nullptr;
   SetBusy(false);
+  gate_->SetArmed(false);
 }
 
 void FrmYou::FormFreed() {
@@ -376,6 +408,7 @@ void FrmYou::FormFreed() {
   bound_ = nullptr;
   bindingUpdate_ = nullptr;
   SetBusy(false);
+  gate_->SetArmed(false);
   // the window goes with its form; the next show binds it to the new one
   hide();
 }
@@ -390,6 +423,32 @@ void FrmYou::ShowRunState() {
   if (!bound_) return;
   progress_->setValue(std::clamp(bound_->Progress(), progress_->minimum(), progress_->maximum()));
   SetBusy(bound_->BusyPointer());
+  gate_->SetArmed(bound_->Running());
+}
+
+// While a calculation runs, the user's input reaches only the run's cancel: the button that Esc
+// presses, and Esc itself in this window.
+bool FrmYou::LiveDuringRun(QObject* target, QEvent* event) const {
+  if (target == esc_) return true;
+  auto* widget = qobject_cast<QWidget*>(target);
+  if (!widget || widget->window() != this || !bound_ || !binding_) return false;
+  if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+    if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) return true;
+  for (const std::string& name : bound_->Order()) {
+    if (!bound_->Get(name).escPresses) continue;
+    QWidget* live = binding_->Widget(name);
+    if (live && (live == widget || live->isAncestorOf(widget))) return true;
+  }
+  return false;
+}
+
+void FrmYou::closeEvent(QCloseEvent* event) {
+  // the window stays while a calculation that reads it runs
+  if (bound_ && bound_->Running()) {
+    event->ignore();
+    return;
+  }
+  QWidget::closeEvent(event);
 }
 
 void FrmYou::SetBusy(bool on) {
@@ -414,6 +473,11 @@ void FrmYou::PressEsc() {
 // Bound before the show lays the window out, so that the layout sees the form's captions.
 void FrmYou::setVisible(bool visible) {
   if (visible) Rebind();
+  if (visible && !placed_) {
+    const QSize design(TwipsToPixels(kWindowWidthTwips, logicalDpiX()),
+                       TwipsToPixels(kWindowHeightTwips, logicalDpiY()));
+    resize(sizeHint().expandedTo(design));
+  }
   QWidget::setVisible(visible);
 }
 
@@ -428,7 +492,8 @@ void FrmYou::ShowPageAndFocus(int page, const std::string& control, bool selectT
   activateWindow();
   Rebind();
   if (!binding_) return;
-  if (page >= 0) tabs_->setCurrentIndex(page);
+  // through the form, which runs the page rules and turns the tab
+  if (page >= 0 && bound_->CurrentPage() != page) bound_->ChoosePage(page);
   if (QWidget* w = binding_->Widget(control)) {
     w->setFocus();
     if (auto* edit = qobject_cast<QLineEdit*>(w); edit && selectText) edit->selectAll();

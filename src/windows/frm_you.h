@@ -21,12 +21,14 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
+class QShortcut;
 class QTabWidget;
 
 namespace veltrano {
 
 class FormBinding;
 class ResultPanelView;
+class RunInputGate;
 
 class FrmYou : public QWidget, public PageSwitching {
  public:
@@ -45,6 +47,7 @@ class FrmYou : public QWidget, public PageSwitching {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   struct Mirrored {
@@ -70,6 +73,7 @@ class FrmYou : public QWidget, public PageSwitching {
   void ShowRunState();  // the progress bar and the busy pointer
   void SetBusy(bool on);
   void PressEsc();
+  bool LiveDuringRun(QObject* target, QEvent* event) const;
 
   DesignContext& ctx_;
   QTabWidget* tabs_ = nullptr;
@@ -82,6 +86,8 @@ class FrmYou : public QWidget, public PageSwitching {
   FormBinding* binding_ = nullptr;
   std::function<void(const std::string&)> bindingUpdate_;  // the binding's own onUpdate
   std::weak_ptr<FormWatch> watch_;
+  QShortcut* esc_ = nullptr;
+  RunInputGate* gate_ = nullptr;  // armed while the form runs a calculation
   bool busy_ = false;
   bool placed_ = false;
 };

@@ -1,6 +1,8 @@
 // The headless forms: field tables, hooks that run on every write, option groups, state.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "model/design_input.h"
 #include "model/design_state.h"
 #include "model/winding_input.h"
@@ -101,6 +103,57 @@ TEST(WindingInputForm, ProgressIsAnnouncedOnItsOwn) {
   EXPECT_EQ(w.Progress(), 7);
   EXPECT_FALSE(w.Has(kProgressUpdate));
   EXPECT_EQ(updates, (std::vector<std::string>{kProgressUpdate, ""}));
+}
+
+// A behaviour that runs a calculation may give the event loop its turns: from its start to the
+// end of the outermost behaviour the user's actions reach only the control that Esc presses,
+// whatever the behaviours nest (a hook writing a box, a page rule, the cancel inside the run).
+TEST(WindingInputForm, RunLockLastsUntilTheOutermostBehaviourReturns) {
+  WindingInput w;
+  std::vector<std::string> runUpdates;
+  w.onRunState = [&] { runUpdates.push_back(w.Running() ? "start" : "end"); };
+  struct Seen {
+    bool running, mayDesign, mayCancel, mayPage;
+  };
+  std::vector<Seen> seen;
+  auto look = [&] {
+    seen.push_back({w.Running(), w.UserMayAct("CmdZhuSJ"), w.UserMayAct("CmdST"), w.UserMayAct("")});
+  };
+  w.OnChange("TxtPfw", look);
+  w.OnChange("CmdST", [&] {
+    look();
+    w.SetEscPresses("CmdST", true);
+    w.SetText("TxtPfw", "30");  // a nested behaviour: the run goes on after it
+    w.ChoosePage(WindingInput::kPageAux);
+    look();
+    w.SetEscPresses("CmdST", false);  // the run's own end restores the window
+    look();
+  });
+  EXPECT_TRUE(w.UserMayAct("CmdZhuSJ"));
+  w.Click("CmdST");
+  EXPECT_FALSE(w.Running());
+  EXPECT_TRUE(w.UserMayAct("CmdZhuSJ"));
+  ASSERT_EQ(seen.size(), 4u);
+  const bool expected[4][4] = {{true, false, false, false},
+                               {true, false, true, false},
+                               {true, false, true, false},
+                               {true, false, false, false}};
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    EXPECT_EQ(seen[i].running, expected[i][0]) << i;
+    EXPECT_EQ(seen[i].mayDesign, expected[i][1]) << i;
+    EXPECT_EQ(seen[i].mayCancel, expected[i][2]) << i;
+    EXPECT_EQ(seen[i].mayPage, expected[i][3]) << i;
+  }
+  EXPECT_EQ(runUpdates, (std::vector<std::string>{"start", "end"}));
+
+  // a behaviour that throws ends its run too
+  w.OnChange("CmdZhuSJ", [] { throw std::runtime_error("failed"); });
+  EXPECT_THROW(w.Click("CmdZhuSJ"), std::runtime_error);
+  EXPECT_FALSE(w.Running());
+  // a control without a behaviour starts no run
+  runUpdates.clear();
+  w.Click("Command5");
+  EXPECT_TRUE(runUpdates.empty());
 }
 
 TEST(DesignStateTest, EverythingStartsAtZero) {

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QInputDialog>
+#include <QTabBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -17,6 +19,7 @@
 #include "fake_host.h"
 #include "reference_motor.h"
 #include "temp_dir.h"
+#include "platform/twips.h"
 #include "windows/frm_you.h"
 #include "windows/result_panel_view.h"
 
@@ -309,6 +312,97 @@ TEST_F(FrmYouTest, RunStateShowsProgressPointerAndEsc) {
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+// While a calculation runs (here the main check, at its yields), the user can start nothing
+// else, turn no page, type into no box, go back to the wizard or close the window, in this
+// window or any other; the run's cancel (the button that Esc presses, and Esc) stays live and
+// the boxes the run opens take their answers. Once the run has returned, everything is live.
+TEST_F(FrmYouTest, NothingButTheCancelReachesTheFormWhileACalculationRuns) {
+  int cancels = 0, clears = 0;
+  Form().OnChange("CmdST", [&cancels] { ++cancels; });  // stands for the optimisation's cancel
+  Form().OnChange("Command5", [&clears] { ++clears; });
+  QWidget other;  // another window of the program, e.g. the frame
+  auto* otherButton = new QPushButton("other", &other);
+  int otherClicks = 0;
+  QObject::connect(otherButton, &QPushButton::clicked, [&otherClicks] { ++otherClicks; });
+  other.show();
+
+  bool tried = false;
+  QString typedDuringRun, dialogText;
+  bool closed = true;
+  host.onYield = [&] {
+    if (tried) return;
+    tried = true;
+    ASSERT_TRUE(Form().Running());
+    QTest::mouseClick(Find<QPushButton>("Command5"), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>("CmdBack"), Qt::LeftButton);
+    Find<QPushButton>("CmdZhuSJ")->click();  // a click that no event brought
+    QTabBar* bar = window->Tabs()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(WindingInput::kPageAux).center());
+    window->Tabs()->setCurrentIndex(WindingInput::kPageAuto);
+    QLineEdit* pfw = Find<QLineEdit>("TxtPfw");
+    QTest::keyClicks(pfw, "9");
+    typedDuringRun = pfw->text();
+    closed = window->close();
+    QTest::mouseClick(otherButton, Qt::LeftButton);
+    // the run's cancel
+    Form().SetEscPresses("CmdST", true);
+    QTest::mouseClick(Find<QPushButton>("CmdST"), Qt::LeftButton);
+    QTest::keyClick(Find<QLineEdit>("TxtDm"), Qt::Key_Escape);
+    Form().SetEscPresses("CmdST", false);
+    // a box the run opens
+    QInputDialog box;
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    QTest::keyClicks(box.findChild<QLineEdit*>(), "1.5");
+    dialogText = box.textValue();
+  };
+  const std::string pfwBefore = Form().Text("TxtPfw");
+  Click("CmdZhuXS");
+  ASSERT_TRUE(tried);
+  EXPECT_GT(ctx.state.Nm, 0);  // the check itself ran to its end
+  EXPECT_EQ(clears, 0);
+  EXPECT_NE(ctx.winding, nullptr);
+  EXPECT_EQ(Form().CurrentPage(), WindingInput::kPageMain);
+  EXPECT_EQ(window->Tabs()->currentIndex(), WindingInput::kPageMain);
+  EXPECT_EQ(Form().Text("TxtPfw"), pfwBefore);
+  EXPECT_EQ(typedDuringRun.toStdString(), pfwBefore);
+  EXPECT_FALSE(closed);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(otherClicks, 0);
+  EXPECT_EQ(cancels, 2);
+  EXPECT_EQ(dialogText, "1.5");
+
+  // the run is over: the window and the others take the user's actions again
+  EXPECT_FALSE(Form().Running());
+  QTest::mouseClick(Find<QPushButton>("Command5"), Qt::LeftButton);
+  EXPECT_EQ(clears, 1);
+  QTest::mouseClick(otherButton, Qt::LeftButton);
+  EXPECT_EQ(otherClicks, 1);
+  QTabBar* bar = window->Tabs()->tabBar();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(WindingInput::kPageAuto).center());
+  EXPECT_EQ(Form().CurrentPage(), WindingInput::kPageAuto);
+  EXPECT_TRUE(window->close());
+}
+
+// The window opens at its design size or larger, and the result panels take what it grows by.
+TEST_F(FrmYouTest, OpensAtItsDesignSizeAndThePanelsTakeTheRoomItGrowsBy) {
+  EXPECT_GE(window->width(), TwipsToPixels(9285, window->logicalDpiX()));
+  EXPECT_GE(window->height(), TwipsToPixels(5505, window->logicalDpiY()));
+  EXPECT_EQ(window->size(), window->sizeHint().expandedTo(window->size()));
+  for (int page : {WindingInput::kPageMain, WindingInput::kPageAux}) {
+    window->Tabs()->setCurrentIndex(page);
+    QApplication::processEvents();
+    const ResultPanelView* view =
+        page == WindingInput::kPageMain ? window->MainPanelView() : window->AuxPanelView();
+    const QSize before = view->size();
+    window->resize(window->size() + QSize(200, 150));
+    QApplication::processEvents();
+    EXPECT_EQ(view->size(), before + QSize(200, 150)) << page;
+    window->resize(window->size() - QSize(200, 150));
+    QApplication::processEvents();
+  }
+}
+
 // With VELTRANO_SNAPSHOT_DIR set, saves a picture of each page there to be looked at.
 TEST_F(FrmYouTest, Snapshots) {
   QString dirName = qEnvironmentVariable("VELTRANO_SNAPSHOT_DIR");
@@ -331,7 +425,6 @@ TEST_F(FrmYouTest, Snapshots) {
     // the relayout after a caption change, then the window's new size, each one pass
     QApplication::processEvents();
     QApplication::processEvents();
-    EXPECT_EQ(window->size(), window->sizeHint());
     EXPECT_TRUE(window->grab().save(dirName + QString("/winding-page%1.png").arg(page + 1)));
   }
 }
