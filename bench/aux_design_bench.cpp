@@ -18,13 +18,7 @@
 
 namespace {
 
-using veltrano::bench::NoOpHost;
-
-class CountingHost : public NoOpHost {
- public:
-  void Yield() override { ++yields; }
-  long yields = 0;
-};
+using veltrano::bench::CountingHost;
 
 void RunDesign(benchmark::State& state, const char* design) {
   CountingHost host;

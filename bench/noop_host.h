@@ -6,4 +6,11 @@ namespace veltrano::bench {
 
 using NoOpHost = SilentHost;
 
+// The host that also counts the event-loop passes a run asks for.
+class CountingHost : public NoOpHost {
+ public:
+  void Yield() override { ++yields; }
+  long yields = 0;
+};
+
 }  // namespace veltrano::bench

@@ -16,13 +16,7 @@
 
 namespace {
 
-using veltrano::bench::NoOpHost;
-
-class CountingHost : public NoOpHost {
- public:
-  void Yield() override { ++yields; }
-  long yields = 0;
-};
+using veltrano::bench::CountingHost;
 
 void RunButton(benchmark::State& state, const char* design, void (*button)(veltrano::DesignContext&)) {
   CountingHost host;

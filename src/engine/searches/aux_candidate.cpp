@@ -54,6 +54,19 @@ void FormAuxDistribution(DesignState& s, SingleArray& fractions, const AuxLayout
   }
 }
 
+double FormSpanSums(DesignState& s, const SingleArray& fractions, int coils) {
+  const int count = std::min(PositionCount(s.Ymax), coils);
+  s.SumFK = 0.0f;
+  s.Span = 0.0f;
+  for (int k = 0; k < count; ++k) {
+    const Single y = PositionY(s.Ymax, k);
+    const int idx = PositionIndex(y);
+    Fits(s.SumFK, s.SumFK + double(CoilValue(fractions, idx)) * CoilValue(s.KpCoil, idx));
+    Fits(s.Span, s.Span + double(CoilValue(s.FracCoil, idx)) * 2.0 * y);
+  }
+  return s.L1 + fast::Div(Pi * s.Dav * s.Span * 1.4, s.S1);
+}
+
 bool CoilCountFactor(Integer auxCoils, Integer mainCoils, double& factor) {
   return Fits(factor, std::pow(fast::Div(auxCoils, mainCoils), 1.0 / 3.0));
 }

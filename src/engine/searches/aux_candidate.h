@@ -45,6 +45,12 @@ void SetAuxYmax(DesignState& s, const AuxLayout& layout);
 void FormAuxDistribution(DesignState& s, SingleArray& fractions, const AuxLayout& layout,
                          int coils);
 
+// Over the `coils` outermost positions from Ymax: SumFK = sum of `fractions`(y) KpCoil(y) and
+// Span = sum of FracCoil(y) 2y (the main winding's fractions), each summed in single precision.
+// Returns the half-turn length of that span, cm: L1 + pi Dav Span 1.4 / S1 (not a number without
+// slots).
+double FormSpanSums(DesignState& s, const SingleArray& fractions, int coils);
+
 // The coil-count factor (AuxCoilsPerPole / MainCoilsPerPole)^(1/3) of the automatic designs'
 // coil turns: fewer auxiliary than main coils put more turns on each. False (no value) for a
 // main coil count of 0.

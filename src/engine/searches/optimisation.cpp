@@ -191,16 +191,7 @@ void FormOptimisationDistribution(DesignContext& ctx) {
     Single& outer = CoilAt(s.KpCoil, PositionIndex(s.Ymax));
     outer = outer * 2.0f;  // the outer coil's pitch factor back at its full value
   }
-  s.SumFK = 0.0f;
-  s.Span = 0.0f;
-  for (int k = 0; k < count; ++k) {
-    const Single y = PositionY(s.Ymax, k);
-    const int idx = PositionIndex(y);
-    const double frac = CoilValue(s.FracCoil, idx);
-    Fits(s.SumFK, s.SumFK + frac * CoilValue(s.KpCoil, idx));
-    Fits(s.Span, s.Span + frac * 2.0 * y);
-  }
-  Fits(s.Lav, s.L1 + fast::Div(Pi * s.Dav * s.Span * 1.4, s.S1));
+  Fits(s.Lav, FormSpanSums(s, s.FracCoil, count));
 }
 
 void OptimiseWindings(DesignContext& ctx) {

@@ -35,6 +35,16 @@ void PrintMainFigures(const DesignState& s, const PrintSink& out) {
   });
 }
 
+// The main part of the capacitor-run and quick-design blocks after their heads: the wire, the
+// coil list and the figures.
+void PrintCapacitorRunMain(const DesignState& s, const PrintSink& zhu) {
+  Line([&] { zhu({"主绕组直径", Semi, s.Dm, Semi, "mm", Semi, "(可根据电流密度适当调整)"}); });
+  zhu({"    主绕组分布如下，可适当调整(保持每极计算有效匝数不变)"});
+  zhu({s.DistM + "    "});
+  zhu({});
+  PrintMainFigures(s, zhu);
+}
+
 // The auxiliary part of the capacitor-run and quick-design blocks.
 void PrintCapacitorRunAux(Single da, Single a, Single ra1, Double gcu, Single c,
                           const DesignState& s, const PrintSink& out) {
@@ -152,11 +162,7 @@ void WriteOptimisationResult(DesignContext& ctx, OptimisationForm form,
   } else {
     zhu({"这是能达到要求的绕组成本最低的方案,您可能需要适当调整槽满率，以及重新校验性能值。"});
     zhu({});
-    Line([&] { zhu({"主绕组直径", Semi, s.Dm, Semi, "mm", Semi, "(可根据电流密度适当调整)"}); });
-    zhu({"    主绕组分布如下，可适当调整(保持每极计算有效匝数不变)"});
-    zhu({s.DistM + "    "});
-    zhu({});
-    PrintMainFigures(s, zhu);
+    PrintCapacitorRunMain(s, zhu);
     ctx.sheet.OpenOutput(kFuChannel, kFuFile);
     PrintCapacitorRunAux(r.da, r.a, r.ra1, r.gcu, r.c, s, fu);
   }
@@ -173,11 +179,7 @@ void WriteQuickDesignResultBlock(DesignContext& ctx) {
   zhu({});
   zhu({"************************快速自动设计结果************************"});
   zhu({});
-  Line([&] { zhu({"主绕组直径", Semi, s.Dm, Semi, "mm", Semi, "(可根据电流密度适当调整)"}); });
-  zhu({"    主绕组分布如下，可适当调整(保持每极计算有效匝数不变)"});
-  zhu({s.DistM + "    "});
-  zhu({});
-  PrintMainFigures(s, zhu);
+  PrintCapacitorRunMain(s, zhu);
   ctx.sheet.OpenOutput(kFuChannel, kFuFile);
   PrintCapacitorRunAux(s.Da, s.a, s.Ra1, s.Gcu, s.C, s, fu);
   ctx.sheet.CloseAll();

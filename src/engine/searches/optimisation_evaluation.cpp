@@ -176,18 +176,7 @@ Outcome TwoWindingNoLoad(DesignContext& ctx, double p2n) {
 // Span (with the main fractions) and Lava. It depends on nothing of the candidate.
 void FormResultDistribution(DesignState& s, const AuxLayout& layout, bool startType) {
   FormAuxDistribution(s, s.FracCoilA, layout, s.AuxCoilsPerPole);
-  const int count = std::min<int>(PositionCount(s.Ymax), s.AuxCoilsPerPole);
-  s.SumFK = 0.0f;
-  s.Span = 0.0f;
-  for (int k = 0; k < count; ++k) {
-    const Single y = PositionY(s.Ymax, k);
-    const int idx = PositionIndex(y);
-    const double frac = CoilValue(s.FracCoil, idx);
-    const double fracK = startType ? CoilValue(s.FracCoilA, idx) : frac;
-    Fits(s.SumFK, s.SumFK + fracK * CoilValue(s.KpCoil, idx));
-    Fits(s.Span, s.Span + frac * 2.0 * y);
-  }
-  Fits(s.Lava, s.L1 + fast::Div(Pi * s.Dav * s.Span * 1.4, s.S1));
+  Fits(s.Lava, FormSpanSums(s, startType ? s.FracCoilA : s.FracCoil, s.AuxCoilsPerPole));
 }
 
 // The coil turns of the result winding, NaCoil(y) = Int(FracCoilA(y) Nm a + 0.5), and their
