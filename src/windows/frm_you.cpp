@@ -421,6 +421,9 @@ void FrmYou::AfterFormCall() {
 
 void FrmYou::ShowRunState() {
   if (!bound_) return;
+  // the bar's full value is the run's own (the optimisation's number of steps)
+  if (progress_->maximum() != bound_->ProgressMax())
+    progress_->setMaximum(std::max(1, bound_->ProgressMax()));
   progress_->setValue(std::clamp(bound_->Progress(), progress_->minimum(), progress_->maximum()));
   SetBusy(bound_->BusyPointer());
   gate_->SetArmed(bound_->Running());

@@ -327,6 +327,55 @@ TEST_F(OptimisationTest, CancelDuringTheRunEndsItQuietly) {
   EXPECT_NE(Zhu().find("优化设计结果"), std::string::npos);
 }
 
+// The cancel deletes nothing: at whatever yield it comes, the files hold what a stop at that
+// yield leaves (the best design found so far). A cancel that cleared the block files lost the
+// result written before it.
+TEST_F(OptimisationTest, CancelKeepsWhatTheRunWrote) {
+  Ready(kYC);
+  W().Click("CmdST");
+  const int total = host.yields;
+  ASSERT_GT(total, 100);
+  for (const int n : {total / 4, total / 2, total - 1}) {
+    SCOPED_TRACE(n);
+    Ready(kYC);
+    host.StopAtYield(ctx.state, n);
+    W().Click("CmdST");
+    host.StopAtYield(ctx.state, 0);
+    const std::string zhu = Zhu(), fu = ctx.sheet.ReadWhole(kFuFile);
+
+    Ready(kYC);
+    host.onYield = [&] {
+      if (host.yields == n) W().Click("CmdST");
+    };
+    W().Click("CmdST");
+    host.onYield = nullptr;
+    EXPECT_EQ(Zhu(), zhu);
+    EXPECT_EQ(ctx.sheet.ReadWhole(kFuFile), fu);
+  }
+  EXPECT_NE(Zhu().find(kResultHead), std::string::npos);
+}
+
+// The quick design runs unattended from its first step to its last: a step that refuses a
+// value turns the window to that value's page, and the next step turns it back (the main check
+// after a refused main design reads the computed turns instead of asking for the wire again).
+TEST_F(OptimisationTest, QuickDesignStaysUnattendedAfterARefusal) {
+  Ready(kYY);
+  W().SetText("TxtDm", "");  // the main design refuses: its page is the main page
+  std::vector<int> pagesAtYields;
+  host.onYield = [&] { pagesAtYields.push_back(W().CurrentPage()); };
+  W().Click("Command12");
+  host.onYield = nullptr;
+  ASSERT_FALSE(host.messages.empty());
+  EXPECT_EQ(host.messages.front().text, "请输入初始的主绕组导线直径，不为零即可，请输入！");
+  for (const auto& m : host.messages)
+    EXPECT_NE(m.text, "主绕组导线直径未正确输入，请重新输入");  // the check on the main page
+  // every yield in page 0 but those of the curves, drawn on their page
+  int elsewhere = 0;
+  for (int page : pagesAtYields) elsewhere += page == WindingInput::kPageMain;
+  EXPECT_EQ(elsewhere, 0);
+  EXPECT_EQ(W().CurrentPage(), WindingInput::kPageAuto);
+}
+
 // A stop at the n-th yield, for n from early to late: the run ends without announcement, the
 // files hold the best design found up to then (the result block once one was written: the
 // copper it reports never rises with n), and no yield follows the stop's for long.

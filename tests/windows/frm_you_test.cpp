@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include "engine/forms/forms.h"
+#include "engine/forms/winding_form.h"
 #include "fake_host.h"
 #include "reference_motor.h"
 #include "temp_dir.h"
@@ -79,6 +80,15 @@ class FrmYouTest : public ::testing::Test {
     return w;
   }
   WindingInput& Form() { return *ctx.winding; }
+  // Another reference motor through the wizard and the intake; the window shows its new form.
+  void Load(const char* name) {
+    ASSERT_EQ(test::LoadReferenceMotor(ctx, name), "");
+    FreeDiscardedForms();
+    window->show();
+    ASSERT_EQ(window->BoundForm(), ctx.winding.get());
+    host.events.clear();
+    host.messages.clear();
+  }
   void Click(const char* button) {
     QPushButton* b = Find<QPushButton>(button);
     window->Tabs()->setCurrentIndex(std::max(Form().Get(button).page, 0));
@@ -401,6 +411,89 @@ TEST_F(FrmYouTest, OpensAtItsDesignSizeAndThePanelsTakeTheRoomItGrowsBy) {
     window->resize(window->size() - QSize(200, 150));
     QApplication::processEvents();
   }
+}
+
+// The reference motors: each example design loaded through the wizard and the intake.
+constexpr const char* kReferenceMotors[] = {"yy-4p-250w-cn", "yc-4p-750w-na", "yu-4p-180w-eu",
+                                            "yu-2p-370w-kr", "yl-4p-550w-cn"};
+
+// The quick design on each reference motor, started by a click: both panels fill while it runs
+// (the join at its end clears them), the calculation sheet is joined, and the window is back on
+// page 0 and takes the user's actions again.
+TEST_F(FrmYouTest, QuickDesignOfEachReferenceMotorFillsBothPanelsAndTheSheet) {
+  for (const char* name : kReferenceMotors) {
+    SCOPED_TRACE(name);
+    Load(name);
+    qsizetype mainLines = 0, auxLines = 0;
+    host.onYield = [&] {
+      mainLines = std::max(mainLines, window->MainPanelView()->Lines().size());
+      auxLines = std::max(auxLines, window->AuxPanelView()->Lines().size());
+    };
+    Click("Command12");
+    host.onYield = nullptr;
+    EXPECT_GT(mainLines, 3);
+    EXPECT_GT(auxLines, 3);
+    ASSERT_FALSE(host.events.empty());
+    EXPECT_EQ(host.events.back(), "join sheet");
+    for (const char* file : {kDataFile, kZhuFile, kFuFile})
+      EXPECT_NE(ctx.sheet.ReadWhole(file), "") << file;
+    if (IsStartType(ctx.input->motorType())) EXPECT_NE(ctx.sheet.ReadWhole(kDanxingFile), "");
+    EXPECT_EQ(window->Tabs()->currentIndex(), WindingInput::kPageAuto);
+    EXPECT_FALSE(Form().Running());
+  }
+}
+
+// Esc at the n-th yield of the optimisation cancels it: the window is restored (caption, Esc,
+// the run's controls, the bar, the pointer), nothing is announced, the sheet keeps the best
+// design found so far; meanwhile no other run started and the page stayed. Esc afterwards
+// starts nothing.
+TEST_F(FrmYouTest, OptimisationCancelledByEscKeepsTheBestSoFarAndRestoresTheWindow) {
+  Load("yc-4p-750w-na");
+  QTabBar* bar = window->Tabs()->tabBar();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(WindingInput::kPageAuto).center());
+  ASSERT_EQ(Form().CurrentPage(), WindingInput::kPageAuto);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  host.yields = 0;
+  Click("CmdST");  // a whole run first, to know its length
+  const int total = host.yields;
+  ASSERT_GT(total, 100);
+  host.messages.clear();
+  host.events.clear();
+
+  const int n = total / 2;
+  host.yields = 0;
+  int quickRuns = 0;
+  bool pressed = false;
+  host.onYield = [&] {
+    if (host.yields != n) return;
+    EXPECT_EQ(Find<QPushButton>("CmdST")->text().toStdString(), kCancelCaption);
+    EXPECT_EQ(Find<QProgressBar>("PBar1")->maximum(), Form().ProgressMax());
+    EXPECT_GT(Find<QProgressBar>("PBar1")->value(), 0);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(WindingInput::kPageMain).center());
+    Form().OnChange("Command12", [&quickRuns] { ++quickRuns; });
+    Find<QPushButton>("Command12")->click();
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    pressed = true;
+  };
+  Click("CmdST");
+  host.onYield = nullptr;
+  ASSERT_TRUE(pressed);
+  EXPECT_LE(host.yields, n + 2);  // the sweep ended at its next stop test
+  EXPECT_EQ(quickRuns, 0);
+  EXPECT_EQ(Form().CurrentPage(), WindingInput::kPageAuto);
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_TRUE(host.events.empty() || host.events.back() != "join after optimisation");
+  EXPECT_EQ(Find<QPushButton>("CmdST")->text().toStdString(), kOptimiseCaption);
+  for (const char* c : {"Command12", "CmdShuJu", "CmdBack", "Cmdok", "Cmdend", "Fra2", "Fra4"})
+    EXPECT_TRUE(Find<QWidget>(c)->isEnabled()) << c;
+  EXPECT_EQ(Find<QProgressBar>("PBar1")->value(), 0);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_NE(ctx.sheet.ReadWhole(kZhuFile).find("优化设计结果"), std::string::npos);
+
+  const int after = host.yields;
+  QTest::keyClick(window.get(), Qt::Key_Escape);
+  EXPECT_EQ(host.yields, after);
 }
 
 // With VELTRANO_SNAPSHOT_DIR set, saves a picture of each page there to be looked at.

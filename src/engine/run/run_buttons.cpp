@@ -71,6 +71,14 @@ bool PassPreChecks(DesignContext& ctx, MotorType type) {
 // Chooses a page of the winding window from the chain (its page rules run).
 void ChoosePage(DesignContext& ctx, int page) { EnsureWindingInput(ctx).ChoosePage(page); }
 
+// The chain runs unattended (page 0) from step to step: a step that refuses a value turns the
+// window to that value's page, and without this the steps after it would run as on that page,
+// asking the user and reading the coil boxes.
+void KeepUnattended(DesignContext& ctx) {
+  WindingInput& w = EnsureWindingInput(ctx);
+  if (w.CurrentPage() != WindingInput::kPageAuto) w.ChoosePage(WindingInput::kPageAuto);
+}
+
 }  // namespace
 
 void QuickDesignClicked(DesignContext& ctx) {
@@ -88,41 +96,43 @@ void QuickDesignClicked(DesignContext& ctx) {
 
   ClearOptimising(ctx);
   RunDesignMainWinding(ctx);
+  KeepUnattended(ctx);
   EnsureWindingInput(ctx).Click("CmdZhuXS");
+  // each step, then back to page 0 should it have refused a value
+  auto step = [&ctx](void (*run)(DesignContext&)) {
+    KeepUnattended(ctx);
+    run(ctx);
+  };
   switch (type) {
     case MotorType::YY:
     case MotorType::YL:
-      RunDesignAuxWindingCapRun(ctx);
-      RunCalcTwoWindingMaximumPoints(ctx);
-      RunCalcTwoWindingNoLoadPoint(ctx);
-      RunCalcTwoWindingRatedPoint(ctx);
+      step(RunDesignAuxWindingCapRun);
+      step(RunCalcTwoWindingMaximumPoints);
+      step(RunCalcTwoWindingNoLoadPoint);
+      step(RunCalcTwoWindingRatedPoint);
       ChoosePage(ctx, WindingInput::kPageAux);
       RunDrawTwoWindingPerformanceCurves(ctx);
       ChoosePage(ctx, WindingInput::kPageAuto);
       break;
     case MotorType::YU:
     case MotorType::YC:
-      RunCalcMainMaximumPoints(ctx);
-      RunCalcMainNoLoadPoint(ctx);
-      RunCalcMainRatedPoint(ctx);
+      step(RunCalcMainMaximumPoints);
+      step(RunCalcMainNoLoadPoint);
+      step(RunCalcMainRatedPoint);
       ChoosePage(ctx, WindingInput::kPageMain);
       RunDrawMainPerformanceCurves(ctx);
       ChoosePage(ctx, WindingInput::kPageAuto);
-      if (type == MotorType::YU)
-        RunDesignAuxWindingResistanceStart(ctx);
-      else
-        RunDesignAuxWindingCapStart(ctx);
+      step(type == MotorType::YU ? RunDesignAuxWindingResistanceStart
+                                 : RunDesignAuxWindingCapStart);
       break;
   }
-  RunCalcStartingPerformance(ctx);
+  step(RunCalcStartingPerformance);
   RunReportButton(ctx);
 }
 
+// The cancel deletes nothing: the files hold the best design the run has found so far (the
+// start click clears them).
 void OptimisationClicked(DesignContext& ctx) {
-  ctx.sheet.Delete(kZhuFile);
-  ctx.sheet.Delete(kFuFile);
-  ctx.sheet.Delete(kDanxingFile);
-  ctx.sheet.Delete(kCurvePictureFile);
   EnsureDesignInput(ctx);  // before the winding window (forms.h)
   WindingInput& w = EnsureWindingInput(ctx);
   if (w.Get("CmdST").caption == kCancelCaption) {
@@ -131,6 +141,10 @@ void OptimisationClicked(DesignContext& ctx) {
     w.SetEscPresses("CmdST", false);
     return;
   }
+  ctx.sheet.Delete(kZhuFile);
+  ctx.sheet.Delete(kFuFile);
+  ctx.sheet.Delete(kDanxingFile);
+  ctx.sheet.Delete(kCurvePictureFile);
   w.SetBusyPointer(true);
   ctx.state.StopRequested = false;
   SwitchControls(ctx, ControlEvent::OptimisationStarted);
