@@ -496,30 +496,35 @@ TEST_F(FrmYouTest, OptimisationCancelledByEscKeepsTheBestSoFarAndRestoresTheWind
   EXPECT_EQ(host.yields, after);
 }
 
-// With VELTRANO_SNAPSHOT_DIR set, saves a picture of each page there to be looked at.
+// With VELTRANO_SNAPSHOT_DIR set, saves pictures of the three pages there to be looked at: a
+// capacitor-run and a capacitor-start motor after a quick design (whose join clears the panels),
+// with both windings checked again and the starting calculated so that the panels hold results;
+// then the main page of a window grown to a 1024 x 768 screen.
 TEST_F(FrmYouTest, Snapshots) {
   QString dirName = qEnvironmentVariable("VELTRANO_SNAPSHOT_DIR");
   if (dirName.isEmpty()) GTEST_SKIP() << "VELTRANO_SNAPSHOT_DIR not set";
-  Click("CmdZhuXS");
-  // a chart-like picture under the check's lines: a grey grid and a red curve
-  Picture chart;
-  chart.SetScale(-50, 110, 155, -130);
-  chart.SetForeColour(PaletteColour(7));
-  for (int k = 0; k <= 100; k += 10) {
-    chart.Line(k, 0, k, 100);
-    chart.Line(0, k, 100, k);
-  }
-  chart.SetForeColour(PaletteColour(12));
-  chart.SetDrawWidth(2);
-  for (int x = 0; x <= 100; ++x) chart.Point(x, 100 - (x - 50) * (x - 50) / 25.0);
-  ctx.mainPanel.SetPicture(chart);
-  for (int page = 0; page < 3; ++page) {
-    window->Tabs()->setCurrentIndex(page);
+  auto save = [&](const QString& file) {
     // the relayout after a caption change, then the window's new size, each one pass
     QApplication::processEvents();
     QApplication::processEvents();
-    EXPECT_TRUE(window->grab().save(dirName + QString("/winding-page%1.png").arg(page + 1)));
+    EXPECT_TRUE(window->grab().save(dirName + "/" + file));
+  };
+  for (const char* name : {"yy-4p-250w-cn", "yc-4p-750w-na"}) {
+    Load(name);
+    Click("Command12");
+    Click("CmdZhuXS");
+    Click("CmdFuXS");
+    Click("Command7");
+    // the auxiliary page first: choosing it again would clear its panel
+    for (int page : {WindingInput::kPageAux, WindingInput::kPageMain, WindingInput::kPageAuto}) {
+      window->Tabs()->setCurrentIndex(page);
+      save(QString("winding-%1-page%2.png").arg(name).arg(page + 1));
+    }
   }
+  window->resize(1024, 740);
+  window->Tabs()->setCurrentIndex(WindingInput::kPageMain);
+  Click("CmdZhuXS");
+  save("winding-1024-page2.png");
 }
 
 }  // namespace

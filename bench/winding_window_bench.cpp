@@ -1,0 +1,116 @@
+// The optimisation of the heaviest reference motor with the winding window shown, against the
+// same run headless. Windowed: the program's Qt host (an event-loop pass at most every few
+// milliseconds), the window bound to the form, the run started by a click of its button; the
+// counter "repaints_per_s" counts the window's frames (its update requests) per second of the
+// run. Headless: the same click with a host whose yield does nothing. Set QT_QPA_PLATFORM to
+// measure on a real display (offscreen by default).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QPushButton>
+#include <chrono>
+#include <string>
+
+#include "engine/forms/forms.h"
+#include "engine/forms/winding_actions.h"
+#include "noop_host.h"
+#include "reference_motor.h"
+#include "temp_dir.h"
+#include "windows/frm_you.h"
+#include "windows/qt_host.h"
+
+namespace veltrano::bench {
+namespace {
+
+constexpr const char* kHeaviest = "yl-4p-550w-cn";
+
+// The program's host, but the completion message at the end of the run is answered at once
+// (it is no part of the run's time).
+class AnsweringHost : public QtHost {
+ public:
+  MsgResult Message(const std::string&, const std::string&, MsgIcon, MsgButtons) override {
+    return MsgResult::Ok;
+  }
+};
+
+// Counts the frames of one top-level window.
+class FrameCounter : public QObject {
+ public:
+  long frames = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::UpdateRequest) ++frames;
+    return false;
+  }
+};
+
+void BM_OptimiseWindowed(benchmark::State& state) {
+  AnsweringHost host;
+  const test::TempDir dir;
+  DesignContext ctx(host, dir.path());
+  const std::string error = test::LoadReferenceMotor(ctx, kHeaviest, false);
+  if (!error.empty()) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  FrmYou window(ctx);
+  window.show();
+  EnsureWindingInput(ctx).ChoosePage(WindingInput::kPageAuto);
+  QCoreApplication::processEvents();
+  FrameCounter counter;
+  window.installEventFilter(&counter);
+  auto* button = window.findChild<QPushButton*>("CmdST");
+  const DesignState start = ctx.state;
+  double seconds = 0;
+  long frames = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    ctx.state = start;
+    QCoreApplication::processEvents();
+    counter.frames = 0;
+    state.ResumeTiming();
+    const auto t0 = std::chrono::steady_clock::now();
+    button->click();
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    frames += counter.frames;
+  }
+  state.counters["repaints_per_s"] = seconds > 0 ? frames / seconds : 0;
+  state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+}
+
+void BM_OptimiseHeadless(benchmark::State& state) {
+  NoOpHost host;
+  const test::TempDir dir;
+  DesignContext ctx(host, dir.path());
+  const std::string error = test::LoadReferenceMotor(ctx, kHeaviest, false);
+  if (!error.empty()) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  EnsureWindingInput(ctx).ChoosePage(WindingInput::kPageAuto);
+  const DesignState start = ctx.state;
+  for (auto _ : state) {
+    state.PauseTiming();
+    ctx.state = start;
+    state.ResumeTiming();
+    EnsureWindingInput(ctx).Click("CmdST");
+    benchmark::DoNotOptimize(ctx.state.GcuBest);
+  }
+}
+
+BENCHMARK(BM_OptimiseHeadless)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OptimiseWindowed)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace veltrano::bench
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
