@@ -4,8 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include "engine/performance/circuit_model.h"
+#include "model/numbers.h"
+#include "reference_motor_fixture.h"
 
 namespace veltrano {
 namespace {
@@ -104,6 +111,288 @@ TEST(CurvePercent, ShareOfTheFullScale) {
   EXPECT_DOUBLE_EQ(*CurvePercent(-1.0, 4.0), -25.0);
   EXPECT_FALSE(CurvePercent(1.0, 0.0));
   EXPECT_FALSE(CurvePercent(0.0, 0.0));
+}
+
+// --- the chart drawn on the reference designs ---
+
+using Kind = PictureItem::Kind;
+
+struct PlotPoint {
+  double x, y;
+  Rgb colour;
+  friend bool operator==(const PlotPoint&, const PlotPoint&) = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const PlotPoint& p) {
+  return out << "(" << p.x << ", " << p.y << ") in " << int(p.colour.r) << "," << int(p.colour.g)
+             << "," << int(p.colour.b);
+}
+
+class CurvesTest : public test::ReferenceMotorFixture {
+ protected:
+  // The main winding (page 1) or both windings (page 2) of `design` ready, with a maximum run
+  // on that page.
+  void Ready(const std::string& design, CurvePage page) {
+    if (page == CurvePage::Main) {
+      ReadyMainWinding(design);
+      W().Click("Command2");
+    } else {
+      ReadyBothWindings(design);
+      W().Click("Command9");
+    }
+    ClearHost();
+    host.savedPanels.clear();
+    host.yields = 0;
+  }
+  void ClickCurves(CurvePage page) { W().Click(page == CurvePage::Main ? "Command4" : "Command11"); }
+  ResultPanel& Panel(CurvePage page) { return page == CurvePage::Main ? ctx.mainPanel : ctx.auxPanel; }
+
+  // The points the model gives at the page's slips, as the chart must show them: every
+  // quantity whose full scale is not 0; on both windings nothing where the torque is negative.
+  std::vector<PlotPoint> Expected(CurvePage page) {
+    DesignState& s = ctx.state;
+    std::vector<PlotPoint> points;
+    for (const Single slip : CurveSlips(page)) {
+      if (page == CurvePage::Main) {
+        s.Slip = slip;
+        CalcMainWindingPoint(ctx);
+      } else {
+        s.Slipc = slip;
+        CalcTwoWindingPoint(ctx);
+        if (s.Tc < 0) continue;
+      }
+      for (CurveQuantity q : kCurveQuantities) {
+        const double full = CurveFullScale(s, q);
+        if (full == 0) continue;
+        points.push_back({100.0 * slip, 100.0 * CurveValue(s, page, q) / full,
+                          PaletteColour(ValueAxisOf(page, q).colour)});
+      }
+    }
+    return points;
+  }
+};
+
+std::vector<PlotPoint> PointsOf(const Picture& chart) {
+  std::vector<PlotPoint> points;
+  for (const PictureItem& item : chart.Items())
+    if (item.kind == Kind::Point) points.push_back({item.x1, item.y1, item.colour});
+  return points;
+}
+
+// The texts at (x, y) in the chart.
+std::vector<std::string> TextsAt(const Picture& chart, double x, double y) {
+  std::vector<std::string> texts;
+  for (const PictureItem& item : chart.Items())
+    if (item.kind == Kind::Text && item.x1 == x && item.y1 == y) texts.push_back(item.text);
+  return texts;
+}
+
+bool HasLine(const Picture& chart, double x1, double y1, double x2, double y2, Rgb colour) {
+  return std::any_of(chart.Items().begin(), chart.Items().end(), [&](const PictureItem& i) {
+    return i.kind == Kind::Line && i.x1 == x1 && i.y1 == y1 && i.x2 == x2 && i.y2 == y2 &&
+           i.colour == colour;
+  });
+}
+
+struct ChartCase {
+  const char* design;
+  CurvePage page;
+  const char* speeds[3];  // the speed labels at x = 0, 50 and 100
+};
+
+// Each reference design's chart: the points are the model's values at the swept slips in
+// their axis colours at draw width 2, the axes stand where they belong with their labels, and
+// the panel keeps the chart as its picture, saved as temtu.
+TEST_F(CurvesTest, ChartOfEveryReferenceDesign) {
+  const ChartCase cases[] = {
+      {"yc-4p-750w-na", CurvePage::Main, {" 1800 ", " 900 ", " 0 "}},
+      {"yu-4p-180w-eu", CurvePage::Main, {" 1500 ", " 750 ", " 0 "}},
+      {"yu-2p-370w-kr", CurvePage::Main, {" 3600 ", " 1800 ", " 0 "}},
+      {"yy-4p-250w-cn", CurvePage::TwoWindings, {" 1500 ", " 750 ", " 0 "}},
+      {"yl-4p-550w-cn", CurvePage::TwoWindings, {" 1500 ", " 750 ", " 0 "}},
+  };
+  for (const ChartCase& c : cases) {
+    SCOPED_TRACE(c.design);
+    Ready(c.design, c.page);
+    ResultPanel& panel = Panel(c.page);
+    panel.Print({"a line of an earlier report"});
+    ClickCurves(c.page);
+
+    EXPECT_TRUE(host.messages.empty());
+    const std::size_t slips = CurveSlips(c.page).size();
+    EXPECT_EQ(host.yields, int(c.page == CurvePage::Main ? slips : 2 * slips));
+    // the model's results of the last slip stay
+    if (c.page == CurvePage::Main) EXPECT_EQ(ctx.state.Slip, CurveSlips(c.page).back());
+    else EXPECT_EQ(ctx.state.Slipc, CurveSlips(c.page).back());
+
+    // the panel shows the chart as its picture, nothing over it, and the picture went to temtu
+    ASSERT_NE(panel.Background(), nullptr);
+    const Picture& chart = *panel.Background();
+    EXPECT_TRUE(panel.Lines().empty());
+    EXPECT_TRUE(panel.Drawing().Empty());
+    ASSERT_EQ(host.savedPanels.size(), 1u);
+    EXPECT_EQ(host.savedPanels[0].file, ctx.sheet.PathOf(kCurvePictureFile));
+    EXPECT_EQ(host.savedPanels[0].picture, chart);
+
+    const std::vector<PlotPoint> expected = Expected(c.page);
+    const std::vector<PlotPoint> drawn = PointsOf(chart);
+    ASSERT_EQ(drawn.size(), expected.size());
+    for (std::size_t i = 0; i < drawn.size(); ++i) ASSERT_EQ(drawn[i], expected[i]) << i;
+    for (const PictureItem& item : chart.Items()) {
+      const UserScale& scale = chart.ScaleOf(item);
+      EXPECT_EQ(scale, (UserScale{-50, 110, 155, -130}));
+      EXPECT_EQ(item.width, item.kind == Kind::Point ? 2 : 1);
+    }
+
+    // the speed axis: its title, 1500 r/min at x = 0 for 4 poles at 50 Hz, half at x = 50
+    const Rgb black = PaletteColour(0);
+    EXPECT_EQ(TextsAt(chart, 43, -10), std::vector<std::string>{"转速(r/min)"});
+    EXPECT_EQ(TextsAt(chart, -3, -3), std::vector<std::string>{c.speeds[0]});
+    EXPECT_EQ(TextsAt(chart, 47, -3), std::vector<std::string>{c.speeds[1]});
+    EXPECT_EQ(TextsAt(chart, 97, -3), std::vector<std::string>{c.speeds[2]});
+    EXPECT_TRUE(HasLine(chart, 0, 0, 100, 0, black));
+    EXPECT_TRUE(HasLine(chart, 50, 0, 50, -3, black));
+    EXPECT_TRUE(HasLine(chart, 50, 0, 50, 100, PaletteColour(7)));
+    EXPECT_TRUE(HasLine(chart, 0, 50, 100, 50, PaletteColour(7)));
+
+    // each value axis: its line, title, ticks and labels in its colour; 0 at the bottom
+    for (CurveQuantity q : kCurveQuantities) {
+      const ValueAxis axis = ValueAxisOf(c.page, q);
+      SCOPED_TRACE(std::string(axis.name));
+      const Rgb colour = PaletteColour(axis.colour);
+      EXPECT_TRUE(HasLine(chart, axis.x, 0, axis.x, 100, colour));
+      EXPECT_EQ(TextsAt(chart, axis.titleX, 110), std::vector<std::string>{std::string(axis.title)});
+      EXPECT_EQ(TextsAt(chart, axis.labelX, 0), std::vector<std::string>{" 0 "});
+      for (int k = 0; k <= 100; k += 10) {
+        EXPECT_TRUE(HasLine(chart, axis.x, k, axis.x - 2, k, colour)) << k;
+        EXPECT_EQ(TextsAt(chart, axis.labelX, k),
+                  std::vector<std::string>{PrintForm(ValueAxisLabel(ctx.state, c.page, q, k))});
+      }
+    }
+  }
+}
+
+// Near synchronous speed the output torque is negative once the friction and windage losses
+// exceed what the motor converts there: the chart of both windings starts at the first slip
+// with a torque of 0 or more, while the main winding's chart plots every slip, below the axis
+// where the torque is negative.
+TEST_F(CurvesTest, NegativeTorquePlotsNothingOnlyOnBothWindings) {
+  Ready("yy-4p-250w-cn", CurvePage::TwoWindings);
+  ctx.state.Pfw = 100;  // W, a fan far too large for the motor
+  ClickCurves(CurvePage::TwoWindings);
+  const std::vector<Single> slips = CurveSlips(CurvePage::TwoWindings);
+  ctx.state.Slipc = slips.front();
+  CalcTwoWindingPoint(ctx);
+  ASSERT_LT(ctx.state.Tc, 0) << "the design no longer shows the case";
+  Single first = 0;
+  for (const Single slip : slips) {
+    ctx.state.Slipc = slip;
+    CalcTwoWindingPoint(ctx);
+    if (ctx.state.Tc >= 0) {
+      first = slip;
+      break;
+    }
+  }
+  const std::vector<PlotPoint> points = PointsOf(*ctx.auxPanel.Background());
+  ASSERT_FALSE(points.empty());
+  EXPECT_EQ(points.front().x, 100.0 * first);
+
+  Ready("yc-4p-750w-na", CurvePage::Main);
+  ClickCurves(CurvePage::Main);
+  const std::vector<PlotPoint> main = PointsOf(*ctx.mainPanel.Background());
+  EXPECT_EQ(main.size(), 5 * CurveSlips(CurvePage::Main).size());
+  EXPECT_LT(main.front().y, 0) << "the torque at the first slip plots below the axis";
+}
+
+// Without a maximum run on the page: the warning and nothing else. The main page's button has
+// deleted temtu before; the auxiliary page's leaves it.
+TEST_F(CurvesTest, WithoutAMaximumRunOnlyTheWarning) {
+  struct Case {
+    CurvePage page;
+    bool temtuStays;
+  };
+  for (const Case& c : {Case{CurvePage::Main, false}, Case{CurvePage::TwoWindings, true}}) {
+    SCOPED_TRACE(c.page == CurvePage::Main ? "main page" : "auxiliary page");
+    ReadyBothWindings("yl-4p-550w-cn");
+    // a maximum run on the other page does not count
+    W().Click(c.page == CurvePage::Main ? "Command9" : "Command2");
+    ASSERT_EQ(c.page == CurvePage::Main ? ctx.state.P2max : ctx.state.P2maxc, 0.0f);
+    std::ofstream(ctx.sheet.PathOf(kCurvePictureFile)) << "an earlier chart";
+    Picture earlier;
+    earlier.Line(0, 0, 1, 1);
+    Panel(c.page).SetPicture(earlier);
+    ClearHost();
+    host.yields = 0;
+
+    ClickCurves(c.page);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, "请先算最大点性能");
+    EXPECT_EQ(host.messages[0].title, "请先算最大点性能");
+    EXPECT_EQ(host.yields, 0);
+    EXPECT_TRUE(host.savedPanels.empty());
+    ASSERT_NE(Panel(c.page).Background(), nullptr);
+    EXPECT_EQ(*Panel(c.page).Background(), earlier);
+    EXPECT_EQ(std::filesystem::exists(ctx.sheet.PathOf(kCurvePictureFile)), c.temtuStays);
+  }
+}
+
+// A full scale of 0 leaves out that curve only; its labels all read 0.
+TEST_F(CurvesTest, AZeroFullScaleLeavesThatCurveOut) {
+  Ready("yu-4p-180w-eu", CurvePage::Main);
+  ctx.state.EffMax = 0;
+  ClickCurves(CurvePage::Main);
+  const Picture& chart = *ctx.mainPanel.Background();
+  const std::vector<PlotPoint> points = PointsOf(chart);
+  const std::size_t slips = CurveSlips(CurvePage::Main).size();
+  EXPECT_EQ(points.size(), 4 * slips);
+  for (CurveQuantity q : kCurveQuantities) {
+    const Rgb colour = PaletteColour(ValueAxisOf(CurvePage::Main, q).colour);
+    const auto n = std::count_if(points.begin(), points.end(),
+                                 [&](const PlotPoint& p) { return p.colour == colour; });
+    EXPECT_EQ(std::size_t(n), q == CurveQuantity::Efficiency ? 0 : slips);
+  }
+  for (int k = 0; k <= 100; k += 10)
+    EXPECT_EQ(TextsAt(chart, -26, k), std::vector<std::string>{" 0 "});
+}
+
+// The chart stays as the panel's background: a point report that clears the panel keeps it,
+// a second curves run draws over it and takes both as its picture, a save that fails is
+// skipped, and only the page's clear-screen button takes the picture away.
+TEST_F(CurvesTest, TheChartStaysUnderWhatFollows) {
+  Ready("yc-4p-750w-na", CurvePage::Main);
+  ClickCurves(CurvePage::Main);
+  const Picture first = *ctx.mainPanel.Background();
+
+  W().Click("Command1");  // the no-load point clears the panel and prints its block
+  EXPECT_FALSE(ctx.mainPanel.Lines().empty());
+  ASSERT_NE(ctx.mainPanel.Background(), nullptr);
+  EXPECT_EQ(*ctx.mainPanel.Background(), first);
+
+  host.picturesCanBeSaved = false;
+  ClickCurves(CurvePage::Main);
+  ASSERT_NE(ctx.mainPanel.Background(), nullptr);
+  const Picture& twice = *ctx.mainPanel.Background();
+  ASSERT_EQ(twice.Items().size(), 2 * first.Items().size());
+  EXPECT_TRUE(std::equal(first.Items().begin(), first.Items().end(), twice.Items().begin()));
+  EXPECT_TRUE(host.messages.empty());
+
+  W().Click("Command5");
+  EXPECT_EQ(ctx.mainPanel.Background(), nullptr);
+}
+
+// The chart belongs to the winding window: going back to the wizard discards the window with
+// both panels, and the next window starts with blank panels.
+TEST_F(CurvesTest, TheWindowsPanelsGoWithIt) {
+  Ready("yy-4p-250w-cn", CurvePage::TwoWindings);
+  ClickCurves(CurvePage::TwoWindings);
+  ctx.mainPanel.Print({"a line"});
+  ASSERT_NE(ctx.auxPanel.Background(), nullptr);
+  W().Click("CmdBack");
+  for (const ResultPanel* panel : {&ctx.mainPanel, &ctx.auxPanel}) {
+    EXPECT_EQ(panel->Background(), nullptr);
+    EXPECT_TRUE(panel->Lines().empty());
+    EXPECT_TRUE(panel->Drawing().Empty());
+  }
 }
 
 }  // namespace

@@ -14,9 +14,13 @@ WindingInput& EnsureWindingInput(DesignContext& ctx);
 
 // Discards a form; the next Ensure... re-creates it with its defaults. The old form is handed
 // to the host, which frees it once no handler can be using it any more; a calculation still
-// holding it reads a form that no window shows.
+// holding it reads a form that no window shows. The winding window's result panels go with
+// it: their lines, drawing and picture are erased, so that a new window starts blank.
 inline void DiscardWindingInput(DesignContext& ctx) {
-  if (ctx.winding) ctx.host.DisposeLater(std::move(ctx.winding));
+  if (!ctx.winding) return;
+  ctx.host.DisposeLater(std::move(ctx.winding));
+  ctx.mainPanel.ClearAll();
+  ctx.auxPanel.ClearAll();
 }
 inline void DiscardDesignInput(DesignContext& ctx) {
   if (ctx.input) ctx.host.DisposeLater(std::move(ctx.input));

@@ -5,6 +5,7 @@
 #include "engine/windings/main_winding.h"
 #include "engine/performance/maximum_points.h"
 #include "engine/performance/no_load.h"
+#include "engine/performance/performance_curves.h"
 #include "engine/performance/rated_point.h"
 #include "engine/performance/starting.h"
 #include "engine/record/record_writer.h"
@@ -21,9 +22,7 @@ void RunCheckMainWinding(DesignContext& ctx) { CheckMainWinding(ctx); }
 void RunCalcMainMaximumPoints(DesignContext& ctx) { CalcMainMaximumPoints(ctx); }
 void RunCalcMainNoLoadPoint(DesignContext& ctx) { CalcMainNoLoadPoint(ctx); }
 void RunCalcMainRatedPoint(DesignContext& ctx) { CalcMainRatedPoint(ctx); }
-void RunDrawMainPerformanceCurves(DesignContext&) {
-  // will run DrawMainPerformanceCurves
-}
+void RunDrawMainPerformanceCurves(DesignContext& ctx) { DrawMainPerformanceCurves(ctx); }
 
 void RunDesignAuxWindingCapRun(DesignContext& ctx) { DesignAuxWindingCapRun(ctx); }
 void RunDesignAuxWindingResistanceStart(DesignContext& ctx) {
@@ -35,8 +34,8 @@ void RunPrintAuxWindingResults(DesignContext& ctx) { PrintAuxWindingResults(ctx)
 void RunCalcTwoWindingMaximumPoints(DesignContext& ctx) { CalcTwoWindingMaximumPoints(ctx); }
 void RunCalcTwoWindingNoLoadPoint(DesignContext& ctx) { CalcTwoWindingNoLoadPoint(ctx); }
 void RunCalcTwoWindingRatedPoint(DesignContext& ctx) { CalcTwoWindingRatedPoint(ctx); }
-void RunDrawTwoWindingPerformanceCurves(DesignContext&) {
-  // will run DrawTwoWindingPerformanceCurves
+void RunDrawTwoWindingPerformanceCurves(DesignContext& ctx) {
+  DrawTwoWindingPerformanceCurves(ctx);
 }
 void RunCalcStartingPerformance(DesignContext& ctx) { CalcStartingPerformance(ctx); }
 

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "engine/forms/forms.h"
+#include "engine/input/rating_readings.h"
 #include "engine/performance/circuit_model.h"
+#include "engine/performance/operating_point.h"
 #include "model/checked.h"
 #include "model/numbers.h"
 
@@ -110,7 +112,101 @@ std::optional<Double> CurvePercent(Double value, Double fullScale) {
   return y;
 }
 
-void DrawMainPerformanceCurves(DesignContext&) {}
-void DrawTwoWindingPerformanceCurves(DesignContext&) {}
+namespace {
+
+constexpr const char* kNeedsMaximumRun = "请先算最大点性能";
+
+// Steps 3 and 4: the grid, the speed axis and the five value axes with their titles, ticks and
+// labels, at draw width 1.
+void DrawAxes(const DesignState& s, CurvePage page, Integer f, Integer p, Picture& chart) {
+  const Rgb black = PaletteColour(kPaletteBlack);
+  chart.SetForeColour(black);
+  chart.Text(kSpeedTitleX, kSpeedTitleY, std::string(kSpeedAxisTitle));
+  for (int k = 0; k <= 100; k += 10) {
+    chart.SetForeColour(PaletteColour(kPaletteLightGrey));
+    chart.Line(k, 0, k, 100);
+    chart.Line(0, k, 100, k);
+    chart.SetForeColour(black);
+    chart.Line(k, 0, k, -3);
+    if (const std::optional<Double> speed = SpeedAxisLabel(f, p, k))
+      chart.Text(k - 3, -3, PrintForm(*speed));
+  }
+  chart.Line(0, 0, 100, 0);
+
+  for (const CurveQuantity q : kCurveQuantities) {
+    const ValueAxis axis = ValueAxisOf(page, q);
+    chart.SetForeColour(PaletteColour(axis.colour));
+    chart.Line(axis.x, 0, axis.x, 100);
+    chart.Text(axis.titleX, 110, std::string(axis.title));
+    for (int k = 0; k <= 100; k += 10) {
+      chart.Line(axis.x, k, axis.x - 2, k);
+      chart.Text(axis.labelX, k, PrintForm(ValueAxisLabel(s, page, q, k)));
+    }
+  }
+}
+
+// The whole run of one page's curves.
+void DrawPerformanceCurves(DesignContext& ctx, CurvePage page) {
+  const bool main = page == CurvePage::Main;
+  const OperatingPoint& point = main ? kMainWindingPoint : kTwoWindingPoint;
+  DesignState& s = ctx.state;
+  if (point.MaxOutput(s) == 0.0f) {
+    ctx.host.Message(kNeedsMaximumRun, kNeedsMaximumRun, MsgIcon::Exclamation, MsgButtons::Ok);
+    return;
+  }
+  ResultPanel& panel = main ? ctx.mainPanel : ctx.auxPanel;
+  panel.Clear();
+
+  // The speed labels take the frequency and the poles as the wizard's boxes read now.
+  const RatingReadings r = ReadRatings(ctx);
+  Picture chart;
+  chart.SetScale(kChartLeft, kChartTop, kChartWidth, kChartHeight);
+  chart.SetDrawWidth(1);
+  DrawAxes(s, page, static_cast<Integer>(r.f), static_cast<Integer>(r.p), chart);
+
+  // The full scales stay as the maximum run left them; the colours are fixed per quantity.
+  Double fullScale[std::size(kCurveQuantities)];
+  Rgb colour[std::size(kCurveQuantities)];
+  for (std::size_t i = 0; i < std::size(kCurveQuantities); ++i) {
+    fullScale[i] = CurveFullScale(s, kCurveQuantities[i]);
+    colour[i] = PaletteColour(ValueAxisOf(page, kCurveQuantities[i]).colour);
+  }
+
+  chart.SetDrawWidth(2);
+  bool stopped = false;
+  ForEachCurveSlip(page, [&](Single slip) {
+    if (stopped) return;
+    point.EvaluateAt(ctx, slip);
+    if (s.StopRequested) {  // the model met a stop and ended the run
+      stopped = true;
+      return;
+    }
+    // On both windings a negative torque plots nothing at that slip.
+    if (!main && s.Tc < 0.0f) return;
+    const double x = CurveX(slip);
+    for (std::size_t i = 0; i < std::size(kCurveQuantities); ++i) {
+      const std::optional<Double> y = CurvePercent(CurveValue(s, page, kCurveQuantities[i]),
+                                                   fullScale[i]);
+      if (!y) continue;
+      chart.SetForeColour(colour[i]);
+      chart.Point(x, *y);
+    }
+  });
+  if (stopped) return;
+
+  // The chart is drawn over what the panel keeps as its picture, then the whole becomes the
+  // panel's picture and the file temtu. A save that fails is skipped.
+  panel.Draw(chart);
+  panel.SetPicture(panel.PictureAndDrawing());
+  panel.Clear();
+  ctx.host.SavePanelPicture(panel, ctx.sheet.PathOf(kCurvePictureFile));
+}
+
+}  // namespace
+
+void DrawMainPerformanceCurves(DesignContext& ctx) { DrawPerformanceCurves(ctx, CurvePage::Main); }
+void DrawTwoWindingPerformanceCurves(DesignContext& ctx) {
+  DrawPerformanceCurves(ctx, CurvePage::TwoWindings);
+}
 
 }  // namespace veltrano

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "model/context.h"
+#include "model/picture.h"
 
 namespace veltrano {
 
