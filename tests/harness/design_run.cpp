@@ -1,7 +1,7 @@
 // design-run: runs one reference design headless, the way the quick automatic design runs it
 // (unattended, page 0 of the winding window), and prints everything the run left behind.
 //
-//   design-run [--date MM-DD-YYYY] [--aux-design] [--starting] FILE.design
+//   design-run [--date MM-DD-YYYY] [--aux-design] [--starting] [--curves] FILE.design
 //   design-run [--date MM-DD-YYYY] --quick | --optimise FILE.design
 //   design-run --tool NAME [OPTION=VALUE ...] [BOX=TEXT ...] [--answer TEXT ...]
 //
@@ -30,6 +30,9 @@
 // With --quick or --optimise the road after the file's fields is one click on page 0: the
 // quick design button ("快速自动设计(&K)") or the optimisation button's start
 // ("开始优化计算(&S)"), run to its end.
+// With --curves the road then draws the performance curves: the main winding's when `P2max` is
+// not 0, and for YY and YL with a checked auxiliary winding the two windings' when `P2maxc` is
+// not 0.
 // Every host question gets its default answer (message boxes OK or Yes, input boxes their
 // proposal). The block files are written into a temporary folder that is removed afterwards.
 //
@@ -41,6 +44,11 @@
 // that ends without a line end gets one, so that the next marker stands on its own line); when
 // the run joined the sheet into the report pane, last "--- report ---" and the joined blocks as
 // the pane received them.
+// With --curves each chart drawn comes first, page 1 (main winding) before page 2 (two
+// windings): "chart.<page>.axis.<name> = " and the eleven label texts of the axis as drawn
+// (print form, blanks kept) separated by "|", for speed, T, Cos, Eff, I1 and AJ; then one line
+// "chart.<page>.point = <slip> <T> <Cos> <Eff> <I1> <AJ>" per swept slip, the slip and the
+// heights (per cent of full scale) with 9 significant digits, "-" for a value not plotted.
 //
 // Exit status: 0 when the road ran; 1 when the file cannot be read, a field of it cannot be
 // applied, or the intake refused the design (the output is still printed then); 2 for a wrong
@@ -61,6 +69,7 @@
 #include "engine/forms/wizard_form.h"
 #include "engine/input/design_file.h"
 #include "engine/performance/locked_rotor.h"
+#include "engine/performance/performance_curves.h"
 #include "engine/performance/starting.h"
 #include "engine/run/report_join.h"
 #include "fake_host.h"
@@ -73,7 +82,7 @@ namespace veltrano {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: design-run [--date MM-DD-YYYY] [--aux-design] [--starting] FILE.design\n"
+    "usage: design-run [--date MM-DD-YYYY] [--aux-design] [--starting] [--curves] FILE.design\n"
     "       design-run [--date MM-DD-YYYY] --quick | --optimise FILE.design\n"
     "       design-run --tool NAME [OPTION=VALUE ...] [BOX=TEXT ...] [--answer TEXT ...]\n";
 
@@ -84,6 +93,7 @@ struct Options {
   bool auxDesign = false;  // the automatic auxiliary design in place of the auxiliary check
   // A click on page 0 in place of the road's steps 3 to 6: "Command12" or "CmdST".
   const char* button = nullptr;
+  bool curves = false;     // the performance curves after the road
 };
 
 // "MM-DD-YYYY" with a month 1 ... 12 and a day 1 ... 31.
@@ -117,6 +127,8 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
     } else if (arg == "--quick" || arg == "--optimise") {
       if (o.button) return std::nullopt;
       o.button = arg == "--quick" ? "Command12" : "CmdST";
+    } else if (arg == "--curves") {
+      o.curves = true;
     } else if (!arg.empty() && arg[0] == '-') {
       return std::nullopt;
     } else if (o.file.empty()) {
@@ -128,6 +140,13 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
   if (o.file.empty()) return std::nullopt;
   if (o.button && (o.starting || o.auxDesign)) return std::nullopt;
   return o;
+}
+
+// A number with 9 significant digits.
+std::string Nine(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.9g", v);
+  return text;
 }
 
 // The winding form is re-read before every use: a calculation may have replaced it.
@@ -162,7 +181,55 @@ std::vector<std::string> RunWindingRoad(DesignContext& ctx, const DesignFile& fi
   } else {
     CalcStartingPoint(ctx);
   }
+  if (o.curves) {
+    if (ctx.state.P2max != 0.0f) DrawMainPerformanceCurves(ctx);
+    if (IsCapacitorRun(type) && ctx.state.Na > 0 && ctx.state.P2maxc != 0.0f)
+      DrawTwoWindingPerformanceCurves(ctx);
+  }
   return errors;
+}
+
+// --- the charts ---
+
+// The chart a curves run left as the panel's picture, listed as drawn: the labels of each
+// axis from the texts at its label positions, and the points at each swept slip by colour.
+void PrintChart(const ResultPanel& panel, CurvePage page, std::ostream& out) {
+  const Picture* chart = panel.Background();
+  if (!chart) return;
+  const std::string prefix = std::string("chart.") + (page == CurvePage::Main ? "1" : "2");
+
+  // the texts at (x, k) for the grid lines k = 0, 10, ..., 100 (the speed labels at (k - 3, -3))
+  const auto labels = [&](auto at) {
+    std::string line;
+    for (int k = 0; k <= 100; k += 10) {
+      const auto [x, y] = at(k);
+      if (k > 0) line += '|';
+      for (const PictureItem& item : chart->Items())
+        if (item.kind == PictureItem::Kind::Text && item.x1 == x && item.y1 == y) line += item.text;
+    }
+    return line;
+  };
+  out << prefix << ".axis.speed = "
+      << labels([](int k) { return std::pair<double, double>(k - 3, -3); }) << '\n';
+  for (CurveQuantity q : kCurveQuantities) {
+    const ValueAxis axis = ValueAxisOf(page, q);
+    out << prefix << ".axis." << axis.name << " = "
+        << labels([&](int k) { return std::pair<double, double>(axis.labelX, k); }) << '\n';
+  }
+
+  for (const Single slip : CurveSlips(page)) {
+    const double x = CurveX(slip);
+    out << prefix << ".point = " << Nine(slip);
+    for (CurveQuantity q : kCurveQuantities) {
+      const Rgb colour = PaletteColour(ValueAxisOf(page, q).colour);
+      std::string y = "-";
+      for (const PictureItem& item : chart->Items())
+        if (item.kind == PictureItem::Kind::Point && item.x1 == x && item.colour == colour)
+          y = Nine(item.y1);
+      out << ' ' << y;
+    }
+    out << '\n';
+  }
 }
 
 // --- the listing ---
@@ -263,6 +330,10 @@ int Run(const Options& o) {
     for (const std::string& e : errors) std::cerr << o.file << ": " << e << '\n';
     if (!errors.empty()) status = 1;
 
+    if (o.curves) {
+      PrintChart(ctx.mainPanel, CurvePage::Main, std::cout);
+      PrintChart(ctx.auxPanel, CurvePage::TwoWindings, std::cout);
+    }
     PrintState(ctx.state, std::cout);
     for (const test::FakeHost::MessageCall& m : host.messages)
       std::cout << "message = " << m.text << '\n';

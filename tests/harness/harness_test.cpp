@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -333,6 +334,74 @@ TEST_P(ReferenceDesign, RunsTheAuxiliaryDesignRoad) {
   EXPECT_EQ(fu.find("付绕组设计无法达到要求！") != std::string::npos, !designed) << fu;
 }
 
+// With --curves the road ends with the curves of each page that had a maximum run: the main
+// winding's where the main-only points ran, both windings' for a capacitor motor with a checked
+// auxiliary winding. Each chart lists eleven labels per axis (the speed from synchronous speed
+// down to 0) and one line per swept slip.
+TEST_P(ReferenceDesign, DrawsTheCurvesOfItsPages) {
+  const DesignFile file = ReadDesignFile(DesignPath(GetParam()));
+  ASSERT_TRUE(file.errors.empty());
+  const std::string type = FieldOf(file, "MotorType");
+  const bool capacitorMotor = type == "YY" || type == "YL";
+  const bool auxGiven = !FieldOf(file, "Da").empty() && !FieldOf(file, "AuxCoilTurns").empty();
+  const double synchronous = 120.0 * std::stod(FieldOf(file, "f")) / std::stod(FieldOf(file, "p"));
+
+  const RunResult run = DesignRun({"--curves", DesignPath(GetParam()).string()});
+  ASSERT_EQ(run.status, 0) << run.out;
+  const Output o = Parse(run.out);
+
+  struct Page {
+    const char* prefix;
+    bool drawn;
+    std::size_t slips;
+    double first, last;
+  };
+  const Page pages[] = {{"chart.1", !capacitorMotor || !auxGiven, 200, 0.00005, 0.99505},
+                        {"chart.2", capacitorMotor && auxGiven, 332, 0.008, 1.001}};
+  for (const Page& page : pages) {
+    SCOPED_TRACE(page.prefix);
+    std::map<std::string, std::vector<std::string>> axes;
+    std::vector<std::vector<std::string>> points;
+    for (const auto& [label, value] : o.state) {
+      if (!label.starts_with(std::string(page.prefix) + ".")) continue;
+      const std::string what = label.substr(std::strlen(page.prefix) + 1);
+      if (what.starts_with("axis.")) {
+        std::vector<std::string>& labels = axes[what.substr(5)];
+        std::istringstream in(value);
+        for (std::string text; std::getline(in, text, '|');) labels.push_back(text);
+      } else {
+        ASSERT_EQ(what, "point");
+        std::istringstream in(value);
+        std::vector<std::string>& fields = points.emplace_back();
+        for (std::string f; in >> f;) fields.push_back(f);
+      }
+    }
+    if (!page.drawn) {
+      EXPECT_TRUE(axes.empty());
+      EXPECT_TRUE(points.empty());
+      continue;
+    }
+    ASSERT_EQ(axes.size(), 6u);
+    for (const char* name : {"speed", "T", "Cos", "Eff", "I1", "AJ"}) {
+      ASSERT_EQ(axes[name].size(), 11u) << name;
+      for (const std::string& text : axes[name]) EXPECT_TRUE(IsFiniteNumber(text)) << name << text;
+      // the value axes start at 0 % of their full scale; the speed axis ends at standstill
+      EXPECT_EQ(name == std::string("speed") ? axes[name].back() : axes[name].front(), " 0 ")
+          << name;
+    }
+    EXPECT_EQ(std::strtod(axes["speed"].front().c_str(), nullptr), std::floor(synchronous));
+    ASSERT_EQ(points.size(), page.slips);
+    EXPECT_NEAR(std::stod(points.front()[0]), page.first, 1e-7);
+    EXPECT_NEAR(std::stod(points.back()[0]), page.last, 1e-5);
+    for (const std::vector<std::string>& p : points) {
+      ASSERT_EQ(p.size(), 6u);
+      // a slip plots all five quantities or, on both windings with a negative torque, none
+      const long shown = std::count_if(p.begin() + 1, p.end(), [](const std::string& f) { return f != "-"; });
+      EXPECT_TRUE(shown == 5 || (shown == 0 && page.slips == 332)) << p[0];
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Designs, ReferenceDesign,
                          ::testing::ValuesIn(FilesIn(VELTRANO_DESIGNS_DIR, ".design")), ParamName);
 
@@ -376,8 +445,8 @@ TEST_P(Golden, MatchesTheRecordedRun) {
 INSTANTIATE_TEST_SUITE_P(Runs, Golden, ::testing::ValuesIn(FilesIn(VELTRANO_GOLDEN_DIR, ".out")),
                          ParamName);
 
-// One golden run per motor type on the plain road and on the road of the automatic auxiliary
-// design, each of a reference design.
+// One golden run per motor type on the plain road, on the road of the automatic auxiliary
+// design and on the plain road with the curves, each of a reference design.
 TEST(GoldenSet, CoversEveryMotorType) {
   std::map<std::vector<std::string>, std::set<std::string>> types;  // by the run's options
   for (const std::string& name : FilesIn(VELTRANO_GOLDEN_DIR, ".out")) {
@@ -388,6 +457,7 @@ TEST(GoldenSet, CoversEveryMotorType) {
   const std::set<std::string> all = {"YY", "YC", "YU", "YL"};
   EXPECT_EQ(types[{}], all);
   EXPECT_EQ(types[{"--aux-design"}], all);
+  EXPECT_EQ(types[{"--curves"}], all);
 }
 
 // --- what it refuses ---
