@@ -41,6 +41,10 @@ class WindingInput : public Form {
   static constexpr int kPageAuto = 0;  // "自动设计": unattended runs
   static constexpr int kPageMain = 1;  // "设计主绕组"
   static constexpr int kPageAux = 2;   // "设计付绕组"
+
+  // The panel pictures taken since the window was created ("保存为图片(&P)" numbers its files by
+  // it); a new window starts again at 0.
+  int Tupian = 0;
 };
 
 }  // namespace veltrano

@@ -10,6 +10,7 @@
 #include "engine/performance/starting.h"
 #include "engine/record/record_writer.h"
 #include "engine/searches/aux_design.h"
+#include "engine/run/panel_picture.h"
 #include "engine/run/report_join.h"
 #include "engine/run/run_buttons.h"
 
@@ -43,8 +44,6 @@ void RunQuickDesignButton(DesignContext& ctx) { QuickDesignClicked(ctx); }
 void RunOptimisationButton(DesignContext& ctx) { OptimisationClicked(ctx); }
 void RunStoreDesignButton(DesignContext& ctx) { StoreDesign(ctx); }
 void RunReportButton(DesignContext& ctx) { JoinSheetIntoReport(ctx); }
-void RunSavePanelPictureButton(DesignContext&) {
-  // will run the save of the current page's result panel as a BMP picture
-}
+void RunSavePanelPictureButton(DesignContext& ctx) { SaveResultPanelPicture(ctx); }
 
 }  // namespace veltrano
