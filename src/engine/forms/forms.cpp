@@ -17,11 +17,14 @@ DesignInput& EnsureDesignInput(DesignContext& ctx) {
 
 namespace {
 
-// The winding window's creation: its behaviours, then its defaults from the wizard's input as
-// it stands, the creation's own switch (identical windings for YY and YL only), then the rating
-// and the mechanical-loss estimate of the wizard's rating field.
+// The winding window's creation: empty result panels, its behaviours, then its defaults from
+// the wizard's input as it stands, the creation's own switch (identical windings for YY and YL
+// only), then the rating and the mechanical-loss estimate of the wizard's rating field.
 void CreateWindingInput(DesignContext& ctx) {
   EnsureDesignInput(ctx);  // the defaults read the wizard
+  // The panels are the window's: a new window shows none of the results of the one before.
+  ctx.mainPanel.ClearAll();
+  ctx.auxPanel.ClearAll();
   ctx.winding = std::make_unique<WindingInput>();
   WindingInput* created = ctx.winding.get();
   InstallWindingBehaviours(ctx, *created);

@@ -9,7 +9,9 @@ namespace veltrano {
 
 // The wizard's form, created (with its load effects) when it does not exist yet.
 DesignInput& EnsureDesignInput(DesignContext& ctx);
-// The winding window's form, created (with its defaults) when it does not exist yet.
+// The winding window's form, created (with its defaults) when it does not exist yet. The two
+// result panels belong to that window: a new form starts with both empty (lines, drawing and
+// picture), so no result of an earlier form is taken for one of the new input.
 WindingInput& EnsureWindingInput(DesignContext& ctx);
 
 // Discards a form; the next Ensure... re-creates it with its defaults. The old form is handed
