@@ -12,6 +12,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -21,7 +23,9 @@
 #include "reference_motor.h"
 #include "temp_dir.h"
 #include "platform/twips.h"
+#include "windows/frm_in_data.h"
 #include "windows/frm_you.h"
+#include "windows/panel_painter.h"
 #include "windows/result_panel_view.h"
 
 namespace veltrano {
@@ -214,18 +218,96 @@ TEST_F(FrmYouTest, CheckButtonFillsTheMainPanelAndClearEmptiesIt) {
   EXPECT_TRUE(window->MainPanelView()->Lines().isEmpty());
 }
 
-// The auxiliary block and the starting block below it fill more than the panel's least height:
-// the panel takes the page's free height and every line is in sight.
-TEST_F(FrmYouTest, AuxiliaryPanelShowsTheStartingBlockBelowTheWinding) {
+// Whether the `index`-th line of a panel's view lies wholly in sight.
+bool LineInSight(const ResultPanelView& view, int index) {
+  const QFontMetrics metrics(view.font());
+  const QRect line(0, static_cast<int>(kPanelTextTop) + index * metrics.lineSpacing(), 1,
+                   metrics.lineSpacing());
+  return view.Surface()->visibleRegion().boundingRect().contains(line);
+}
+
+// A panel shows everything printed into it: it scrolls, and after each output the newest line
+// is in sight. The runs of the first use: the two-value capacitor motor's auxiliary page after
+// 校算, 起动 and 最大 (where only the heading "最  大" was to be seen), and the resistance-start
+// motor's main page after 设计, 校算 and 最大 (where the maximum block fell below the bottom
+// edge); then 最大 twice more, each block appended below, to more than a panel's height.
+TEST_F(FrmYouTest, PanelsShowEverythingPrintedAndFollowTheNewestLine) {
+  struct Case {
+    const char* design;
+    bool aux;
+    std::vector<const char*> clicks;
+  };
+  const Case cases[] = {
+      {"yl-4p-550w-cn", true, {"CmdZhuXS", "CmdFuXS", "Command7", "Command9"}},
+      {"yu-4p-180w-eu", false, {"CmdZhuSJ", "CmdZhuXS", "Command2"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.design);
+    window->hide();
+    ASSERT_EQ(test::LoadReferenceMotor(ctx, c.design), "");
+    FreeDiscardedForms();
+    window->show();
+    ResultPanelView& view = *(c.aux ? window->AuxPanelView() : window->MainPanelView());
+    const ResultPanel& panel = c.aux ? ctx.auxPanel : ctx.mainPanel;
+    const QFontMetrics metrics(view.font());
+    for (int round = 0; round < 3; ++round) {
+      SCOPED_TRACE(round);
+      if (round == 0) {
+        for (const char* button : c.clicks) Click(button);
+      } else {
+        Click(c.clicks.back());
+      }
+      QApplication::processEvents();
+      ASSERT_EQ(view.Lines().size(), static_cast<qsizetype>(panel.Lines().size()));
+      const int count = static_cast<int>(view.Lines().size());
+      ASSERT_EQ(view.Lines().count(QStringLiteral("最  大")), round + 1);
+      // all of it on the scrolled surface, the newest line in sight
+      EXPECT_GE(view.Surface()->height(),
+                static_cast<int>(kPanelTextTop) + metrics.lineSpacing() * count);
+      int widest = 0;
+      for (const QString& line : view.Lines())
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+      EXPECT_GE(view.Surface()->width(), widest);
+      EXPECT_TRUE(view.ShowsNewest());
+      EXPECT_TRUE(LineInSight(view, count - 1));
+    }
+    // more than a panel's height: the first line is out of sight until scrolled back to
+    const int count = static_cast<int>(view.Lines().size());
+    ASSERT_GT(metrics.lineSpacing() * count, view.viewport()->height());
+    EXPECT_FALSE(LineInSight(view, 0));
+    view.verticalScrollBar()->setValue(0);
+    EXPECT_TRUE(LineInSight(view, 0));
+  }
+}
+
+// The panels belong to the window's form: after 上一步 and 下一步 the window is made afresh with
+// its defaults, and its panels start empty (no lines, drawing or picture of the design before,
+// which a designer would take for results of the new input).
+TEST_F(FrmYouTest, ANewFormStartsWithEmptyPanels) {
   Click("CmdZhuXS");
   Click("CmdFuXS");
-  Click("Command7");  // the start capacitor's prompt answered with its proposal
-  QApplication::processEvents();
-  const ResultPanelView* view = window->AuxPanelView();
-  ASSERT_EQ(view->Lines().size(), static_cast<qsizetype>(ctx.auxPanel.Lines().size()));
-  EXPECT_EQ(view->Lines().back().toStdString().rfind("    起动转矩Tsto=", 0), 0u);
-  const QFontMetrics metrics(view->font());
-  EXPECT_GE(view->height(), 2 + metrics.lineSpacing() * view->Lines().size());
+  Picture picture;
+  picture.Line(0, 0, 100, 100);
+  ctx.mainPanel.SetPicture(picture);
+  ctx.auxPanel.Draw(picture);
+  ASSERT_FALSE(window->MainPanelView()->Lines().isEmpty());
+  ASSERT_FALSE(window->AuxPanelView()->Lines().isEmpty());
+
+  Click("CmdBack");
+  FreeDiscardedForms();
+  FrmInData wizard(ctx);
+  QTest::mouseClick(wizard.findChild<QPushButton*>("Cmdok"), Qt::LeftButton);
+  ASSERT_TRUE(host.messages.empty()) << host.messages[0].text;
+  ASSERT_NE(ctx.winding, nullptr);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->BoundForm(), ctx.winding.get());
+  for (const ResultPanel* panel : {&ctx.mainPanel, &ctx.auxPanel}) {
+    EXPECT_TRUE(panel->Lines().empty());
+    EXPECT_TRUE(panel->Drawing().Empty());
+    EXPECT_EQ(panel->Background(), nullptr);
+  }
+  EXPECT_TRUE(window->MainPanelView()->Lines().isEmpty());
+  EXPECT_TRUE(window->AuxPanelView()->Lines().isEmpty());
 }
 
 TEST_F(FrmYouTest, PagesGoBothWays) {
@@ -525,6 +607,40 @@ TEST_F(FrmYouTest, Snapshots) {
   window->Tabs()->setCurrentIndex(WindingInput::kPageMain);
   Click("CmdZhuXS");
   save("winding-1024-page2.png");
+}
+
+// With VELTRANO_SNAPSHOT_DIR set, saves the two runs of the first use to be looked at: the
+// two-value capacitor motor's auxiliary page after 校算, 起动 and 最大, and the resistance-start
+// motor's main page after 校算 and 最大, each as the window and as the whole screen, then with
+// two more maximum blocks below.
+TEST_F(FrmYouTest, ResultSnapshots) {
+  QString dirName = qEnvironmentVariable("VELTRANO_SNAPSHOT_DIR");
+  if (dirName.isEmpty()) GTEST_SKIP() << "VELTRANO_SNAPSHOT_DIR not set";
+  struct Case {
+    const char* design;
+    std::vector<const char*> clicks;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"yl-4p-550w-cn", {"CmdZhuXS", "CmdFuXS", "Command7", "Command9"}, "yl-aux-max"},
+      {"yu-4p-180w-eu", {"CmdZhuSJ", "CmdZhuXS", "Command2"}, "yu-main-max"},
+  };
+  for (const Case& c : cases) {
+    window->hide();
+    ASSERT_EQ(test::LoadReferenceMotor(ctx, c.design), "");
+    FreeDiscardedForms();
+    window->show();
+    for (const char* button : c.clicks) Click(button);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    EXPECT_TRUE(window->grab().save(dirName + "/" + c.name + ".png"));
+    QScreen* screen = window->screen();
+    EXPECT_TRUE(screen->grabWindow(0).save(dirName + "/" + c.name + "-screen.png"));
+    // two more maximum blocks: more than the panel holds, the newest in sight
+    Click(c.clicks.back());
+    Click(c.clicks.back());
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    EXPECT_TRUE(screen->grabWindow(0).save(dirName + "/" + c.name + "-more-screen.png"));
+  }
 }
 
 }  // namespace
