@@ -1,6 +1,7 @@
 #include "windows/panel_painter.h"
 
 #include <QFontDatabase>
+#include <cmath>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -28,6 +29,20 @@ struct Mapping {
   QPointF operator()(double x, double y) const { return {x0 + x * sx, y0 + y * sy}; }
 };
 
+// The font of a picture's texts (the chart's axis labels and titles): the proportional member of
+// the panels' CJK family, small enough that the widest labels keep within the room between two
+// value axes.
+QFont PictureFont(const QFont& panelFont) {
+  QFont font(QStringLiteral("WenQuanYi Zen Hei"));
+  if (!QFontDatabase::hasFamily(font.family())) font = panelFont;
+  font.setPointSize(7);
+  return font;
+}
+
+// A hairline parallel to an axis drawn through pixel centres, so that anti-aliasing does not
+// smear it over two pixels and the light grid stays visible.
+double PixelCentre(double v) { return std::floor(v) + 0.5; }
+
 }  // namespace
 
 QFont PanelFont() {
@@ -45,15 +60,22 @@ void PaintPicture(QPainter& painter, const Picture& picture, const QRectF& area,
   painter.save();
   painter.setClipRect(area, Qt::IntersectClip);
   painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setFont(PictureFont(painter.font()));
   const QFontMetricsF metrics(painter.font());
   for (const PictureItem& item : picture.Items()) {
     const Mapping map(picture.ScaleOf(item), area, dpiX, dpiY);
     const QColor colour(item.colour.r, item.colour.g, item.colour.b);
     switch (item.kind) {
       case PictureItem::Kind::Line:
+      {
         painter.setPen(QPen(colour, item.width, Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(map(item.x1, item.y1), map(item.x2, item.y2));
+        QPointF a = map(item.x1, item.y1);
+        QPointF b = map(item.x2, item.y2);
+        if (item.width <= 1 && a.x() == b.x()) a.rx() = b.rx() = PixelCentre(a.x());
+        if (item.width <= 1 && a.y() == b.y()) a.ry() = b.ry() = PixelCentre(a.y());
+        painter.drawLine(a, b);
         break;
+      }
       case PictureItem::Kind::Point:
         painter.setPen(QPen(colour, item.width, Qt::SolidLine, Qt::RoundCap));
         painter.drawPoint(map(item.x1, item.y1));
