@@ -31,6 +31,11 @@ const Control& Form::Get(const std::string& name) const {
   return it->second;
 }
 
+void Form::OnChange(const std::string& name, Hook hook) {
+  if (!Has(name)) throw std::out_of_range("hook for no control " + name);
+  hooks_[name] = std::move(hook);
+}
+
 Control& Form::Mut(const std::string& name) {
   auto it = controls_.find(name);
   if (it == controls_.end()) throw std::out_of_range("no control " + name);

@@ -66,7 +66,9 @@ class Form {
   // --- hooks and observers ---
   using Hook = std::function<void()>;
   // The change behaviour of a box, the click behaviour of an option, check box or button.
-  void OnChange(const std::string& name, Hook hook) { hooks_[name] = std::move(hook); }
+  // Throws std::out_of_range when the form has no control of that name: a hook stored under a
+  // mistyped name would never run.
+  void OnChange(const std::string& name, Hook hook);
   void OnPageChange(Hook hook) { pageHook_ = std::move(hook); }
   // Called with the control's name after every change of its state ("" for the page and the
   // pointer, kProgressUpdate for the progress value alone).

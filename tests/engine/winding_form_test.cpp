@@ -292,6 +292,18 @@ TEST(WindingFormEnabling, EventsSwitchTheirControlsByMotorType) {
   }
 }
 
+// Every rule of the enabling table names a control of the form: an event of every motor type
+// switches its controls without meeting a name the form does not have.
+TEST(WindingFormEnabling, EveryRuleNamesAControl) {
+  for (MotorType type : {MotorType::YY, MotorType::YC, MotorType::YU, MotorType::YL}) {
+    WindingWindow win({.type = type});
+    for (int e = 0; e <= static_cast<int>(ControlEvent::RunEnded); ++e) {
+      SCOPED_TRACE("type " + std::to_string(static_cast<int>(type)) + " event " + std::to_string(e));
+      EXPECT_NO_THROW(SwitchControls(win.ctx, static_cast<ControlEvent>(e)));
+    }
+  }
+}
+
 TEST(WindingFormEnabling, OptimisationStartAndRunEndSwitchTheFrameThroughTheHost) {
   WindingWindow win;
   SwitchControls(win.ctx, ControlEvent::OptimisationStarted);

@@ -54,6 +54,14 @@ TEST(DesignInputForm, EveryWriteRunsTheHookEvenWithoutChange) {
   EXPECT_EQ(updates, (std::vector<std::string>{"TxtD1", "TxtD1x", "TxtD1", "TxtD1x"}));
 }
 
+// A hook under a name that no control has would never run: storing it is refused.
+TEST(DesignInputForm, AHookForNoControlIsRefused) {
+  DesignInput in;
+  EXPECT_THROW(in.OnChange("TxtD1 ", [] {}), std::out_of_range);
+  EXPECT_THROW(in.OnChange("txtD1", [] {}), std::out_of_range);
+  EXPECT_NO_THROW(in.OnChange("TxtD1", [] {}));
+}
+
 TEST(DesignInputForm, SelectingAnOptionDeselectsTheGroupAndRunsItsClick) {
   DesignInput in;
   int clicks = 0;
