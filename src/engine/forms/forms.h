@@ -11,8 +11,22 @@ namespace veltrano {
 DesignInput& EnsureDesignInput(DesignContext& ctx);
 // The winding window's form, created (with its defaults) when it does not exist yet. The two
 // result panels belong to that window: a new form starts with both empty (lines, drawing and
-// picture), so no result of an earlier form is taken for one of the new input.
+// picture), so no result of an earlier form is taken for one of the new input. The
+// creation is made once: its defaults give the event loop a pass, in which the user may discard
+// the new form again (another motor type); the form returned then lives on until the event loop
+// is back (the host disposes of it), and the caller finds `ctx.winding` gone after its next
+// yield, as after any yield.
 WindingInput& EnsureWindingInput(DesignContext& ctx);
+
+// Both forms, each created when absent, in the one safe order: the wizard's first (its load
+// defaults select a motor type, which discards the winding form), then the winding window's
+// (whose defaults read the wizard). Fetched the other way round, creating the wizard would
+// discard the winding form just made.
+struct DesignForms {
+  DesignInput& input;
+  WindingInput& winding;
+};
+DesignForms EnsureDesignForms(DesignContext& ctx);
 
 // Discards a form; the next Ensure... re-creates it with its defaults. The old form is handed
 // to the host, which frees it once no handler can be using it any more; a calculation still

@@ -42,8 +42,7 @@ std::string RecordSheetText(DesignContext& ctx) {
 
 DesignRecordRow BuildDesignRecord(DesignContext& ctx) {
   DesignRecordRow row;
-  const DesignInput& wizard = EnsureDesignInput(ctx);
-  const WindingInput& winding = EnsureWindingInput(ctx);
+  const auto [wizard, winding] = EnsureDesignForms(ctx);
   for (std::size_t i = 0; i < kRecordColumns.size(); ++i) {
     const RecordColumn& column = kRecordColumns[i];
     switch (column.source) {

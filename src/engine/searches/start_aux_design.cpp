@@ -95,8 +95,7 @@ void TryCandidate(DesignContext& ctx, Single a, Single da, const StartingLimits&
 // equal mass does not replace it).
 AuxDesignChoice DesignAuxWindingCapStart(DesignContext& ctx) {
   DesignState& s = ctx.state;
-  EnsureDesignInput(ctx);  // before the winding window: creating the wizard would discard it
-  const WindingInput& w = EnsureWindingInput(ctx);
+  const WindingInput& w = EnsureDesignForms(ctx).winding;
 
   Step(s.C, [&] { return w.Number("TxtC2"); });
   if (w.Number("TxtC2") <= 0.0) {
@@ -151,8 +150,7 @@ AuxDesignChoice DesignAuxWindingCapStart(DesignContext& ctx) {
 // locked-rotor point, and passes as in the capacitor-start search.
 AuxDesignChoice DesignAuxWindingResistanceStart(DesignContext& ctx) {
   DesignState& s = ctx.state;
-  EnsureDesignInput(ctx);  // before the winding window: creating the wizard would discard it
-  EnsureWindingInput(ctx);
+  EnsureDesignForms(ctx);
 
   ctx.sheet.StartBlock(kFuChannel);
   StartingLimits limits;
