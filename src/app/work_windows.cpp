@@ -21,11 +21,7 @@
 namespace veltrano {
 
 void RegisterWorkWindows(MFrm& frame, DesignContext& ctx, QtHost& host) {
-  frame.RegisterWorkWindow(kFrmInData, [&ctx, &frame] {
-    auto* wizard = new FrmInData(ctx);
-    wizard->openDatabase = [&frame] { frame.ShowWorkWindow(QString::fromUtf8(kFrmShuju)); };
-    return wizard;
-  });
+  frame.RegisterWorkWindow(kFrmInData, [&ctx] { return new FrmInData(ctx); });
   frame.RegisterWorkWindow(kFrmYou, [&ctx] { return new FrmYou(ctx); });
   // The data manager reads the database beside the block files; it is made afresh at each
   // showing after it was closed. Its reload discards the wizard window with the wizard's form.

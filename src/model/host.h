@@ -29,7 +29,7 @@ enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MsgResult { Ok, Cancel, Yes, No };
 
 // The frame, the wizard, the winding window and the six tools.
-enum class WindowId { Frame, InData, You, Sheet, Duan, SK, Cao, Dm, PingHeng };
+enum class WindowId { Frame, InData, You, Sheet, Duan, SK, Cao, Dm, PingHeng, Shuju };
 
 // Which join of the calculation sheet into the report pane.
 enum class ReportJoin {

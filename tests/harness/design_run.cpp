@@ -319,7 +319,7 @@ int Run(const Options& o) {
     }
 
     std::vector<std::string> errors = ApplyDesignInput(file, EnsureDesignInput(ctx));
-    WizardNext(ctx);
+    EnsureDesignInput(ctx).Click("Cmdok");  // the wizard's Next
     if (!ctx.winding) {
       std::cerr << o.file << ": the input intake refused the design\n";
       status = 1;

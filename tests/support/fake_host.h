@@ -111,6 +111,7 @@ class FakeHost : public Host {
       case WindowId::Cao: return "FrmCao";
       case WindowId::Dm: return "FrmDm";
       case WindowId::PingHeng: return "FrmPingHeng";
+      case WindowId::Shuju: return "FrmShuju";
     }
     return "?";
   }

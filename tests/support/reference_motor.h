@@ -40,7 +40,7 @@ inline std::string LoadReferenceMotor(DesignContext& ctx, const std::string& nam
   if (const std::vector<std::string> errors = ApplyDesignInput(file, EnsureDesignInput(ctx));
       !errors.empty())
     return name + ": " + errors.front();
-  WizardNext(ctx);
+  EnsureDesignInput(ctx).Click("Cmdok");  // the wizard's Next, as the window presses it
   // the intake creates the winding window only when every field passed
   if (!ctx.winding) return name + ": the intake refused the design";
   if (const std::vector<std::string> errors = ApplyWindingInput(file, *ctx.winding);

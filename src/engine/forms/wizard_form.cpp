@@ -93,6 +93,8 @@ void InstallWizardBehaviour(DesignContext& ctx, DesignInput& in) {
   // needed.
   for (const EnumOption& o : kMotorTypes)
     in.OnChange(std::string(o.option), [&ctx] { DiscardWindingInput(ctx); });
+  in.OnChange("Cmdok", [&ctx] { WizardNext(ctx); });
+  in.OnChange("Command2", [&ctx] { OpenDatabaseClicked(ctx); });
 
   in.OnChange("OptDinglx", [&in] {
     SetUsable(in, "TxtR13", true);
@@ -194,6 +196,11 @@ namespace veltrano {
 void WizardNext(DesignContext& ctx) {
   RunInputIntake(ctx);
   ctx.state.Nm = 0;  // whatever the outcome, no main winding is designed yet
+}
+
+void OpenDatabaseClicked(DesignContext& ctx) {
+  ctx.host.HideWindow(WindowId::InData);
+  ctx.host.ShowWindow(WindowId::Shuju);
 }
 
 }  // namespace veltrano

@@ -28,8 +28,12 @@ struct WizardKeyDecision {
 };
 WizardKeyDecision WizardKey(const DesignInput& in, const std::string& control, char32_t ch);
 
-// "下一步(&N)": runs the input intake; whatever its outcome, no main winding is designed yet.
+// "下一步(&N)" (`Cmdok`): runs the input intake; whatever its outcome, no main winding is
+// designed yet. The headless road presses the button, so that it runs what the window runs.
 void WizardNext(DesignContext& ctx);
+
+// "打开数据库(&O)" (`Command2`): hides the wizard and shows the data manager.
+void OpenDatabaseClicked(DesignContext& ctx);
 
 // The mechanical-loss estimate and the rated value that the rating hands to an existing
 // winding form (nothing when the winding form does not exist).

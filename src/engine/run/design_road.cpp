@@ -74,7 +74,7 @@ void RoadCheckedAuxWinding(DesignContext& ctx, const DesignFile& file) {
 DesignRoadResult RunPlainDesignRoad(DesignContext& ctx, const DesignFile& file) {
   DesignRoadResult result;
   result.errors = ApplyDesignInput(file, EnsureDesignInput(ctx));
-  WizardNext(ctx);
+  EnsureDesignInput(ctx).Click("Cmdok");  // the wizard's Next, as the window presses it
   if (!ctx.winding) return result;
   result.accepted = true;
   std::vector<std::string> more = ApplyWindingInput(file, EnsureWindingInput(ctx));

@@ -30,7 +30,8 @@ bool WithSlot(ToolForms& t, WindowId window, Fn&& f) {
     case WindowId::PingHeng: f(t.pingHeng); return true;
     case WindowId::Frame:
     case WindowId::InData:
-    case WindowId::You: break;
+    case WindowId::You:
+    case WindowId::Shuju: break;
   }
   return false;
 }
