@@ -30,6 +30,7 @@
 #include "model/key_filter.h"
 #include "model/numbers.h"
 #include "platform/design_database.h"
+#include "windows/core_call.h"
 #include "windows/slot_sketch.h"
 #include "windows/window_placement.h"
 
@@ -202,7 +203,9 @@ FrmShuju::FrmShuju(DesignContext& ctx, QString databasePath, int busyTimeoutMs, 
     button->setObjectName(b.name);
     button->setAutoDefault(false);
     if (b.yellow) button->setStyleSheet("QPushButton { background-color: yellow; }");
-    connect(button, &QPushButton::clicked, this, [this, action = b.action] { (this->*action)(); });
+    connect(button, &QPushButton::clicked, this, [this, action = b.action, button] {
+      CallCore(button->text().remove('&').toStdString(), [&] { (this->*action)(); });
+    });
     buttons_[b.name] = button;
     bottom->addWidget(button);
   }
@@ -279,7 +282,9 @@ FrmShuju::OptionGroup& FrmShuju::Options(const char* label, const char* column,
     group->options.push_back(radio);
   }
   OptionGroup* g = group.get();
-  connect(group->buttons, &QButtonGroup::idClicked, this, [this, g](int code) { ClickOption(*g, code); });
+  connect(group->buttons, &QButtonGroup::idClicked, this, [this, g](int code) {
+    CallCore(g->label->objectName().toStdString(), [&] { ClickOption(*g, code); });
+  });
   group->label->onChange = [this, g] { ApplyCode(*g); };
   controls_[label] = group->label;
   bindings_.push_back({group->label, Kind::Code, column, -1});
@@ -366,7 +371,9 @@ void FrmShuju::BuildPageRated(QWidget* page) {
   for (const auto& [text, action] : arrows) {
     auto* b = new QToolButton(navigator);
     b->setText(Q(text));
-    connect(b, &QToolButton::clicked, this, [this, action = action] { (this->*action)(); });
+    connect(b, &QToolButton::clicked, this, [this, action = action, b] {
+      CallCore(b->text().toStdString(), [&] { (this->*action)(); });
+    });
     nav->addWidget(b);
   }
   nav->addWidget(new QLabel(QStringLiteral("Data1"), navigator), 1, Qt::AlignCenter);
@@ -375,7 +382,9 @@ void FrmShuju::BuildPageRated(QWidget* page) {
   for (const auto& [text, action] : arrowsOn) {
     auto* b = new QToolButton(navigator);
     b->setText(Q(text));
-    connect(b, &QToolButton::clicked, this, [this, action = action] { (this->*action)(); });
+    connect(b, &QToolButton::clicked, this, [this, action = action, b] {
+      CallCore(b->text().toStdString(), [&] { (this->*action)(); });
+    });
     nav->addWidget(b);
   }
   navigator->setMinimumWidth(260);

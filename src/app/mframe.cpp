@@ -21,6 +21,7 @@
 #include "model/context.h"
 #include "platform/desktop.h"
 #include "platform/twips.h"
+#include "windows/core_call.h"
 #include "windows/qt_host.h"
 
 namespace veltrano {
@@ -113,7 +114,9 @@ void MFrm::BuildMenus() {
                      QKeySequence shortcut = {}) {
     QAction* action = menu->addAction(Utf8(text));
     action->setShortcut(shortcut);
-    connect(action, &QAction::triggered, this, [run = std::move(run)] { run(); });
+    connect(action, &QAction::triggered, this, [run = std::move(run), action] {
+      CallCore(action->text().remove('&').toStdString(), run);
+    });
     return action;
   };
   auto show = [this](const char* name) { return [this, name] { ShowWorkWindow(Utf8(name)); }; };
@@ -182,7 +185,9 @@ void MFrm::BuildToolbar() {
     action->setObjectName(key);
     action->setToolTip(Utf8(b.tooltip));
     action->setData(key);
-    connect(action, &QAction::triggered, this, [this, key] { ToolbarClick(key); });
+    connect(action, &QAction::triggered, this, [this, key, action] {
+      CallCore(action->text().toStdString(), [&] { ToolbarClick(key); });
+    });
   }
   addToolBar(Qt::TopToolBarArea, toolbar_);
 }
@@ -222,31 +227,27 @@ QWidget* MFrm::EnsureWorkWindow(const QString& name) {
   auto it = workWindows_.find(name);
   if (it == workWindows_.end() || !it->second.create) return nullptr;
   WorkWindowEntry& entry = it->second;
-  try {
-    if (!entry.window) {
-      QWidget* window = entry.create();
-      if (!window) return nullptr;
-      if (window->objectName().isEmpty()) window->setObjectName(name);
-      entry.window = window;
-    }
-    return entry.window;
-  } catch (...) {
-    // A window that fails to come up leaves the frame as it was.
-    return entry.window;
-  }
+  if (entry.window) return entry.window;
+  // A window that fails to come up is told and leaves the frame as it was.
+  CallCore("打开窗口 " + name.toStdString(), [&] {
+    QWidget* window = entry.create();
+    if (!window) return;
+    if (window->objectName().isEmpty()) window->setObjectName(name);
+    entry.window = window;
+  });
+  return entry.window;
 }
 
 QWidget* MFrm::ShowWorkWindow(const QString& name) {
   QWidget* window = EnsureWorkWindow(name);
   if (!window) return nullptr;
-  try {
+  // showing binds the window to its form
+  CallCore("显示窗口 " + name.toStdString(), [&] {
     if (window->isMinimized()) window->showNormal();
     window->show();
     window->raise();
     window->activateWindow();
-  } catch (...) {
-    // A failure while showing is ignored.
-  }
+  });
   return window;
 }
 
@@ -330,10 +331,7 @@ bool MFrm::Shutdown() {
       // A cancelled dialog still ends the program. A save that failed (and said why) keeps it
       // open, so that the report is not lost: the user can save it elsewhere or answer No.
       ReportDocument::SaveResult saved = ReportDocument::SaveResult::Failed;
-      try {
-        saved = report_->Save();
-      } catch (...) {
-      }
+      CallCore("保存计算单", [&] { saved = report_->Save(); });
       if (saved == ReportDocument::SaveResult::Failed) {
         askingToClose_ = false;
         return false;
@@ -376,6 +374,7 @@ void ConnectHostToFrame(QtHost& host, MFrm& frame) {
   host.RegisterWindow(WindowId::Cao, workWindow(kFrmCao));
   host.RegisterWindow(WindowId::Dm, workWindow(kFrmDm));
   host.RegisterWindow(WindowId::PingHeng, workWindow(kFrmPingHeng));
+  host.RegisterWindow(WindowId::Shuju, workWindow(kFrmShuju));
   QtHost::WindowHooks frameHooks;
   frameHooks.show = [&frame] {
     if (frame.isMinimized()) frame.showNormal();

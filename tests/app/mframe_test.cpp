@@ -7,6 +7,7 @@
 #include <QToolBar>
 
 #include "app/mframe.h"
+#include "core_failures.h"
 #include "frame_fixture.h"
 #include "platform/twips.h"
 #include "windows/qt_host.h"
@@ -168,13 +169,18 @@ TEST_F(FrameTest, WorkWindowsAreTopLevelAndKeptBetweenShowings) {
   EXPECT_EQ(frame->cursor().shape(), Qt::ArrowCursor);
 }
 
+// A window that cannot come up leaves the frame as it was; one that failed is told, not
+// passed over.
 TEST_F(FrameTest, WindowsThatCannotBeShownAreIgnored) {
+  test::CoreFailures failures;
   frame->RegisterWorkWindow(kFrmSheet, []() -> QWidget* { throw std::runtime_error("no"); });
   frame->RegisterWorkWindow(kFrmDuan, []() -> QWidget* { return nullptr; });
   EXPECT_EQ(frame->ShowWorkWindow(kFrmSheet), nullptr);
   EXPECT_EQ(frame->ShowWorkWindow(kFrmDuan), nullptr);
   EXPECT_EQ(frame->ShowWorkWindow(QStringLiteral("FrmNotThere")), nullptr);
   EXPECT_TRUE(frame->isVisible());
+  ASSERT_EQ(failures.failures.size(), 1u);
+  EXPECT_EQ(failures.failures[0].what, "no");
 }
 
 TEST_F(FrameTest, CalculatorMissingSaysWhatToInstall) {

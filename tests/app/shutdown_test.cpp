@@ -4,6 +4,7 @@
 #include <QTextEdit>
 
 #include "app/mframe.h"
+#include "core_failures.h"
 #include "frame_fixture.h"
 #include "model/sheet_files.h"
 
@@ -150,7 +151,11 @@ TEST_F(ShutdownTest, SaveQuestionOnlyForAnEditedReport) {
     host.messages.clear();
     host.messageAnswers = {MsgResult::Yes, c.answer};
 
-    EXPECT_EQ(frame->close(), c.ends);
+    {
+      test::CoreFailures failures;  // a save that throws is told
+      EXPECT_EQ(frame->close(), c.ends);
+      EXPECT_EQ(failures.failures.size(), c.saveThrows ? 1u : 0u);
+    }
 
     std::vector<std::string> expectedQuestions = {kCloseQuestion};
     if (c.question) expectedQuestions.push_back(c.question);

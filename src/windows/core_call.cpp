@@ -1,0 +1,53 @@
+#include "windows/core_call.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QtGlobal>
+
+#include "model/host.h"
+
+namespace veltrano {
+namespace {
+
+void ShowFailureBox(const std::string& action, const std::string& what) {
+  QMessageBox::critical(QApplication::activeWindow(), QString::fromUtf8(kProgramTitle),
+                        QString::fromStdString(CoreFailureText(action, what)));
+}
+
+CoreFailureNotice& Notice() {
+  static CoreFailureNotice notice = ShowFailureBox;
+  return notice;
+}
+
+std::string WhatFailed() {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "unknown exception";
+  }
+}
+
+}  // namespace
+
+std::string CoreFailureText(const std::string& action, const std::string& what) {
+  return "程序内部错误，“" + action + "”没有完成：\n" + what +
+         "\n\n已输入的数据保留，程序可以继续使用。";
+}
+
+CoreFailureNotice SetCoreFailureNotice(CoreFailureNotice notice) {
+  return std::exchange(Notice(), notice ? std::move(notice) : CoreFailureNotice(ShowFailureBox));
+}
+
+void ReportCoreFailure(const std::string& action) noexcept {
+  try {
+    const std::string what = WhatFailed();
+    qCritical("%s failed: %s", action.c_str(), what.c_str());
+    if (Notice()) Notice()(action, what);
+  } catch (...) {
+    // the notice itself failed (no memory for the box): the log line is all there is
+  }
+}
+
+}  // namespace veltrano
