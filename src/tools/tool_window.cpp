@@ -14,6 +14,7 @@
 
 #include "platform/twips.h"
 #include "tools/core/tool_form.h"
+#include "windows/core_call.h"
 #include "windows/form_binding.h"
 #include "windows/window_placement.h"
 
@@ -24,46 +25,33 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-// Lives in the bound form's onUpdate: when the form is destroyed, so is the watch, and the
-// window lets go of the form. Unbinding disarms it first.
-struct ToolWindow::FormWatch {
-  ToolWindow* window = nullptr;
-  ~FormWatch() {
-    if (window) window->FormFreed();
-  }
-};
-
 ToolWindow::ToolWindow(ToolForms& tools, WindowId id, QWidget* parent)
     : QWidget(parent), tools_(tools), id_(id) {
+  FormFollower::Hooks hooks;
+  hooks.current = [this] { return ToolForm(tools_, id_); };
+  hooks.ensure = [this] { return &EnsureToolForm(tools_, id_); };
+  hooks.setUp = [this](FormBinding& binding, Form& form) { SetUpBinding(binding, form); };
+  hooks.onUpdate = [this](const std::string& control) { ShowTextAreas(control); };
+  follower_ = new FormFollower(*this, std::move(hooks));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                  Qt::WindowMinimizeButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 }
 
-ToolWindow::~ToolWindow() { Unbind(); }
+ToolWindow::~ToolWindow() { follower_->Unbind(); }
+
+const Form* ToolWindow::BoundForm() const { return follower_->Bound(); }
 
 QWidget* ToolWindow::Widget(const std::string& control) const {
-  for (const Mirrored& m : mirrored_)
-    if (m.widget->objectName() == Q(control)) return m.widget;
-  return nullptr;
+  return follower_->Widget(control);
 }
 
 void ToolWindow::Mirror(QWidget* widget, QLabel* caption, QLabel* unit) {
-  mirrored_.push_back({widget, caption, unit});
+  follower_->Mirror(widget, caption, unit);
 }
 
 QLineEdit* ToolWindow::AddBox(QGridLayout* grid, int row, int col, const char* control,
                               QWidget* parent) {
-  auto* caption = new QLabel(parent);
-  auto* box = new QLineEdit(parent);
-  auto* unit = new QLabel(parent);
-  box->setObjectName(control);
-  box->setMinimumWidth(70);
-  box->setMaximumWidth(100);
-  grid->addWidget(caption, row, col, Qt::AlignRight);
-  grid->addWidget(box, row, col + 1);
-  grid->addWidget(unit, row, col + 2);
-  Mirror(box, caption, unit);
-  return box;
+  return follower_->AddBox(grid, row, col, control, parent, 70, 100);
 }
 
 QRadioButton* ToolWindow::AddOption(const char* control, QWidget* parent) {
@@ -112,7 +100,9 @@ QPlainTextEdit* ToolWindow::AddTextArea(const char* control, QWidget* parent) {
 void ToolWindow::SetTabs(QTabWidget* tabs) {
   tabs_ = tabs;
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int page) {
-    if (bound_ && bound_->CurrentPage() != page) bound_->ChoosePage(page);
+    Form* bound = follower_->Bound();
+    if (bound && bound->CurrentPage() != page)
+      CallCore(tabs_->tabText(page).toStdString(), [&] { bound->ChoosePage(page); });
   });
 }
 
@@ -126,84 +116,38 @@ KeyDecision ToolWindow::Key(const Form& form, const std::string& control, char32
   return ToolKey(form, control, ch);
 }
 
-void ToolWindow::Rebind() {
-  Form* current = &EnsureToolForm(tools_, id_);
-  if (binding_ && bound_ == current) return;
-  Unbind();
-  placed_ = false;  // a new form is a newly loaded window
-  bound_ = current;
-  binding_ = new FormBinding(*current, this);
-  for (const Mirrored& m : mirrored_) {
-    binding_->Bind(m.widget, m.caption, m.unit);
-    // after the binding has handed the click to the form: the form may be gone
-    if (auto* button = qobject_cast<QAbstractButton*>(m.widget))
-      connect(button, &QAbstractButton::clicked, binding_, [this] { AfterFormCall(); });
-  }
+// A new form is a newly loaded window: placed afresh, its lists filled from the form.
+void ToolWindow::SetUpBinding(FormBinding& binding, Form& form) {
+  placed_ = false;
   for (QComboBox* list : lists_) {
     list->clear();
     const std::string name = list->lineEdit()->objectName().toStdString();
-    for (const std::string& item : current->Get(name).items) list->addItem(Q(item));
-    list->setEditText(Q(current->Text(name)));
-    connect(list, &QComboBox::activated, binding_, [this, list, name](int) {
-      if (bound_) bound_->SetText(name, list->currentText().toStdString());
+    for (const std::string& item : form.Get(name).items) list->addItem(Q(item));
+    list->setEditText(Q(form.Text(name)));
+    connect(list, &QComboBox::activated, &binding, [&form, list, name](int) {
+      CallCore(name, [&] { form.SetText(name, list->currentText().toStdString()); });
     });
   }
-  binding_->SetKeyRule([this, form = current](const std::string& control, char32_t ch) {
-    const KeyDecision d = Key(*form, control, ch);
+  binding.SetKeyRule([this, &form](const std::string& control, char32_t ch) {
+    const KeyDecision d = Key(form, control, ch);
     return FormBinding::KeyDecision{d.accept, d.sendTab, -1};
   });
-  if (tabs_) binding_->SetPageTurner([this](int page) { tabs_->setCurrentIndex(page); });
-
-  auto watch = std::make_shared<FormWatch>();
-  watch->window = this;
-  watch_ = watch;
-  bindingUpdate_ = current->onUpdate;
-  current->onUpdate = [this, watch, inner = bindingUpdate_](const std::string& control) {
-    if (inner) inner(control);
-    ShowTextAreas(control);
-  };
-  binding_->Refresh("");
-  ShowTextAreas("");
-}
-
-void ToolWindow::Unbind() {
-  if (!binding_) return;
-  if (auto watch = watch_.lock()) watch->window = nullptr;
-  bound_->onUpdate = std::move(bindingUpdate_);
-  bindingUpdate_ = nullptr;
-  delete binding_;  // gives the form back its own onUpdate
-  binding_ = nullptr;
-  bound_ = nullptr;
-}
-
-void ToolWindow::FormFreed() {
-  // The form is half destroyed: nothing of it may be touched, not even by the binding.
-  binding_->Detach();
-  delete binding_;
-  binding_ = nullptr;
-  bound_ = nullptr;
-  bindingUpdate_ = nullptr;
-  hide();
-}
-
-void ToolWindow::AfterFormCall() {
-  if (bound_ == ToolForm(tools_, id_)) return;
-  Unbind();  // the tool closed itself
-  hide();
+  if (tabs_) binding.SetPageTurner([this](int page) { tabs_->setCurrentIndex(page); });
 }
 
 void ToolWindow::ShowTextAreas(const std::string& control) {
-  if (!bound_) return;
+  const Form* bound = follower_->Bound();
+  if (!bound) return;
   for (QPlainTextEdit* area : textAreas_) {
     const std::string name = area->objectName().toStdString();
     if (!control.empty() && control != name) continue;
-    const QString text = Q(bound_->Text(name));
+    const QString text = Q(bound->Text(name));
     if (area->toPlainText() != text) area->setPlainText(text);
   }
 }
 
 void ToolWindow::setVisible(bool visible) {
-  if (visible) Rebind();
+  if (visible) follower_->Follow();
   QWidget::setVisible(visible);
 }
 
@@ -233,7 +177,7 @@ void ToolWindow::Place() {
 
 void ToolWindow::closeEvent(QCloseEvent* event) {
   // The close box discards the form: the next showing starts from the defaults.
-  Unbind();
+  follower_->Unbind();
   DiscardToolForm(tools_, id_);
   QWidget::closeEvent(event);
 }
@@ -242,9 +186,9 @@ void ToolWindow::ShowPageAndFocus(int page, const std::string& control, bool sel
   show();
   raise();
   activateWindow();
-  if (!binding_) return;
+  if (!follower_->Bound()) return;
   if (page >= 0 && tabs_) tabs_->setCurrentIndex(page);
-  if (QWidget* w = binding_->Widget(control)) {
+  if (QWidget* w = follower_->Widget(control)) {
     w->setFocus();
     if (auto* edit = qobject_cast<QLineEdit*>(w); edit && selectText) edit->selectAll();
   }

@@ -28,6 +28,7 @@ class QTabWidget;
 namespace veltrano {
 
 class FormBinding;
+class FormFollower;
 
 class ToolWindow : public QWidget, public PageSwitching {
  public:
@@ -41,7 +42,7 @@ class ToolWindow : public QWidget, public PageSwitching {
   void setVisible(bool visible) override;
 
   // The form the widgets show, null while there is none.
-  const Form* BoundForm() const { return bound_; }
+  const Form* BoundForm() const;
   QWidget* Widget(const std::string& control) const;
 
  protected:
@@ -70,29 +71,15 @@ class ToolWindow : public QWidget, public PageSwitching {
   ToolForms& tools_;
 
  private:
-  struct Mirrored {
-    QWidget* widget;
-    QLabel* caption;
-    QLabel* unit;
-  };
-  struct FormWatch;
-
-  void Rebind();         // binds the widgets to the tool's current form, created when absent
-  void Unbind();
-  void FormFreed();      // the bound form is being destroyed
-  void AfterFormCall();  // what just ran may have discarded the form
+  void SetUpBinding(FormBinding& binding, Form& form);
   void ShowTextAreas(const std::string& control);
   void Place();
 
   WindowId id_;
-  std::vector<Mirrored> mirrored_;
+  FormFollower* follower_ = nullptr;  // the widgets bound to the tool's current form
   std::vector<QPlainTextEdit*> textAreas_;
   std::vector<QComboBox*> lists_;
   QTabWidget* tabs_ = nullptr;
-  Form* bound_ = nullptr;
-  FormBinding* binding_ = nullptr;
-  std::function<void(const std::string&)> bindingUpdate_;
-  std::weak_ptr<FormWatch> watch_;
   Placement placement_ = Placement::Centre;
   int xTwips_ = 0, yTwips_ = 0;
   bool placed_ = false;

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <stdexcept>
+
+#include "windows/core_call.h"
 
 namespace veltrano {
 namespace {
@@ -57,37 +61,51 @@ QWidget* FormBinding::Widget(const std::string& control) const {
   return it == bound_.end() ? nullptr : it->second.widget.data();
 }
 
+std::string FormBinding::ActionName(const std::string& control) const {
+  std::string caption = form_.Has(control) ? form_.Get(control).caption : std::string();
+  std::erase(caption, '&');
+  return caption.empty() ? control : caption;
+}
+
+template <class Call>
+void FormBinding::Guarded(const std::string& control, Call&& call) {
+  CallCore(ActionName(control), std::forward<Call>(call));
+}
+
 void FormBinding::Bind(QWidget* widget, QLabel* captionLabel, QLabel* unitLabel) {
   const std::string name = Str(widget->objectName());
+  // a widget named after no control would show nothing and pass nothing on
+  if (!form_.Has(name)) throw std::out_of_range("widget for no control " + name);
   bound_[name] = Bound{widget, captionLabel, unitLabel};
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
     connect(edit, &QLineEdit::textEdited, this, [this, name](const QString& text) {
       if (Refused(name)) return;
-      form_.SetText(name, Str(text));
+      Guarded(name, [&] { form_.SetText(name, Str(text)); });
     });
     edit->installEventFilter(this);
   } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+    combo->clear();  // a window bound afresh lists the new form's items only
     for (const std::string& item : form_.Get(name).items) combo->addItem(Q(item));
     connect(combo, &QComboBox::activated, this, [this, name, combo](int) {
       if (Refused(name)) return;
-      form_.SetText(name, Str(combo->currentText()));
+      Guarded(name, [&] { form_.SetText(name, Str(combo->currentText())); });
     });
     combo->installEventFilter(this);
   } else if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
     radio->setAutoExclusive(false);  // the form keeps its groups exclusive
     connect(radio, &QRadioButton::clicked, this, [this, name] {
       if (Refused(name)) return;
-      form_.Select(name);
+      Guarded(name, [&] { form_.Select(name); });
     });
   } else if (auto* check = qobject_cast<QCheckBox*>(widget)) {
     connect(check, &QCheckBox::clicked, this, [this, name](bool on) {
       if (Refused(name)) return;
-      form_.SetChecked(name, on);
+      Guarded(name, [&] { form_.SetChecked(name, on); });
     });
   } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
     connect(button, &QPushButton::clicked, this, [this, name] {
       if (Refused(name)) return;
-      form_.Click(name);
+      Guarded(name, [&] { form_.Click(name); });
     });
     button->installEventFilter(this);  // Enter presses it
   }
@@ -158,7 +176,7 @@ bool FormBinding::eventFilter(QObject* watched, QEvent* event) {
   if (!w) return false;
   const std::string name = Str(w->objectName());
   if (event->type() == QEvent::FocusIn) {
-    if (focusRule_) focusRule_(name);
+    if (focusRule_) Guarded(name, [&] { focusRule_(name); });
     return false;
   }
   if (event->type() != QEvent::KeyPress) return false;
@@ -180,7 +198,9 @@ bool FormBinding::eventFilter(QObject* watched, QEvent* event) {
   else if (!key->text().isEmpty()) ch = key->text().toUcs4().value(0);
   else return false;
 
-  KeyDecision d = keyRule_(name, ch);
+  KeyDecision d;
+  // a failed key rule takes no key
+  if (!CallCore(ActionName(name), [&] { d = keyRule_(name, ch); })) return true;
   if (d.turnToPage >= 0 && pageTurner_) {
     pageTurner_(d.turnToPage);
     // Turning the page hides the box, and the page's own last focus (where the designer left
@@ -195,6 +215,112 @@ bool FormBinding::eventFilter(QObject* watched, QEvent* event) {
   }
   if (ch == 13) return true;  // Enter never edits a box
   return !d.accept;
+}
+
+}  // namespace veltrano
+
+namespace veltrano {
+
+// Lives in the bound form's onUpdate: when the form is destroyed, so is the watch, and the
+// follower lets go of the form. Unbinding disarms it first.
+struct FormFollower::FormWatch {
+  FormFollower* follower = nullptr;
+  ~FormWatch() {
+    if (follower) follower->FormFreed();
+  }
+};
+
+FormFollower::FormFollower(QWidget& window, Hooks hooks)
+    : QObject(&window), window_(window), hooks_(std::move(hooks)) {
+  if (!hooks_.ensure) hooks_.ensure = hooks_.current;
+}
+
+FormFollower::~FormFollower() { Unbind(); }
+
+void FormFollower::Mirror(QWidget* widget, QLabel* caption, QLabel* unit) {
+  mirrored_.push_back({widget, caption, unit});
+}
+
+QLineEdit* FormFollower::AddBox(QGridLayout* grid, int row, int col, const char* control,
+                                QWidget* parent, int minWidth, int maxWidth) {
+  auto* caption = new QLabel(parent);
+  auto* box = new QLineEdit(parent);
+  auto* unit = new QLabel(parent);
+  box->setObjectName(control);
+  box->setMinimumWidth(minWidth);
+  box->setMaximumWidth(maxWidth);
+  grid->addWidget(caption, row, col, Qt::AlignRight);
+  grid->addWidget(box, row, col + 1);
+  grid->addWidget(unit, row, col + 2);
+  Mirror(box, caption, unit);
+  return box;
+}
+
+QWidget* FormFollower::Widget(const std::string& control) const {
+  const QString name = Q(control);
+  for (const Mirrored& m : mirrored_)
+    if (m.widget->objectName() == name) return m.widget;
+  return nullptr;
+}
+
+void FormFollower::Follow() {
+  Form* current = hooks_.ensure();
+  if (binding_ && bound_ == current) return;
+  Unbind();
+  if (!current) return;
+
+  bound_ = current;
+  binding_ = new FormBinding(*current, this);
+  for (const Mirrored& m : mirrored_) {
+    binding_->Bind(m.widget, m.caption, m.unit);
+    // after the binding has handed the click to the form: the form may be gone
+    if (auto* button = qobject_cast<QAbstractButton*>(m.widget))
+      connect(button, &QAbstractButton::clicked, binding_, [this] { AfterFormCall(); });
+  }
+  if (hooks_.setUp) hooks_.setUp(*binding_, *current);
+
+  auto watch = std::make_shared<FormWatch>();
+  watch->follower = this;
+  watch_ = watch;
+  bindingUpdate_ = current->onUpdate;
+  current->onUpdate = [this, watch, inner = bindingUpdate_](const std::string& control) {
+    if (inner) inner(control);
+    if (hooks_.onUpdate) hooks_.onUpdate(control);
+  };
+  binding_->Refresh("");
+  if (hooks_.onUpdate) hooks_.onUpdate("");
+}
+
+void FormFollower::Unbind() {
+  if (!binding_) return;
+  if (auto watch = watch_.lock()) watch->follower = nullptr;
+  if (hooks_.onRelease) hooks_.onRelease(*bound_);
+  bound_->onUpdate = std::move(bindingUpdate_);
+  bindingUpdate_ = nullptr;
+  delete binding_;  // gives the form back its own onUpdate
+  binding_ = nullptr;
+  bound_ = nullptr;
+  if (hooks_.onUnbound) hooks_.onUnbound();
+}
+
+void FormFollower::FormFreed() {
+  // The form is half destroyed: nothing of it may be touched, not even by the binding.
+  binding_->Detach();
+  delete binding_;
+  binding_ = nullptr;
+  bound_ = nullptr;
+  bindingUpdate_ = nullptr;
+  if (hooks_.onUnbound) hooks_.onUnbound();
+  // the window goes with its form; the next show binds it to the current one
+  window_.hide();
+}
+
+void FormFollower::AfterFormCall() {
+  Form* current = hooks_.current();
+  if (bound_ == current) return;
+  Unbind();
+  if (!current) window_.hide();
+  else if (window_.isVisible()) Follow();
 }
 
 }  // namespace veltrano

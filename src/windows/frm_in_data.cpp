@@ -14,6 +14,7 @@
 
 #include "engine/forms/forms.h"
 #include "engine/forms/wizard_form.h"
+#include "windows/core_call.h"
 #include "windows/form_binding.h"
 #include "windows/window_placement.h"
 #include "windows/slot_sketch.h"
@@ -42,7 +43,18 @@ FrmInData::FrmInData(DesignContext& ctx, QWidget* parent) : QWidget(parent), ctx
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                  Qt::WindowMinimizeButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
-  binding_ = new FormBinding(in, this);
+  FormFollower::Hooks hooks;
+  hooks.current = [this]() -> Form* { return ctx_.input.get(); };
+  hooks.ensure = [this]() -> Form* { return &EnsureDesignInput(ctx_); };
+  hooks.setUp = [this](FormBinding& binding, Form& form) {
+    binding.SetKeyRule([&form](const std::string& control, char32_t ch) {
+      WizardKeyDecision d = WizardKey(static_cast<const DesignInput&>(form), control, ch);
+      return FormBinding::KeyDecision{d.accept, d.sendTab, d.turnToPage};
+    });
+    binding.SetFocusRule([this](const std::string& control) { WizardFocusIn(ctx_, control); });
+    binding.SetPageTurner([this](int page) { tabs_->setCurrentIndex(page); });
+  };
+  follower_ = new FormFollower(*this, std::move(hooks));
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName("SSTabInData");
   auto* p1 = new QWidget;
@@ -61,52 +73,42 @@ FrmInData::FrmInData(DesignContext& ctx, QWidget* parent) : QWidget(parent), ctx
     b->setObjectName(name);
     b->setAutoDefault(false);
     buttons->addWidget(b);
-    binding_->Bind(b);
+    follower_->Mirror(b);
   }
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(tabs_);
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  in.OnChange("Cmdok", [this] { WizardNext(ctx_); });
-  in.OnChange("Command2", [this] {
-    hide();
-    if (openDatabase) openDatabase();
-  });
-  binding_->SetKeyRule([this](const std::string& control, char32_t ch) {
-    WizardKeyDecision d = WizardKey(*ctx_.input, control, ch);
-    return FormBinding::KeyDecision{d.accept, d.sendTab, d.turnToPage};
-  });
-  binding_->SetFocusRule([this](const std::string& control) { WizardFocusIn(ctx_, control); });
-  binding_->SetPageTurner([this](int page) { tabs_->setCurrentIndex(page); });
   tabs_->setCurrentIndex(in.CurrentPage());
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int page) {
-    if (ctx_.input && ctx_.input->CurrentPage() != page) ctx_.input->ChoosePage(page);
+    Form* bound = follower_->Bound();
+    if (bound && bound == ctx_.input.get() && bound->CurrentPage() != page)
+      CallCore(tabs_->tabText(page).remove('&').toStdString(), [&] { bound->ChoosePage(page); });
   });
   SetFocusOrder();
+  follower_->Follow();
 }
 
-FrmInData::~FrmInData() = default;
+FrmInData::~FrmInData() { follower_->Unbind(); }
+
+FormBinding* FrmInData::Binding() const { return follower_->Binding(); }
+
+// Bound before the show lays the window out: a form made since (a reload) is followed.
+void FrmInData::setVisible(bool visible) {
+  if (visible) follower_->Follow();
+  QWidget::setVisible(visible);
+}
 
 namespace {
 
 // A row of caption, box and unit in a grid; the box is bound to its control.
-QLineEdit* AddBox(QGridLayout* grid, int row, int col, const char* control, FormBinding& binding,
+QLineEdit* AddBox(QGridLayout* grid, int row, int col, const char* control, FormFollower& follower,
                   QWidget* parent) {
-  auto* caption = new QLabel(parent);
-  auto* box = new QLineEdit(parent);
-  auto* unit = new QLabel(parent);
-  box->setObjectName(control);
-  box->setMinimumWidth(80);
-  box->setMaximumWidth(110);
-  grid->addWidget(caption, row, col, Qt::AlignRight);
-  grid->addWidget(box, row, col + 1);
-  grid->addWidget(unit, row, col + 2);
-  binding.Bind(box, caption, unit);
-  return box;
+  return follower.AddBox(grid, row, col, control, parent, 80, 110);
 }
 
-QGroupBox* AddOptions(const char* title, std::span<const EnumOption> options, FormBinding& binding,
+QGroupBox* AddOptions(const char* title, std::span<const EnumOption> options, FormFollower& follower,
                       int columns = 1) {
   auto* box = new QGroupBox(Q(title));
   auto* grid = new QGridLayout(box);
@@ -116,7 +118,7 @@ QGroupBox* AddOptions(const char* title, std::span<const EnumOption> options, Fo
     radio->setObjectName(Q(o.option));
     radio->setCheckable(true);
     grid->addWidget(radio, i / columns, i % columns);
-    binding.Bind(radio);
+    follower.Mirror(radio);
     ++i;
   }
   return box;
@@ -126,15 +128,15 @@ QGroupBox* AddOptions(const char* title, std::span<const EnumOption> options, Fo
 
 void FrmInData::BuildPageRated(QWidget* page) {
   auto* grid = new QGridLayout(page);
-  grid->addWidget(AddOptions("电机型式", kMotorTypes, *binding_), 0, 0);
-  grid->addWidget(AddOptions("绝缘等级", kInsulationClasses, *binding_, 2), 1, 0);
-  grid->addWidget(AddOptions("冷却方式", kCoolingModes, *binding_, 2), 2, 0);
-  grid->addWidget(AddOptions("参照哪个销售对象的标准进行设计?", kMarketStandards, *binding_, 3), 3, 0, 1, 2);
+  grid->addWidget(AddOptions("电机型式", kMotorTypes, *follower_), 0, 0);
+  grid->addWidget(AddOptions("绝缘等级", kInsulationClasses, *follower_, 2), 1, 0);
+  grid->addWidget(AddOptions("冷却方式", kCoolingModes, *follower_, 2), 2, 0);
+  grid->addWidget(AddOptions("参照哪个销售对象的标准进行设计?", kMarketStandards, *follower_, 3), 3, 0, 1, 2);
 
   auto* rated = new QGroupBox;
   auto* g = new QGridLayout(rated);
   int row = 0;
-  for (const char* c : {"TxtType", "TxtU", "Txtf", "Txtp"}) AddBox(g, row++, 0, c, *binding_, rated);
+  for (const char* c : {"TxtType", "TxtU", "Txtf", "Txtp"}) AddBox(g, row++, 0, c, *follower_, rated);
   // The rating's caption and unit follow the market: they are the labels Label4 and Label9.
   auto* l4 = new QLabel(rated);
   l4->setObjectName("Label4");
@@ -146,11 +148,11 @@ void FrmInData::BuildPageRated(QWidget* page) {
   g->addWidget(l4, row, 0, Qt::AlignRight);
   g->addWidget(rating, row, 1);
   g->addWidget(l9, row, 2);
-  binding_->Bind(rating);
-  binding_->Bind(l4);
-  binding_->Bind(l9);
+  follower_->Mirror(rating);
+  follower_->Mirror(l4);
+  follower_->Mirror(l9);
   ++row;
-  for (const char* c : {"TxtEff", "TxtCosn", "TxtKe", "TxtP2"}) AddBox(g, row++, 0, c, *binding_, rated);
+  for (const char* c : {"TxtEff", "TxtCosn", "TxtKe", "TxtP2"}) AddBox(g, row++, 0, c, *follower_, rated);
   grid->addWidget(rated, 0, 1, 3, 1);
   auto* note = new QLabel("   请将数据输入计算机（三页内容），然后按“下一步”，进入下一步。", page);
   note->setWordWrap(true);
@@ -162,11 +164,11 @@ void FrmInData::BuildPageMain(QWidget* page) {
   auto* stator = new QGroupBox("定子尺寸");
   auto* gs = new QGridLayout(stator);
   int row = 0;
-  for (const char* c : {"TxtD1", "TxtD1x", "TxtD1y", "TxtDi1"}) AddBox(gs, row++, 0, c, *binding_, stator);
+  for (const char* c : {"TxtD1", "TxtD1x", "TxtD1y", "TxtDi1"}) AddBox(gs, row++, 0, c, *follower_, stator);
   auto* chk = new QCheckBox(stator);
   chk->setObjectName("ChkCao");
   gs->addWidget(chk, row++, 0, 1, 3);
-  binding_->Bind(chk);
+  follower_->Mirror(chk);
   auto* red = new QLabel("   如 D1x,D1y值为0,则系统认为是圆形,D1x=D1,D1y=D1", stator);
   red->setStyleSheet("color: red");
   red->setWordWrap(true);
@@ -176,23 +178,23 @@ void FrmInData::BuildPageMain(QWidget* page) {
   auto* key = new QGroupBox("关键元素");
   auto* gk = new QGridLayout(key);
   row = 0;
-  for (const char* c : {"Txtg", "TxtDi2", "TxtS1", "TxtS2", "TxtL1", "TxtL2"}) AddBox(gk, row++, 0, c, *binding_, key);
+  for (const char* c : {"Txtg", "TxtDi2", "TxtS1", "TxtS2", "TxtL1", "TxtL2"}) AddBox(gk, row++, 0, c, *follower_, key);
   auto* steelCaption = new QLabel(key);
   auto* steel = new QComboBox(key);
   steel->setObjectName("CmbCL");
   gk->addWidget(steelCaption, row, 0, Qt::AlignRight);
   gk->addWidget(steel, row++, 1, 1, 2);
-  binding_->Bind(steel, steelCaption);
-  for (const char* c : {"TxtPianYa", "TxtTong", "TxtCxishu"}) AddBox(gk, row++, 0, c, *binding_, key);
+  follower_->Mirror(steel, steelCaption);
+  for (const char* c : {"TxtPianYa", "TxtTong", "TxtCxishu"}) AddBox(gk, row++, 0, c, *follower_, key);
   auto* annealed = new QCheckBox(key);
   annealed->setObjectName("Check1");
   gk->addWidget(annealed, row++, 0, 1, 3);
-  binding_->Bind(annealed);
+  follower_->Mirror(annealed);
 
   auto* ring = new QGroupBox("转子端环");
   auto* gr = new QGridLayout(ring);
   row = 0;
-  for (const char* c : {"TxtDri", "TxtDre", "Txtlr", "Txthr", "TxtSK", "TxtAl"}) AddBox(gr, row++, 0, c, *binding_, ring);
+  for (const char* c : {"TxtDri", "TxtDre", "Txtlr", "Txthr", "TxtSK", "TxtAl"}) AddBox(gr, row++, 0, c, *follower_, ring);
   auto* note = new QLabel("    一般端环两端一致，如不一致，可取其平均值。", ring);
   note->setWordWrap(true);
   gr->addWidget(note, row++, 0, 1, 3);
@@ -213,12 +215,12 @@ void FrmInData::BuildPageSlots(QWidget* page) {
     r->setObjectName(Q(o.option));
     r->setCheckable(true);
     gs->addWidget(r, 0, row++ * 3, 1, 3);
-    binding_->Bind(r);
+    follower_->Mirror(r);
   }
   row = 1;
-  for (const char* c : {"TxtW10", "TxtW11", "TxtR13", "TxtW13"}) AddBox(gs, row++, 0, c, *binding_, stator);
+  for (const char* c : {"TxtW10", "TxtW11", "TxtR13", "TxtW13"}) AddBox(gs, row++, 0, c, *follower_, stator);
   row = 1;
-  for (const char* c : {"Txtd10", "Txtd11", "Txtd14"}) AddBox(gs, row++, 3, c, *binding_, stator);
+  for (const char* c : {"Txtd10", "Txtd11", "Txtd14"}) AddBox(gs, row++, 3, c, *follower_, stator);
   gs->addWidget(new QLabel("单位：厘米(cm)", stator), 5, 0, 1, 6);
   gs->addWidget(new SlotSketch(SlotSketch::Kind::StatorPear, stator), 0, 6, 6, 1);
   gs->addWidget(new SlotSketch(SlotSketch::Kind::StatorFlat, stator), 0, 7, 6, 1);
@@ -234,9 +236,9 @@ void FrmInData::BuildPageSlots(QWidget* page) {
     r->setObjectName(Q(kRotorSlotShapes[static_cast<std::size_t>(s)].option));
     r->setCheckable(true);
     gr->addWidget(r, 0, s * 3, 1, 3);
-    binding_->Bind(r);
+    follower_->Mirror(r);
     row = 1;
-    for (const char* c : sets[s]) AddBox(gr, row++, s * 3, c, *binding_, rotor);
+    for (const char* c : sets[s]) AddBox(gr, row++, s * 3, c, *follower_, rotor);
   }
   const SlotSketch::Kind rotorKinds[] = {SlotSketch::Kind::RotorPear, SlotSketch::Kind::RotorFlat,
                                          SlotSketch::Kind::RotorRound};
@@ -249,7 +251,7 @@ void FrmInData::BuildPageSlots(QWidget* page) {
 void FrmInData::SetFocusOrder() {
   QWidget* previous = nullptr;
   for (const char* name : kFocusOrder) {
-    QWidget* w = binding_->Widget(name);
+    QWidget* w = follower_->Widget(name);
     if (!w) continue;
     if (previous) QWidget::setTabOrder(previous, w);
     previous = w;
@@ -266,7 +268,7 @@ void FrmInData::ShowPageAndFocus(int page, const std::string& control, bool sele
   raise();
   activateWindow();
   if (page >= 0) tabs_->setCurrentIndex(page);
-  if (QWidget* w = binding_->Widget(control)) {
+  if (QWidget* w = follower_->Widget(control)) {
     w->setFocus();
     if (auto* edit = qobject_cast<QLineEdit*>(w); edit && selectText) edit->selectAll();
   }

@@ -11,20 +11,23 @@ class QTabWidget;
 namespace veltrano {
 
 class FormBinding;
+class FormFollower;
 
 class FrmInData : public QWidget, public PageSwitching {
  public:
-  // Creates the wizard's form when it does not exist yet (its load defaults run then).
+  // Creates the wizard's form when it does not exist yet (its load defaults run then). The
+  // window follows the current form: one made afresh under it (a reload of a stored design)
+  // is bound at the next show, and one freed under it is let go of.
   explicit FrmInData(DesignContext& ctx, QWidget* parent = nullptr);
   ~FrmInData() override;
 
   void ShowPageAndFocus(int page, const std::string& control, bool selectText) override;
 
-  // "打开数据库(&O)": hides the wizard, then runs this (the data manager shows itself).
-  std::function<void()> openDatabase;
-
   QTabWidget* Tabs() const { return tabs_; }
-  FormBinding& Binding() { return *binding_; }
+  // The binding of the current form, null while there is none.
+  FormBinding* Binding() const;
+
+  void setVisible(bool visible) override;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -37,7 +40,7 @@ class FrmInData : public QWidget, public PageSwitching {
 
   DesignContext& ctx_;
   QTabWidget* tabs_ = nullptr;
-  FormBinding* binding_ = nullptr;
+  FormFollower* follower_ = nullptr;  // the widgets bound to ctx.input
   bool placed_ = false;
 };
 

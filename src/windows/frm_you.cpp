@@ -22,6 +22,7 @@
 
 #include "model/key_filter.h"
 #include "platform/twips.h"
+#include "windows/core_call.h"
 #include "windows/form_binding.h"
 #include "windows/panel_painter.h"
 #include "windows/window_placement.h"
@@ -64,16 +65,26 @@ QGroupBox* Group(const char* title, QWidget* parent) { return new QGroupBox(Q(ti
 
 }  // namespace
 
-// Lives in the bound form's onUpdate: when the form is destroyed, so is the watch, and the
-// window lets go of the form. Unbinding disarms it first.
-struct FrmYou::FormWatch {
-  FrmYou* window = nullptr;
-  ~FormWatch() {
-    if (window) window->FormFreed();
-  }
-};
-
 FrmYou::FrmYou(DesignContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
+  FormFollower::Hooks hooks;
+  hooks.current = [this]() -> Form* { return ctx_.winding.get(); };
+  hooks.setUp = [this](FormBinding& binding, Form& form) {
+    binding.SetKeyRule([&form](const std::string& control, char32_t ch) {
+      return FilterKey(static_cast<const WindingInput&>(form), control, ch);
+    });
+    binding.SetPageTurner([this](int page) { tabs_->setCurrentIndex(page); });
+    form.onRunState = [this] { ShowRunState(); };
+  };
+  hooks.onUpdate = [this](const std::string& control) {
+    if (control.empty() || control == kProgressUpdate) ShowRunState();
+  };
+  hooks.onRelease = [](Form& form) { form.onRunState = nullptr; };
+  hooks.onUnbound = [this] {
+    SetBusy(false);
+    gate_->SetArmed(false);
+  };
+  follower_ = new FormFollower(*this, std::move(hooks));
+
   setObjectName("FrmYou");
   setWindowTitle("绕组设计-[设计数据]");
   // It opens at its design size (or what its content needs, when that is more) and may grow:
@@ -96,15 +107,16 @@ FrmYou::FrmYou(DesignContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx)
 
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int page) {
     // a discarded form that is still bound gets no page rules
-    if (!bound_ || bound_ != ctx_.winding.get()) return;
-    if (bound_->CurrentPage() == page) return;  // the form turned the page itself
+    Form* bound = follower_->Bound();
+    if (!bound || bound != ctx_.winding.get()) return;
+    if (bound->CurrentPage() == page) return;  // the form turned the page itself
     // the page is the run mode: it stays while a calculation runs
-    if (bound_->Running()) {
-      tabs_->setCurrentIndex(bound_->CurrentPage());
+    if (bound->Running()) {
+      tabs_->setCurrentIndex(bound->CurrentPage());
       return;
     }
-    bound_->ChoosePage(page);
-    AfterFormCall();
+    CallCore(tabs_->tabText(page).remove('&').toStdString(), [&] { bound->ChoosePage(page); });
+    follower_->AfterFormCall();
   });
   esc_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(esc_, &QShortcut::activated, this, [this] { PressEsc(); });
@@ -113,9 +125,13 @@ FrmYou::FrmYou(DesignContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx)
 }
 
 FrmYou::~FrmYou() {
-  Unbind();
+  follower_->Unbind();
   SetBusy(false);
   gate_->SetArmed(false);
+}
+
+const WindingInput* FrmYou::BoundForm() const {
+  return static_cast<const WindingInput*>(follower_->Bound());
 }
 
 template <class W>
@@ -123,23 +139,14 @@ W* FrmYou::Named(const std::string& control, QWidget* parent) {
   auto* w = new W(parent);
   w->setObjectName(Q(control));
   if constexpr (std::is_base_of_v<QPushButton, W>) w->setAutoDefault(false);
-  mirrored_.push_back({w, nullptr, nullptr});
+  follower_->Mirror(w);
   return w;
 }
 
 // A row of caption, box and unit in a grid, mirrored together.
 QLineEdit* FrmYou::AddBox(QGridLayout* grid, int row, int col, const char* control,
                           QWidget* parent) {
-  auto* caption = new QLabel(parent);
-  auto* box = new QLineEdit(parent);
-  auto* unit = new QLabel(parent);
-  box->setObjectName(control);
-  box->setFixedWidth(70);
-  grid->addWidget(caption, row, col, Qt::AlignRight);
-  grid->addWidget(box, row, col + 1);
-  grid->addWidget(unit, row, col + 2);
-  mirrored_.push_back({box, caption, unit});
-  return box;
+  return follower_->AddBox(grid, row, col, control, parent, 70, 70);
 }
 
 QWidget* FrmYou::BuildPageAuto() {
@@ -175,7 +182,7 @@ QWidget* FrmYou::BuildPageAuto() {
   gr->addWidget(valueCaption, 2, 0, Qt::AlignRight);
   gr->addWidget(value, 2, 1);
   gr->addWidget(Named<QLabel>("Label15", rated), 2, 2);
-  mirrored_.push_back({value, valueCaption, nullptr});
+  follower_->Mirror(value, valueCaption);
   left->addWidget(rated);
 
   auto* prices = Group("材料价格(元/kg)", page);
@@ -353,80 +360,15 @@ QWidget* FrmYou::BuildPageAux() {
   return BuildWindingPage(aux, auxView_);
 }
 
-void FrmYou::Rebind() {
-  WindingInput* current = ctx_.winding.get();
-  if (binding_ && bound_ == current) return;
-  Unbind();
-  if (!current) return;
-
-  bound_ = current;
-  binding_ = new FormBinding(*current, this);
-  for (const Mirrored& m : mirrored_) {
-    binding_->Bind(m.widget, m.caption, m.unit);
-    // after the binding has handed the click to the form: the form may be gone
-    if (auto* button = qobject_cast<QAbstractButton*>(m.widget))
-      connect(button, &QAbstractButton::clicked, binding_, [this] { AfterFormCall(); });
-  }
-  binding_->SetKeyRule([form = current](const std::string& control, char32_t ch) {
-    return FilterKey(*form, control, ch);
-  });
-  binding_->SetPageTurner([this](int page) { tabs_->setCurrentIndex(page); });
-
-  // Outermost on the form's updates: the run state, and the watch that tells when the form
-  // is destroyed.
-  auto watch = std::make_shared<FormWatch>();
-  watch->window = this;
-  watch_ = watch;
-  bindingUpdate_ = current->onUpdate;
-  current->onUpdate = [this, watch, inner = bindingUpdate_](const std::string& control) {
-    if (inner) inner(control);
-    if (control.empty() || control == kProgressUpdate) ShowRunState();
-  };
-  current->onRunState = [this] { ShowRunState(); };
-  binding_->Refresh("");
-  ShowRunState();
-}
-
-void FrmYou::Unbind() {
-  if (!binding_) return;
-  if (auto watch = watch_.lock()) watch->window = nullptr;
-  bound_->onUpdate = std::move(bindingUpdate_);
-  bound_->onRunState = nullptr;
-  bindingUpdate_ = nullptr;
-  delete binding_;  // gives the form back its own onUpdate
-  binding_ = nullptr;
-  bound_ = nullptr;
-  SetBusy(false);
-  gate_->SetArmed(false);
-}
-
-void FrmYou::FormFreed() {
-  // The form is half destroyed: nothing of it may be touched, not even by the binding.
-  binding_->Detach();
-  delete binding_;
-  binding_ = nullptr;
-  bound_ = nullptr;
-  bindingUpdate_ = nullptr;
-  SetBusy(false);
-  gate_->SetArmed(false);
-  // the window goes with its form; the next show binds it to the new one
-  hide();
-}
-
-void FrmYou::AfterFormCall() {
-  if (bound_ == ctx_.winding.get()) return;
-  Unbind();
-  if (isVisible()) Rebind();
-}
-
 void FrmYou::ShowRunState() {
-  if (!bound_) return;
+  const WindingInput* bound = BoundForm();
+  if (!bound) return;
   // the bar's full value is the run's own (the optimisation's number of steps)
-  if (progress_->maximum() != bound_->ProgressMax())
-    progress_->setMaximum(std::max(1, bound_->ProgressMax()));
-  progress_->setValue(std::clamp(bound_->Progress(), progress_->minimum(), progress_->maximum()));
-  SetBusy(bound_->BusyPointer());
-  gate_->SetArmed(bound_->Running());
+  if (progress_->maximum() != bound->ProgressMax())
+    progress_->setMaximum(std::max(1, bound->ProgressMax()));
+  progress_->setValue(std::clamp(bound->Progress(), progress_->minimum(), progress_->maximum()));
+  SetBusy(bound->BusyPointer());
+  gate_->SetArmed(bound->Running());
 }
 
 // While a calculation runs, the user's input reaches only the run's cancel: the button that Esc
@@ -434,12 +376,13 @@ void FrmYou::ShowRunState() {
 bool FrmYou::LiveDuringRun(QObject* target, QEvent* event) const {
   if (target == esc_) return true;
   auto* widget = qobject_cast<QWidget*>(target);
-  if (!widget || widget->window() != this || !bound_ || !binding_) return false;
+  const WindingInput* bound = BoundForm();
+  if (!widget || widget->window() != this || !bound) return false;
   if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
     if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) return true;
-  for (const std::string& name : bound_->Order()) {
-    if (!bound_->Get(name).escPresses) continue;
-    QWidget* live = binding_->Widget(name);
+  for (const std::string& name : bound->Order()) {
+    if (!bound->Get(name).escPresses) continue;
+    QWidget* live = follower_->Widget(name);
     if (live && (live == widget || live->isAncestorOf(widget))) return true;
   }
   return false;
@@ -447,7 +390,7 @@ bool FrmYou::LiveDuringRun(QObject* target, QEvent* event) const {
 
 void FrmYou::closeEvent(QCloseEvent* event) {
   // the window stays while a calculation that reads it runs
-  if (bound_ && bound_->Running()) {
+  if (const WindingInput* bound = BoundForm(); bound && bound->Running()) {
     event->ignore();
     return;
   }
@@ -465,17 +408,18 @@ void FrmYou::SetBusy(bool on) {
 
 // Esc presses the button that the form binds to it (the optimisation's cancel while it runs).
 void FrmYou::PressEsc() {
-  if (!bound_ || bound_ != ctx_.winding.get()) return;
-  for (const std::string& name : bound_->Order()) {
-    if (!bound_->Get(name).escPresses) continue;
-    if (auto* button = qobject_cast<QAbstractButton*>(binding_->Widget(name))) button->click();
+  const Form* bound = follower_->Bound();
+  if (!bound || bound != ctx_.winding.get()) return;
+  for (const std::string& name : bound->Order()) {
+    if (!bound->Get(name).escPresses) continue;
+    if (auto* button = qobject_cast<QAbstractButton*>(follower_->Widget(name))) button->click();
     return;
   }
 }
 
 // Bound before the show lays the window out, so that the layout sees the form's captions.
 void FrmYou::setVisible(bool visible) {
-  if (visible) Rebind();
+  if (visible) follower_->Follow();
   if (visible && !placed_) {
     const QSize design(TwipsToPixels(kWindowWidthTwips, logicalDpiX()),
                        TwipsToPixels(kWindowHeightTwips, logicalDpiY()));
@@ -493,11 +437,12 @@ void FrmYou::ShowPageAndFocus(int page, const std::string& control, bool selectT
   show();
   raise();
   activateWindow();
-  Rebind();
-  if (!binding_) return;
+  follower_->Follow();
+  Form* bound = follower_->Bound();
+  if (!bound) return;
   // through the form, which runs the page rules and turns the tab
-  if (page >= 0 && bound_->CurrentPage() != page) bound_->ChoosePage(page);
-  if (QWidget* w = binding_->Widget(control)) {
+  if (page >= 0 && bound->CurrentPage() != page) bound->ChoosePage(page);
+  if (QWidget* w = follower_->Widget(control)) {
     w->setFocus();
     if (auto* edit = qobject_cast<QLineEdit*>(w); edit && selectText) edit->selectAll();
   }

@@ -26,7 +26,7 @@ class QTabWidget;
 
 namespace veltrano {
 
-class FormBinding;
+class FormFollower;
 class ResultPanelView;
 class RunInputGate;
 
@@ -41,7 +41,7 @@ class FrmYou : public QWidget, public PageSwitching {
   ResultPanelView* MainPanelView() const { return mainView_; }
   ResultPanelView* AuxPanelView() const { return auxView_; }
   // The form the widgets are bound to, null while there is none.
-  const WindingInput* BoundForm() const { return bound_; }
+  const WindingInput* BoundForm() const;
 
   void setVisible(bool visible) override;
 
@@ -50,13 +50,6 @@ class FrmYou : public QWidget, public PageSwitching {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  struct Mirrored {
-    QWidget* widget;
-    QLabel* caption;
-    QLabel* unit;
-  };
-  struct FormWatch;
-
   QWidget* BuildPageAuto();
   struct WindingPage;
   QWidget* BuildWindingPage(const WindingPage& page, ResultPanelView*& view);
@@ -66,10 +59,6 @@ class FrmYou : public QWidget, public PageSwitching {
   template <class W>
   W* Named(const std::string& control, QWidget* parent);
 
-  void Rebind();        // binds the widgets to ctx.winding when it is not the bound form
-  void Unbind();
-  void FormFreed();     // the bound form is being destroyed
-  void AfterFormCall(); // what just ran may have discarded the form
   void ShowRunState();  // the progress bar and the busy pointer
   void SetBusy(bool on);
   void PressEsc();
@@ -80,12 +69,7 @@ class FrmYou : public QWidget, public PageSwitching {
   QProgressBar* progress_ = nullptr;
   ResultPanelView* mainView_ = nullptr;
   ResultPanelView* auxView_ = nullptr;
-  std::vector<Mirrored> mirrored_;
-
-  WindingInput* bound_ = nullptr;
-  FormBinding* binding_ = nullptr;
-  std::function<void(const std::string&)> bindingUpdate_;  // the binding's own onUpdate
-  std::weak_ptr<FormWatch> watch_;
+  FormFollower* follower_ = nullptr;  // the widgets bound to ctx.winding
   QShortcut* esc_ = nullptr;
   RunInputGate* gate_ = nullptr;  // armed while the form runs a calculation
   bool busy_ = false;

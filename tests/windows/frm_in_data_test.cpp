@@ -169,7 +169,7 @@ TEST_F(FrmInDataTest, NextWithABadFieldShowsTheWarningOnItsPage) {
   // A complete motor but for an air gap above the limit (refused, page 2, text selected).
   DesignFile file = ReadDesignFile(VELTRANO_DESIGNS_DIR "/yy-4p-250w-cn.design");
   ASSERT_TRUE(ApplyDesignInput(file, *ctx.input).empty());
-  wizard->Binding().Refresh("");
+  wizard->Binding()->Refresh("");
   wizard->Tabs()->setCurrentIndex(DesignInput::kPageSlots);
   TypeInto("Txtg", "");  // focus the gap box on its page
   QLineEdit* gap = Find<QLineEdit>("Txtg");
@@ -195,6 +195,40 @@ TEST_F(FrmInDataTest, NextWithAReferenceDesignHandsOverToTheWindingWindow) {
   EXPECT_EQ(ctx.state.Nm, 0);  // no main winding designed yet
   EXPECT_EQ(host.events, (std::vector<std::string>{"hide FrmInData", "show FrmYou"}));
   EXPECT_EQ(Find<QLineEdit>("TxtP2")->text().toStdString(), ctx.input->Text("TxtP2"));
+}
+
+TEST_F(FrmInDataTest, OpenDatabaseHidesTheWizardAndShowsTheDataManager) {
+  QTest::mouseClick(Find<QPushButton>("Command2"), Qt::LeftButton);
+  EXPECT_EQ(host.events, (std::vector<std::string>{"hide FrmInData", "show FrmShuju"}));
+}
+
+// A form made afresh under the wizard (the data manager's reload) is the one the wizard shows
+// and types into from its next showing; the one before is let go of, also when it is freed at
+// once.
+TEST_F(FrmInDataTest, FollowsAFormMadeAfreshAndLetsGoOfAFreedOne) {
+  struct FreeingHost : WizardHost {
+    void DisposeLater(std::unique_ptr<Form> form) override { form.reset(); }
+  };
+  for (bool freedAtOnce : {false, true}) {
+    SCOPED_TRACE(freedAtOnce ? "freed at once" : "freed later");
+    FreeingHost freeing;
+    test::TempDir here;
+    DesignContext context(freedAtOnce ? static_cast<Host&>(freeing) : host, here.path());
+    FrmInData window(context);
+    window.show();
+
+    DiscardDesignInput(context);
+    if (freedAtOnce) EXPECT_FALSE(window.isVisible());  // the window went with its form
+    DesignInput& fresh = EnsureDesignInput(context);
+    window.show();
+    QLineEdit* voltage = window.findChild<QLineEdit*>("TxtU");
+    window.Tabs()->setCurrentIndex(fresh.Get("TxtU").page);
+    voltage->setFocus();
+    voltage->selectAll();
+    QTest::keyClicks(voltage, "230");
+    EXPECT_EQ(fresh.Text("TxtU"), "230");
+    ASSERT_NE(window.Binding(), nullptr);
+  }
 }
 
 // With VELTRANO_SNAPSHOT_DIR set, saves a picture of each page there to be looked at.
