@@ -141,7 +141,7 @@ bool QtHost::SavePanelPicture(const ResultPanel& panel, const std::filesystem::p
 
 namespace veltrano {
 
-void QtHost::DisposeLater(std::unique_ptr<Form> form) {
+void DeleteFormLater(std::unique_ptr<Form> form) {
   // Deferred deletion waits for the event loop of the handler that discarded the form; the
   // passes a running calculation takes in Yield() do not free it.
   struct Holder : QObject {
@@ -152,5 +152,7 @@ void QtHost::DisposeLater(std::unique_ptr<Form> form) {
   holder->form = std::move(form);
   holder->deleteLater();
 }
+
+void QtHost::DisposeLater(std::unique_ptr<Form> form) { DeleteFormLater(std::move(form)); }
 
 }  // namespace veltrano

@@ -11,12 +11,17 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "model/host.h"
 #include "platform/yield_throttle.h"
 
 namespace veltrano {
+
+// Frees a discarded form once the event loop is back from the handler that discarded it: the
+// Qt host's way of disposing of a form, also for the test hosts that stand in for it.
+void DeleteFormLater(std::unique_ptr<Form> form);
 
 class QtHost : public Host {
  public:

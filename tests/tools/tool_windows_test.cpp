@@ -31,6 +31,7 @@
 #include "tools/frm_ping_heng.h"
 #include "tools/frm_sheet.h"
 #include "tools/frm_sk.h"
+#include "windows/qt_host.h"
 
 namespace veltrano {
 namespace {
@@ -57,14 +58,7 @@ class WindowHost : public test::FakeHost {
     FakeHost::ShowPage(w, page, control, selectText);
     if (ToolWindow* t = Of(w)) t->ShowPageAndFocus(page, control, selectText);
   }
-  void DisposeLater(std::unique_ptr<Form> form) override {
-    struct Holder : QObject {
-      std::unique_ptr<Form> form;
-    };
-    auto* holder = new Holder;
-    holder->form = std::move(form);
-    holder->deleteLater();
-  }
+  void DisposeLater(std::unique_ptr<Form> form) override { DeleteFormLater(std::move(form)); }
 };
 
 void FreeDiscardedForms() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }

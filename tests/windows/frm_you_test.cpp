@@ -26,6 +26,7 @@
 #include "windows/frm_in_data.h"
 #include "windows/frm_you.h"
 #include "windows/panel_painter.h"
+#include "windows/qt_host.h"
 #include "windows/result_panel_view.h"
 
 namespace veltrano {
@@ -49,14 +50,7 @@ class WindowHost : public test::FakeHost {
     FakeHost::ShowPage(w, page, control, selectText);
     if (window && w == WindowId::You) window->ShowPageAndFocus(page, control, selectText);
   }
-  void DisposeLater(std::unique_ptr<Form> form) override {
-    struct Holder : QObject {
-      std::unique_ptr<Form> form;
-    };
-    auto* holder = new Holder;
-    holder->form = std::move(form);
-    holder->deleteLater();
-  }
+  void DisposeLater(std::unique_ptr<Form> form) override { DeleteFormLater(std::move(form)); }
 };
 
 void FreeDiscardedForms() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
