@@ -46,15 +46,20 @@ class FrameCounter : public QObject {
   }
 };
 
+// The heaviest reference motor loaded without its auxiliary winding; false (the benchmark
+// skipped with the reason) when it could not be.
+bool LoadHeaviest(benchmark::State& state, DesignContext& ctx) {
+  const std::string error = test::LoadReferenceMotor(ctx, kHeaviest, false);
+  if (error.empty()) return true;
+  state.SkipWithError(error.c_str());
+  return false;
+}
+
 void BM_OptimiseWindowed(benchmark::State& state) {
   AnsweringHost host;
   const test::TempDir dir;
   DesignContext ctx(host, dir.path());
-  const std::string error = test::LoadReferenceMotor(ctx, kHeaviest, false);
-  if (!error.empty()) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  if (!LoadHeaviest(state, ctx)) return;
   FrmYou window(ctx);
   window.show();
   EnsureWindingInput(ctx).ChoosePage(WindingInput::kPageAuto);
@@ -84,11 +89,7 @@ void BM_OptimiseHeadless(benchmark::State& state) {
   NoOpHost host;
   const test::TempDir dir;
   DesignContext ctx(host, dir.path());
-  const std::string error = test::LoadReferenceMotor(ctx, kHeaviest, false);
-  if (!error.empty()) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  if (!LoadHeaviest(state, ctx)) return;
   EnsureWindingInput(ctx).ChoosePage(WindingInput::kPageAuto);
   const DesignState start = ctx.state;
   for (auto _ : state) {
