@@ -8,22 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "model/field_tables.h"
 #include "model/form.h"
 
 namespace veltrano {
-
-// One field of an input form: the design-file name, its control, where it stands and how its
-// keystrokes are filtered.
-struct FieldDef {
-  std::string_view field;
-  std::string_view control;
-  int page;
-  std::string_view caption;
-  std::string_view unit;
-  std::string_view initialText;
-  KeyFilter filter;
-  bool integer;
-};
 
 // Option groups of the wizard (group name = field name).
 inline constexpr const char* kGroupMotorType = "MotorType";
@@ -37,8 +25,8 @@ class DesignInput : public Form {
  public:
   DesignInput();
 
-  // Text boxes and the steel list, in page order.
-  static std::span<const FieldDef> Fields();
+  // Text boxes, the steel list and the check boxes, in page order (kWizardFields).
+  static std::span<const FieldDef> Fields() { return kWizardFields; }
   // The control of a field name ("U" -> "TxtU"); "" when unknown.
   static std::string ControlOf(std::string_view field);
 
@@ -56,9 +44,9 @@ class DesignInput : public Form {
   RotorSlotShape rotorSlot() const {
     return static_cast<RotorSlotShape>(SelectedIndex(kGroupRotorSlotShape));
   }
-  const std::string& steelGrade() const { return Text("CmbCL"); }
-  bool flatAtSmallSlot() const { return Checked("ChkCao"); }
-  bool annealed() const { return Checked("Check1"); }
+  const std::string& steelGrade() const { return Text(WizardField("SteelGrade")); }
+  bool flatAtSmallSlot() const { return Checked(WizardField("FlatAtSmallSlot")); }
+  bool annealed() const { return Checked(WizardField("Annealed")); }
 
   // Selects by enumeration value (runs the option's behaviour).
   void Select(MotorType v) { Form::Select(std::string(kMotorTypes[static_cast<int>(v)].option)); }

@@ -25,12 +25,15 @@ class WindingInput : public Form {
  public:
   WindingInput();
 
-  static std::span<const FieldDef> Fields();
+  static std::span<const FieldDef> Fields() { return kWindingFields; }
   static std::string ControlOf(std::string_view field);
 
   // "TxtNm(3)", "TxtNa(1)": the coil boxes, index 1 ... 10 (0 exists but is never used).
-  static std::string MainCoilBox(int i) { return "TxtNm(" + std::to_string(i) + ")"; }
-  static std::string AuxCoilBox(int i) { return "TxtNa(" + std::to_string(i) + ")"; }
+  static std::string MainCoilBox(int i) { return CoilBox(kMainCoilBoxes, i); }
+  static std::string AuxCoilBox(int i) { return CoilBox(kAuxCoilBoxes, i); }
+  static std::string CoilBox(std::string_view family, int i) {
+    return std::string(family) + "(" + std::to_string(i) + ")";
+  }
 
   RatedPointBasis ratedPointBasis() const {
     return static_cast<RatedPointBasis>(SelectedIndex(kGroupRatedPointBasis));
