@@ -156,13 +156,13 @@ void SetDesignDefaults(DesignContext& ctx) {
   w.Select(BasisOption(in.market()));
 
   // 2. Rated data.
-  s.S1 = ReadIntegerOr0(in.Text("TxtS1"));
-  s.p = ReadIntegerOr0(in.Text("Txtp"));
-  s.U = ReadIntegerOr0(in.Text("TxtU"));
-  s.f = ReadIntegerOr0(in.Text("Txtf"));
-  Step(s.P2n, [&] { return in.Number("TxtP2"); });
-  Step(s.CosPhi, [&] { return in.Number("TxtCosn"); });
-  const double eta = in.Number("TxtEff");  // percent
+  s.S1 = ReadIntegerOr0(in.Text(WizardField("S1")));
+  s.p = ReadIntegerOr0(in.Text(WizardField("p")));
+  s.U = ReadIntegerOr0(in.Text(WizardField("U")));
+  s.f = ReadIntegerOr0(in.Text(WizardField("f")));
+  Step(s.P2n, [&] { return in.Number(WizardField("P2n")); });
+  Step(s.CosPhi, [&] { return in.Number(WizardField("CosPhi")); });
+  const double eta = in.Number(WizardField("Eta"));  // percent
 
   // 3. Main-phase current estimate, A.
   Step(s.ImEst, [&] {
@@ -172,12 +172,12 @@ void SetDesignDefaults(DesignContext& ctx) {
 
   // 4. Starting torque asked; the starting-current limit is a quick-design condition of the
   // start-type motors.
-  WriteBoxNumber(w, "TxtTst", [&] { return MinStartingTorque(type, s.P2n); });
-  w.SetBackColour("TxtIst", capRun ? kWhite : kCyan);
+  WriteBoxNumber(w, WindingField("MinTst"), [&] { return MinStartingTorque(type, s.P2n); });
+  w.SetBackColour(WindingField("MaxIst"), capRun ? kWhite : kCyan);
 
   // 5. Starting-current limit, A, and the maximum-torque multiple.
-  WriteBoxNumber(w, "TxtIst", [&] { return Int(8 * double(s.ImEst) + 1); });
-  WriteBoxNumber(w, "TxtTmax", [] { return 1.7; });
+  WriteBoxNumber(w, WindingField("MaxIst"), [&] { return Int(8 * double(s.ImEst) + 1); });
+  WriteBoxNumber(w, WindingField("MinTmax"), [] { return 1.7; });
 
   // 6. Insulation factors.
   const int cls = in.SelectedIndex(kGroupInsulationClass);
@@ -188,31 +188,34 @@ void SetDesignDefaults(DesignContext& ctx) {
   // 7. Mechanical and windage loss, W, and the cooling factor.
   const int cool = in.SelectedIndex(kGroupCooling);
   const CoolingMode cooling = cool < 0 ? CoolingMode::FanCooled : static_cast<CoolingMode>(cool);
-  WriteBoxNumber(w, "TxtPfw",
+  WriteBoxNumber(w, WindingField("Pfw"),
                  [&] { return Int(double(s.P2n) * MechanicalLossFactor(cooling)) / 10; });
   s.KCool = kCoolingFactors[static_cast<int>(cooling)];
 
   // 8. Thermal-load limit, A/cm x A/mm2.
-  WriteBoxNumber(w, "TxtAJmax", [&] { return double(s.KIns) * double(s.KCool) * 900; });
+  WriteBoxNumber(w, WindingField("MaxAJ"), [&] { return double(s.KIns) * double(s.KCool) * 900; });
 
   // 9. Current-density limit, A/mm2 (runs SizeAuxWire, idle while MaxUc is empty).
-  WriteBoxNumber(w, "TxtJm", [&] { return Int(double(s.KIns) * double(s.KCool) * 58) / 10; });
+  WriteBoxNumber(w, WindingField("MaxJ"),
+                 [&] { return Int(double(s.KIns) * double(s.KCool) * 58) / 10; });
 
   // 10. Main wire, mm, when none is given.
-  if (w.Number("TxtDm") == 0) {
-    WriteBoxNumber(w, "TxtDm", [&] {
-      return Int(Sqrt(Div(Div(4 * double(s.ImEst), Pi), w.Number("TxtJm"))) * 130 + 0.5) / 100;
+  if (w.Number(WindingField("Dm")) == 0) {
+    WriteBoxNumber(w, WindingField("Dm"), [&] {
+      return Int(Sqrt(Div(Div(4 * double(s.ImEst), Pi), w.Number(WindingField("MaxJ")))) * 130 +
+                 0.5) /
+             100;
     });
   }
 
   // 11. The rating as typed and the specified efficiency and power factor.
-  w.SetText("Txt2n", in.Text("TxtErDing"));
-  w.SetText("TxtEffn", in.Text("TxtEff"));
-  w.SetText("TxtCosn", in.Text("TxtCosn"));
+  w.SetText(WindingField("RatedPointValue"), in.Text(WizardField("MarketRating")));
+  w.SetText(WindingField("MinEff"), in.Text(WizardField("Eta")));
+  w.SetText(WindingField("MinCos"), in.Text(WizardField("CosPhi")));
 
   // 12. Rated speed estimate, r/min.
   if (Step(s.Nn, [&] { return Int(0.9333333333 * Div(120 * double(s.f), double(s.p)) + 0.5); }))
-    w.SetText("TxtNn", PlainText(s.Nn));
+    w.SetText(WindingField("MinSpeed"), PlainText(s.Nn));
 
   // 13. Rated torque, kgf cm.
   Step(s.Tn, [&] { return Div(97.5 * double(s.P2n), double(s.Nn)); });
@@ -221,16 +224,17 @@ void SetDesignDefaults(DesignContext& ctx) {
   w.Select(s.P2n > 369.0f ? "OptFZ" : "OptBL");
 
   // 15. Main coils per pole once more (shows that many coil boxes).
-  WriteBoxNumber(w, "Txtmaster", [&] { return Int(Div(Div(double(s.S1), 4), double(s.p)) + 1); });
+  WriteBoxNumber(w, WindingField("MainCoilsPerPole"),
+                 [&] { return Int(Div(Div(double(s.S1), 4), double(s.p)) + 1); });
 
   // 16. Capacitor voltage limit, V; low-voltage supplies take twice the capacitance. Writing
   // the limit sizes the auxiliary wire from the run capacitor as it now stands.
   if (s.U < 170) {
-    WriteBoxNumber(w, "TxtC1", [&] { return w.Number("TxtC1") * 2; });
-    WriteBoxNumber(w, "TxtC2", [&] { return w.Number("TxtC2") * 2; });
-    WriteBoxNumber(w, "TxtUc0", [] { return 230; });
+    WriteBoxNumber(w, WindingField("C1"), [&] { return w.Number(WindingField("C1")) * 2; });
+    WriteBoxNumber(w, WindingField("C2"), [&] { return w.Number(WindingField("C2")) * 2; });
+    WriteBoxNumber(w, WindingField("MaxUc"), [] { return 230; });
   } else {
-    WriteBoxNumber(w, "TxtUc0", [] { return 430; });
+    WriteBoxNumber(w, WindingField("MaxUc"), [] { return 430; });
   }
   // The auxiliary wire sizing gives the event loop a pass, in which the window may go.
   if (ctx.winding.get() != &w) return;
@@ -239,27 +243,27 @@ void SetDesignDefaults(DesignContext& ctx) {
   const Single p2n = s.P2n;
   switch (type) {
     case MotorType::YC:
-      Grey(w, "TxtUc0");
-      Grey(w, "TxtC1");
-      WriteBoxNumber(w, "TxtC2",
+      Grey(w, WindingField("MaxUc"));
+      Grey(w, WindingField("C1"));
+      WriteBoxNumber(w, WindingField("C2"),
                      [&] { return ByBand(kStartCapacitorYC, kStartCapacitorYCAbove, p2n); });
       break;
     case MotorType::YU:
-      Grey(w, "TxtC1");
-      Grey(w, "TxtC2");
-      Grey(w, "TxtUc0");
+      Grey(w, WindingField("C1"));
+      Grey(w, WindingField("C2"));
+      Grey(w, WindingField("MaxUc"));
       break;
     case MotorType::YY:
-      Grey(w, "TxtC2");
-      WriteBoxNumber(w, "TxtC1", [&] { return RunCapacitorYY(p2n, s.p); });
+      Grey(w, WindingField("C2"));
+      WriteBoxNumber(w, WindingField("C1"), [&] { return RunCapacitorYY(p2n, s.p); });
       if (ctx.winding.get() != &w) return;
       SizeAuxWire(ctx);
       break;
     case MotorType::YL: {
       const CapacitorPair c = ByBand(kCapacitorsYL, kCapacitorsYLAbove, p2n);
-      WriteBoxNumber(w, "TxtC1", [&] { return c.run; });
+      WriteBoxNumber(w, WindingField("C1"), [&] { return c.run; });
       if (ctx.winding.get() != &w) return;
-      WriteBoxNumber(w, "TxtC2", [&] { return c.start; });
+      WriteBoxNumber(w, WindingField("C2"), [&] { return c.start; });
       SizeAuxWire(ctx);
       break;
     }
@@ -273,9 +277,9 @@ void SetDesignDefaults(DesignContext& ctx) {
 void SizeAuxWire(DesignContext& ctx) {
   if (!ctx.winding) return;
   WindingInput* w = ctx.winding.get();
-  const double c1 = w->Number("TxtC1");
-  const double maxJ = w->Number("TxtJm");
-  const double maxUc = w->Number("TxtUc0");
+  const double c1 = w->Number(WindingField("C1"));
+  const double maxJ = w->Number(WindingField("MaxJ"));
+  const double maxUc = w->Number(WindingField("MaxUc"));
   if (c1 <= 0 || maxJ <= 0 || maxUc <= 0) return;
   if (!Step(ctx.state.C, [&] { return c1; })) return;
   CalcCapacitor(ctx);
@@ -284,7 +288,7 @@ void SizeAuxWire(DesignContext& ctx) {
   const double xc = ctx.state.Xc;
   double current = 0;
   if (xc != 0 && !Step(current, [&] { return std::fabs(Div(maxUc, xc)); })) return;
-  WriteBoxNumber(*w, "TxtDa",
+  WriteBoxNumber(*w, WindingField("Da"),
                  [&] { return Int(Sqrt(Div(Div(4 * current, Pi), maxJ)) * 100 + 0.5) / 100; });
 }
 

@@ -33,7 +33,7 @@ struct ControlRule {
 
 using E = ControlEvent;
 const ControlRule kControlRules[] = {
-    {E::Created, "Check2", false, kStartTypes},
+    {E::Created, WindingField("IdenticalWindings"), false, kStartTypes},
     {E::MainWindingFound, "Cmdok", true, kAllTypes},
     {E::MainWindingFound, "FraXingnen", true, kStartTypes},
     {E::MainWindingMissing, "Cmdok", false, kAllTypes},
@@ -105,8 +105,9 @@ void ShowCoilBoxes(WindingInput& w, const std::string& countBox, std::string (*b
 }
 
 void MainCoilCountChanged(WindingInput& w) {
-  ShowCoilBoxes(w, "Txtmaster", &WindingInput::MainCoilBox);
-  if (w.Checked("Check2")) w.SetText("Txtvice", w.Text("Txtmaster"));
+  ShowCoilBoxes(w, WindingField("MainCoilsPerPole"), &WindingInput::MainCoilBox);
+  if (w.Checked(WindingField("IdenticalWindings")))
+    w.SetText(WindingField("AuxCoilsPerPole"), w.Text(WindingField("MainCoilsPerPole")));
 }
 
 // --- rated-point basis ---
@@ -114,22 +115,23 @@ void MainCoilCountChanged(WindingInput& w) {
 void BasisSelected(DesignContext& ctx, WindingInput& w, RatedPointBasis basis) {
   std::string unit(kRatedPointUnits[static_cast<int>(basis)]);
   w.SetCaption("Label15", unit);
-  w.SetUnit("Txt2n", unit);
+  w.SetUnit(WindingField("RatedPointValue"), unit);
   const RatingReadings r = ReadRatings(ctx);
   switch (basis) {
     case RatedPointBasis::OutputPower:
-      w.SetText("Txt2n", EnsureDesignInput(ctx).Text("TxtP2"));
+      w.SetText(WindingField("RatedPointValue"), EnsureDesignInput(ctx).Text(WizardField("P2n")));
       break;
     case RatedPointBasis::InputPower:  // input power = output / efficiency
-      WriteBoxNumber(w, "Txt2n", [&] { return Int(Div(r.P2n, r.Eta) * 100 + 0.5); });
+      WriteBoxNumber(w, WindingField("RatedPointValue"),
+                     [&] { return Int(Div(r.P2n, r.Eta) * 100 + 0.5); });
       break;
     case RatedPointBasis::InputCurrent:  // current = input power / (U cos phi), to 0.1 A
-      WriteBoxNumber(w, "Txt2n", [&] {
+      WriteBoxNumber(w, WindingField("RatedPointValue"), [&] {
         return Int(Div(Div(Div(r.P2n, r.Eta) * 1000, r.U), r.CosPhi) + 0.5) / 10;
       });
       break;
     case RatedPointBasis::Speed:  // 112 f / p: the synchronous speed less about 7 %
-      WriteBoxNumber(w, "Txt2n", [&] { return Int(Div(112 * r.f, r.p)); });
+      WriteBoxNumber(w, WindingField("RatedPointValue"), [&] { return Int(Div(112 * r.f, r.p)); });
       break;
   }
 }
@@ -144,14 +146,15 @@ void SelectWindingTypeCopies(WindingInput& w, WindingType type) {
 
 // Proposes Int(S1/p/4 + 1) main coils per pole while none is given.
 void ProposeMainCoils(WindingInput& w, const RatingReadings& r) {
-  if (w.Number("Txtmaster") <= 0.9)
-    WriteBoxNumber(w, "Txtmaster", [&] { return Int(Div(Div(r.S1, r.p), 4) + 1); });
+  if (w.Number(WindingField("MainCoilsPerPole")) <= 0.9)
+    WriteBoxNumber(w, WindingField("MainCoilsPerPole"),
+                   [&] { return Int(Div(Div(r.S1, r.p), 4) + 1); });
 }
 
 void SineTypeSelected(DesignContext& ctx, WindingInput& w, WindingType type) {
   SelectWindingTypeCopies(w, type);
   ProposeMainCoils(w, ReadRatings(ctx));
-  w.SetText("Txtvice", w.Text("Txtmaster"));
+  w.SetText(WindingField("AuxCoilsPerPole"), w.Text(WindingField("MainCoilsPerPole")));
   RunShowSlotFillHint(ctx);
 }
 
@@ -161,14 +164,17 @@ void SingleLayerSelected(DesignContext& ctx, WindingInput& w) {
   const RatingReadings r = ReadRatings(ctx);
   ProposeMainCoils(w, r);
   SelectWindingTypeCopies(w, WindingType::SingleLayerEqualTurns);
-  bool split =
-      WriteBoxNumber(w, "Txtvice", [&] { return Div(r.S1, r.p) / 2 - w.Number("Txtmaster"); });
+  bool split = WriteBoxNumber(w, WindingField("AuxCoilsPerPole"), [&] {
+    return Div(r.S1, r.p) / 2 - w.Number(WindingField("MainCoilsPerPole"));
+  });
   if (split) {
-    if (w.Number("Txtvice") <= 0.9) {
-      WriteBoxNumber(w, "Txtmaster", [&] { return w.Number("Txtmaster") - 1; });
-      w.SetText("Txtvice", "1");
-    } else if (w.Text("Txtmaster") != w.Text("Txtvice")) {
-      w.SetChecked("Check2", false);
+    if (w.Number(WindingField("AuxCoilsPerPole")) <= 0.9) {
+      WriteBoxNumber(w, WindingField("MainCoilsPerPole"),
+                     [&] { return w.Number(WindingField("MainCoilsPerPole")) - 1; });
+      w.SetText(WindingField("AuxCoilsPerPole"), "1");
+    } else if (w.Text(WindingField("MainCoilsPerPole")) !=
+               w.Text(WindingField("AuxCoilsPerPole"))) {
+      w.SetChecked(WindingField("IdenticalWindings"), false);
     }
   }
   RunShowSlotFillHint(ctx);
@@ -177,19 +183,19 @@ void SingleLayerSelected(DesignContext& ctx, WindingInput& w) {
 // Identical windings need the same coil count in both windings: sine class B, or single layer
 // when S1/p/4 coils per pole fill the slots exactly.
 void IdenticalWindingsChanged(DesignContext& ctx, WindingInput& w) {
-  if (!w.Checked("Check2")) return;
+  if (!w.Checked(WindingField("IdenticalWindings"))) return;
   if (w.Checked("OptFZ")) {
     const RatingReadings r = ReadRatings(ctx);
     double perPole = 0;
     bool whole =
         Step(perPole, [&] { return Div(Div(r.S1, r.p), 4); }) && perPole == std::floor(perPole);
     if (whole)
-      WriteBoxNumber(w, "Txtmaster", [&] { return perPole; });
+      WriteBoxNumber(w, WindingField("MainCoilsPerPole"), [&] { return perPole; });
     else
       w.Select("OptBL");
   }
   if (w.Checked("OptAL") || w.Checked("OptBL")) w.Select("OptBL");
-  w.SetText("Txtvice", w.Text("Txtmaster"));
+  w.SetText(WindingField("AuxCoilsPerPole"), w.Text(WindingField("MainCoilsPerPole")));
 }
 
 // --- pages ---
@@ -207,10 +213,10 @@ void PageChosen(DesignContext& ctx, WindingInput* w) {
         // the check yields to the event loop, where the window may have been discarded
         if (ctx.winding.get() != w) return;
       }
-      if (w->Checked("Check2")) {
+      if (w->Checked(WindingField("IdenticalWindings"))) {
         for (int i = 1; i <= kMaxCoilsPerPole; ++i)
           w->SetText(WindingInput::AuxCoilBox(i), w->Text(WindingInput::MainCoilBox(i)));
-        w->SetText("TxtDa", w->Text("TxtDm"));
+        w->SetText(WindingField("Da"), w->Text(WindingField("Dm")));
       }
       break;
     default:
@@ -306,10 +312,14 @@ void InstallWindingBehaviours(DesignContext& ctx, WindingInput& form) {
   WindingInput* w = &form;
 
   // boxes
-  for (const char* box : {"TxtDm", "TxtCaoman"}) w->OnChange(box, [c] { RunShowSlotFillHint(*c); });
-  for (const char* box : {"TxtC1", "TxtJm", "TxtUc0"}) w->OnChange(box, [c] { SizeAuxWire(*c); });
-  w->OnChange("Txtmaster", [w] { MainCoilCountChanged(*w); });
-  w->OnChange("Txtvice", [w] { ShowCoilBoxes(*w, "Txtvice", &WindingInput::AuxCoilBox); });
+  for (const char* box : {WindingField("Dm"), WindingField("MaxSlotFill")})
+    w->OnChange(box, [c] { RunShowSlotFillHint(*c); });
+  for (const char* box : {WindingField("C1"), WindingField("MaxJ"), WindingField("MaxUc")})
+    w->OnChange(box, [c] { SizeAuxWire(*c); });
+  w->OnChange(WindingField("MainCoilsPerPole"), [w] { MainCoilCountChanged(*w); });
+  w->OnChange(WindingField("AuxCoilsPerPole"), [w] {
+    ShowCoilBoxes(*w, WindingField("AuxCoilsPerPole"), &WindingInput::AuxCoilBox);
+  });
 
   // options and the check box
   for (int i = 0; i < static_cast<int>(kRatedPointBases.size()); ++i) {
@@ -320,7 +330,7 @@ void InstallWindingBehaviours(DesignContext& ctx, WindingInput& form) {
   w->OnChange("OptAL", [c, w] { SineTypeSelected(*c, *w, WindingType::SineA); });
   w->OnChange("OptBL", [c, w] { SineTypeSelected(*c, *w, WindingType::SineB); });
   w->OnChange("OptFZ", [c, w] { SingleLayerSelected(*c, *w); });
-  w->OnChange("Check2", [c, w] { IdenticalWindingsChanged(*c, *w); });
+  w->OnChange(WindingField("IdenticalWindings"), [c, w] { IdenticalWindingsChanged(*c, *w); });
 
   w->OnPageChange([c, w] { PageChosen(*c, w); });
 

@@ -10,11 +10,14 @@
 namespace veltrano {
 namespace {
 
-constexpr std::array<std::string_view, 5> kPearRotorBoxes{"TxtW20lx", "Txtr21lx", "Txtr23lx",
-                                                          "Txtd20lx", "Txtd24lx"};
-constexpr std::array<std::string_view, 6> kFlatRotorBoxes{"TxtW20pd", "TxtW21pd", "TxtW23pd",
-                                                          "Txtd20pd", "Txtd21pd", "Txtd24pd"};
-constexpr std::array<std::string_view, 3> kRoundRotorBoxes{"TxtW20yx", "Txtd20yx", "Txtr21yx"};
+constexpr std::array<std::string_view, 5> kPearRotorBoxes{
+    WizardField("W20lx"), WizardField("r21lx"), WizardField("r23lx"), WizardField("d20lx"),
+    WizardField("d24lx")};
+constexpr std::array<std::string_view, 6> kFlatRotorBoxes{
+    WizardField("W20pd"), WizardField("W21pd"), WizardField("W23pd"),
+    WizardField("d20pd"), WizardField("d21pd"), WizardField("d24pd")};
+constexpr std::array<std::string_view, 3> kRoundRotorBoxes{
+    WizardField("W20yx"), WizardField("d20yx"), WizardField("r21yx")};
 
 // A usable box is enabled on the window background; an unusable one disabled on button face.
 // Their texts stay.
@@ -33,37 +36,41 @@ void SetUsable(DesignInput& in, const std::string& box, bool usable) {
 
 // Hidden output power from the rating as the market states it.
 void DeriveOutputPower(DesignInput& in) {
-  const std::string& rating = in.Text("TxtErDing");
+  const std::string& rating = in.Text(WizardField("MarketRating"));
   switch (in.market()) {
     case MarketStandard::NorthAmerica:
     case MarketStandard::Japan: {
       double r = ReadNumber(rating);
-      in.SetText("TxtP2", PlainText(static_cast<Single>(r * in.Number("TxtU") * 0.75)));
-      if (in.Number("TxtP2") == 0) in.SetText("TxtP2", PlainText(static_cast<Single>(r * 80)));
+      in.SetText(WizardField("P2n"),
+                 PlainText(static_cast<Single>(r * in.Number(WizardField("U")) * 0.75)));
+      if (in.Number(WizardField("P2n")) == 0)
+        in.SetText(WizardField("P2n"), PlainText(static_cast<Single>(r * 80)));
       break;
     }
     case MarketStandard::Europe: {
       double r = ReadNumber(rating);
-      in.SetText("TxtP2", PlainText(static_cast<Single>(r * in.Number("TxtEff") / 100)));
-      if (in.Number("TxtP2") == 0) in.SetText("TxtP2", PlainText(static_cast<Single>(r * 0.7)));
+      in.SetText(WizardField("P2n"),
+                 PlainText(static_cast<Single>(r * in.Number(WizardField("Eta")) / 100)));
+      if (in.Number(WizardField("P2n")) == 0)
+        in.SetText(WizardField("P2n"), PlainText(static_cast<Single>(r * 0.7)));
       break;
     }
     default:
-      in.SetText("TxtP2", rating);
+      in.SetText(WizardField("P2n"), rating);
   }
 }
 
 void SelectMarket(DesignContext& ctx, DesignInput& in, MarketStandard m) {
   const MarketPreset& preset = kMarketPresets[static_cast<int>(m)];
   if (!preset.U.empty()) {
-    in.SetText("TxtU", std::string(preset.U));
-    in.SetText("Txtf", std::string(preset.f));
+    in.SetText(WizardField("U"), std::string(preset.U));
+    in.SetText(WizardField("f"), std::string(preset.f));
   }
   in.SetCaption("Label4", std::string(preset.ratingLabel));
   in.SetCaption("Label9", std::string(preset.ratingUnit));
-  in.SetCaption("TxtErDing", std::string(preset.ratingLabel));
-  in.SetUnit("TxtErDing", std::string(preset.ratingUnit));
-  in.SetText("TxtErDing", "");
+  in.SetCaption(WizardField("MarketRating"), std::string(preset.ratingLabel));
+  in.SetUnit(WizardField("MarketRating"), std::string(preset.ratingUnit));
+  in.SetText(WizardField("MarketRating"), "");
   (void)ctx;
 }
 
@@ -79,9 +86,9 @@ void WriteRatingIntoWindingForm(DesignContext& ctx) {
     case CoolingMode::SelfCooled: k = 0.4; break;
     case CoolingMode::HighTemperature: k = 0.2; break;
   }
-  double pfw = Int(in.Number("TxtP2") * k) / 10;
-  ctx.winding->SetText("TxtPfw", PlainText(static_cast<Single>(pfw)));
-  ctx.winding->SetText("Txt2n", in.Text("TxtErDing"));
+  double pfw = Int(in.Number(WizardField("P2n")) * k) / 10;
+  ctx.winding->SetText(WindingField("Pfw"), PlainText(static_cast<Single>(pfw)));
+  ctx.winding->SetText(WindingField("RatedPointValue"), in.Text(WizardField("MarketRating")));
 }
 
 void InstallWizardBehaviour(DesignContext& ctx, DesignInput& in) {
@@ -97,12 +104,12 @@ void InstallWizardBehaviour(DesignContext& ctx, DesignInput& in) {
   in.OnChange("Command2", [&ctx] { OpenDatabaseClicked(ctx); });
 
   in.OnChange("OptDinglx", [&in] {
-    SetUsable(in, "TxtR13", true);
-    SetUsable(in, "TxtW13", false);
+    SetUsable(in, WizardField("R13"), true);
+    SetUsable(in, WizardField("W13"), false);
   });
   in.OnChange("OptDingpd", [&in] {
-    SetUsable(in, "TxtW13", true);
-    SetUsable(in, "TxtR13", false);
+    SetUsable(in, WizardField("W13"), true);
+    SetUsable(in, WizardField("R13"), false);
   });
   in.OnChange("OptZhuanlx", [&in] {
     SetUsable(in, kPearRotorBoxes, true);
@@ -121,12 +128,12 @@ void InstallWizardBehaviour(DesignContext& ctx, DesignInput& in) {
   });
 
   // A round lamination by default: every edit of D1 is copied into D1x and D1y.
-  in.OnChange("TxtD1", [&in] {
-    in.SetText("TxtD1x", in.Text("TxtD1"));
-    in.SetText("TxtD1y", in.Text("TxtD1"));
+  in.OnChange(WizardField("D1"), [&in] {
+    in.SetText(WizardField("D1x"), in.Text(WizardField("D1")));
+    in.SetText(WizardField("D1y"), in.Text(WizardField("D1")));
   });
 
-  in.OnChange("TxtErDing", [&ctx, &in] {
+  in.OnChange(WizardField("MarketRating"), [&ctx, &in] {
     DeriveOutputPower(in);
     WriteRatingIntoWindingForm(ctx);
   });
@@ -139,7 +146,7 @@ void RunWizardLoadDefaults(DesignContext& ctx, DesignInput& in) {
   in.Select(MotorType::YY);
   in.Select(StatorSlotShape::Pear);
   in.Select(RotorSlotShape::Pear);
-  in.SetText("CmbCL", std::string(kSteelGrades[kDefaultSteelGradeIndex]));
+  in.SetText(WizardField("SteelGrade"), std::string(kSteelGrades[kDefaultSteelGradeIndex]));
   ctx.sheet.CloseAll();
   for (const char* f : {kDataFile, kZhuFile, kFuFile, kCurvePictureFile}) ctx.sheet.Delete(f);
 }
@@ -150,14 +157,19 @@ void WizardFocusIn(DesignContext& ctx, const std::string& control) {
   auto takeIfZero = [&](const char* box, const std::string& text) {
     if (in.Number(box) == 0) in.SetText(box, text);
   };
-  if (control == "TxtD1x" || control == "TxtD1y") takeIfZero(control.c_str(), in.Text("TxtD1"));
-  else if (control == "TxtL1") takeIfZero("TxtL1", in.Text("TxtL2"));
-  else if (control == "TxtL2") takeIfZero("TxtL2", in.Text("TxtL1"));
+  if (control == WizardField("D1x") || control == WizardField("D1y"))
+    takeIfZero(control.c_str(), in.Text(WizardField("D1")));
+  else if (control == WizardField("L1"))
+    takeIfZero(WizardField("L1"), in.Text(WizardField("L2")));
+  else if (control == WizardField("L2"))
+    takeIfZero(WizardField("L2"), in.Text(WizardField("L1")));
   // The resistivities are proposed at 20 degrees only where the box reads 0; the intake applies
   // the class factor of F and H once. (Writing the class-corrected value here, whatever the
   // box held, overwrote typed values and doubled the factor after the intake.)
-  else if (control == "TxtTong") takeIfZero("TxtTong", "2.17");
-  else if (control == "TxtAl") takeIfZero("TxtAl", "4.34");
+  else if (control == WizardField("RhoW"))
+    takeIfZero(WizardField("RhoW"), "2.17");
+  else if (control == WizardField("RhoAl"))
+    takeIfZero(WizardField("RhoAl"), "4.34");
 }
 
 WizardKeyDecision WizardKey(const DesignInput& in, const std::string& control, char32_t ch) {
@@ -167,19 +179,21 @@ WizardKeyDecision WizardKey(const DesignInput& in, const std::string& control, c
     d.sendTab = k.sendTab;
     return d;
   };
-  if (control == "TxtType" || control == "CmbCL") {
+  if (control == WizardField("MotorModel") || control == WizardField("SteelGrade")) {
     d.accept = true;
-    if (ch == kKeyEnter && (control == "TxtType" || !in.Text(control).empty())) d.sendTab = true;
+    if (ch == kKeyEnter && (control == WizardField("MotorModel") || !in.Text(control).empty()))
+      d.sendTab = true;
     return d;
   }
   const Control& c = in.Get(control);
-  if (ch == kKeyEnter && (control == "TxtCosn" || control == "TxtAl")) {
+  if (ch == kKeyEnter && (control == WizardField("CosPhi") || control == WizardField("RhoAl"))) {
     double v = in.Number(control);
-    double upper = control == "TxtCosn" ? 1.0 : 10.0;
+    double upper = control == WizardField("CosPhi") ? 1.0 : 10.0;
     if (v > 0 && v < upper) {
       d.accept = true;  // the Enter itself is not dropped
       d.sendTab = true;
-      d.turnToPage = control == "TxtCosn" ? DesignInput::kPageMain : DesignInput::kPageSlots;
+      d.turnToPage =
+          control == WizardField("CosPhi") ? DesignInput::kPageMain : DesignInput::kPageSlots;
       return d;
     }
   }

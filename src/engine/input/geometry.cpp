@@ -138,8 +138,8 @@ std::optional<double> SteelLossFigure(std::string_view grade) {
 void DeriveOuterDiameter(DesignContext& ctx) {
   DesignState& s = ctx.state;
   const DesignInput& in = EnsureDesignInput(ctx);
-  double x = ReadSingleOr0(in, "TxtD1x");
-  double y = ReadSingleOr0(in, "TxtD1y");
+  double x = ReadSingleOr0(in, WizardField("D1x"));
+  double y = ReadSingleOr0(in, WizardField("D1y"));
   Step(s.D1x, [&] { return x <= 0.0 ? D(s.D1) : x; });
   Step(s.D1y, [&] { return y <= 0.0 ? D(s.D1) : y; });
   Step(s.D1ef, [&] {
@@ -356,12 +356,12 @@ void DeriveResistivities(DesignContext& ctx) {
   const InsulationClass cls = in.insulationClass();
   const double hot = (cls == InsulationClass::F || cls == InsulationClass::H) ? 1.13 : 1.0;
   Step(s.Rho, [&] {
-    double r = Checked(ReadNumber(in.Text("TxtTong")));
+    double r = Checked(ReadNumber(in.Text(WizardField("RhoW"))));
     r = std::clamp(r, 2.0, 3.0);
     return r * hot;
   });
   Step(s.Rho2, [&] {
-    double r = Checked(2.0 * ReadNumber(in.Text("TxtAl")));
+    double r = Checked(2.0 * ReadNumber(in.Text(WizardField("RhoAl"))));
     r = std::clamp(r, 2.0, 18.0);
     return r * hot;
   });
@@ -397,10 +397,29 @@ void InputBlockHead(DesignContext& ctx) {
     default:
       break;
   }
-  f.Print(ch, {std::string("    电压"), Semi, s.U, Semi, std::string("V"), Semi,
-               std::string("  频率"), Semi, s.f, Semi, std::string("Hz"), Semi,
-               std::string("  极数"), Semi, s.p, Semi, std::string("极"), Semi, ratingName, Semi,
-               in.Text("TxtErDing"), Semi, ratingUnit});
+  f.Print(ch, {std::string("    电压"),
+               Semi,
+               s.U,
+               Semi,
+               std::string("V"),
+               Semi,
+               std::string("  频率"),
+               Semi,
+               s.f,
+               Semi,
+               std::string("Hz"),
+               Semi,
+               std::string("  极数"),
+               Semi,
+               s.p,
+               Semi,
+               std::string("极"),
+               Semi,
+               ratingName,
+               Semi,
+               in.Text(WizardField("MarketRating")),
+               Semi,
+               ratingUnit});
   f.Print(ch, {});
   f.Print(ch, {std::string("工作条件")});
   f.Print(ch, {std::string(InsulationText(in.insulationClass())), Semi,
@@ -478,19 +497,20 @@ void InputBlockMaterials(DesignContext& ctx) {
   constexpr int ch = kDataChannel;
   f.Print(ch, {});
   f.Print(ch, {std::string("材料参数")});
-  f.Print(ch, {std::string("    硅钢片材料"), Semi, in.steelGrade(), Semi, std::string("  叠压系数"),
-               Semi, in.Text("TxtPianYa"), Semi,
-               std::string(in.annealed() ? "  冲裁后经过高温退火处理" : "  冲裁后没有高温退火处理")});
+  f.Print(ch,
+          {std::string("    硅钢片材料"), Semi, in.steelGrade(), Semi, std::string("  叠压系数"),
+           Semi, in.Text(WizardField("Kfe")), Semi,
+           std::string(in.annealed() ? "  冲裁后经过高温退火处理" : "  冲裁后没有高温退火处理")});
 }
 
 void InputBlockLastLine(DesignContext& ctx) {
   const DesignInput& in = EnsureDesignInput(ctx);
   // The trailing separator leaves the line open: the next file of the sheet continues it.
   ctx.sheet.Print(kDataChannel,
-                  {std::string("    绕组导体电阻率"), Semi, in.Text("TxtTong"), Semi,
+                  {std::string("    绕组导体电阻率"), Semi, in.Text(WizardField("RhoW")), Semi,
                    std::string("E-6欧*cm"), Semi, std::string("  转子铝电阻率"), Semi,
-                   in.Text("TxtAl"), Semi, std::string("E-6欧*cm"), Semi,
-                   std::string("  电容损耗角正切"), Semi, in.Text("TxtCxishu"), Semi});
+                   in.Text(WizardField("RhoAl")), Semi, std::string("E-6欧*cm"), Semi,
+                   std::string("  电容损耗角正切"), Semi, in.Text(WizardField("TanDelta")), Semi});
 }
 
 }  // namespace veltrano

@@ -26,48 +26,50 @@ struct IntakeCheck {
 // The checks by number (index 0 unused).
 const std::array<IntakeCheck, 40> kChecks{{
     {"", kP1, "", false},
-    {"电压未输入，请输入", kP1, "TxtU", false},
-    {"频率未输入，请输入", kP1, "Txtf", false},
-    {"极数输入错误,应输入偶数,请重新输入", kP1, "Txtp", true},
-    {"极数未输入,应输入偶数,请输入", kP1, "Txtp", false},
-    {"额定点指标值 输入错误，请重新输入", kP1, "TxtErDing", true},
-    {"效率输入错误或没有输入,请输入大于15小于90的数,请重新输入！现在效率为", kP1, "TxtEff", true},
-    {"功率因数输入错误或没有输入,应输入小于1的数据,请重新输入！现在功率因数为", kP1, "TxtCosn",
-     true},
-    {"定子直径输入错误或没有输入,请重新输入", kP2, "TxtD1", true},
-    {"定子内径输入错误或没有输入，请重新输入", kP2, "TxtDi1", true},
-    {"气隙尺寸输入错误或没有输入，请输入大于0小于0.15的数,请重新输入！现在为", kP2, "Txtg", true},
-    {"转子内径输入错误或没有输入，请重新输入", kP2, "TxtDi2", true},
-    {"定子槽数输入错误或没有输入，请重新输入", kP2, "TxtS1", true},
-    {"转子槽数输入错误或没有输入，请重新输入", kP2, "TxtS2", true},
-    {"定子叠长输入错误或没有输入，请重新输入", kP2, "TxtL1", true},
-    {"转子叠长输入错误或没有输入，请重新输入", kP2, "TxtL2", true},
-    {"材料只能在列表中选择", kP2, "CmbCL", false},
-    {"定子槽形尺寸W10没有输入，请输入", kP3, "TxtW10", false},
-    {"定子槽形尺寸W11没有输入，请输入", kP3, "TxtW11", false},
-    {"定子槽形尺寸R13没有输入，请输入", kP3, "TxtR13", false},
-    {"定子槽形尺寸W13没有输入，请输入", kP3, "TxtW13", false},
-    {"定子槽形尺寸d10没有输入，请输入", kP3, "Txtd10", false},
-    {"定子槽形尺寸d11没有输入，请输入", kP3, "Txtd11", false},
-    {"定子槽形尺寸d14没有输入，请输入", kP3, "Txtd14", false},
-    {"转子槽形尺寸r21没有输入，请输入", kP3, "Txtr21lx", false},
-    {"转子槽形尺寸r23没有输入，请输入", kP3, "Txtr23lx", false},
-    {"转子槽形尺寸d20没有输入，请输入", kP3, "Txtd20lx", false},
-    {"转子槽形尺寸d24没有输入，请输入", kP3, "Txtd24lx", false},
-    {"转子槽形尺寸w21没有输入，请输入", kP3, "TxtW21pd", false},
-    {"转子槽形尺寸w23没有输入，请输入", kP3, "TxtW23pd", false},
-    {"转子槽形尺寸d20没有输入，请输入", kP3, "Txtd20pd", false},
-    {"转子槽形尺寸d21没有输入，请输入", kP3, "Txtd21pd", false},
-    {"转子槽形尺寸d24没有输入，请输入", kP3, "Txtd24pd", false},
-    {"转子槽形尺寸d20没有输入，请输入", kP3, "Txtd20yx", false},
-    {"转子槽形尺寸r21没有输入，请输入", kP3, "Txtr21yx", false},
-    {"端环内径Dri没有输入，请输入", kP2, "TxtDri", false},
-    {"端环外径Dre没有输入，请输入", kP2, "TxtDre", false},
-    {"端环厚度lr没有输入，请输入", kP2, "Txtlr", false},
-    {"端环宽度hr没有输入，请输入", kP2, "Txthr", false},
+    {"电压未输入，请输入", kP1, WizardField("U"), false},
+    {"频率未输入，请输入", kP1, WizardField("f"), false},
+    {"极数输入错误,应输入偶数,请重新输入", kP1, WizardField("p"), true},
+    {"极数未输入,应输入偶数,请输入", kP1, WizardField("p"), false},
+    {"额定点指标值 输入错误，请重新输入", kP1, WizardField("MarketRating"), true},
+    {"效率输入错误或没有输入,请输入大于15小于90的数,请重新输入！现在效率为", kP1,
+     WizardField("Eta"), true},
+    {"功率因数输入错误或没有输入,应输入小于1的数据,请重新输入！现在功率因数为", kP1,
+     WizardField("CosPhi"), true},
+    {"定子直径输入错误或没有输入,请重新输入", kP2, WizardField("D1"), true},
+    {"定子内径输入错误或没有输入，请重新输入", kP2, WizardField("Di1"), true},
+    {"气隙尺寸输入错误或没有输入，请输入大于0小于0.15的数,请重新输入！现在为", kP2,
+     WizardField("g"), true},
+    {"转子内径输入错误或没有输入，请重新输入", kP2, WizardField("Di2"), true},
+    {"定子槽数输入错误或没有输入，请重新输入", kP2, WizardField("S1"), true},
+    {"转子槽数输入错误或没有输入，请重新输入", kP2, WizardField("S2"), true},
+    {"定子叠长输入错误或没有输入，请重新输入", kP2, WizardField("L1"), true},
+    {"转子叠长输入错误或没有输入，请重新输入", kP2, WizardField("L2"), true},
+    {"材料只能在列表中选择", kP2, WizardField("SteelGrade"), false},
+    {"定子槽形尺寸W10没有输入，请输入", kP3, WizardField("W10"), false},
+    {"定子槽形尺寸W11没有输入，请输入", kP3, WizardField("W11"), false},
+    {"定子槽形尺寸R13没有输入，请输入", kP3, WizardField("R13"), false},
+    {"定子槽形尺寸W13没有输入，请输入", kP3, WizardField("W13"), false},
+    {"定子槽形尺寸d10没有输入，请输入", kP3, WizardField("d10"), false},
+    {"定子槽形尺寸d11没有输入，请输入", kP3, WizardField("d11"), false},
+    {"定子槽形尺寸d14没有输入，请输入", kP3, WizardField("d14"), false},
+    {"转子槽形尺寸r21没有输入，请输入", kP3, WizardField("r21lx"), false},
+    {"转子槽形尺寸r23没有输入，请输入", kP3, WizardField("r23lx"), false},
+    {"转子槽形尺寸d20没有输入，请输入", kP3, WizardField("d20lx"), false},
+    {"转子槽形尺寸d24没有输入，请输入", kP3, WizardField("d24lx"), false},
+    {"转子槽形尺寸w21没有输入，请输入", kP3, WizardField("W21pd"), false},
+    {"转子槽形尺寸w23没有输入，请输入", kP3, WizardField("W23pd"), false},
+    {"转子槽形尺寸d20没有输入，请输入", kP3, WizardField("d20pd"), false},
+    {"转子槽形尺寸d21没有输入，请输入", kP3, WizardField("d21pd"), false},
+    {"转子槽形尺寸d24没有输入，请输入", kP3, WizardField("d24pd"), false},
+    {"转子槽形尺寸d20没有输入，请输入", kP3, WizardField("d20yx"), false},
+    {"转子槽形尺寸r21没有输入，请输入", kP3, WizardField("r21yx"), false},
+    {"端环内径Dri没有输入，请输入", kP2, WizardField("Dri"), false},
+    {"端环外径Dre没有输入，请输入", kP2, WizardField("Dre"), false},
+    {"端环厚度lr没有输入，请输入", kP2, WizardField("lr"), false},
+    {"端环宽度hr没有输入，请输入", kP2, WizardField("hr"), false},
     {"转子斜槽宽度SK没有输入，请输入\r"
      "单位为厘米，如习惯上以斜n个转子槽，可近似换算：斜槽n / 转子槽Q2 * 转子外圆周长",
-     kP2, "TxtSK", false},
+     kP2, WizardField("SK"), false},
 }};
 
 class Intake {
@@ -171,29 +173,29 @@ class Intake {
 
 // Steps 1 to 8: model text, supply, poles, rating, efficiency, power factor, rated output.
 bool Intake::RatedData() {
-  const std::string& model = in_.Text("TxtType");
+  const std::string& model = in_.Text(WizardField("MotorModel"));
   s_.MotorModel = model.empty() ? std::string("(型号未定)") : model;
 
-  if (!ReadInt("TxtU", s_.U) || s_.U == 0) return Refuse(1);
-  if (s_.U < 0) return RefuseImpossible("电压输入错误，应输入大于0的数", kP1, "TxtU");
-  if (!ReadInt("Txtf", s_.f) || s_.f == 0) return Refuse(2);
-  if (s_.f < 0) return RefuseImpossible("频率输入错误，应输入大于0的数", kP1, "Txtf");
-  if (!ReadInt("Txtp", s_.p) || s_.p % 2 != 0 || s_.p < 0) return Refuse(3);
+  if (!ReadInt(WizardField("U"), s_.U) || s_.U == 0) return Refuse(1);
+  if (s_.U < 0) return RefuseImpossible("电压输入错误，应输入大于0的数", kP1, WizardField("U"));
+  if (!ReadInt(WizardField("f"), s_.f) || s_.f == 0) return Refuse(2);
+  if (s_.f < 0) return RefuseImpossible("频率输入错误，应输入大于0的数", kP1, WizardField("f"));
+  if (!ReadInt(WizardField("p"), s_.p) || s_.p % 2 != 0 || s_.p < 0) return Refuse(3);
   if (s_.p == 0) return Refuse(4);
 
   bool overflow = false;
-  const double rating = ReadNumber(in_.Text("TxtErDing"), &overflow);
+  const double rating = ReadNumber(in_.Text(WizardField("MarketRating")), &overflow);
   Single ratingHeld = 0.0f;
   if (overflow || !Fits(ratingHeld, rating) || rating <= 0.0) return Refuse(5);
 
   // The efficiency is typed in per cent and held as a fraction; the bounds are compared in
   // single precision so that 15 and 90 themselves pass.
-  const double eta = ReadNumber(in_.Text("TxtEff"), &overflow) / 100.0;
+  const double eta = ReadNumber(in_.Text(WizardField("Eta")), &overflow) / 100.0;
   const bool etaHeld = !overflow && Fits(s_.Effn, eta);
   if (!etaHeld || s_.Effn < 0.15f || s_.Effn > 0.9f)
     return Refuse(6, etaHeld ? PlainText(s_.Effn) : PlainText(eta));
 
-  const double cosPhi = ReadNumber(in_.Text("TxtCosn"), &overflow);
+  const double cosPhi = ReadNumber(in_.Text(WizardField("CosPhi")), &overflow);
   const bool cosHeld = !overflow && Fits(s_.CosPhi, cosPhi);
   if (!cosHeld || s_.CosPhi == 0.0f || s_.CosPhi >= 1.0f || s_.CosPhi < 0.0f)
     return Refuse(7, cosHeld ? PlainText(s_.CosPhi) : PlainText(cosPhi));
@@ -204,36 +206,36 @@ bool Intake::RatedData() {
   switch (in_.market()) {
     case MarketStandard::NorthAmerica:
     case MarketStandard::Japan:
-      in_.SetText("TxtP2", PlainText(Int(rating * static_cast<double>(s_.U) *
-                                             static_cast<double>(s_.CosPhi) *
-                                             static_cast<double>(s_.Effn) +
-                                         0.5)));
+      in_.SetText(WizardField("P2n"),
+                  PlainText(Int(rating * static_cast<double>(s_.U) *
+                                    static_cast<double>(s_.CosPhi) * static_cast<double>(s_.Effn) +
+                                0.5)));
       break;
     case MarketStandard::Europe:
-      in_.SetText("TxtP2", PlainText(Int(rating * static_cast<double>(s_.Effn) + 0.5)));
+      in_.SetText(WizardField("P2n"), PlainText(Int(rating * static_cast<double>(s_.Effn) + 0.5)));
       break;
     default:
-      in_.SetText("TxtP2", in_.Text("TxtErDing"));
+      in_.SetText(WizardField("P2n"), in_.Text(WizardField("MarketRating")));
       break;
   }
-  if (!ReadSingle("TxtP2", s_.P2n)) return Refuse(5);
+  if (!ReadSingle(WizardField("P2n"), s_.P2n)) return Refuse(5);
   return true;
 }
 
 // Steps 9 to 15: outer diameter, bore, air gap (then the head of the input block), rotor inner
 // diameter, slot counts, stack lengths, steel grade, pitches.
 bool Intake::MainDimensions() {
-  if (!ReadSingle("TxtD1", s_.D1) || s_.D1 <= 0.0f) return Refuse(8);
+  if (!ReadSingle(WizardField("D1"), s_.D1) || s_.D1 <= 0.0f) return Refuse(8);
   DeriveOuterDiameter(ctx_);
-  if (!ReadSingle("TxtDi1", s_.Di1) || s_.Di1 <= 0.0f) return Refuse(9);
-  if (s_.D1 <= s_.Di1) return RefuseImpossible("定子直径应大于定子内径", kP2, "TxtD1");
-  const bool gHeld = ReadSingle("Txtg", s_.g);
+  if (!ReadSingle(WizardField("Di1"), s_.Di1) || s_.Di1 <= 0.0f) return Refuse(9);
+  if (s_.D1 <= s_.Di1) return RefuseImpossible("定子直径应大于定子内径", kP2, WizardField("D1"));
+  const bool gHeld = ReadSingle(WizardField("g"), s_.g);
   if (!gHeld || s_.g == 0.0f || s_.g > 0.15f || s_.g < 0.0f)
-    return Refuse(10, gHeld ? PlainText(s_.g) : PlainText(ReadNumber(in_.Text("Txtg"))));
+    return Refuse(10, gHeld ? PlainText(s_.g) : PlainText(ReadNumber(in_.Text(WizardField("g")))));
   DeriveRotorOuterDiameter(ctx_);
   // A typed rotor inner diameter that cannot be held is refused before the block starts, as
   // the block line would have nothing to show for it.
-  if (!ReadSingle("TxtDi2", s_.Di2)) return Refuse(11);
+  if (!ReadSingle(WizardField("Di2"), s_.Di2)) return Refuse(11);
 
   InputBlockHead(ctx_);
 
@@ -243,13 +245,14 @@ bool Intake::MainDimensions() {
   if (s_.Di2 <= 0.0f) return Refuse(11);
   // The shaft hole itself, as typed, lies inside the rotor (D2 = Di1 - 2 g).
   if (typedDi2 >= s_.D2)
-    return RefuseImpossible("转子内径应小于转子外径" + PlainText(s_.D2) + "cm（定子内径减两倍气隙）",
-                            kP2, "TxtDi2");
+    return RefuseImpossible(
+        "转子内径应小于转子外径" + PlainText(s_.D2) + "cm（定子内径减两倍气隙）", kP2,
+        WizardField("Di2"));
 
-  if (!ReadInt("TxtS1", s_.S1) || s_.S1 <= 0) return Refuse(12);
-  if (!ReadInt("TxtS2", s_.S2) || s_.S2 <= 0) return Refuse(13);
-  if (!ReadSingle("TxtL1", s_.L1) || s_.L1 <= 0.0f) return Refuse(14);
-  if (!ReadSingle("TxtL2", s_.L2) || s_.L2 <= 0.0f) return Refuse(15);
+  if (!ReadInt(WizardField("S1"), s_.S1) || s_.S1 <= 0) return Refuse(12);
+  if (!ReadInt(WizardField("S2"), s_.S2) || s_.S2 <= 0) return Refuse(13);
+  if (!ReadSingle(WizardField("L1"), s_.L1) || s_.L1 <= 0.0f) return Refuse(14);
+  if (!ReadSingle(WizardField("L2"), s_.L2) || s_.L2 <= 0.0f) return Refuse(15);
 
   if (!SteelLossFigure(in_.steelGrade())) return Refuse(16);
   return true;
@@ -258,22 +261,22 @@ bool Intake::MainDimensions() {
 // Step 16: the stator slot; R13 and W13 are read for both shapes, each checked for its own.
 bool Intake::StatorSlot() {
   const bool pear = in_.statorSlot() == StatorSlotShape::Pear;
-  if (!ReadSingle("TxtW10", s_.W10) || s_.W10 <= 0.0f) return Refuse(17);
-  if (!OpeningLeavesTooth(s_.W10, s_.t1, "定子槽口宽W10", "TxtW10")) return false;
-  if (!ReadSingle("TxtW11", s_.W11) || s_.W11 <= 0.0f) return Refuse(18);
+  if (!ReadSingle(WizardField("W10"), s_.W10) || s_.W10 <= 0.0f) return Refuse(17);
+  if (!OpeningLeavesTooth(s_.W10, s_.t1, "定子槽口宽W10", WizardField("W10"))) return false;
+  if (!ReadSingle(WizardField("W11"), s_.W11) || s_.W11 <= 0.0f) return Refuse(18);
   if (pear) {
-    if (!ReadSingle("TxtR13", s_.R13) || s_.R13 <= 0.0f) return Refuse(19);
-    ReadSingleOr0("TxtW13", s_.W13);
+    if (!ReadSingle(WizardField("R13"), s_.R13) || s_.R13 <= 0.0f) return Refuse(19);
+    ReadSingleOr0(WizardField("W13"), s_.W13);
   } else {
-    ReadSingleOr0("TxtR13", s_.R13);
-    if (!ReadSingle("TxtW13", s_.W13) || s_.W13 <= 0.0f) return Refuse(20);
+    ReadSingleOr0(WizardField("R13"), s_.R13);
+    if (!ReadSingle(WizardField("W13"), s_.W13) || s_.W13 <= 0.0f) return Refuse(20);
   }
-  if (!ReadSingle("Txtd10", s_.d10) || s_.d10 == 0.0f) return Refuse(21);
-  if (!NotNegative(s_.d10, "定子槽形尺寸d10", kP3, "Txtd10")) return false;
-  if (!ReadSingle("Txtd11", s_.d11) || s_.d11 == 0.0f) return Refuse(22);
-  if (!NotNegative(s_.d11, "定子槽形尺寸d11", kP3, "Txtd11")) return false;
-  if (!ReadSingle("Txtd14", s_.d14) || s_.d14 == 0.0f) return Refuse(23);
-  if (!NotNegative(s_.d14, "定子槽形尺寸d14", kP3, "Txtd14")) return false;
+  if (!ReadSingle(WizardField("d10"), s_.d10) || s_.d10 == 0.0f) return Refuse(21);
+  if (!NotNegative(s_.d10, "定子槽形尺寸d10", kP3, WizardField("d10"))) return false;
+  if (!ReadSingle(WizardField("d11"), s_.d11) || s_.d11 == 0.0f) return Refuse(22);
+  if (!NotNegative(s_.d11, "定子槽形尺寸d11", kP3, WizardField("d11"))) return false;
+  if (!ReadSingle(WizardField("d14"), s_.d14) || s_.d14 == 0.0f) return Refuse(23);
+  if (!NotNegative(s_.d14, "定子槽形尺寸d14", kP3, WizardField("d14"))) return false;
   if (pear) Step(s_.W13, [&] { return 2.0 * static_cast<double>(s_.R13); });
   return true;
 }
@@ -283,36 +286,36 @@ bool Intake::StatorSlot() {
 bool Intake::RotorSlot() {
   switch (in_.rotorSlot()) {
     case RotorSlotShape::Pear:
-      ReadSingleOr0("TxtW20lx", s_.W20);
-      if (!RotorOpening("TxtW20lx")) return false;
-      if (!ReadSingle("Txtr21lx", s_.R21) || s_.R21 <= 0.0f) return Refuse(24);
-      if (!ReadSingle("Txtr23lx", s_.R23) || s_.R23 <= 0.0f) return Refuse(25);
-      if (!ReadSingle("Txtd20lx", s_.d20) || s_.d20 == 0.0f) return Refuse(26);
-      if (!NotNegative(s_.d20, "转子槽形尺寸d20", kP3, "Txtd20lx")) return false;
-      if (!ReadSingle("Txtd24lx", s_.d24) || s_.d24 == 0.0f) return Refuse(27);
-      if (!NotNegative(s_.d24, "转子槽形尺寸d24", kP3, "Txtd24lx")) return false;
+      ReadSingleOr0(WizardField("W20lx"), s_.W20);
+      if (!RotorOpening(WizardField("W20lx"))) return false;
+      if (!ReadSingle(WizardField("r21lx"), s_.R21) || s_.R21 <= 0.0f) return Refuse(24);
+      if (!ReadSingle(WizardField("r23lx"), s_.R23) || s_.R23 <= 0.0f) return Refuse(25);
+      if (!ReadSingle(WizardField("d20lx"), s_.d20) || s_.d20 == 0.0f) return Refuse(26);
+      if (!NotNegative(s_.d20, "转子槽形尺寸d20", kP3, WizardField("d20lx"))) return false;
+      if (!ReadSingle(WizardField("d24lx"), s_.d24) || s_.d24 == 0.0f) return Refuse(27);
+      if (!NotNegative(s_.d24, "转子槽形尺寸d24", kP3, WizardField("d24lx"))) return false;
       Step(s_.W21, [&] { return 2.0 * static_cast<double>(s_.R21); });
       Step(s_.W23, [&] { return 2.0 * static_cast<double>(s_.R23); });
       s_.d21 = s_.R21;
       break;
     case RotorSlotShape::FlatBottom:
-      ReadSingleOr0("TxtW20pd", s_.W20);
-      if (!RotorOpening("TxtW20pd")) return false;
-      if (!ReadSingle("TxtW21pd", s_.W21) || s_.W21 <= 0.0f) return Refuse(28);
-      if (!ReadSingle("TxtW23pd", s_.W23) || s_.W23 <= 0.0f) return Refuse(29);
-      if (!ReadSingle("Txtd20pd", s_.d20) || s_.d20 == 0.0f) return Refuse(30);
-      if (!NotNegative(s_.d20, "转子槽形尺寸d20", kP3, "Txtd20pd")) return false;
-      if (!ReadSingle("Txtd21pd", s_.d21) || s_.d21 == 0.0f) return Refuse(31);
-      if (!NotNegative(s_.d21, "转子槽形尺寸d21", kP3, "Txtd21pd")) return false;
-      if (!ReadSingle("Txtd24pd", s_.d24) || s_.d24 == 0.0f) return Refuse(32);
-      if (!NotNegative(s_.d24, "转子槽形尺寸d24", kP3, "Txtd24pd")) return false;
+      ReadSingleOr0(WizardField("W20pd"), s_.W20);
+      if (!RotorOpening(WizardField("W20pd"))) return false;
+      if (!ReadSingle(WizardField("W21pd"), s_.W21) || s_.W21 <= 0.0f) return Refuse(28);
+      if (!ReadSingle(WizardField("W23pd"), s_.W23) || s_.W23 <= 0.0f) return Refuse(29);
+      if (!ReadSingle(WizardField("d20pd"), s_.d20) || s_.d20 == 0.0f) return Refuse(30);
+      if (!NotNegative(s_.d20, "转子槽形尺寸d20", kP3, WizardField("d20pd"))) return false;
+      if (!ReadSingle(WizardField("d21pd"), s_.d21) || s_.d21 == 0.0f) return Refuse(31);
+      if (!NotNegative(s_.d21, "转子槽形尺寸d21", kP3, WizardField("d21pd"))) return false;
+      if (!ReadSingle(WizardField("d24pd"), s_.d24) || s_.d24 == 0.0f) return Refuse(32);
+      if (!NotNegative(s_.d24, "转子槽形尺寸d24", kP3, WizardField("d24pd"))) return false;
       break;
     case RotorSlotShape::Round:
-      ReadSingleOr0("TxtW20yx", s_.W20);
-      if (!RotorOpening("TxtW20yx")) return false;
-      if (!ReadSingle("Txtd20yx", s_.d20) || s_.d20 == 0.0f) return Refuse(33);
-      if (!NotNegative(s_.d20, "转子槽形尺寸d20", kP3, "Txtd20yx")) return false;
-      if (!ReadSingle("Txtr21yx", s_.R21) || s_.R21 <= 0.0f) return Refuse(34);
+      ReadSingleOr0(WizardField("W20yx"), s_.W20);
+      if (!RotorOpening(WizardField("W20yx"))) return false;
+      if (!ReadSingle(WizardField("d20yx"), s_.d20) || s_.d20 == 0.0f) return Refuse(33);
+      if (!NotNegative(s_.d20, "转子槽形尺寸d20", kP3, WizardField("d20yx"))) return false;
+      if (!ReadSingle(WizardField("r21yx"), s_.R21) || s_.R21 <= 0.0f) return Refuse(34);
       Step(s_.W21, [&] { return 2.0 * static_cast<double>(s_.R21); });
       break;
   }
@@ -327,9 +330,9 @@ bool Intake::StatorTeethAndYoke() {
   } catch (const ArithmeticFailure&) {
     return true;  // no width to judge (the checks guarantee the slot count)
   }
-  return ToothLeft(ends, "定子", "TxtW11", "W11", pear ? "TxtR13" : "TxtW13",
-                   pear ? "R13" : "W13") &&
-         YokeLeft(s_.Hc1, "定子", "Txtd14", "d14", "定子直径太小");
+  return ToothLeft(ends, "定子", WizardField("W11"), "W11",
+                   pear ? WizardField("R13") : WizardField("W13"), pear ? "R13" : "W13") &&
+         YokeLeft(s_.Hc1, "定子", WizardField("d14"), "d14", "定子直径太小");
 }
 
 bool Intake::RotorTeethAndYoke() {
@@ -342,30 +345,31 @@ bool Intake::RotorTeethAndYoke() {
   }
   switch (shape) {
     case RotorSlotShape::Pear:
-      return ToothLeft(ends, "转子", "Txtr21lx", "r21", "Txtr23lx", "r23") &&
-             YokeLeft(s_.Hc2, "转子", "Txtd24lx", "d24", "转子内径太大");
+      return ToothLeft(ends, "转子", WizardField("r21lx"), "r21", WizardField("r23lx"), "r23") &&
+             YokeLeft(s_.Hc2, "转子", WizardField("d24lx"), "d24", "转子内径太大");
     case RotorSlotShape::FlatBottom:
-      return ToothLeft(ends, "转子", "TxtW21pd", "w21", "TxtW23pd", "w23") &&
-             YokeLeft(s_.Hc2, "转子", "Txtd24pd", "d24", "转子内径太大");
+      return ToothLeft(ends, "转子", WizardField("W21pd"), "w21", WizardField("W23pd"), "w23") &&
+             YokeLeft(s_.Hc2, "转子", WizardField("d24pd"), "d24", "转子内径太大");
     case RotorSlotShape::Round:
       break;
   }
-  return ToothLeft(ends, "转子", "Txtr21yx", "r21", "Txtr21yx", "r21") &&
-         YokeLeft(s_.Hc2, "转子", "Txtr21yx", "r21", "转子内径太大");
+  return ToothLeft(ends, "转子", WizardField("r21yx"), "r21", WizardField("r21yx"), "r21") &&
+         YokeLeft(s_.Hc2, "转子", WizardField("r21yx"), "r21", "转子内径太大");
 }
 
 // Step 18: end ring and skew; only zero is refused.
 bool Intake::EndRingAndSkew() {
-  if (!ReadSingle("TxtDri", s_.Dri) || s_.Dri == 0.0f) return Refuse(35);
-  if (!NotNegative(s_.Dri, "端环内径Dri", kP2, "TxtDri")) return false;
-  if (!ReadSingle("TxtDre", s_.Dre) || s_.Dre == 0.0f) return Refuse(36);
-  if (!NotNegative(s_.Dre, "端环外径Dre", kP2, "TxtDre")) return false;
-  if (s_.Dri >= s_.Dre) return RefuseImpossible("端环内径Dri应小于端环外径Dre", kP2, "TxtDri");
-  if (!ReadSingle("Txtlr", s_.lr) || s_.lr == 0.0f) return Refuse(37);
-  if (!NotNegative(s_.lr, "端环厚度lr", kP2, "Txtlr")) return false;
-  if (!ReadSingle("Txthr", s_.hr) || s_.hr == 0.0f) return Refuse(38);
-  if (!NotNegative(s_.hr, "端环宽度hr", kP2, "Txthr")) return false;
-  if (!ReadSingle("TxtSK", s_.SK) || s_.SK == 0.0f) return Refuse(39);
+  if (!ReadSingle(WizardField("Dri"), s_.Dri) || s_.Dri == 0.0f) return Refuse(35);
+  if (!NotNegative(s_.Dri, "端环内径Dri", kP2, WizardField("Dri"))) return false;
+  if (!ReadSingle(WizardField("Dre"), s_.Dre) || s_.Dre == 0.0f) return Refuse(36);
+  if (!NotNegative(s_.Dre, "端环外径Dre", kP2, WizardField("Dre"))) return false;
+  if (s_.Dri >= s_.Dre)
+    return RefuseImpossible("端环内径Dri应小于端环外径Dre", kP2, WizardField("Dri"));
+  if (!ReadSingle(WizardField("lr"), s_.lr) || s_.lr == 0.0f) return Refuse(37);
+  if (!NotNegative(s_.lr, "端环厚度lr", kP2, WizardField("lr"))) return false;
+  if (!ReadSingle(WizardField("hr"), s_.hr) || s_.hr == 0.0f) return Refuse(38);
+  if (!NotNegative(s_.hr, "端环宽度hr", kP2, WizardField("hr"))) return false;
+  if (!ReadSingle(WizardField("SK"), s_.SK) || s_.SK == 0.0f) return Refuse(39);
   return true;
 }
 
@@ -377,8 +381,9 @@ void Intake::WriteDefaults() {
     const char* box;
     const char* text;
   };
-  for (const Default& d : {Default{"TxtKe", "0.85"}, Default{"TxtAl", "4.34"},
-                           Default{"TxtTong", "2.17"}, Default{"TxtCxishu", "0.05"}}) {
+  for (const Default& d :
+       {Default{WizardField("KeFallback"), "0.85"}, Default{WizardField("RhoAl"), "4.34"},
+        Default{WizardField("RhoW"), "2.17"}, Default{WizardField("TanDelta"), "0.05"}}) {
     if (in_.Number(d.box) == 0.0) in_.SetText(d.box, d.text);
   }
 }

@@ -7,13 +7,13 @@ namespace veltrano {
 
 RatingReadings ReadRatings(DesignContext& ctx) {
   const DesignInput& in = EnsureDesignInput(ctx);
-  return {double(ReadIntegerOr0(in.Text("TxtS1"))),
-          double(ReadIntegerOr0(in.Text("Txtp"))),
-          in.Number("TxtP2"),
-          in.Number("TxtEff"),
-          double(ReadIntegerOr0(in.Text("TxtU"))),
-          in.Number("TxtCosn"),
-          double(ReadIntegerOr0(in.Text("Txtf")))};
+  return {double(ReadIntegerOr0(in.Text(WizardField("S1")))),
+          double(ReadIntegerOr0(in.Text(WizardField("p")))),
+          in.Number(WizardField("P2n")),
+          in.Number(WizardField("Eta")),
+          double(ReadIntegerOr0(in.Text(WizardField("U")))),
+          in.Number(WizardField("CosPhi")),
+          double(ReadIntegerOr0(in.Text(WizardField("f"))))};
 }
 
 }  // namespace veltrano
