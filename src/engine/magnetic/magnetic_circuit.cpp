@@ -194,8 +194,8 @@ bool SaturationLoop(DesignContext& ctx, Single lamZRunning) {
     Step(s.KPhi2, [&] { return Div(s.Kx, 2.0 - s.Kx2); });
 
     if (s.Ke < 0.6f || s.Ke > 0.999f)
-      Step(s.Ke, [&] { return EnsureDesignInput(ctx).Number("TxtKe"); });
-    double k = EnsureDesignInput(ctx).Number("TxtPianYa");
+      Step(s.Ke, [&] { return EnsureDesignInput(ctx).Number(WizardField("KeFallback")); });
+    double k = EnsureDesignInput(ctx).Number(WizardField("Kfe"));
     if (k < 0.92 || k > 0.97) k = 0.95;
 
     Step(s.Phi, [&] {
@@ -286,7 +286,7 @@ void CalcMagneticCircuit(DesignContext& ctx) {
   // mechanical loss: as typed, or estimated from the outer diameter when typed as 0
   if (s.p == 2) s.KFw = 8;
   else if (s.p >= 4) s.KFw = 5;
-  Step(s.Pfw, [&] { return EnsureWindingInput(ctx).Number("TxtPfw"); });
+  Step(s.Pfw, [&] { return EnsureWindingInput(ctx).Number(WindingField("Pfw")); });
   if (s.Pfw == 0) {
     const bool submersible = EnsureDesignInput(ctx).Checked("OptWater");
     Step(s.Pfw, [&] {

@@ -66,7 +66,7 @@ void CalcTwoWindingNoLoadPoint(DesignContext& ctx) {
 bool FindTwoWindingNoLoadPoint(DesignContext& ctx, const std::function<void()>& recheck) {
   DesignState& s = ctx.state;
   const DesignInput& in = EnsureDesignInput(ctx);
-  Step(s.P2nInt, [&] { return CInt(in.Number("TxtP2")); });
+  Step(s.P2nInt, [&] { return CInt(in.Number(WizardField("P2n"))); });
   Step(s.Slipc, [&] { return Div(1.0, Div(120.0 * s.f, s.p)); });
   if (!Phase(ctx, kTwoWindingPoint, 0.001f)) return false;
   s.Ke = s.Ke2;

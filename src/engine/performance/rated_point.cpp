@@ -58,13 +58,13 @@ Single AskTarget(DesignContext& ctx, RatedPointBasis basis, bool mainPage) {
   const WindingInput& w = EnsureWindingInput(ctx);
   std::string text;
   if (w.CurrentPage() == WindingInput::kPageAuto) {
-    text = w.Text("Txt2n");
+    text = w.Text(WindingField("RatedPointValue"));
   } else {
     const int b = static_cast<int>(basis);
     const std::string prompt = std::string("请输入要计算点的") + kBasisNames[b] + "值！单位：" +
                                std::string(kRatedPointUnits[b]);
-    const std::string proposal =
-        mainPage ? PlainText(ProposedValue(basis, ReadRatings(ctx))) : w.Text("Txt2n");
+    const std::string proposal = mainPage ? PlainText(ProposedValue(basis, ReadRatings(ctx)))
+                                          : w.Text(WindingField("RatedPointValue"));
     text = ctx.host.InputBox(prompt, kTargetTitle, proposal, kTargetBoxLeft, kTargetBoxTop);
   }
   const double typed = ReadNumber(text);

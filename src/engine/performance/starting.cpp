@@ -60,7 +60,7 @@ void PutStartCapacitor(DesignContext& ctx, bool unattended) {
   DesignState& s = ctx.state;
   s.C1Keep = s.CLast != 0.0f ? s.CLast : s.C1;
   if (unattended || s.C2 == 0.0f)
-    Step(s.C2, [&] { return EnsureWindingInput(ctx).Number("TxtC2"); });
+    Step(s.C2, [&] { return EnsureWindingInput(ctx).Number(WindingField("C2")); });
   if (!unattended) {
     const std::string answer = ctx.host.InputBox(kStartCapacitorPrompt, kPromptTitle,
                                                  PlainText(s.C2), kPromptLeft, kPromptTop);

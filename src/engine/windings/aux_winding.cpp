@@ -163,7 +163,7 @@ bool Check(DesignContext& ctx, const AuxCheckForm& form, const CheckRun& run) {
           refused = true;
           if (!run.quiet)
             RefuseCapacitor(ctx, start ? kStartCapacitorMessage : kRunCapacitorMessage,
-                            start ? "TxtC2" : "TxtC1");
+                            start ? WindingField("C2") : WindingField("C1"));
           return;
         }
         Store(s.C, form.capacitance);
@@ -189,12 +189,12 @@ AuxCheckForm ReadAuxCheckForm(DesignContext& ctx) {
   f.type = EnsureDesignInput(ctx).motorType();
   f.unattended = w.CurrentPage() == WindingInput::kPageAuto;
   f.classA = w.Checked("OptFuAL");
-  f.wireBox = w.Number("TxtDa");
-  f.slotFill = w.Number("TxtCaoman");
-  f.mainWireBox = w.Number("TxtDm");
-  f.capacitorVoltage = w.Number("TxtUc0");
-  f.currentDensity = w.Number("TxtJm");
-  f.capacitance = w.Number(f.type == MotorType::YC ? "TxtC2" : "TxtC1");
+  f.wireBox = w.Number(WindingField("Da"));
+  f.slotFill = w.Number(WindingField("MaxSlotFill"));
+  f.mainWireBox = w.Number(WindingField("Dm"));
+  f.capacitorVoltage = w.Number(WindingField("MaxUc"));
+  f.currentDensity = w.Number(WindingField("MaxJ"));
+  f.capacitance = w.Number(f.type == MotorType::YC ? WindingField("C2") : WindingField("C1"));
   f.typedTanDelta = TypedTanDelta(ctx);
   for (int i = 1; i <= kMaxCoilsPerPole; ++i) {
     const std::string box = WindingInput::AuxCoilBox(i);

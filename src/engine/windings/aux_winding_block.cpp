@@ -121,9 +121,9 @@ void PrintAuxWindingResults(DesignContext& ctx) {
   });
   Line([&] {
     // A price box that holds no number reads 0 and gives the cost 0.
-    const Double laminations = AsPrinted(s.Gfe) * w.Number("TxtJAP") / 1000.0;
-    const Double wire = w.Number("TxtJAQ") * s.Gcu;
-    const Double aluminium = AsPrinted(s.Gal) * w.Number("TxtJAZ") / 1000.0;
+    const Double laminations = AsPrinted(s.Gfe) * w.Number(WindingField("PriceSteel")) / 1000.0;
+    const Double wire = w.Number(WindingField("PriceWire")) * s.Gcu;
+    const Double aluminium = AsPrinted(s.Gal) * w.Number(WindingField("PriceAl")) / 1000.0;
     const Double total = laminations + wire + aluminium;
     file({"    冲片成本", Semi, CutCost(laminations), Semi, "元", Semi, "    漆包线成本", Semi,
           CutCost(wire), Semi, "元", Semi, "    转子铝成本", Semi, CutCost(aluminium), Semi, "元",

@@ -62,6 +62,8 @@ void CalcCapacitor(DesignContext& ctx, double typedTanDelta) {
 
 void CalcCapacitor(DesignContext& ctx) { CalcCapacitor(ctx, TypedTanDelta(ctx)); }
 
-double TypedTanDelta(DesignContext& ctx) { return EnsureDesignInput(ctx).Number("TxtCxishu"); }
+double TypedTanDelta(DesignContext& ctx) {
+  return EnsureDesignInput(ctx).Number(WizardField("TanDelta"));
+}
 
 }  // namespace veltrano

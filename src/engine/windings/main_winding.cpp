@@ -101,7 +101,7 @@ double UnattendedToothFluxDensity(const DesignInput& in, const DesignState& s) {
   const int cool = in.SelectedIndex(kGroupCooling);
   const double ki = ins >= 0 ? kInsulation[ins] : 0.0;
   const double kc = cool >= 0 ? kCooling[cool] : 0.0;
-  const double ratio = Div(in.Number("TxtP2"), s.Pest);
+  const double ratio = Div(in.Number(WizardField("P2n")), s.Pest);
   const double kr = ratio < 1.0 ? 1.0 : ratio > 1.5 ? 1.1 : 1.05;
   return k * 16000.0 * ki * kc * kr;
 }
@@ -124,22 +124,22 @@ void DesignMainWinding(DesignContext& ctx) {
   const DesignInput& in = EnsureDesignInput(ctx);
   WindingInput& w = EnsureWindingInput(ctx);
 
-  const std::optional<Integer> coils = w.IntegerValue("Txtmaster");
+  const std::optional<Integer> coils = w.IntegerValue(WindingField("MainCoilsPerPole"));
   if (coils) s.MainCoilsPerPole = *coils;
   if (!coils || *coils <= 0) {
-    Refuse(ctx, w, "主绕组每极线圈个数输入错误，请重新输入", kProgramTitle,
-           WindingInput::kPageAuto, "Txtmaster");
+    Refuse(ctx, w, "主绕组每极线圈个数输入错误，请重新输入", kProgramTitle, WindingInput::kPageAuto,
+           WindingField("MainCoilsPerPole"));
     return;
   }
-  if (w.Number("TxtCaoman") <= 0) {
+  if (w.Number(WindingField("MaxSlotFill")) <= 0) {
     Refuse(ctx, w, "最大槽满率输入错误，请重新输入", kProgramTitle, WindingInput::kPageAuto,
-           "TxtCaoman");
+           WindingField("MaxSlotFill"));
     return;
   }
   // The typed diameter only starts the design: it is replaced by the wire size below.
-  if (!Step(s.Dm, [&] { return w.Number("TxtDm"); }) || s.Dm <= 0) {
+  if (!Step(s.Dm, [&] { return w.Number(WindingField("Dm")); }) || s.Dm <= 0) {
     Refuse(ctx, w, "请输入初始的主绕组导线直径，不为零即可，请输入！", kProgramTitle,
-           WindingInput::kPageMain, "TxtDm");
+           WindingInput::kPageMain, WindingField("Dm"));
     return;
   }
   Step(s.Am, [&] { return kQuarterPi * s.Dm * s.Dm; });
@@ -272,8 +272,8 @@ void DesignMainWinding(DesignContext& ctx) {
   // enamel, rounded to two decimals.
   Single d = 0.0f;
   if (Step(d, [&] {
-        const double perConductor =
-            Div(s.Aslot * w.Number("TxtCaoman") / 100.0, w.Number(WindingInput::MainCoilBox(1)));
+        const double perConductor = Div(s.Aslot * w.Number(WindingField("MaxSlotFill")) / 100.0,
+                                        w.Number(WindingInput::MainCoilBox(1)));
         return Int(Sqrt(perConductor) * 100.0 + 2.0) / 100.0;
       })) {
     if (w.Checked("OptAL")) d = static_cast<Single>(d / std::sqrt(2.0));
@@ -282,7 +282,7 @@ void DesignMainWinding(DesignContext& ctx) {
   }
   Step(s.Am, [&] { return kQuarterPi * s.Dm * s.Dm; });
   Step(s.Jm0, [&] { return Div(s.ImEst, s.Am); });
-  w.SetText("TxtDm", PlainText(s.Dm));
+  w.SetText(WindingField("Dm"), PlainText(s.Dm));
 
   CheckMainWinding(ctx);
   PrintMainWindingResults(ctx);
@@ -302,11 +302,11 @@ void CheckMainWinding(DesignContext& ctx) {
   const int page = w.CurrentPage();
 
   Single dm = 0.0f;
-  if (!Fits(dm, w.Number("TxtDm")) || dm <= 0.0f) {
+  if (!Fits(dm, w.Number(WindingField("Dm"))) || dm <= 0.0f) {
     // Opening the auxiliary page runs the check before any winding exists: that stays silent.
     if (page == WindingInput::kPageMain)
       Refuse(ctx, w, "主绕组导线直径未正确输入，请重新输入", "错误", WindingInput::kPageMain,
-             "TxtDm");
+             WindingField("Dm"));
     return;
   }
   s.Dm = dm;
@@ -384,16 +384,21 @@ void CheckMainWinding(DesignContext& ctx) {
   // gives 20 W or less.
   switch (static_cast<RatedPointBasis>(w.SelectedIndex(kGroupRatedPointBasis))) {
     case RatedPointBasis::OutputPower:
-      Step(s.Pest, [&] { return Div(w.Number("Txt2n"), in.Number("TxtEff")) * 100.0; });
+      Step(s.Pest, [&] {
+        return Div(w.Number(WindingField("RatedPointValue")), in.Number(WizardField("Eta"))) *
+               100.0;
+      });
       break;
     case RatedPointBasis::InputPower:
-      Step(s.Pest, [&] { return Int(Div(in.Number("TxtP2"), in.Number("TxtEff")) * 100.0); });
+      Step(s.Pest, [&] {
+        return Int(Div(in.Number(WizardField("P2n")), in.Number(WizardField("Eta"))) * 100.0);
+      });
       break;
     case RatedPointBasis::Speed:
       Step(s.Pest, [&] { return MachineSizeEstimate(s, 0.125, 2.0); });
       break;
     case RatedPointBasis::InputCurrent:
-      Step(s.Pest, [&] { return w.Number("Txt2n") * s.U * s.CosPhi; });
+      Step(s.Pest, [&] { return w.Number(WindingField("RatedPointValue")) * s.U * s.CosPhi; });
       break;
   }
   if (s.Pest <= 20) Step(s.Pest, [&] { return MachineSizeEstimate(s, 0.125, 2.0); });
@@ -414,11 +419,13 @@ void ShowSlotFillHint(DesignContext& ctx) {
   if (!ctx.winding) return;  // a hook of the winding window: nothing to hint without it
   WindingInput& w = *ctx.winding;
   DesignState& s = ctx.state;
-  Step(s.Dm, [&] { return w.Number("TxtDm"); });
+  Step(s.Dm, [&] { return w.Number(WindingField("Dm")); });
   const double insulated = double(s.Dm) + CalcEnamelIncrease(s.Dm);
   // No count for a diameter that gives none (the tips keep what they said).
   if (!Step(s.Nslot, [&] {
-        return Int(Div(s.Aslot * w.Number("TxtCaoman"), insulated * insulated) / 100.0 + 0.5);
+        return Int(Div(s.Aslot * w.Number(WindingField("MaxSlotFill")), insulated * insulated) /
+                       100.0 +
+                   0.5);
       }))
     return;
   const bool sineA = w.Checked("OptAL");

@@ -77,13 +77,14 @@ void PrintMainWindingResults(DesignContext& ctx) {
     std::string losses;
     switch (type) {
       case static_cast<int>(MotorType::YY):
-        losses = "    运转电容" + box("TxtC1") + "uf";
+        losses = "    运转电容" + box(WindingField("C1")) + "uf";
         break;
       case static_cast<int>(MotorType::YC):
-        losses = "    起动电容" + box("TxtC2") + "uf";
+        losses = "    起动电容" + box(WindingField("C2")) + "uf";
         break;
       case static_cast<int>(MotorType::YL):
-        losses = "    起动电容" + box("TxtC2") + "uf" + "    运转电容" + box("TxtC1") + "uf";
+        losses = "    起动电容" + box(WindingField("C2")) + "uf" + "    运转电容" +
+                 box(WindingField("C1")) + "uf";
         break;
       default:  // YU: no capacitor
         break;
@@ -92,29 +93,33 @@ void PrintMainWindingResults(DesignContext& ctx) {
                                                   "    额定输入电流", "    额定转速"};
     int basis = w.SelectedIndex(kGroupRatedPointBasis);
     if (basis < 0) basis = static_cast<int>(RatedPointBasis::OutputPower);
-    losses += "    机械损耗及风耗" + box("TxtPfw") + "W" + kBasisLabel[basis] + box("Txt2n") +
+    losses += "    机械损耗及风耗" + box(WindingField("Pfw")) + "W" + kBasisLabel[basis] +
+              box(WindingField("RatedPointValue")) +
               std::string(kRatedPointUnits[static_cast<std::size_t>(basis)]);
     line({losses});
     line({});
     line({"材料价格"});
-    line({"    冲片价格" + box("TxtJAP") + "元/公斤" + "    漆包线价格" + box("TxtJAQ") + "元/公斤" +
-          "    转子铝价格" + box("TxtJAZ") + "元/公斤"});
+    line({"    冲片价格" + box(WindingField("PriceSteel")) + "元/公斤" + "    漆包线价格" +
+          box(WindingField("PriceWire")) + "元/公斤" + "    转子铝价格" +
+          box(WindingField("PriceAl")) + "元/公斤"});
     line({});
     line({"绕组型式"});
     const std::string windingType = w.Checked("OptAL")   ? "    正弦A类"
                                     : w.Checked("OptBL") ? "    正弦B类"
                                                          : "    单层等匝数绕组";
-    line({windingType + "    主绕组每极" + box("Txtmaster") + "个线圈" + "    付绕组每极" +
-          box("Txtvice") + "个线圈"});
+    line({windingType + "    主绕组每极" + box(WindingField("MainCoilsPerPole")) + "个线圈" +
+          "    付绕组每极" + box(WindingField("AuxCoilsPerPole")) + "个线圈"});
     line({});
     line({"约束条件"});
-    line({"    效率大于" + box("TxtEffn") + "%" + "    功因大于" + box("TxtCosn") + "    热负荷小于" +
-          box("TxtAJmax") + "    转速大于" + box("TxtNn") + "r/min"});
-    line({"    起动电流小于" + box("TxtIst") + "A" + "    起动转矩倍数大于" + box("TxtTst") + "倍" +
-          "    最大转矩倍数大于" + box("TxtTmax") + "倍"});
-    std::string limits =
-        "    最高槽满率小于" + box("TxtCaoman") + "%" + "    最高电流密度小于" + box("TxtJm") + "A/mm";
-    if (!startType) limits += "    运转电容端电压小于" + box("TxtUc0") + "V";
+    line({"    效率大于" + box(WindingField("MinEff")) + "%" + "    功因大于" +
+          box(WindingField("MinCos")) + "    热负荷小于" + box(WindingField("MaxAJ")) +
+          "    转速大于" + box(WindingField("MinSpeed")) + "r/min"});
+    line({"    起动电流小于" + box(WindingField("MaxIst")) + "A" + "    起动转矩倍数大于" +
+          box(WindingField("MinTst")) + "倍" + "    最大转矩倍数大于" +
+          box(WindingField("MinTmax")) + "倍"});
+    std::string limits = "    最高槽满率小于" + box(WindingField("MaxSlotFill")) + "%" +
+                         "    最高电流密度小于" + box(WindingField("MaxJ")) + "A/mm";
+    if (!startType) limits += "    运转电容端电压小于" + box(WindingField("MaxUc")) + "V";
     line({limits});
     line({});
     line({"**************************设计结果**************************"});
