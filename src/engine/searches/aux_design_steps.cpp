@@ -19,14 +19,14 @@ void Refuse(DesignContext& ctx, const char* message, const char* box, const char
 }
 
 std::optional<Integer> ReadAuxCoilCount(DesignContext& ctx, const WindingInput& w) {
-  const std::optional<Integer> coils = w.IntegerValue("Txtvice");
+  const std::optional<Integer> coils = w.IntegerValue(WindingField("AuxCoilsPerPole"));
   if (coils) ctx.state.AuxCoilsPerPole = *coils;
   return coils;
 }
 
 std::optional<Integer> MainCoilCount(const DesignState& s, const WindingInput& w) {
   if (s.MainCoilsPerPole > 0) return s.MainCoilsPerPole;
-  const std::optional<Integer> typed = w.IntegerValue("Txtmaster");
+  const std::optional<Integer> typed = w.IntegerValue(WindingField("MainCoilsPerPole"));
   if (typed && *typed > 0) return typed;
   return std::nullopt;
 }
@@ -66,7 +66,7 @@ void RunResultPath(DesignContext& ctx, const ResultPath& path, Single bestA, Sin
   Single wire = 0.0f;
   if (!Fits(wire, Int(double(bestDa) * 100.0 + 0.5) / 100.0)) wire = bestDa;
   s.Da = path.roundedWire ? wire : bestDa;
-  w.SetText("TxtDa", PlainText(wire));
+  w.SetText(WindingField("Da"), PlainText(wire));
 
   FormAuxDistribution(s, s.FracCoil, path.layout, s.AuxCoilsPerPole);
 

@@ -57,8 +57,8 @@ constexpr const char* kAuxCoilsMessage = "付绕组每极线圈个数输入错�
 bool ReadCoilCounts(DesignContext& ctx) {
   DesignState& s = ctx.state;
   const WindingInput& w = EnsureWindingInput(ctx);
-  const std::optional<Integer> main = w.IntegerValue("Txtmaster");
-  const std::optional<Integer> aux = w.IntegerValue("Txtvice");
+  const std::optional<Integer> main = w.IntegerValue(WindingField("MainCoilsPerPole"));
+  const std::optional<Integer> aux = w.IntegerValue(WindingField("AuxCoilsPerPole"));
   if (main) s.MainCoilsPerPole = *main;
   if (aux) s.AuxCoilsPerPole = *aux;
   if (!main || *main <= 0) {
@@ -135,7 +135,7 @@ void FormStepMainWinding(DesignContext& ctx, int bt, const SweepSetup& setup) {
   const double d = Int(fast::Sqrt(area) * 100.0) / 100.0;
   if (std::isfinite(d)) Fits(s.Dm, d - CalcEnamelIncrease(static_cast<Single>(d)));
   Fits(s.Am, Pi * (s.Dm / 2.0) * (s.Dm / 2.0));
-  w.SetText("TxtDm", PlainText(s.Dm));
+  w.SetText(WindingField("Dm"), PlainText(s.Dm));
 }
 
 // Identical windings: the auxiliary winding is the main one. The step passes when its copper is
@@ -148,7 +148,7 @@ void EvaluateIdenticalWindings(DesignContext& ctx) {
   if (s.Gcu > s.GcuBest) return;
   {
     WindingInput& w = EnsureWindingInput(ctx);
-    w.SetText("TxtDa", w.Text("TxtDm"));
+    w.SetText(WindingField("Da"), w.Text(WindingField("Dm")));
   }
   CheckAuxWinding(ctx);
   CalcTwoWindingNoLoadPoint(ctx);
@@ -157,9 +157,9 @@ void EvaluateIdenticalWindings(DesignContext& ctx) {
   Single maxJa = 0.0f;
   Single maxUc = 0.0f;
   Single minKst = 0.0f;
-  Fits(maxJa, 1.05 * w.Number("TxtJm"));
-  Fits(maxUc, 1.05 * w.Number("TxtUc0"));
-  Fits(minKst, w.Number("TxtTst") / 1.05);
+  Fits(maxJa, 1.05 * w.Number(WindingField("MaxJ")));
+  Fits(maxUc, 1.05 * w.Number(WindingField("MaxUc")));
+  Fits(minKst, w.Number(WindingField("MinTst")) / 1.05);
   if (s.Ja > maxJa || s.Uc > maxUc) return;
   CalcStartingPoint(ctx);
   if (s.StopRequested) return;
@@ -201,7 +201,7 @@ void OptimiseWindings(DesignContext& ctx) {
   setup.type = in.motorType();
   {
     const WindingInput& w = EnsureWindingInput(ctx);
-    setup.identical = IsCapacitorRun(setup.type) && w.Checked("Check2");
+    setup.identical = IsCapacitorRun(setup.type) && w.Checked(WindingField("IdenticalWindings"));
     setup.classA = w.Checked("OptAL");
   }
 
@@ -266,8 +266,8 @@ void ApplyBestIdenticalWinding(DesignContext& ctx) {
       w.SetText(WindingInput::MainCoilBox(i), PlainText(s.NBest[i]));
       w.SetText(WindingInput::AuxCoilBox(i), PlainText(s.NBest[i]));
     }
-    w.SetText("TxtDm", PlainText(s.DmBest));
-    w.SetText("TxtDa", PlainText(s.DmBest));
+    w.SetText(WindingField("Dm"), PlainText(s.DmBest));
+    w.SetText(WindingField("Da"), PlainText(s.DmBest));
   }
   for (int i = 1; i <= kMaxCoilsPerPole; ++i) {
     const Single y = PositionY(s.Ymax, i - 1);
@@ -298,29 +298,32 @@ void RunOptimisation(DesignContext& ctx) {
     };
     constexpr MsgIcon kWarning = MsgIcon::Exclamation;
     const bool capacitorRun = IsCapacitorRun(type);
-    const std::optional<Integer> main = w.IntegerValue("Txtmaster");
-    const std::optional<Integer> aux = w.IntegerValue("Txtvice");
+    const std::optional<Integer> main = w.IntegerValue(WindingField("MainCoilsPerPole"));
+    const std::optional<Integer> aux = w.IntegerValue(WindingField("AuxCoilsPerPole"));
     if (main) s.MainCoilsPerPole = *main;
     if (aux) s.AuxCoilsPerPole = *aux;
-    if (refused(w.Number("TxtAJmax") <= 0, "电机工作时热负荷不可能小于零，请重新输入",
+    if (refused(w.Number(WindingField("MaxAJ")) <= 0, "电机工作时热负荷不可能小于零，请重新输入",
                 MsgIcon::None) ||
-        refused(w.Number("Txt2n") <= 0, "额定值不可小于或等于零，请重新输入", MsgIcon::None) ||
-        refused(w.Number("TxtIst") <= 0, "起动电流不可小于或等于零，请重新输入", MsgIcon::None) ||
+        refused(w.Number(WindingField("RatedPointValue")) <= 0,
+                "额定值不可小于或等于零，请重新输入", MsgIcon::None) ||
+        refused(w.Number(WindingField("MaxIst")) <= 0, "起动电流不可小于或等于零，请重新输入",
+                MsgIcon::None) ||
         refused(!main || *main <= 0, kMainCoilsMessage, kWarning) ||
         refused(!aux || *aux <= 0, kAuxCoilsMessage, kWarning) ||
-        refused(capacitorRun && w.Number("TxtC1") <= 0, "运转电容值错误或没有输入", kWarning) ||
-        refused(type == MotorType::YL && w.Number("TxtC2") <= 0, "起动电容值错误或没有输入",
+        refused(capacitorRun && w.Number(WindingField("C1")) <= 0, "运转电容值错误或没有输入",
                 kWarning) ||
-        refused(capacitorRun && w.Number("TxtUc0") <= 0,
+        refused(type == MotorType::YL && w.Number(WindingField("C2")) <= 0,
+                "起动电容值错误或没有输入", kWarning) ||
+        refused(capacitorRun && w.Number(WindingField("MaxUc")) <= 0,
                 "空载电容端电压不可小于或等于零，请重新输入", MsgIcon::None) ||
-        refused(type == MotorType::YC && w.Number("TxtC2") <= 0, "起动电容值错误或没有输入",
-                kWarning))
+        refused(type == MotorType::YC && w.Number(WindingField("C2")) <= 0,
+                "起动电容值错误或没有输入", kWarning))
       return;
 
     if (capacitorRun) {
-      Fits(s.C, w.Number("TxtC1"));
+      Fits(s.C, w.Number(WindingField("C1")));
     } else if (type == MotorType::YC) {
-      Fits(s.CLast, w.Number("TxtC2"));
+      Fits(s.CLast, w.Number(WindingField("C2")));
       s.C = s.CLast;
     }
   }
@@ -332,7 +335,8 @@ void RunOptimisation(DesignContext& ctx) {
 
   // Identical windings: the best winding of the sweep, not the last step's, goes into the
   // window and the sheet, as the quick design does. A stopped run keeps what it has.
-  const bool identical = IsCapacitorRun(type) && EnsureWindingInput(ctx).Checked("Check2");
+  const bool identical =
+      IsCapacitorRun(type) && EnsureWindingInput(ctx).Checked(WindingField("IdenticalWindings"));
   if (identical && !s.StopRequested && IdenticalWindingFound(s)) ApplyBestIdenticalWinding(ctx);
 }
 
@@ -340,7 +344,7 @@ void QuickAutoDesignIdentical(DesignContext& ctx) {
   DesignState& s = ctx.state;
   EnsureDesignInput(ctx);
   if (!ReadCoilCounts(ctx)) return;
-  Fits(s.C, EnsureWindingInput(ctx).Number("TxtC1"));
+  Fits(s.C, EnsureWindingInput(ctx).Number(WindingField("C1")));
   CalcCapacitor(ctx);
   FormOptimisationDistribution(ctx);
   EstimateRatedCurrent(s);

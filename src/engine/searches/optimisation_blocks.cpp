@@ -68,16 +68,19 @@ void PrintConstraints(const WindingInput& w, OptimisationForm form, const PrintS
   out({});
   out({"**************************性能指标要求**************************"});
   out({});
-  out({"  效率大于", Semi, w.Text("TxtEffn"), Semi, "%", Semi, "  功率因数大于", Semi, w.Text("TxtCosn")});
-  out({"    转速大于", Semi, w.Text("TxtNn"), Semi, "  热负荷小于", Semi, w.Text("TxtAJmax")});
-  out({"    最大转矩Tmax大于", Semi, w.Text("TxtTmax"), Semi, "倍"});
-  out({"    起动电流小于", Semi, w.Text("TxtIst"), Semi, "A", Semi, "  起动转矩倍数大于", Semi,
-       w.Text("TxtTst"), Semi, "倍"});
+  out({"  效率大于", Semi, w.Text(WindingField("MinEff")), Semi, "%", Semi, "  功率因数大于", Semi,
+       w.Text(WindingField("MinCos"))});
+  out({"    转速大于", Semi, w.Text(WindingField("MinSpeed")), Semi, "  热负荷小于", Semi,
+       w.Text(WindingField("MaxAJ"))});
+  out({"    最大转矩Tmax大于", Semi, w.Text(WindingField("MinTmax")), Semi, "倍"});
+  out({"    起动电流小于", Semi, w.Text(WindingField("MaxIst")), Semi, "A", Semi,
+       "  起动转矩倍数大于", Semi, w.Text(WindingField("MinTst")), Semi, "倍"});
   if (form == OptimisationForm::StartType) {
-    out({"    起动电容", Semi, w.Text("TxtC2")});
+    out({"    起动电容", Semi, w.Text(WindingField("C2"))});
   } else {
-    out({"    运转电容", Semi, w.Text("TxtC1"), Semi, "  起动电容", Semi, w.Text("TxtC2")});
-    out({"    运转电容最高断电压", Semi, w.Text("TxtUc0")});
+    out({"    运转电容", Semi, w.Text(WindingField("C1")), Semi, "  起动电容", Semi,
+         w.Text(WindingField("C2"))});
+    out({"    运转电容最高断电压", Semi, w.Text(WindingField("MaxUc"))});
   }
   out({});
   out({"**************************优化设计结果**************************"});

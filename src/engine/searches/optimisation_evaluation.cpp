@@ -23,21 +23,22 @@ OptimisationLimits ReadOptimisationLimits(DesignContext& ctx) {
   const WindingInput& w = EnsureWindingInput(ctx);
   OptimisationLimits l;
   l.type = in.motorType();
-  l.ratedTarget = w.ratedPointBasis() == RatedPointBasis::OutputPower ? w.Number("Txt2n")
-                                                                      : double(ctx.state.P2n);
-  Fits(l.minEff, w.Number("TxtEffn"));
-  Fits(l.minCos, w.Number("TxtCosn"));
-  Fits(l.maxAJ, w.Number("TxtAJmax"));
-  l.maxAJDouble = w.Number("TxtAJmax");
-  Fits(l.minSpeed, w.Number("TxtNn"));
-  Fits(l.minTmax, w.Number("TxtTmax"));
-  Fits(l.minTst, w.Number("TxtTst"));
-  Fits(l.maxIst, w.Number("TxtIst"));
-  Fits(l.maxUc, w.Number("TxtUc0"));
-  l.maxUcValue = w.Number("TxtUc0");
-  l.c1 = w.Number("TxtC1");
-  l.c2 = w.Number("TxtC2");
-  l.wizardOutput = in.Number("TxtP2");
+  l.ratedTarget = w.ratedPointBasis() == RatedPointBasis::OutputPower
+                      ? w.Number(WindingField("RatedPointValue"))
+                      : double(ctx.state.P2n);
+  Fits(l.minEff, w.Number(WindingField("MinEff")));
+  Fits(l.minCos, w.Number(WindingField("MinCos")));
+  Fits(l.maxAJ, w.Number(WindingField("MaxAJ")));
+  l.maxAJDouble = w.Number(WindingField("MaxAJ"));
+  Fits(l.minSpeed, w.Number(WindingField("MinSpeed")));
+  Fits(l.minTmax, w.Number(WindingField("MinTmax")));
+  Fits(l.minTst, w.Number(WindingField("MinTst")));
+  Fits(l.maxIst, w.Number(WindingField("MaxIst")));
+  Fits(l.maxUc, w.Number(WindingField("MaxUc")));
+  l.maxUcValue = w.Number(WindingField("MaxUc"));
+  l.c1 = w.Number(WindingField("C1"));
+  l.c2 = w.Number(WindingField("C2"));
+  l.wizardOutput = in.Number(WizardField("P2n"));
   l.typedTanDelta = TypedTanDelta(ctx);
   l.layout = ReadAuxLayout(EnsureWindingInput(ctx));
   return l;

@@ -52,48 +52,48 @@ bool ReadInputs(DesignContext& ctx, Inputs& in) {
   DesignState& s = ctx.state;
   in.twoValue = EnsureDesignInput(ctx).motorType() == MotorType::YL;
   const WindingInput& w = EnsureWindingInput(ctx);
-  Step(s.C1, [&] { return w.Number("TxtC1"); });
-  if (w.Number("TxtC1") <= 0.0) {
-    Refuse(ctx, kRunCapacitorMessage, "TxtC1");
+  Step(s.C1, [&] { return w.Number(WindingField("C1")); });
+  if (w.Number(WindingField("C1")) <= 0.0) {
+    Refuse(ctx, kRunCapacitorMessage, WindingField("C1"));
     return false;
   }
   if (in.twoValue) {
-    in.c2 = w.Number("TxtC2");
+    in.c2 = w.Number(WindingField("C2"));
     if (in.c2 <= 0.0) {
-      Refuse(ctx, "起动电容未正确输入，请重新输入", "TxtC2");
+      Refuse(ctx, "起动电容未正确输入，请重新输入", WindingField("C2"));
       return false;
     }
   }
   const std::optional<Integer> aux = aux_design::ReadAuxCoilCount(ctx, w);
   if (!aux || *aux <= 0) {
-    Refuse(ctx, "付绕组每极线圈个数未正确输入，请重新输入", "Txtvice");
+    Refuse(ctx, "付绕组每极线圈个数未正确输入，请重新输入", WindingField("AuxCoilsPerPole"));
     return false;
   }
-  if (w.Number("TxtTst") <= 0.0) {
-    Refuse(ctx, "起动转矩倍数未正确输入，请重新输入", "TxtTst");
+  if (w.Number(WindingField("MinTst")) <= 0.0) {
+    Refuse(ctx, "起动转矩倍数未正确输入，请重新输入", WindingField("MinTst"));
     return false;
   }
   // The wire is sized from the current at the permitted capacitor voltage and the permitted
   // current density: without them there is no wire to try.
-  in.maxJ = w.Number("TxtJm");
+  in.maxJ = w.Number(WindingField("MaxJ"));
   if (in.maxJ <= 0.0) {
-    Refuse(ctx, "最高电流密度要求！", "TxtJm", kProgramTitle, MsgIcon::None);
+    Refuse(ctx, "最高电流密度要求！", WindingField("MaxJ"), kProgramTitle, MsgIcon::None);
     return false;
   }
-  in.maxUc = w.Number("TxtUc0");
+  in.maxUc = w.Number(WindingField("MaxUc"));
   if (in.maxUc <= 0.0) {
-    Refuse(ctx, "空载电容端电压不可小于或等于零，请重新输入", "TxtUc0", kProgramTitle,
+    Refuse(ctx, "空载电容端电压不可小于或等于零，请重新输入", WindingField("MaxUc"), kProgramTitle,
            MsgIcon::None);
     return false;
   }
   const std::optional<Integer> main = aux_design::MainCoilCount(s, w);
   if (!main) {
-    Refuse(ctx, aux_design::kMainCoilCountMessage, "Txtmaster");
+    Refuse(ctx, aux_design::kMainCoilCountMessage, WindingField("MainCoilsPerPole"));
     return false;
   }
   in.mainCoils = *main;
   in.c1 = s.C1;
-  Fits(in.minTst, w.Number("TxtTst") / kMargin);
+  Fits(in.minTst, w.Number(WindingField("MinTst")) / kMargin);
   Fits(in.maxJa, kMargin * in.maxJ);
   Fits(in.maxUcNoLoad, kMargin * in.maxUc);
   in.layout = ReadAuxLayout(w);
@@ -130,7 +130,8 @@ AuxDesignChoice DesignAuxWindingCapRun(DesignContext& ctx) {
   SetAuxYmax(s, in.layout);
   s.GcuBest = 9999.0f;
   if (s.Xc == 0.0f) {  // a capacitance too small to have a reactance
-    Refuse(ctx, "运转电容值错误或没有输入", "TxtC1", kProgramTitle, MsgIcon::Exclamation);
+    Refuse(ctx, "运转电容值错误或没有输入", WindingField("C1"), kProgramTitle,
+           MsgIcon::Exclamation);
     return {};
   }
   const double q = CapRunWireStep(in.maxUc, s.Xc, in.maxJ);

@@ -40,24 +40,24 @@ bool ReadStartChecks(DesignContext& ctx, StartingLimits& limits, Integer& mainCo
   const WindingInput& w = EnsureWindingInput(ctx);
   const std::optional<Integer> aux = aux_design::ReadAuxCoilCount(ctx, w);
   if (!aux || *aux <= 0) {
-    Refuse(ctx, kCoilCountMessage, "Txtvice");
+    Refuse(ctx, kCoilCountMessage, WindingField("AuxCoilsPerPole"));
     return false;
   }
-  if (w.Number("TxtTst") <= 0.0) {
-    Refuse(ctx, kTorqueMessage, "TxtTst");
+  if (w.Number(WindingField("MinTst")) <= 0.0) {
+    Refuse(ctx, kTorqueMessage, WindingField("MinTst"));
     return false;
   }
-  if (w.Number("TxtIst") <= 0.0) {
-    Refuse(ctx, kCurrentMessage, "TxtIst");
+  if (w.Number(WindingField("MaxIst")) <= 0.0) {
+    Refuse(ctx, kCurrentMessage, WindingField("MaxIst"));
     return false;
   }
   const std::optional<Integer> main = aux_design::MainCoilCount(ctx.state, w);
   if (!main) {
-    Refuse(ctx, aux_design::kMainCoilCountMessage, "Txtmaster");
+    Refuse(ctx, aux_design::kMainCoilCountMessage, WindingField("MainCoilsPerPole"));
     return false;
   }
-  Fits(limits.minTst, w.Number("TxtTst"));
-  Fits(limits.maxIst, w.Number("TxtIst"));
+  Fits(limits.minTst, w.Number(WindingField("MinTst")));
+  Fits(limits.maxIst, w.Number(WindingField("MaxIst")));
   mainCoils = *main;
   return true;
 }
@@ -97,9 +97,9 @@ AuxDesignChoice DesignAuxWindingCapStart(DesignContext& ctx) {
   DesignState& s = ctx.state;
   const WindingInput& w = EnsureDesignForms(ctx).winding;
 
-  Step(s.C, [&] { return w.Number("TxtC2"); });
-  if (w.Number("TxtC2") <= 0.0) {
-    Refuse(ctx, "起动电容未正确输入，请重新输入", "TxtC2");
+  Step(s.C, [&] { return w.Number(WindingField("C2")); });
+  if (w.Number(WindingField("C2")) <= 0.0) {
+    Refuse(ctx, "起动电容未正确输入，请重新输入", WindingField("C2"));
     return {};
   }
   StartingLimits limits;
