@@ -146,13 +146,16 @@ bool PrintReport(const RichText& content, const QFont& font, QPrinter& printer) 
 // ---------------------------------------------------------------------------------------------
 // Dialogs
 
+QString ReportStartFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
+  return QDir::homePath();
+}
+
 ReportDialogs ReportDialogs::Standard(QWidget* parent) {
   QPointer<QWidget> owner(parent);
   ReportDialogs d;
-  // The user's documents folder to start in; the program's own folder is a hidden one.
-  auto startFolder = [] {
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  };
+  auto startFolder = [] { return ReportStartFolder(); };
   d.openFile = [owner, startFolder](const QString& filter) {
     QString chosen = QStringLiteral("rtf文件(*.rtf)");
     return QFileDialog::getOpenFileName(owner, QStringLiteral("打开"), startFolder(), filter,

@@ -40,6 +40,11 @@ inline constexpr const char* kReportFileFilter = "rtf文件(*.rtf);;文本文件
 inline constexpr int kPrintMarginTwips = 1500;
 inline constexpr int kPrintEdgeMarginTwips = 360;
 
+// The folder the open and save dialogs start in: the user's documents folder, or the home
+// folder when there is none (a new account often has no documents folder yet; a dialog given a
+// missing folder would open in the program's hidden working folder).
+QString ReportStartFolder();
+
 // The dialogs the report shows; tests put in their own.
 struct ReportDialogs {
   // The open dialog; "" when cancelled.

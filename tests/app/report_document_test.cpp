@@ -489,5 +489,24 @@ TEST(DocumentContent, RangesKeepLineEndsAndPictures) {
   }
 }
 
+// The file dialogs start in the documents folder, or in the home folder of an account that has
+// none yet: never in the program's hidden working folder, where a newcomer would not find the
+// report again.
+TEST(ReportStartFolder, DocumentsFolderElseHome) {
+  TempDir home;
+  const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+  qputenv("HOME", QByteArray::fromStdString(home.path().string()));
+  qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((home.path() / ".config").string()));
+  const QString homePath = QString::fromStdString(home.path().string());
+  EXPECT_EQ(ReportStartFolder(), homePath);
+  ASSERT_TRUE(QDir(homePath).mkdir(QStringLiteral("Documents")));
+  EXPECT_EQ(ReportStartFolder(), homePath + QStringLiteral("/Documents"));
+  qputenv("HOME", oldHome);
+  if (oldConfig.isNull())
+    qunsetenv("XDG_CONFIG_HOME");
+  else
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+}
+
 }  // namespace
 }  // namespace veltrano::test
