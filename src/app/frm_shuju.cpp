@@ -516,7 +516,11 @@ void FrmShuju::BuildPageWinding(QWidget* page) {
   auto* value = new QHBoxLayout;
   value->addWidget(new QLabel(Q("额定值为"), rated));
   value->addWidget(Box("Txt2n", "额定值", Filter::None, rated));
-  value->addWidget(new QLabel(QStringLiteral("W"), rated));
+  // The unit follows the basis, as in the winding window ("13 W" for an input current of 13 A
+  // would misread the stored design).
+  ratedUnit_ = new QLabel(QStringLiteral("W"), rated);
+  ratedUnit_->setObjectName(QStringLiteral("Label15"));
+  value->addWidget(ratedUnit_);
   value->addStretch(1);
   rt->addLayout(value, 2, 0, 1, 2);
   grid->addWidget(rated, 0, 0);
@@ -928,6 +932,9 @@ void FrmShuju::ClickOption(OptionGroup& group, int code) {
   if (QAbstractButton* b = group.buttons->button(code)) b->setChecked(true);
   group.label->setCode(QString::number(code));
   EnableSlotBoxes(group.column, code);
+  if (group.column == "额定点" && ratedUnit_ && code >= 1 &&
+      code <= static_cast<int>(kRatedPointUnits.size()))
+    ratedUnit_->setText(Q(kRatedPointUnits[static_cast<std::size_t>(code - 1)]));
 }
 
 void FrmShuju::ApplyCode(OptionGroup& group) {

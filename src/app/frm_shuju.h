@@ -173,6 +173,7 @@ class FrmShuju : public QWidget {
   QTabWidget* tabs_ = nullptr;
   QLabel* lblzo_ = nullptr;
   QLabel* lblno_ = nullptr;
+  QLabel* ratedUnit_ = nullptr;  // the unit of the rated value, by the rated-point basis
   std::map<std::string, QPushButton*> buttons_;
   std::vector<Binding> bindings_;
   std::vector<std::unique_ptr<OptionGroup>> groups_;

@@ -205,6 +205,23 @@ TEST_F(FrmShujuTest, CodesSelectTheirOptionsAndAClickStoresPlainDigits) {
   }
 }
 
+// The rated value's unit follows the stored basis and a click on another basis, as in the
+// winding window: an input current of 13 is "13 A", not "13 W".
+TEST_F(FrmShujuTest, RatedValueUnitFollowsTheBasis) {
+  Store({{"额定点", " 3"}, {"额定值", "13"}});
+  Store({{"额定点", " 1"}, {"额定值", "550"}});
+  Store({{"额定点", " 4"}, {"额定值", "1400"}});
+  Open();
+  auto unit = [this] { return Control<QLabel>("Label15")->text().toStdString(); };
+  EXPECT_EQ(unit(), "A");
+  Click("Cmd1(2)");
+  EXPECT_EQ(unit(), "W");
+  Click("Cmd1(2)");
+  EXPECT_EQ(unit(), "r/min");
+  Click("OptRuGong");
+  EXPECT_EQ(unit(), "W");
+}
+
 TEST_F(FrmShujuTest, SlotShapesEnableTheirBoxes) {
   Store({{"定子槽", " 2"}, {"转子槽", " 3"}});
   Open();
