@@ -128,6 +128,12 @@ class Walk {
     Shot("curves-aux");
     Click(you, "Cmdok");  // 设计计算单
     Settle();
+    // The join minimises the winding window; when the button was not there to press, the user
+    // puts it aside to read the report.
+    if (!you->isMinimized()) {
+      you->showMinimized();
+      Settle();
+    }
     Shot("report");
     ShotReportEnd();
 
@@ -380,7 +386,8 @@ class Walk {
 
   void Latin(QWidget* window, QWidget* w, const QString& text) {
     static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
-    if (text.isEmpty() || !word.match(text).hasMatch()) return;
+    // A path the user typed is no caption.
+    if (text.isEmpty() || text.startsWith('/') || !word.match(text).hasMatch()) return;
     Report(window, w, QStringLiteral("latin text: \"%1\"").arg(text));
   }
 
