@@ -366,9 +366,37 @@ void FrmYou::ShowRunState() {
   // the bar's full value is the run's own (the optimisation's number of steps)
   if (progress_->maximum() != bound->ProgressMax())
     progress_->setMaximum(std::max(1, bound->ProgressMax()));
-  progress_->setValue(std::clamp(bound->Progress(), progress_->minimum(), progress_->maximum()));
+  ShowProgress(std::clamp(bound->Progress(), progress_->minimum(), progress_->maximum()),
+               bound->Running());
   SetBusy(bound->BusyPointer());
   gate_->SetArmed(bound->Running());
+}
+
+// Every other change of the window is painted at the next pass of the event loop, all changes
+// since the last pass in one frame; the host passes at most every few milliseconds during a
+// run. QProgressBar::setValue alone paints at once, and with the bar everything else waiting
+// in the window: a frame per step of the optimisation, outside the passes. So while a run
+// lasts the bar takes its value with its updates off, and a call queued for the next pass
+// turns them on again, which schedules one repaint of the bar for all the values since. When
+// the run has ended the bar is shown at once, as outside runs.
+void FrmYou::ShowProgress(int value, bool running) {
+  if (!running) {
+    progress_->setUpdatesEnabled(true);
+    progress_->setValue(value);
+    return;
+  }
+  if (progress_->value() == value) return;
+  progress_->setUpdatesEnabled(false);
+  progress_->setValue(value);
+  if (progressPaintQueued_) return;
+  progressPaintQueued_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        progressPaintQueued_ = false;
+        progress_->setUpdatesEnabled(true);
+      },
+      Qt::QueuedConnection);
 }
 
 // While a calculation runs, the user's input reaches only the run's cancel: the button that Esc

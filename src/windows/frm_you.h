@@ -60,6 +60,7 @@ class FrmYou : public QWidget, public PageSwitching {
   W* Named(const std::string& control, QWidget* parent);
 
   void ShowRunState();  // the progress bar and the busy pointer
+  void ShowProgress(int value, bool running);
   void SetBusy(bool on);
   void PressEsc();
   bool LiveDuringRun(QObject* target, QEvent* event) const;
@@ -73,6 +74,7 @@ class FrmYou : public QWidget, public PageSwitching {
   QShortcut* esc_ = nullptr;
   RunInputGate* gate_ = nullptr;  // armed while the form runs a calculation
   bool busy_ = false;
+  bool progressPaintQueued_ = false;  // the bar's updates are turned on at the next pass
   bool placed_ = false;
 };
 

@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
+#include <set>
 
 #include "engine/forms/forms.h"
 #include "engine/forms/winding_form.h"
@@ -570,6 +571,47 @@ TEST_F(FrmYouTest, OptimisationCancelledByEscKeepsTheBestSoFarAndRestoresTheWind
   const int after = host.yields;
   QTest::keyClick(window.get(), Qt::Key_Escape);
   EXPECT_EQ(host.yields, after);
+}
+
+// Counts the frames of one window (its update requests).
+class FrameCounter : public QObject {
+ public:
+  int frames = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::UpdateRequest) ++frames;
+    return false;
+  }
+};
+
+// The window paints only in passes of the event loop, which the program's host takes at most
+// every few milliseconds during a run: a run whose host takes none (as here) paints no frame
+// before it returns, however often its bar moves. The bar still holds each value at once, and
+// after the run it shows the last one and paints again.
+TEST_F(FrmYouTest, ARunPaintsOnlyInPassesOfTheEventLoop) {
+  Load("yc-4p-750w-na");
+  QTabBar* bar = window->Tabs()->tabBar();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(WindingInput::kPageAuto).center());
+  ASSERT_EQ(Form().CurrentPage(), WindingInput::kPageAuto);
+  QApplication::processEvents();
+  FrameCounter counter;
+  window->installEventFilter(&counter);
+  auto* progress = Find<QProgressBar>("PBar1");
+  std::set<int> shown;
+  host.onYield = [&] {
+    EXPECT_EQ(progress->value(), std::min(Form().Progress(), progress->maximum()));
+    shown.insert(progress->value());
+  };
+  Find<QPushButton>("CmdST")->click();  // a click that paints nothing itself
+  host.onYield = nullptr;
+  EXPECT_GT(shown.size(), 10u);  // the bar moved step by step
+  EXPECT_EQ(counter.frames, 0);
+  EXPECT_EQ(progress->value(), Form().Progress());
+  EXPECT_TRUE(progress->updatesEnabled());
+  QApplication::processEvents();
+  EXPECT_GT(counter.frames, 0);  // the end of the run is painted
+  window->removeEventFilter(&counter);
 }
 
 // With VELTRANO_SNAPSHOT_DIR set, saves pictures of the three pages there to be looked at: a
