@@ -2,8 +2,9 @@
 // same run headless. Windowed: the program's Qt host (an event-loop pass at most every few
 // milliseconds), the window bound to the form, the run started by a click of its button; the
 // counter "repaints_per_s" counts the window's frames (its update requests) per second of the
-// run. Headless: the same click with a host whose yield does nothing. Set QT_QPA_PLATFORM to
-// measure on a real display (offscreen by default).
+// run, which lasts until the window has painted its end. Headless: the same click with a host
+// whose yield does nothing. Set QT_QPA_PLATFORM to measure on a real display (offscreen by
+// default).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -78,6 +79,7 @@ void BM_OptimiseWindowed(benchmark::State& state) {
     state.ResumeTiming();
     const auto t0 = std::chrono::steady_clock::now();
     button->click();
+    QCoreApplication::processEvents();  // the run's end painted: the window shows it
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     frames += counter.frames;
   }
