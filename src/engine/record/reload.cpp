@@ -88,7 +88,7 @@ void CopyColumn(Form& form, const RecordColumn& column, const std::string& value
       else
         form.Deselect(option);
     }
-  } else if (control == "CmbCL") {
+  } else if (control == WizardField("SteelGrade")) {
     const std::string grade = UpdatedGradeName(value);
     for (std::string_view g : kSteelGrades)
       if (g == grade) form.SetText(control, grade);

@@ -25,12 +25,13 @@ constexpr unsigned kAll = kCapacitorRun | Bit(MotorType::YC) | Bit(MotorType::YU
 constexpr MsgIcon kWarning = MsgIcon::Exclamation;
 
 constexpr PreCheck kPreChecks[] = {
-    {kCapacitorRun, "TxtC1", 0.0, "运转电容值错误或没有输入", kWarning},
-    {Bit(MotorType::YL), "TxtC2", 0.0, "起动电容值错误或没有输入", kWarning},
-    {kCapacitorRun, "TxtUc0", 0.0, "空载电容端电压不可小于或等于零，请重新输入", MsgIcon::None},
-    {Bit(MotorType::YC), "TxtC2", 0.0, "起动电容值错误或没有输入", kWarning},
-    {kAll, "TxtCaoman", 50.0, "请正确输入槽满率要求，应大于50%", MsgIcon::None},
-    {kAll, "TxtJm", 1.0, "最高电流密度要求！", MsgIcon::None},
+    {kCapacitorRun, WindingField("C1"), 0.0, "运转电容值错误或没有输入", kWarning},
+    {Bit(MotorType::YL), WindingField("C2"), 0.0, "起动电容值错误或没有输入", kWarning},
+    {kCapacitorRun, WindingField("MaxUc"), 0.0, "空载电容端电压不可小于或等于零，请重新输入",
+     MsgIcon::None},
+    {Bit(MotorType::YC), WindingField("C2"), 0.0, "起动电容值错误或没有输入", kWarning},
+    {kAll, WindingField("MaxSlotFill"), 50.0, "请正确输入槽满率要求，应大于50%", MsgIcon::None},
+    {kAll, WindingField("MaxJ"), 1.0, "最高电流密度要求！", MsgIcon::None},
 };
 
 // The coil counts are whole numbers: CInt of the box, refused at 0 or less (and when the box
@@ -53,11 +54,11 @@ bool PassPreChecks(DesignContext& ctx, MotorType type) {
       break;
     }
   }
-  if (!message && CoilCountRefused(w, "Txtmaster")) {
+  if (!message && CoilCountRefused(w, WindingField("MainCoilsPerPole"))) {
     message = "主绕组每极线圈个数输入错误或没有输入";
     icon = kWarning;
   }
-  if (!message && CoilCountRefused(w, "Txtvice")) {
+  if (!message && CoilCountRefused(w, WindingField("AuxCoilsPerPole"))) {
     message = "付绕组每极线圈个数输入错误或没有输入";
     icon = kWarning;
   }
@@ -88,7 +89,7 @@ void QuickDesignClicked(DesignContext& ctx) {
   const MotorType type = EnsureDesignInput(ctx).motorType();
   if (!PassPreChecks(ctx, type)) return;
 
-  if (IsCapacitorRun(type) && EnsureWindingInput(ctx).Checked("Check2")) {
+  if (IsCapacitorRun(type) && EnsureWindingInput(ctx).Checked(WindingField("IdenticalWindings"))) {
     QuickAutoDesignIdentical(ctx);
     RunReportButton(ctx);
     return;
