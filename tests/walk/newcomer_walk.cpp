@@ -126,6 +126,15 @@ class Walk {
     youTabs->setCurrentIndex(2);
     Click(you, "Command11");  // 曲线, auxiliary page
     Shot("curves-aux");
+    // 保存为图片 on the auxiliary page (the panel as a picture file, its path told), then on
+    // the first page, which has no panel.
+    const int boxesBefore = boxes_;
+    Click(you, "Cmdend");
+    Log(QStringLiteral("保存为图片 on page 3: %1 box(es)").arg(boxes_ - boxesBefore));
+    youTabs->setCurrentIndex(0);
+    const int boxesOnPage1 = boxes_;
+    Click(you, "Cmdend");
+    Log(QStringLiteral("保存为图片 on page 1: %1 box(es)").arg(boxes_ - boxesOnPage1));
     Click(you, "Cmdok");  // 设计计算单
     Settle();
     // The join minimises the winding window; when the button was not there to press, the user
@@ -250,6 +259,7 @@ class Walk {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || answering_) return;
     answering_ = true;
+    ++boxes_;
     Settle(300);
     Shot(QStringLiteral("box-%1").arg(modal->metaObject()->className()));
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
@@ -419,6 +429,7 @@ class Walk {
   QString fileName_;
   QString prefix_;
   int count_ = 0;
+  int boxes_ = 0;  // modal boxes answered
   int equal_ = 0;
   int differ_ = 0;
   std::set<QString> reported_;
