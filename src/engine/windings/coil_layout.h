@@ -25,6 +25,20 @@ inline Single PositionY(Single ymax, int k) { return static_cast<Single>(ymax - 
 // Index CInt(10 y) of the half-span y in the coil arrays.
 inline int PositionIndex(double y) { return static_cast<int>(CInt(10.0 * y)); }
 
+// Zeroes every element of a coil array (indexed by CInt(10 y)) that is no position of a pole
+// whose outermost half-span is `ymax`, so that nothing of an earlier winding with other
+// half-spans stays there; the positions keep their values.
+template <class CoilArray>
+void ClearOffPositions(CoilArray& array, Single ymax) {
+  const int positions = PositionCount(ymax);
+  for (std::size_t i = 0; i < array.size(); ++i) {
+    bool position = false;
+    for (int k = 0; k < positions && !position; ++k)
+      position = PositionIndex(PositionY(ymax, k)) == static_cast<int>(i);
+    if (!position) array[i] = 0;
+  }
+}
+
 // Half-span of the outermost coil, slots: S1/p/2 for a sine-distributed class A winding (its
 // outer coil shares its slots with the next pole's), half a slot less for class B and for the
 // single-layer equal-turns winding. Without the slots or poles there is no value.

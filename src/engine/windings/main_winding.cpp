@@ -313,6 +313,9 @@ void CheckMainWinding(DesignContext& ctx) {
   Step(s.Am, [&] { return kQuarterPi * s.Dm * s.Dm; });
   Step(s.Jm0, [&] { return Div(s.ImEst, s.Am); });
   SetMainYmax(ctx, MainWindingLayout(w));
+  // A half-span that is no position of this winding holds no main turns, whatever winding was
+  // checked before: the auxiliary coils look up by half-span the main coil sharing their slot.
+  ClearOffPositions(s.NmCoil, s.Ymax);
 
   const Single keptWm = s.Wm;
   const Integer keptNm = s.Nm;
