@@ -121,6 +121,12 @@ const char* BasisOption(MarketStandard market) {
   return kRatedPointBases[static_cast<int>(RatedPointBasis::OutputPower)].option.data();
 }
 
+// The cooling mode chosen in the wizard; fan-cooled when none is.
+CoolingMode CoolingOf(const DesignInput& in) {
+  const int cool = in.SelectedIndex(kGroupCooling);
+  return cool < 0 ? CoolingMode::FanCooled : static_cast<CoolingMode>(cool);
+}
+
 }  // namespace
 
 double MechanicalLossFactor(CoolingMode cooling) {
@@ -144,6 +150,39 @@ double MechanicalLossFactor(CoolingMode cooling) {
 // A/mm2; the main wire carries ImEst at that density (with 30 % on the diameter); the rated speed
 // estimate is 93.3 % of synchronous speed and the rated torque 97.5 P2n / Nn kgf cm. Band
 // tables give the starting-torque multiple and the capacitors by type and rated output.
+bool StoreRatedEstimates(DesignContext& ctx) {
+  const DesignInput& in = EnsureDesignInput(ctx);
+  DesignState& s = ctx.state;
+
+  // Rated data.
+  s.S1 = ReadIntegerOr0(in.Text(WizardField("S1")));
+  s.p = ReadIntegerOr0(in.Text(WizardField("p")));
+  s.U = ReadIntegerOr0(in.Text(WizardField("U")));
+  s.f = ReadIntegerOr0(in.Text(WizardField("f")));
+  Step(s.P2n, [&] { return in.Number(WizardField("P2n")); });
+  Step(s.CosPhi, [&] { return in.Number(WizardField("CosPhi")); });
+  const double eta = in.Number(WizardField("Eta"));  // percent
+
+  // Main-phase current estimate, A.
+  Step(s.ImEst, [&] {
+    double i = Div(Div(Div(double(s.P2n), double(s.U)), double(s.CosPhi)), eta) * 100;
+    return IsCapacitorRun(in.motorType()) ? i / std::sqrt(2.0) : i;
+  });
+
+  // Insulation and cooling factors of the limits.
+  const int cls = in.SelectedIndex(kGroupInsulationClass);
+  const InsulationFactors ins = kInsulationFactors[cls < 0 ? 1 : cls];
+  s.KIns = ins.kIns;
+  s.KBt = ins.kBt;
+  s.KCool = kCoolingFactors[static_cast<int>(CoolingOf(in))];
+
+  // Rated speed estimate, r/min, and rated torque, kgf cm.
+  const bool speed =
+      Step(s.Nn, [&] { return Int(0.9333333333 * Div(120 * double(s.f), double(s.p)) + 0.5); });
+  Step(s.Tn, [&] { return Div(97.5 * double(s.P2n), double(s.Nn)); });
+  return speed;
+}
+
 void SetDesignDefaults(DesignContext& ctx) {
   if (!ctx.winding) return;
   WindingInput& w = *ctx.winding;
@@ -155,20 +194,9 @@ void SetDesignDefaults(DesignContext& ctx) {
   // 1. Basis of the rated point as the market states ratings (its value is replaced below).
   w.Select(BasisOption(in.market()));
 
-  // 2. Rated data.
-  s.S1 = ReadIntegerOr0(in.Text(WizardField("S1")));
-  s.p = ReadIntegerOr0(in.Text(WizardField("p")));
-  s.U = ReadIntegerOr0(in.Text(WizardField("U")));
-  s.f = ReadIntegerOr0(in.Text(WizardField("f")));
-  Step(s.P2n, [&] { return in.Number(WizardField("P2n")); });
-  Step(s.CosPhi, [&] { return in.Number(WizardField("CosPhi")); });
-  const double eta = in.Number(WizardField("Eta"));  // percent
-
-  // 3. Main-phase current estimate, A.
-  Step(s.ImEst, [&] {
-    double i = Div(Div(Div(double(s.P2n), double(s.U)), double(s.CosPhi)), eta) * 100;
-    return capRun ? i / std::sqrt(2.0) : i;
-  });
+  // 2, 3, 6, 12, 13. Rated data and the estimates of the design state: current, limit factors,
+  // speed and torque.
+  const bool speedEstimated = StoreRatedEstimates(ctx);
 
   // 4. Starting torque asked; the starting-current limit is a quick-design condition of the
   // start-type motors.
@@ -179,18 +207,9 @@ void SetDesignDefaults(DesignContext& ctx) {
   WriteBoxNumber(w, WindingField("MaxIst"), [&] { return Int(8 * double(s.ImEst) + 1); });
   WriteBoxNumber(w, WindingField("MinTmax"), [] { return 1.7; });
 
-  // 6. Insulation factors.
-  const int cls = in.SelectedIndex(kGroupInsulationClass);
-  const InsulationFactors ins = kInsulationFactors[cls < 0 ? 1 : cls];
-  s.KIns = ins.kIns;
-  s.KBt = ins.kBt;
-
-  // 7. Mechanical and windage loss, W, and the cooling factor.
-  const int cool = in.SelectedIndex(kGroupCooling);
-  const CoolingMode cooling = cool < 0 ? CoolingMode::FanCooled : static_cast<CoolingMode>(cool);
+  // 7. Mechanical and windage loss, W.
   WriteBoxNumber(w, WindingField("Pfw"),
-                 [&] { return Int(double(s.P2n) * MechanicalLossFactor(cooling)) / 10; });
-  s.KCool = kCoolingFactors[static_cast<int>(cooling)];
+                 [&] { return Int(double(s.P2n) * MechanicalLossFactor(CoolingOf(in))) / 10; });
 
   // 8. Thermal-load limit, A/cm x A/mm2.
   WriteBoxNumber(w, WindingField("MaxAJ"), [&] { return double(s.KIns) * double(s.KCool) * 900; });
@@ -213,12 +232,8 @@ void SetDesignDefaults(DesignContext& ctx) {
   w.SetText(WindingField("MinEff"), in.Text(WizardField("Eta")));
   w.SetText(WindingField("MinCos"), in.Text(WizardField("CosPhi")));
 
-  // 12. Rated speed estimate, r/min.
-  if (Step(s.Nn, [&] { return Int(0.9333333333 * Div(120 * double(s.f), double(s.p)) + 0.5); }))
-    w.SetText(WindingField("MinSpeed"), PlainText(s.Nn));
-
-  // 13. Rated torque, kgf cm.
-  Step(s.Tn, [&] { return Div(97.5 * double(s.P2n), double(s.Nn)); });
+  // 12. The speed asked: the rated speed estimate.
+  if (speedEstimated) w.SetText(WindingField("MinSpeed"), PlainText(s.Nn));
 
   // 14. Winding type (its handler proposes the coils per pole of both windings).
   w.Select(s.P2n > 369.0f ? "OptFZ" : "OptBL");

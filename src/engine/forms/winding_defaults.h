@@ -8,9 +8,15 @@ namespace veltrano {
 // wizard's input as it stands: rated-point basis and value, performance limits, mechanical
 // loss, current-density and thermal-load limits, main wire, winding type and coils per pole,
 // capacitor voltage limit, capacitors and auxiliary wire. Every write runs the box's hook, so
-// the order of the writes is part of the result. Also stores `S1`, `p`, `U`, `f`, `P2n`,
-// `CosPhi`, `ImEst`, `KIns`, `KBt`, `KCool`, `Nn` and `Tn` in the design state.
+// the order of the writes is part of the result. Also stores the estimates of
+// `StoreRatedEstimates` in the design state.
 void SetDesignDefaults(DesignContext& ctx);
+
+// Stores in the design state what the proposals rest on, from the wizard's input as it stands:
+// `S1`, `p`, `U`, `f`, `P2n`, `CosPhi`, the current estimate `ImEst`, the limit factors `KIns`,
+// `KBt`, `KCool`, the speed estimate `Nn` and the rated torque `Tn`. No box is written. True when
+// the speed estimate could be formed.
+bool StoreRatedEstimates(DesignContext& ctx);
 
 // Proposes the auxiliary wire `Da` (box TxtDa) from the current of the run capacitor `C1` at
 // the capacitor voltage limit `MaxUc` and the current-density limit `MaxJ`. Does nothing while

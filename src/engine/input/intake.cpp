@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/forms/forms.h"
+#include "engine/forms/winding_defaults.h"
 #include "engine/input/geometry.h"
 #include "model/checked.h"
 
@@ -409,9 +410,15 @@ bool Intake::Run() {
   ctx_.sheet.Close(kDataChannel);
 
   // Hand-over to the winding window: created with its defaults from the input as it now
-  // stands when it does not exist yet.
+  // stands when it does not exist yet. A window that exists already (a reloaded design, made
+  // before this intake derived the rated output from the market rating) keeps its boxes, but
+  // the estimates its proposals rest on (current, limit factors, speed, rated torque) follow
+  // this input.
   ctx_.host.HideWindow(WindowId::InData);
-  EnsureWindingInput(ctx_);
+  if (ctx_.winding)
+    StoreRatedEstimates(ctx_);
+  else
+    EnsureWindingInput(ctx_);
   ctx_.host.ShowWindow(WindowId::You);
   return true;
 }
