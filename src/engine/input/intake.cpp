@@ -409,6 +409,11 @@ bool Intake::Run() {
   InputBlockLastLine(ctx_);
   ctx_.sheet.Close(kDataChannel);
 
+  // The rated output in whole watts, by which the capacitor-run auxiliary design picks its range
+  // of turns ratios: this input's from the start, not that of whichever design last ran a
+  // two-winding no-load search (which stores the same figure).
+  Step(s_.P2nInt, [&] { return CInt(s_.P2n); });
+
   // Hand-over to the winding window: created with its defaults from the input as it now
   // stands when it does not exist yet. A window that exists already (a reloaded design, made
   // before this intake derived the rated output from the market rating) keeps its boxes, but
