@@ -79,6 +79,38 @@ TEST_P(ReloadEachExample, BothFormsHoldTheStoredTextsExactly) {
   }
 }
 
+// The quick design of a reloaded design gives the sheet stored with it, whatever was designed in
+// between. The design is stored after a second quick design: the first one starts from the main
+// wire the window proposed and leaves the one it designed in the window, from which the second
+// starts, so only the second gives the sheet of the windows as they are stored. Every other
+// example is then quick-designed in the same windows before the reload.
+TEST_P(ReloadEachExample, QuickDesignAfterTheReloadGivesTheStoredSheet) {
+  const std::string name = GetParam();
+  const auto quickDesign = [this] {
+    W().ChoosePage(WindingInput::kPageAuto);
+    W().Click("Command12");
+  };
+  Load(name);
+  quickDesign();
+  quickDesign();
+  const DesignRecordRow row = BuildDesignRecord(ctx);
+  const StoredDesign shown = Shown(row);
+  const std::string sheet = shown.Value("设计计算单");
+  ASSERT_NE(sheet.find("主绕组"), std::string::npos);
+
+  for (const char* other :
+       {"yy-4p-250w-cn", "yc-4p-750w-na", "yl-4p-550w-cn", "yu-2p-370w-kr", "yu-4p-180w-eu"}) {
+    if (name == other) continue;
+    Load(other);
+    quickDesign();
+    ReloadStoredDesign(ctx, shown);
+    In().Click("Cmdok");  // the designer's Next
+    ASSERT_TRUE(ctx.winding);
+    quickDesign();
+    EXPECT_EQ(RecordSheetText(ctx), sheet) << name << " after " << other;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Designs, ReloadEachExample,
                          ::testing::Values("yy-4p-250w-cn", "yc-4p-750w-na", "yl-4p-550w-cn",
                                            "yu-2p-370w-kr", "yu-4p-180w-eu"));
