@@ -2,9 +2,9 @@
 // same run headless. Windowed: the program's Qt host (an event-loop pass at most every few
 // milliseconds), the window bound to the form, the run started by a click of its button; the
 // counter "repaints_per_s" counts the window's frames (its update requests) per second of the
-// run, which lasts until the window has painted its end. Headless: the same click with a host
-// whose yield does nothing. Set QT_QPA_PLATFORM to measure on a real display (offscreen by
-// default).
+// run, which lasts until the window has painted its end, and "frame_ms" the time they took to
+// paint. Headless: the same click with a host whose yield does nothing. Set QT_QPA_PLATFORM to
+// measure on a real display (offscreen by default).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -22,6 +22,27 @@
 #include "windows/qt_host.h"
 
 namespace veltrano::bench {
+
+// Counts the frames of one top-level window (its update requests) and the time spent painting
+// them.
+class FrameTimingApplication : public QApplication {
+ public:
+  using QApplication::QApplication;
+  QObject* watched = nullptr;
+  long frames = 0;
+  double frameSeconds = 0;
+
+  bool notify(QObject* receiver, QEvent* event) override {
+    if (receiver != watched || event->type() != QEvent::UpdateRequest)
+      return QApplication::notify(receiver, event);
+    ++frames;
+    const auto t0 = std::chrono::steady_clock::now();
+    const bool done = QApplication::notify(receiver, event);
+    frameSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    return done;
+  }
+};
+
 namespace {
 
 constexpr const char* kHeaviest = "yl-4p-550w-cn";
@@ -35,17 +56,7 @@ class AnsweringHost : public QtHost {
   }
 };
 
-// Counts the frames of one top-level window.
-class FrameCounter : public QObject {
- public:
-  long frames = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::UpdateRequest) ++frames;
-    return false;
-  }
-};
+FrameTimingApplication& App() { return *static_cast<FrameTimingApplication*>(qApp); }
 
 // The heaviest reference motor loaded without its auxiliary winding; false (the benchmark
 // skipped with the reason) when it could not be.
@@ -65,26 +76,31 @@ void BM_OptimiseWindowed(benchmark::State& state) {
   window.show();
   EnsureWindingInput(ctx).ChoosePage(WindingInput::kPageAuto);
   QCoreApplication::processEvents();
-  FrameCounter counter;
-  window.installEventFilter(&counter);
   auto* button = window.findChild<QPushButton*>("CmdST");
   const DesignState start = ctx.state;
-  double seconds = 0;
+  double seconds = 0, frameSeconds = 0;
   long frames = 0;
   for (auto _ : state) {
     state.PauseTiming();
     ctx.state = start;
     QCoreApplication::processEvents();
-    counter.frames = 0;
+    App().watched = &window;
+    App().frames = 0;
+    App().frameSeconds = 0;
     state.ResumeTiming();
     const auto t0 = std::chrono::steady_clock::now();
     button->click();
     QCoreApplication::processEvents();  // the run's end painted: the window shows it
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    frames += counter.frames;
+    frames += App().frames;
+    frameSeconds += App().frameSeconds;
+    App().watched = nullptr;
   }
   state.counters["repaints_per_s"] = seconds > 0 ? frames / seconds : 0;
   state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+  // the time the run's frames took to paint, in ms per run
+  state.counters["frame_ms"] =
+      benchmark::Counter(frameSeconds * 1000, benchmark::Counter::kAvgIterations);
 }
 
 void BM_OptimiseHeadless(benchmark::State& state) {
@@ -111,7 +127,7 @@ BENCHMARK(BM_OptimiseWindowed)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  veltrano::bench::FrameTimingApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
