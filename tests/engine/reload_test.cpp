@@ -133,6 +133,23 @@ TEST_F(ReloadTest, ReloadedDesignGivesTheSameInputBlockAndMainWindingAsBeforeThe
   EXPECT_EQ(Danxing(), danxing);
 }
 
+// The reload makes the winding window before any intake, from the wizard's rough conversion of
+// a North-American rating (13 A x 115 V x 0.75 = 1121.25 W); the intake's Next then derives the
+// rated output exactly (13 A x 115 V x 0.72 x 0.70 = 753 W), and the rated torque and current
+// estimate behind the proposals must follow it, while the reloaded boxes stay as stored.
+TEST_F(ReloadTest, NextAfterTheReloadFormsTheEstimatesFromTheExactRatedOutput) {
+  const StoredDesign shown = StoreThenLoadAnother("yc-4p-750w-na", "yu-2p-370w-kr");
+  ReloadStoredDesign(ctx, shown);
+  ASSERT_EQ(In().Text(WizardField("P2n")), "1121.25");  // the wizard's own conversion
+  const std::string maxIst = W().Text(WindingField("MaxIst"));
+
+  In().Click("Cmdok");
+  EXPECT_EQ(ctx.state.P2n, 753.0f);
+  EXPECT_NEAR(ctx.state.Tn, 97.5 * 753 / 1680, 1e-3);        // kgf cm
+  EXPECT_NEAR(ctx.state.ImEst, 753.0 / 115 / 0.72 / 70 * 100, 1e-3);  // A
+  EXPECT_EQ(W().Text(WindingField("MaxIst")), maxIst);
+}
+
 TEST_F(ReloadTest, RecordTextsWinOverThePresetsOfTheOptionsAndTheCopyOfD1) {
   StoredDesign shown = StoreThenLoadAnother("yc-4p-750w-na", "yy-4p-250w-cn");
   shown.values["电压"] = "115";  // North America presets 120
