@@ -240,6 +240,11 @@ TEST_F(IntakeTest, PhysicallyImpossibleInputIsRefusedWhereItIsCorrected) {
        "定子轭高不大于0（槽形尺寸d14太大或定子直径太小），请重新输入！现在轭高为-0.2900001"},
       {"outer diameter just above the bore", Shapes::PearPear, {{"TxtD1", "8"}}, "Txtd14",
        kSlots, "定子轭高不大于0（槽形尺寸d14太大或定子直径太小），请重新输入！现在轭高为-0.99"},
+      // a flat-bottomed slot body shallower than the 1.15 mm allowance at its top:
+      // (1 - 1.15) mm x ((5.5 - 0.2) + (9 - 0.2)) mm / 2
+      {"stator slot with no room for conductors", Shapes::FlatStator, {{"Txtd14", "0.1"}},
+       "Txtd14", kSlots,
+       "定子槽内没有放置导线的面积（槽形尺寸d14太小），请重新输入！现在面积为-1.0575平方毫米"},
       {"negative rotor opening", Shapes::PearPear, {{"TxtW20lx", "-0.1"}}, "TxtW20lx", kSlots,
        "转子槽形尺寸W20不能为负数，请重新输入"},
       {"rotor opening wider than the slot pitch", Shapes::RoundRotor, {{"TxtW20yx", "0.7"}},

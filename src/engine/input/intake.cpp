@@ -123,6 +123,14 @@ class Intake {
                       "），请重新输入！现在轭高为" + PlainText(height),
                   kP3, depthBox, true);
   }
+  // A stator slot whose body is shallower than the allowance at its top and its lining leaves no
+  // room for conductors: the winding cannot be sized from it.
+  bool StatorSlotHoldsConductors() {
+    if (s_.Aslot > 0.0f) return true;
+    return Refuse("定子槽内没有放置导线的面积（槽形尺寸d14太小），请重新输入！现在面积为" +
+                      PlainText(s_.Aslot) + "平方毫米",
+                  kP3, WizardField("d14"), true);
+  }
   // A slot opening at least as wide as the slot pitch leaves no tooth tip between the slots.
   bool OpeningLeavesTooth(Single opening, Single pitch, const char* quantity, const char* control) {
     if (opening < pitch) return true;
@@ -401,6 +409,7 @@ bool Intake::Run() {
   if (!RotorTeethAndYoke()) return false;
   if (!EndRingAndSkew()) return false;
   DeriveCageSlotsAndGap(ctx_, gapAddition);
+  if (!StatorSlotHoldsConductors()) return false;
   InputBlockSlots(ctx_);
   DeriveMasses(ctx_);
   InputBlockMaterials(ctx_);
