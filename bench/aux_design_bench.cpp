@@ -13,6 +13,7 @@
 
 #include "engine/searches/aux_design.h"
 #include "noop_host.h"
+#include "timed_runs.h"
 #include "reference_motor.h"
 #include "temp_dir.h"
 
@@ -30,18 +31,10 @@ void RunDesign(benchmark::State& state, const char* design) {
     state.SkipWithError(error.c_str());
     return;
   }
-  const veltrano::DesignState start = ctx.state;
-  long yields = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    ctx.state = start;
-    host.yields = 0;
-    state.ResumeTiming();
+  veltrano::bench::TimeRunsFromOneState(state, ctx, host, [&] {
     const veltrano::AuxDesignChoice choice = veltrano::test::RoadAuxDesign(ctx);
     benchmark::DoNotOptimize(choice);
-    yields = host.yields;
-  }
-  state.counters["yields"] = static_cast<double>(yields);
+  });
 }
 
 void BM_CapStartDesign_YC(benchmark::State& state) { RunDesign(state, "yc-4p-750w-na"); }

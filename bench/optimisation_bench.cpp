@@ -11,6 +11,7 @@
 #include "engine/forms/forms.h"
 #include "engine/forms/winding_actions.h"
 #include "noop_host.h"
+#include "timed_runs.h"
 #include "reference_motor.h"
 #include "temp_dir.h"
 
@@ -29,18 +30,10 @@ void RunButton(benchmark::State& state, const char* design, void (*button)(veltr
     return;
   }
   veltrano::EnsureWindingInput(ctx).ChoosePage(veltrano::WindingInput::kPageAuto);
-  const veltrano::DesignState start = ctx.state;
-  long yields = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    ctx.state = start;
-    host.yields = 0;
-    state.ResumeTiming();
+  veltrano::bench::TimeRunsFromOneState(state, ctx, host, [&] {
     button(ctx);
     benchmark::DoNotOptimize(ctx.state.GcuBest);
-    yields = host.yields;
-  }
-  state.counters["yields"] = static_cast<double>(yields);
+  });
 }
 
 void Optimise(benchmark::State& state, const char* design) {
