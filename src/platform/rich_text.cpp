@@ -620,41 +620,75 @@ RichText ReadRtf(const QByteArray& data) { return RtfReader(data).Run(); }
 // ---------------------------------------------------------------------------------------------
 // Plain text
 
+bool IsTextFileControl(char32_t c) {
+  return c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f' || c == 0x1A;
+}
+
+namespace {
+
+constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
+constexpr char kGb18030Mark[] = "\x84\x31\x95\x33";
+
+// CR LF and a lone CR as '\n'.
+QString UnixLineEnds(QString text) {
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return text;
+}
+
+}  // namespace
+
 QByteArray EncodePlainText(const QString& text) {
-  QString crlf = text;
-  crlf.replace(QLatin1Char('\r'), QString());
-  crlf.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-  QStringEncoder encoder("GB18030");
-  if (!encoder.isValid()) return crlf.toUtf8();
-  return encoder.encode(crlf);
+  const QString lines = UnixLineEnds(text);
+  QString out;
+  out.reserve(lines.size() + lines.size() / 32);
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const QChar c = lines[i];
+    if (c == QLatin1Char('\n')) {
+      out += QStringLiteral("\r\n");
+    } else if (c.unicode() < 0x20 && !IsTextFileControl(c.unicode())) {
+      continue;  // what no text file holds: the reader would refuse the file
+    } else if (c.isHighSurrogate() && i + 1 < lines.size() && lines[i + 1].isLowSurrogate()) {
+      out += c;
+      out += lines[++i];
+    } else if (c.isSurrogate()) {
+      out += QChar(QChar::ReplacementCharacter);  // half a pair: UTF-8 has no form for it
+    } else {
+      out += c;
+    }
+  }
+  return QByteArray(kUtf8Mark) + out.toUtf8();
 }
 
 std::optional<QString> DecodePlainText(const QByteArray& data) {
   QString text;
   if (data.startsWith("\xFF\xFE") || data.startsWith("\xFE\xFF")) {
-    QStringDecoder decoder(data.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE
-                                                        : QStringConverter::Utf16BE);
+    // The mark is taken off here; a second one is the text's own.
+    QStringDecoder decoder(
+        data.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+        QStringConverter::Flag::ConvertInitialBom);
     text = decoder.decode(data.mid(2));
     if (text.contains(QChar(u'\0'))) return std::nullopt;
-  } else {
-    // NUL and the other control bytes no text file holds; tab, line and page ends, and the
-    // old end-of-file mark pass.
-    for (const char c : data) {
-      const auto b = static_cast<unsigned char>(c);
-      if (b < 0x20 && b != '\t' && b != '\n' && b != '\r' && b != '\f' && b != '\v' && b != 0x1A)
-        return std::nullopt;
-    }
-    const bool bom = data.startsWith("\xEF\xBB\xBF");
-    QStringDecoder utf8(QStringConverter::Utf8);
-    text = utf8.decode(bom ? data.mid(3) : data);
-    if (!bom && utf8.hasError()) {
-      QStringDecoder gbk("GB18030");
-      text = gbk.isValid() ? QString(gbk.decode(data)) : QString::fromLatin1(data);
-    }
+    return UnixLineEnds(text);
   }
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  return text;
+  // NUL and the other control bytes no text file holds.
+  for (const char c : data) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x20 && !IsTextFileControl(b)) return std::nullopt;
+  }
+  QStringDecoder gb18030("GB18030");
+  if (data.startsWith(kGb18030Mark) && gb18030.isValid()) {
+    text = gb18030.decode(data.mid(4));
+  } else if (data.startsWith(kUtf8Mark)) {
+    text = QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom)
+               .decode(data.mid(3));
+  } else {
+    QStringDecoder utf8(QStringConverter::Utf8);
+    text = utf8.decode(data);
+    if (utf8.hasError())
+      text = gb18030.isValid() ? QString(gb18030.decode(data)) : QString::fromLatin1(data);
+  }
+  return UnixLineEnds(text);
 }
 
 }  // namespace veltrano

@@ -55,12 +55,21 @@ QByteArray WriteRtf(const RichText& text, const QString& fontFamily = {});
 // DecodePlainText.
 RichText ReadRtf(const QByteArray& data);
 
-// Plain text in the form the report's text files use: code page 936 (GB18030, which holds every
-// character and reads as GBK where GBK suffices), CR LF line ends. Pictures are left out.
+// True for the control characters a text file holds: tab, line feed, carriage return, vertical
+// tab, form feed and the old end-of-file mark. The plain-text writer leaves out every other
+// control character (NUL, escape, ...) and the reader refuses a file that holds one.
+bool IsTextFileControl(char32_t c);
+
+// Plain text in the form the report's text files use: UTF-8 with a byte-order mark, CR LF line
+// ends (a lone CR or LF is a line end too). Control characters that no text file holds are left
+// out, an unpaired surrogate becomes U+FFFD, pictures are left out: what is written reads back
+// exactly through DecodePlainText.
 QByteArray EncodePlainText(const QString& text);
-// A text file to text: UTF-8 when the bytes are UTF-8 (with or without a byte-order mark),
-// else code page 936; CR LF and lone CR become '\n'. Empty when the bytes are not text (they hold
-// control bytes that no text file holds, such as NUL).
+// A text file to text: by its byte-order mark when it has one (UTF-8, UTF-16, GB18030), else
+// UTF-8 when the bytes are valid UTF-8 and code page 936 (GB18030) when not, so that text files
+// written elsewhere, or by earlier versions in code page 936, stay readable; CR LF and lone CR
+// become '\n'. Empty when the bytes are not text (they hold control bytes that no text file
+// holds, such as NUL).
 std::optional<QString> DecodePlainText(const QByteArray& data);
 
 }  // namespace veltrano

@@ -255,7 +255,7 @@ TEST_F(ReportTest, SaveAsWritesTheFormTheNameAsksFor) {
     if (c.rtf) {
       EXPECT_TRUE(ReadRtf(bytes) == Content());
     } else {
-      EXPECT_EQ(bytes, " " + QByteArray::fromHex("b6eeb6a8b9a6c2ca") + "     180\r\n");
+      EXPECT_EQ(bytes, "\xEF\xBB\xBF" + QStringLiteral(" 额定功率     180\r\n").toUtf8());
     }
   }
 }

@@ -73,8 +73,8 @@ TEST_F(ReportFileTest, WritesUnderTheNameAsGivenAndReadsItBack) {
     if (c.rtf) {
       EXPECT_TRUE(*back.text == sheet);
     } else {
-      // Plain text: code page 936 with CR LF, the picture left out.
-      EXPECT_TRUE(bytes.startsWith(" " + QByteArray::fromHex("b6eeb6a8b9a6c2ca") + "     180\r\n"));
+      // Plain text: UTF-8 with a byte-order mark and CR LF, the picture left out.
+      EXPECT_EQ(bytes, "\xEF\xBB\xBF" + QStringLiteral(" 额定功率     180\r\n 主绕组\r\n").toUtf8());
       EXPECT_TRUE(back.text->Images().empty());
     }
     QFile::remove(Path(name));

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <random>
 
 namespace veltrano {
@@ -309,13 +311,65 @@ TEST(RtfReader, LeavesOutAPictureTooLargeToHold) {
   EXPECT_TRUE(r.Images().empty());
 }
 
-TEST(PlainText, EncodesCodePage936WithCrLf) {
+TEST(PlainText, WritesUtf8WithAByteOrderMarkAndCrLf) {
   EXPECT_EQ(EncodePlainText(QStringLiteral("设计计算单\n 额定功率\n")),
-            QByteArray::fromHex("c9e8bcc6bcc6cbe3b5a5") + "\r\n " +
-                QByteArray::fromHex("b6eeb6a8b9a6c2ca") + "\r\n");
-  // A character outside GBK is kept (four bytes), not turned into "?".
-  const QString rare = QStringLiteral("µ😀");
-  EXPECT_EQ(DecodePlainText(EncodePlainText(rare)), rare);
+            "\xEF\xBB\xBF" + QStringLiteral("设计计算单\r\n 额定功率\r\n").toUtf8());
+  EXPECT_EQ(EncodePlainText(QString()), QByteArray("\xEF\xBB\xBF"));
+}
+
+// Every text the program writes into a text report reads back as it was written: the text
+// itself, with its line ends as CR LF, and without the control characters that no text file
+// holds (the writer leaves them out, since the reader refuses a file holding them).
+TEST(PlainTextReport, EveryTextReadsBackAsWritten) {
+  struct Case {
+    const char* name;
+    QString text;
+    QString back;
+  };
+  const QString outsideGbk = QStringLiteral("€ µ 😀 𠀀 ᠮᠣᠩᠭᠣᠯ ཀ ꀀ");
+  const Case cases[] = {
+      // In code page 936 these are D2 BB D0 A9, and D6 AE D2 B2 CE AA: valid UTF-8 as well.
+      {"short Chinese texts whose code page 936 bytes are valid UTF-8", QStringLiteral("一些"),
+       QStringLiteral("一些")},
+      {"three such characters", QStringLiteral("之也为"), QStringLiteral("之也为")},
+      {"characters code page 936 holds only in four bytes, or in GB18030 alone", outsideGbk,
+       outsideGbk},
+      {"the sheet", kSheet, kSheet},
+      {"empty", QString(), QString()},
+      {"line ends: CR LF, LF and a lone CR", QStringLiteral("a\r\nb\nc\rd\r\n"),
+       QStringLiteral("a\nb\nc\nd\n")},
+      {"tab, vertical tab, page end and the old end-of-file mark",
+       QStringLiteral("a\tb\vc\fd\x1A"), QStringLiteral("a\tb\vc\fd\x1A")},
+      {"control characters no text file holds",
+       QString::fromUtf16(u"a\u0000b\u0001c\u001B[31md\u007F", 12), QStringLiteral("abc[31md\x7F")},
+      {"half a surrogate pair", QString(QChar(0xD83D)) + QStringLiteral("x"),
+       QStringLiteral("\uFFFDx")},
+      {"a text that starts with a byte-order mark of its own", QStringLiteral("\uFEFFx"),
+       QStringLiteral("\uFEFFx")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(DecodePlainText(EncodePlainText(c.text)), c.back);
+  }
+
+  // Every character outside the control characters, alone: a one-character text is where code
+  // page 936 bytes are most often valid UTF-8 as well.
+  QStringDecoder utf8(QStringConverter::Utf8);
+  QStringEncoder gb18030("GB18030");
+  int ambiguous = 0;
+  // Beyond the basic plane, one in 97 is enough: their forms differ only in the last bytes.
+  for (char32_t c = 0x20; c <= 0x10FFFF; c += c < 0x10000 ? 1 : 97) {
+    if (c >= 0xD800 && c <= 0xDFFF) continue;
+    const QString text = QString::fromUcs4(&c, 1);
+    const std::optional<QString> back = DecodePlainText(EncodePlainText(text));
+    ASSERT_EQ(back, text) << "U+" << std::hex << static_cast<uint32_t>(c);
+    if (c >= 0x4E00 && c <= 0x9FFF) {
+      (void)utf8.decode(QByteArray(gb18030.encode(text)));
+      ambiguous += !utf8.hasError();
+      utf8.resetState();
+    }
+  }
+  EXPECT_GT(ambiguous, 1000);  // the characters that read back wrong from code page 936
 }
 
 TEST(PlainText, DecodesTextFilesAndRefusesBinaryOnes) {
@@ -330,6 +384,10 @@ TEST(PlainText, DecodesTextFilesAndRefusesBinaryOnes) {
       {"UTF-8", QStringLiteral("主绕组\n").toUtf8(), QStringLiteral("主绕组\n")},
       {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + QStringLiteral("主").toUtf8(),
        QStringLiteral("主")},
+      {"code page 936 with the GB18030 byte-order mark",
+       QByteArray::fromHex("84319533d2bbd0a9"), QStringLiteral("一些")},
+      {"code page 936 without a mark, when the bytes are no UTF-8",
+       QByteArray::fromHex("c9e8bcc6"), QStringLiteral("设计")},
       {"UTF-16 with a byte-order mark",
        QByteArray("\xFF\xFE", 2) + QByteArray(reinterpret_cast<const char*>(u"主\r\n"), 6),
        QStringLiteral("主\n")},

@@ -37,15 +37,15 @@ env -u WAYLAND_DISPLAY DISPLAY=":$display" QT_QPA_PLATFORM=xcb HOME="$scratch/ho
   XDG_DATA_HOME="$scratch/home/.local/share" XDG_CONFIG_HOME="$scratch/home/.config" \
   XDG_RUNTIME_DIR="$scratch/run" LANG=zh_CN.UTF-8 ASAN_OPTIONS=detect_leaks=0 \
   "$walk" "$out" $examples || status=$?
-# Each report file as a reader sees it: the sheet's title line in the text file (GB18030), in the
-# RTF (its characters as \uN) and in the PDF's text.
+# Each report file as a reader sees it: the sheet's title line in the text file (UTF-8 with a
+# byte-order mark), in the RTF (its characters as \uN) and in the PDF's text.
 {
   echo "=== the saved reports ==="
   for txt in "$out"/report-*.txt; do
     [ -e "$txt" ] || continue
     case "$txt" in *.pdf.txt) continue ;; esac
     base=${txt%.txt}
-    echo "$(basename "$txt"): $(iconv -f GB18030 -t UTF-8 "$txt" | grep -m1 '设计计算单' | sed 's/^ *//')"
+    echo "$(basename "$txt"): $(head -c 3 "$txt" | od -An -tx1 | tr -d ' ') $(grep -m1 '设计计算单' "$txt" | sed 's/^\xEF\xBB\xBF//; s/^ *//')"
     if [ -e "$base.rtf" ]; then
       echo "$(basename "$base.rtf"): $(head -c 6 "$base.rtf") ... $(grep -o '\\u-\?[0-9]*?' "$base.rtf" | wc -l) characters as \uN, $(grep -c 'pngblip' "$base.rtf") picture(s)"
     fi
