@@ -17,6 +17,7 @@
 #include <QUrl>
 #include <limits>
 
+#include "app/kept_picture.h"
 #include "engine/run/report_join.h"
 #include "model/context.h"
 #include "model/sheet_files.h"
@@ -71,6 +72,10 @@ RichText DocumentContent(const QTextDocument& doc, int from, int to) {
       const int end = std::min(fragment.position() + fragment.length(), to);
       if (start >= end) continue;
       const QTextCharFormat format = fragment.charFormat();
+      if (const std::optional<RichText::KeptPicture> kept = KeptPictureOf(format)) {
+        for (int i = start; i < end; ++i) out.AppendKeptPicture(*kept);
+        continue;
+      }
       if (format.isImageFormat()) {
         const QImage image = ResourceImage(doc, format.toImageFormat().name());
         // One object character per picture.
@@ -97,7 +102,9 @@ void SetDocumentContent(QTextDocument& doc, const RichText& content) {
   doc.clear();
   QTextCursor cursor(&doc);
   for (const RichText::Piece& piece : content.pieces) {
-    if (piece.IsImage())
+    if (piece.IsKept())
+      InsertKeptPicture(cursor, piece.kept);
+    else if (piece.IsImage())
       cursor.insertImage(piece.image);
     else
       cursor.insertText(piece.text);
@@ -223,6 +230,13 @@ void ReportDocument::Open() {
   file_ = path;
   ctx_.state.RTxtChanged = false;
   ctx_.state.RTxtHasFile = true;
+  // Pictures beyond the reader's budget: said once for the whole file.
+  if (const int kept = read.text->KeptPictureCount(); kept > 0)
+    ctx_.host.Message(QStringLiteral("文件中的图片太多或太大：有 %1 张图片没有显示，只留出同样大小的"
+                                     "空框。保存报告时这些图片原样保留。")
+                          .arg(kept)
+                          .toStdString(),
+                      kProgramTitle, MsgIcon::Information, MsgButtons::Ok);
 }
 
 ReportDocument::SaveResult ReportDocument::Save() {

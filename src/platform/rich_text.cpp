@@ -10,6 +10,7 @@
 #include <limits>
 #include <map>
 #include <string_view>
+#include <utility>
 
 namespace veltrano {
 
@@ -19,13 +20,17 @@ namespace veltrano {
 void RichText::AppendText(const QString& text) {
   if (text.isEmpty()) return;
   if (pieces.empty() || pieces.back().IsImage())
-    pieces.push_back({text, {}});
+    pieces.push_back({text, {}, {}});
   else
     pieces.back().text += text;
 }
 
 void RichText::AppendImage(const QImage& image) {
-  if (!image.isNull()) pieces.push_back({{}, image});
+  if (!image.isNull()) pieces.push_back({{}, image, {}});
+}
+
+void RichText::AppendKeptPicture(const KeptPicture& picture) {
+  if (!picture.data.isEmpty()) pieces.push_back({{}, {}, picture});
 }
 
 QString RichText::PlainText() const {
@@ -38,8 +43,13 @@ QString RichText::PlainText() const {
 std::vector<QImage> RichText::Images() const {
   std::vector<QImage> out;
   for (const Piece& p : pieces)
-    if (p.IsImage()) out.push_back(p.image);
+    if (!p.image.isNull()) out.push_back(p.image);
   return out;
+}
+
+int RichText::KeptPictureCount() const {
+  return static_cast<int>(
+      std::count_if(pieces.begin(), pieces.end(), [](const Piece& p) { return p.IsKept(); }));
 }
 
 bool RichText::operator==(const RichText& other) const {
@@ -47,7 +57,7 @@ bool RichText::operator==(const RichText& other) const {
   for (size_t i = 0; i < pieces.size(); ++i) {
     const Piece& a = pieces[i];
     const Piece& b = other.pieces[i];
-    if (a.IsImage() != b.IsImage()) return false;
+    if (a.IsImage() != b.IsImage() || a.kept != b.kept) return false;
     if (!a.IsImage() && a.text != b.text) return false;
     if (a.IsImage() && a.image.convertToFormat(QImage::Format_ARGB32) !=
                            b.image.convertToFormat(QImage::Format_ARGB32))
@@ -118,25 +128,37 @@ void AppendFontName(QByteArray& out, const QString& name) {
   }
 }
 
-void AppendPicture(QByteArray& out, const QImage& image) {
+// A picture group: `data` in `format` ("png" or "jpeg"), `size` pixels at the given resolution.
+void AppendPictureData(QByteArray& out, const QByteArray& data, const QByteArray& format,
+                       QSize size, int dotsPerMetreX, int dotsPerMetreY) {
+  out += format == "jpeg" ? "{\\pict\\jpegblip\\picw" : "{\\pict\\pngblip\\picw";
+  AppendNumber(out, size.width());
+  out += "\\pich";
+  AppendNumber(out, size.height());
+  out += "\\picwgoal";
+  AppendNumber(out, PictureTwips(size.width(), dotsPerMetreX));
+  out += "\\pichgoal";
+  AppendNumber(out, PictureTwips(size.height(), dotsPerMetreY));
+  out += "\r\n";
+  for (qsizetype i = 0; i < data.size(); i += kHexBytesPerLine) {
+    out += data.mid(i, kHexBytesPerLine).toHex();
+    out += "\r\n";
+  }
+  out += '}';
+}
+
+void AppendPicture(QByteArray& out, const RichText::Piece& piece) {
+  if (piece.IsKept()) {
+    // Written back as it came; its resolution was not read, so it counts as 96 per inch.
+    AppendPictureData(out, piece.kept.data, piece.kept.format, piece.kept.size, 0, 0);
+    return;
+  }
+  const QImage& image = piece.image;
   QByteArray png;
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
   if (!image.save(&buffer, "PNG") || png.isEmpty()) return;
-  out += "{\\pict\\pngblip\\picw";
-  AppendNumber(out, image.width());
-  out += "\\pich";
-  AppendNumber(out, image.height());
-  out += "\\picwgoal";
-  AppendNumber(out, PictureTwips(image.width(), image.dotsPerMeterX()));
-  out += "\\pichgoal";
-  AppendNumber(out, PictureTwips(image.height(), image.dotsPerMeterY()));
-  out += "\r\n";
-  for (qsizetype i = 0; i < png.size(); i += kHexBytesPerLine) {
-    out += png.mid(i, kHexBytesPerLine).toHex();
-    out += "\r\n";
-  }
-  out += '}';
+  AppendPictureData(out, png, "png", image.size(), image.dotsPerMeterX(), image.dotsPerMeterY());
 }
 
 }  // namespace
@@ -160,7 +182,7 @@ QByteArray WriteRtf(const RichText& text, const QString& fontFamily) {
   out += "\r\n";
   for (const RichText::Piece& p : text.pieces) {
     if (p.IsImage())
-      AppendPicture(out, p.image);
+      AppendPicture(out, p);
     else
       AppendEscapedText(out, p.text);
   }
@@ -175,8 +197,6 @@ namespace {
 
 // Groups nested deeper than this are skipped whole; the state stack never grows beyond it.
 constexpr size_t kMaxGroupDepth = 200;
-// A picture larger than this (in pixels) is left out.
-constexpr qint64 kMaxPicturePixels = 40'000'000;
 // Longest control word kept for matching, and the most parameter digits read.
 constexpr int kMaxWordLength = 32;
 constexpr int kMaxParamDigits = 10;
@@ -289,17 +309,6 @@ int HexValue(char c) {
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-QImage DecodePicture(const QByteArray& data, PictureFormat format) {
-  if (format != PictureFormat::Png && format != PictureFormat::Jpeg) return {};
-  QBuffer buffer;
-  buffer.setData(data);
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer, format == PictureFormat::Png ? "png" : "jpeg");
-  const QSize size = reader.size();
-  if (!size.isValid() || static_cast<qint64>(size.width()) * size.height() > kMaxPicturePixels)
-    return {};
-  return reader.read();
-}
 
 class RtfReader {
  public:
@@ -564,11 +573,14 @@ class RtfReader {
 
   void FlushBytes() {
     if (bytes_.isEmpty()) return;
-    auto it = decoders_.find(bytesCodePage_);
+    // Held per character set, not per code page number: a document may name any number of
+    // code pages, but they map onto the few character sets of DecoderName.
+    const std::string_view name = DecoderName(bytesCodePage_);
+    auto it = decoders_.find(name);
     if (it == decoders_.end()) {
-      QStringDecoder decoder(DecoderName(bytesCodePage_));
+      QStringDecoder decoder(name.data());
       if (!decoder.isValid()) decoder = QStringDecoder(QStringConverter::Latin1);
-      it = decoders_.emplace(bytesCodePage_, std::move(decoder)).first;
+      it = decoders_.emplace(name, std::move(decoder)).first;
     }
     text_ += QString(it->second.decode(bytes_));
     it->second.resetState();
@@ -586,13 +598,38 @@ class RtfReader {
     text_.clear();
   }
 
+  // A PNG or JPEG picture is decoded while the document's pixel budget lasts; its size is read
+  // from its header first, so that a picture beyond the budget is never decoded: it is kept as
+  // it came. A picture without a readable size, or that does not decode, is left out.
   void FinishPicture() {
-    QImage image = DecodePicture(picture_, pictureFormat_);
-    picture_.clear();
+    const QByteArray data = std::exchange(picture_, QByteArray());
+    if (pictureFormat_ != PictureFormat::Png && pictureFormat_ != PictureFormat::Jpeg) return;
+    const QByteArray format = pictureFormat_ == PictureFormat::Png ? "png" : "jpeg";
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty()) return;
+    const qint64 pixels = static_cast<qint64>(size.width()) * size.height();
+    if (pixels > kPictureBudgetPixels - decodedPixels_) {
+      FlushText();
+      out_.AppendKeptPicture({data, format, size});
+      return;
+    }
+    const QImage image = reader.read();
     if (image.isNull()) return;
+    decodedPixels_ += static_cast<qint64>(image.width()) * image.height();
     FlushText();
     out_.AppendImage(image);
   }
+
+ public:
+  RtfReadCost Cost() const {
+    return {decodedPixels_, static_cast<int>(decoders_.size())};
+  }
+
+ private:
 
   const QByteArray& d_;
   const qsizetype n_;
@@ -605,7 +642,8 @@ class RtfReader {
   std::map<int, int> fontCharsets_;
   QByteArray bytes_;
   int bytesCodePage_ = 0;
-  std::map<int, QStringDecoder> decoders_;
+  std::map<std::string_view, QStringDecoder> decoders_;
+  qint64 decodedPixels_ = 0;
   QByteArray picture_;
   PictureFormat pictureFormat_ = PictureFormat::None;
   int nibble_ = -1;
@@ -615,7 +653,12 @@ class RtfReader {
 
 }  // namespace
 
-RichText ReadRtf(const QByteArray& data) { return RtfReader(data).Run(); }
+RichText ReadRtf(const QByteArray& data, RtfReadCost* cost) {
+  RtfReader reader(data);
+  RichText text = reader.Run();
+  if (cost) *cost = reader.Cost();
+  return text;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Plain text

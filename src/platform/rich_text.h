@@ -11,10 +11,13 @@
 // bytes in the document's code page (or the font's character set), \uc, \u, \par, \line,
 // \tab, PNG and JPEG pictures; it skips the groups it does not know. It never fails: broken
 // or hostile input gives whatever text could be read, in time and memory bounded by the input's
-// size.
+// size: pictures are decoded up to a budget of pixels per document (a picture's size is read
+// from its header first), and a picture beyond it is kept as it came, undecoded, shown as an
+// empty frame of its size and written back unchanged.
 #pragma once
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -22,21 +25,34 @@
 namespace veltrano {
 
 struct RichText {
-  // One run of text, or one picture (when `image` is not null).
+  // A picture that was not decoded: its PNG or JPEG bytes as they came, their format ("png" or
+  // "jpeg") and the picture's size in pixels from its header.
+  struct KeptPicture {
+    QByteArray data;
+    QByteArray format;
+    QSize size;
+    bool operator==(const KeptPicture&) const = default;
+  };
+  // One run of text, or one picture: decoded (`image` not null) or kept undecoded.
   struct Piece {
     QString text;
     QImage image;
-    bool IsImage() const { return !image.isNull(); }
+    KeptPicture kept;
+    bool IsImage() const { return !image.isNull() || IsKept(); }
+    bool IsKept() const { return !kept.data.isEmpty(); }
   };
   std::vector<Piece> pieces;
 
   // Appends text to the last run (or starts one); appends a picture.
   void AppendText(const QString& text);
   void AppendImage(const QImage& image);
+  void AppendKeptPicture(const KeptPicture& picture);
 
   // The text with the pictures left out.
   QString PlainText() const;
+  // The decoded pictures; the kept ones are left out.
   std::vector<QImage> Images() const;
+  int KeptPictureCount() const;
   bool operator==(const RichText& other) const;
 };
 
@@ -51,9 +67,19 @@ bool IsRtf(const QByteArray& data);
 // machine keeps the print zones lined up), with SimSun as the alternative for readers that do not
 // have it; an empty family writes SimSun alone.
 QByteArray WriteRtf(const RichText& text, const QString& fontFamily = {});
+// Pixels the reader decodes for one document, all its pictures together (some 128 MB at four
+// bytes a pixel; the curve picture of a sheet has about a tenth of a million).
+inline constexpr qint64 kPictureBudgetPixels = 32'000'000;
+
+// What reading one document cost, for the tests of its bounds.
+struct RtfReadCost {
+  qint64 decodedPixels = 0;  // pixels of the pictures decoded
+  int decodersHeld = 0;      // text decoders held at the end (one per character set)
+};
+
 // RTF to text and pictures. Data that does not start with "{\rtf" is not read here: see
 // DecodePlainText.
-RichText ReadRtf(const QByteArray& data);
+RichText ReadRtf(const QByteArray& data, RtfReadCost* cost = nullptr);
 
 // True for the control characters a text file holds: tab, line feed, carriage return, vertical
 // tab, form feed and the old end-of-file mark. The plain-text writer leaves out every other

@@ -15,6 +15,7 @@
 #include "fake_host.h"
 #include "model/context.h"
 #include "model/gbk.h"
+#include "png_claiming_size.h"
 #include "temp_dir.h"
 
 namespace veltrano::test {
@@ -460,6 +461,35 @@ TEST_F(ReportTest, PrintsTheSheetOrTheSelectionInsideTheMargins) {
   report->Print();
   EXPECT_EQ(shown, std::vector<std::string>{"print"});
   EXPECT_TRUE(host.messages.empty());
+}
+
+// A report whose pictures are too many or too large to decode: they show as empty frames, the
+// user is told once, and a save writes them back as they came.
+TEST_F(ReportTest, OpenTellsOnceOfPicturesKeptUndecodedAndSavesThemBack) {
+  RichText many;
+  many.AppendText(QStringLiteral("曲线\n"));
+  const RichText::KeptPicture huge{PngClaimingSize(QSize(9000, 9000)), "png", QSize(9000, 9000)};
+  for (int i = 0; i < 3; ++i) many.AppendKeptPicture(huge);
+  const QString file = Path(QStringLiteral("many.rtf"));
+  {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(WriteRtf(many));
+  }
+  answers = {file};
+  report->Open();
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_NE(host.messages[0].text.find("有 3 张图片没有显示"), std::string::npos)
+      << host.messages[0].text;
+  EXPECT_EQ(host.messages[0].icon, MsgIcon::Information);
+  EXPECT_TRUE(Content() == many);
+  EXPECT_EQ(flags(), (Flags{false, true}));
+
+  const QString copy = Path(QStringLiteral("copy.rtf"));
+  answers = {copy};
+  host.messageAnswers = {MsgResult::Yes};
+  ASSERT_EQ(report->SaveAs(), ReportDocument::SaveResult::Saved);
+  EXPECT_TRUE(ReadRtf(Bytes(copy)) == many);
 }
 
 // What the pane holds, as text and pictures, and back: selections cut at the right places.

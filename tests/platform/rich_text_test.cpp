@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QPainter>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <random>
+
+#include "png_claiming_size.h"
 
 namespace veltrano {
 namespace {
@@ -279,36 +282,81 @@ TEST(RtfReader, SurvivesBrokenAndHostileInput) {
   }
 }
 
-// The CRC-32 of PNG chunks.
-quint32 Crc32(const QByteArray& data) {
-  quint32 crc = 0xFFFFFFFFu;
-  for (const char c : data) {
-    crc ^= static_cast<unsigned char>(c);
-    for (int k = 0; k < 8; ++k) crc = crc & 1 ? (crc >> 1) ^ 0xEDB88320u : crc >> 1;
-  }
-  return ~crc;
-}
-
-// A PNG whose header claims a picture far larger than any report holds is not decoded.
-TEST(RtfReader, LeavesOutAPictureTooLargeToHold) {
-  QByteArray png;
-  {
-    RichText one;
-    one.AppendImage(Chart(2, 2));
-    const QByteArray rtf = WriteRtf(one);
-    const qsizetype start = rtf.indexOf("\r\n", rtf.indexOf("{\\pict")) + 2;
-    png = QByteArray::fromHex(rtf.mid(start, rtf.lastIndexOf('}', rtf.size() - 4) - start));
-  }
-  // IHDR's width and height follow the 8-byte mark, the chunk length and "IHDR".
-  ASSERT_EQ(png.mid(12, 4), QByteArray("IHDR"));
-  QByteArray huge = png;
-  huge.replace(16, 8, QByteArray::fromHex("0000ea600000ea60"));  // 60000 x 60000
-  const quint32 crc = Crc32(huge.mid(12, 17));                    // "IHDR" and its 13 bytes
-  for (int k = 0; k < 4; ++k) huge[29 + k] = static_cast<char>(crc >> (24 - 8 * k));
-  const RichText r =
-      ReadRtf("{\\rtf1 a{\\pict\\pngblip " + huge.toHex() + "}b}");
+// A PNG whose header claims a picture far larger than any report holds is not decoded: it is
+// kept as it came, with the size its header gives, and written back unchanged.
+TEST(RtfReader, KeepsAPictureTooLargeToDecodeAsItCame) {
+  const QByteArray huge = test::PngClaimingSize(QSize(60000, 60000));
+  ASSERT_EQ(huge.mid(12, 4), QByteArray("IHDR"));
+  RtfReadCost cost;
+  const RichText r = ReadRtf("{\\rtf1 a{\\pict\\pngblip " + huge.toHex() + "}b}", &cost);
   EXPECT_EQ(r.PlainText(), QStringLiteral("ab"));
   EXPECT_TRUE(r.Images().empty());
+  EXPECT_EQ(cost.decodedPixels, 0);
+  ASSERT_EQ(r.pieces.size(), 3u);
+  EXPECT_EQ(r.pieces[1].kept, (RichText::KeptPicture{huge, "png", QSize(60000, 60000)}));
+  const QByteArray written = WriteRtf(r);
+  EXPECT_TRUE(written.contains("{\\pict\\pngblip\\picw60000\\pich60000\\picwgoal900000"));
+  EXPECT_TRUE(ReadRtf(written) == r);
+}
+
+// A grey PNG of `size` (a byte a pixel: quick to decode), as its file's bytes.
+QByteArray Png(QSize size) {
+  QImage image(size, QImage::Format_Grayscale8);
+  image.fill(Qt::darkGray);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return png;
+}
+
+// Opening a report costs memory bounded by its size, whatever its pictures claim: pictures are
+// decoded while the document's budget of pixels lasts (their size read from their headers
+// first), the others are kept as they came, undecoded, and written back unchanged; the text's
+// decoders are held per character set, not per code page a document names.
+TEST(RichTextRead, PictureBudgetBoundsMemory) {
+  struct Case {
+    const char* name;
+    QSize size;
+    int count;
+  };
+  const Case cases[] = {
+      {"twenty large pictures", QSize(3000, 3000), 20},
+      {"three thousand small pictures", QSize(128, 128), 3000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QByteArray png = Png(c.size);
+    const QByteArray picture = "{\\pict\\pngblip " + png.toHex() + "}";
+    QByteArray rtf = "{\\rtf1 ";
+    for (int i = 0; i < c.count; ++i) rtf += picture;
+    rtf += "}";
+
+    RtfReadCost cost;
+    const RichText r = ReadRtf(rtf, &cost);
+
+    const qint64 pixels = static_cast<qint64>(c.size.width()) * c.size.height();
+    const int decoded = static_cast<int>(kPictureBudgetPixels / pixels);
+    EXPECT_EQ(cost.decodedPixels, decoded * pixels);
+    EXPECT_LE(cost.decodedPixels, kPictureBudgetPixels);
+    ASSERT_EQ(static_cast<int>(r.Images().size()), decoded);
+    ASSERT_EQ(r.KeptPictureCount(), c.count - decoded);
+    // The decoded ones come first, in the document's order; every picture is there.
+    EXPECT_EQ(r.pieces.size(), static_cast<size_t>(c.count));
+    EXPECT_EQ(r.pieces[static_cast<size_t>(decoded) - 1].image.size(), c.size);
+    EXPECT_EQ(r.pieces.back().kept, (RichText::KeptPicture{png, "png", c.size}));
+  }
+
+  // Seventy thousand code pages named: their text is read, with a decoder per character set.
+  QByteArray pages = "{\\rtf1 ";
+  for (int i = 0; i < 70000; ++i) pages += "\\ansicpg" + QByteArray::number(1000 + i) + " \\'e9";
+  RtfReadCost cost;
+  const RichText text = ReadRtf(pages + "}", &cost);
+  // A lone lead byte of a multi-byte character set reads as nothing.
+  EXPECT_GT(text.PlainText().size(), 69900);
+  EXPECT_TRUE(text.PlainText().startsWith(QStringLiteral("éééé")));
+  EXPECT_GE(cost.decodersHeld, 1);
+  EXPECT_LE(cost.decodersHeld, 16);
 }
 
 TEST(PlainText, WritesUtf8WithAByteOrderMarkAndCrLf) {
