@@ -1,12 +1,10 @@
 #include "app/report_document.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QImageReader>
-#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStandardPaths>
@@ -18,6 +16,7 @@
 #include <limits>
 
 #include "app/kept_picture.h"
+#include "app/printed_sheet.h"
 #include "engine/run/report_join.h"
 #include "model/context.h"
 #include "model/sheet_files.h"
@@ -27,7 +26,6 @@ namespace veltrano {
 
 namespace {
 
-constexpr double kTwipsPerPoint = 20.0;
 // The curve picture is a panel of the winding window; anything far larger is not that picture.
 constexpr qint64 kMaxCurvePicturePixels = 40'000'000;
 
@@ -112,44 +110,6 @@ void SetDocumentContent(QTextDocument& doc, const RichText& content) {
   doc.setUndoRedoEnabled(undo);
 }
 
-void SetReportMargins(QPrinter& printer) {
-  const double margin = kPrintMarginTwips / kTwipsPerPoint;
-  const double edge = kPrintEdgeMarginTwips / kTwipsPerPoint;
-  printer.setPageMargins(QMarginsF(margin, margin, edge, edge), QPageLayout::Point);
-}
-
-bool PrintReport(const RichText& content, const QFont& font, QPrinter& printer) {
-  QTextDocument doc;
-  doc.setDefaultFont(font);
-  doc.setDocumentMargin(0);  // the printer's margins are the page's
-  doc.documentLayout()->setPaintDevice(&printer);
-  SetDocumentContent(doc, content);
-
-  QPainter painter;
-  if (!painter.begin(&printer)) return false;
-  const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
-  const QSizeF page(area.width(), area.height());
-  doc.setPageSize(page);
-  const int pages = doc.pageCount();
-  const int first = printer.fromPage() > 0 ? std::min(printer.fromPage(), pages) : 1;
-  const int last = printer.toPage() > 0 ? std::min(printer.toPage(), pages) : pages;
-  QAbstractTextDocumentLayout::PaintContext context;
-  context.palette.setColor(QPalette::Text, Qt::black);
-  for (int p = first; p <= last; ++p) {
-    if (p > first) printer.newPage();
-    const QRectF view(0, (p - 1) * page.height(), page.width(), page.height());
-    painter.save();
-    painter.translate(0, -view.top());
-    // Half a point short of the page's end: what the layout moved to the next page starts
-    // exactly there, and a clip edge on its edge leaves a hairline of it on this page.
-    painter.setClipRect(view.adjusted(0, 0, 0, -printer.resolution() / 144.0));
-    context.clip = view;
-    doc.documentLayout()->draw(&painter, context);
-    painter.restore();
-  }
-  return painter.end();
-}
-
 // ---------------------------------------------------------------------------------------------
 // Dialogs
 
@@ -212,6 +172,11 @@ QString ReportDocument::ProposedName() const {
              .arg(d.month, 2, 10, QLatin1Char('0'))
              .arg(d.day, 2, 10, QLatin1Char('0'))
              .arg(d.year, 4, 10, QLatin1Char('0'));
+}
+
+QString ReportDocument::ProposedPdfFile() const {
+  const QString name = file_.isEmpty() ? ProposedName() : QFileInfo(file_).completeBaseName();
+  return QDir(ReportStartFolder()).filePath(name + QStringLiteral(".pdf"));
 }
 
 void ReportDocument::Open() {
@@ -286,6 +251,10 @@ void ReportDocument::Print() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(QStringLiteral("设计计算单"));
   SetReportMargins(printer);
+  // What printing to a file proposes; the default printer stays the one chosen (the name of a
+  // PDF file alone would choose the file).
+  printer.setOutputFileName(ProposedPdfFile());
+  printer.setOutputFormat(QPrinter::NativeFormat);
   const QTextCursor selection = pane_.textCursor();
   printer.setPrintRange(selection.hasSelection() ? QPrinter::Selection : QPrinter::AllPages);
   if (!dialogs_.print(printer)) return;

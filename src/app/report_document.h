@@ -22,7 +22,6 @@
 #include "model/host.h"
 #include "platform/rich_text.h"
 
-class QFont;
 class QPrinter;
 class QTextDocument;
 class QTextEdit;
@@ -34,11 +33,6 @@ struct DesignContext;
 
 // The filter of the open and save dialogs: RTF first, preselected.
 inline constexpr const char* kReportFileFilter = "rtf文件(*.rtf);;文本文件(*.txt)";
-// Margins of the printed report, in twips: 1500 on the left and the top; a quarter inch on the
-// right and the bottom, so that the sheet's longest lines (some 85 columns of 12-point text) stay
-// whole on A4 and Letter as far as the page allows.
-inline constexpr int kPrintMarginTwips = 1500;
-inline constexpr int kPrintEdgeMarginTwips = 360;
 
 // The folder the open and save dialogs start in: the user's documents folder, or the home
 // folder when there is none (a new account often has no documents folder yet; a dialog given a
@@ -51,8 +45,9 @@ struct ReportDialogs {
   std::function<QString(const QString& filter)> openFile;
   // The save dialog, preset to `name` and asking before it replaces a file; "" when cancelled.
   std::function<QString(const QString& name, const QString& filter)> saveFile;
-  // The print dialog for `printer`, which already holds the margins and, when something is
-  // selected in the pane, the choice of printing the selection; false when cancelled.
+  // The print dialog for `printer`, which already holds the margins, the file that printing to
+  // a file proposes and, when something is selected in the pane, the choice of printing the
+  // selection; false when cancelled.
   std::function<bool(QPrinter& printer)> print;
 
   // Qt's file and print dialogs over `parent`.
@@ -63,11 +58,6 @@ struct ReportDialogs {
 // positions (to < 0: to the end).
 RichText DocumentContent(const QTextDocument& doc, int from = 0, int to = -1);
 void SetDocumentContent(QTextDocument& doc, const RichText& content);
-// Gives `printer` the report's margins.
-void SetReportMargins(QPrinter& printer);
-// Lays out `content` in `font` on the printer's pages inside its margins and prints them (the
-// printer's page range when it has one). False when the printer could not be started.
-bool PrintReport(const RichText& content, const QFont& font, QPrinter& printer);
 
 class ReportDocument : public QObject {
   Q_OBJECT
@@ -98,6 +88,9 @@ class ReportDocument : public QObject {
   const QString& FileName() const { return file_; }
   // The name the save dialog proposes: the motor model, "数据" and today as MM-DD-YYYY.
   QString ProposedName() const;
+  // The PDF file that printing to a file proposes: in the folder the save dialog starts in, named
+  // after the report's file when it has one, else as the save dialog proposes.
+  QString ProposedPdfFile() const;
 
  protected:
   DesignContext& ctx_;

@@ -17,6 +17,7 @@
 
 #include "app/frm_reg.h"
 #include "app/mframe.h"
+#include "app/printed_sheet.h"
 #include "app/report_document.h"
 #include "engine/forms/forms.h"
 #include "fake_host.h"

@@ -46,6 +46,7 @@ class ReportTest : public ::testing::Test {
       shown.push_back("print");
       printMargins = printer.pageLayout().margins(QPageLayout::Point);
       printRange = printer.printRange();
+      printFile = printer.outputFileName();
       if (pdf.isEmpty()) return false;
       printer.setOutputFormat(QPrinter::PdfFormat);
       printer.setOutputFileName(pdf);
@@ -96,6 +97,7 @@ class ReportTest : public ::testing::Test {
   QString pdf;                     // where the print dialog sends the pages ("" cancels)
   QMarginsF printMargins;
   QPrinter::PrintRange printRange = QPrinter::AllPages;
+  QString printFile;  // the file printing to a file proposes
 };
 
 const std::string kFilter = "rtf文件(*.rtf);;文本文件(*.txt)";
@@ -461,6 +463,20 @@ TEST_F(ReportTest, PrintsTheSheetOrTheSelectionInsideTheMargins) {
   report->Print();
   EXPECT_EQ(shown, std::vector<std::string>{"print"});
   EXPECT_TRUE(host.messages.empty());
+}
+
+// Printing to a file proposes a PDF in the documents folder (never the program's hidden working
+// folder), named as the save dialog names the report, or after the report's file once it has one.
+TEST_F(ReportTest, PrintToFileProposesTheReportsNameInTheDocumentsFolder) {
+  pane.setPlainText(QStringLiteral("报告"));
+  const QDir start(ReportStartFolder());
+  report->Print();
+  EXPECT_EQ(printFile, start.filePath(QStringLiteral("YY71数据06-11-2024.pdf")));
+
+  answers = {Path(QStringLiteral("电机.v2.rtf"))};
+  ASSERT_EQ(report->SaveAs(), ReportDocument::SaveResult::Saved);
+  report->Print();
+  EXPECT_EQ(printFile, start.filePath(QStringLiteral("电机.v2.pdf")));
 }
 
 // A report whose pictures are too many or too large to decode: they show as empty frames, the

@@ -291,6 +291,7 @@ class Walk {
         for (int i = 0; i < printers->count(); ++i)
           if (printers->itemText(i).contains(QStringLiteral("PDF"))) printers->setCurrentIndex(i);
       if (auto* name = print->findChild<QLineEdit*>(QStringLiteral("filename"))) {
+        Log(QStringLiteral("print to file proposes %1").arg(name->text()));
         name->clear();
         QTest::keyClicks(name, fileName_);
       } else {
