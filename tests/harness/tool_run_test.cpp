@@ -67,9 +67,8 @@ TEST(ToolRun, EachToolPrintsItsBoxesAndMessages) {
        {"FrmInData.TxtW13 = 0.75", "FrmInData.Txtr21yx = 0.12", "FrmInData.TxtD1 = 11"},
        {"message = 数据不合理，请先调整！"}},
       {With({"lamination-handover"}),
-       {"TxtR13 = 0.34", "Txtr23lx = 0.03", "FrmInData.TxtR13 = 0.34",
-        "message = 数据不合理，请先调整！", "title = Veltrano"},
-       {"FrmInData.Txtr23lx = 0.03"}},
+       {"TxtR13 = 0.34", "Txtr23lx = 0.03", "message = 数据不合理，请先调整！", "title = Veltrano"},
+       {"FrmInData.Txtr23lx = 0.03", "FrmInData.TxtR13 = 0.34", "FrmInData.TxtD1 = 11"}},
       {{"end-ring", "TxtDi1=6", "Txtg=0.03", "TxtS2=26", "Txtd20lx=0.09", "Txtr21lx=0.2",
         "Txtd24lx=0.6", "Txtr23lx=0.1"},
        {"TxtSK = 0.72", "TxtDre = 5.83", "TxtDri = 2.77", "Txthr = 1.43", "Txtlr = 0.34"},
@@ -104,6 +103,33 @@ TEST(ToolRun, EachToolPrintsItsBoxesAndMessages) {
     for (const std::string& line : c.expected) EXPECT_TRUE(Has(r, line)) << what << ": " << line;
     for (const std::string& line : c.absent) EXPECT_FALSE(Has(r, line)) << what << ": " << line;
   }
+}
+
+TEST(ToolRun, RefusedHandOverWritesNoWizardBox) {
+  // A pear rotor whose lower radius comes out below 0.05 cm: the hand-over is refused before
+  // anything reaches the wizard, and an accepted one (round rotor: no rotor test) copies all.
+  const std::vector<std::string> lamination{"TxtS1=24", "TxtDi1=6.6", "Txtp=4",   "TxtD1=11",
+                                            "TxtD1x=11", "Txtg=0.025", "TxtS2=30", "TxtDi2=1.7"};
+  const auto run = [&](const std::string& rotor) {
+    std::vector<std::string> args{"lamination-handover", "stator=pear", "rotor=" + rotor};
+    args.insert(args.end(), lamination.begin(), lamination.end());
+    return DesignRunTool(args);
+  };
+  const auto wizardLines = [](const ToolOutput& r) {
+    int n = 0;
+    for (const std::string& l : r.lines) n += l.starts_with("FrmInData.");
+    return n;
+  };
+  const ToolOutput refused = run("pear");
+  ASSERT_EQ(refused.status, 0);
+  EXPECT_TRUE(Has(refused, "message = 数据不合理，请先调整！"));
+  EXPECT_EQ(wizardLines(refused), 0);
+
+  const ToolOutput accepted = run("round");
+  ASSERT_EQ(accepted.status, 0);
+  EXPECT_FALSE(Has(accepted, "message = 数据不合理，请先调整！"));
+  for (const char* line : {"FrmInData.TxtDi1 = 6.6", "FrmInData.TxtDi2 = 1.7", "FrmInData.TxtD1x = 11"})
+    EXPECT_TRUE(Has(accepted, line)) << line;
 }
 
 TEST(ToolRun, BoxLinesAreSortedAndOnePerBox) {

@@ -208,6 +208,13 @@ TEST_F(LaminationTest, HandOverWritesTheWizardAndShowsIt) {
   EXPECT_TRUE(tools.sheet);  // only hidden: a later showing finds the same values
 }
 
+// Every text and option state of a form, to see that nothing of it changed.
+std::map<std::string, std::pair<std::string, bool>> Snapshot(const Form& form) {
+  std::map<std::string, std::pair<std::string, bool>> out;
+  for (const std::string& name : form.Order()) out[name] = {form.Text(name), form.Checked(name)};
+  return out;
+}
+
 TEST_F(LaminationTest, HandOverRefusesProposalsBelowTheirThresholds) {
   struct Case {
     const char* stator;
@@ -229,6 +236,16 @@ TEST_F(LaminationTest, HandOverRefusesProposalsBelowTheirThresholds) {
   for (const Case& c : cases) {
     DiscardToolForm(tools, WindowId::Sheet);
     DiscardDesignInput(ctx);
+    // the designer's own motor in the wizard, other shapes than the tool's
+    DesignInput& wizard = EnsureDesignInput(ctx);
+    wizard.Select(StatorSlotShape::FlatBottom);
+    wizard.Select(RotorSlotShape::Round);
+    for (const auto& [box, text] :
+         {std::pair{"TxtD1", "12"}, {"TxtDi1", "7"}, {"TxtS1", "36"}, {"TxtW13", "0.5"},
+          {"TxtR13", "0.3"}, {"Txtr21yx", "0.2"}, {"Txtr23lx", "0.1"}, {"TxtW23pd", "0.4"}})
+      wizard.SetText(box, text);
+    const auto before = Snapshot(wizard);
+
     LaminationForm& form = EnsureLaminationForm(tools);
     Fill(form, {{"TxtS1", "24"}, {"TxtDi1", "6"}, {"Txtp", "4"}, {"TxtD1", "11"},
                 {"Txtg", "0.025"}, {"TxtS2", "30"}, {"TxtDi2", "2"}});
@@ -245,16 +262,25 @@ TEST_F(LaminationTest, HandOverRefusesProposalsBelowTheirThresholds) {
       EXPECT_EQ(host.messages[0].text, "数据不合理，请先调整！");
       EXPECT_EQ(host.messages[0].title, "");  // the program's title
       EXPECT_TRUE(host.events.empty()) << what << ": the wizard stays hidden, the tool shown";
-      EXPECT_EQ(ctx.input->Text("TxtD1"), "11") << "copies before the stop stay";
-      if (*c.text) {
-        EXPECT_NE(ctx.input->Text(c.box), c.text) << what;
-      }
+      EXPECT_TRUE(Snapshot(*ctx.input) == before) << what << ": no box or option of the wizard changes";
     } else {
       EXPECT_TRUE(host.messages.empty()) << what;
       EXPECT_EQ(host.events.size(), 2u) << what;
       EXPECT_EQ(ctx.input->Text(c.box), c.text) << what;
+      EXPECT_EQ(ctx.input->Text("TxtD1"), "11") << what;
+      EXPECT_EQ(ctx.input->statorSlot(), form.statorSlot()) << what;
+      EXPECT_EQ(ctx.input->rotorSlot(), form.rotorSlot()) << what;
     }
   }
+}
+
+TEST_F(LaminationTest, RefusedHandOverDoesNotCreateTheWizard) {
+  // Creating the wizard would delete the block files of the sheet: a refusal does not.
+  FillWorkedCase();
+  Compute("OptDinglx", "OptZhuanlx");  // r23 0.03, below 0.05
+  sheet.Click("CmdWire");
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_FALSE(ctx.input);
 }
 
 }  // namespace

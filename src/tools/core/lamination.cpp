@@ -238,45 +238,40 @@ void LaminationForm::CanOK() {
 }
 
 void LaminationForm::HandOver() {
+  // Every value that the hand-over refuses is tested before anything is copied: a refused
+  // hand-over leaves the wizard as it was (not even created), so the designer's own motor in it
+  // is never half overwritten.
+  const bool flatStator = statorSlot() == StatorSlotShape::FlatBottom;
+  const RotorSlotShape rotor = rotorSlot();
+  const auto below = [&](const char* box, double threshold) { return Number(box) < threshold; };
+  const bool refused = (flatStator ? below("TxtW13", 0.1) : below("TxtR13", 0.05)) ||
+                       (rotor == RotorSlotShape::Pear && below("Txtr23lx", 0.05)) ||
+                       (rotor == RotorSlotShape::FlatBottom && below("TxtW23pd", 0.1));
   DesignContext& ctx = tools_.ctx;
-  EnsureDesignInput(ctx);
+  if (refused) {
+    ctx.host.Message(kUnreasonable, "", MsgIcon::None, MsgButtons::Ok);
+    return;
+  }
+
   // The wizard is re-read for every write: its own behaviours run on each one.
   const auto copy = [&](std::string_view box) {
     const std::string name(box);
     EnsureDesignInput(ctx).SetText(name, Text(name));
   };
-  const auto below = [&](const char* box, double threshold) {
-    if (Number(box) >= threshold) return false;
-    ctx.host.Message(kUnreasonable, "", MsgIcon::None, MsgButtons::Ok);
-    return true;
-  };
   for (std::string_view box : kHandedOver) copy(box);
+  EnsureDesignInput(ctx).Select(flatStator ? StatorSlotShape::FlatBottom : StatorSlotShape::Pear);
+  copy(flatStator ? "TxtW13" : "TxtR13");
 
-  if (statorSlot() == StatorSlotShape::FlatBottom) {
-    EnsureDesignInput(ctx).Select(StatorSlotShape::FlatBottom);
-    if (below("TxtW13", 0.1)) return;
-    copy("TxtW13");
-  } else {
-    EnsureDesignInput(ctx).Select(StatorSlotShape::Pear);
-    if (below("TxtR13", 0.05)) return;
-    copy("TxtR13");
-  }
-
-  const RotorSlotShape rotor = rotorSlot();
   EnsureDesignInput(ctx).Select(rotor);
   switch (rotor) {
     case RotorSlotShape::Round:
       for (std::string_view box : kRoundRotorBoxes) copy(box);
       break;
     case RotorSlotShape::Pear:
-      for (std::string_view box : {"TxtW20lx", "Txtd20lx", "Txtr21lx", "Txtd24lx"}) copy(box);
-      if (below("Txtr23lx", 0.05)) return;
-      copy("Txtr23lx");
+      for (std::string_view box : kPearRotorBoxes) copy(box);
       break;
     case RotorSlotShape::FlatBottom:
-      for (std::string_view box : {"TxtW20pd", "Txtd20pd", "Txtd21pd", "Txtd24pd", "TxtW21pd"}) copy(box);
-      if (below("TxtW23pd", 0.1)) return;
-      copy("TxtW23pd");
+      for (std::string_view box : kFlatRotorBoxes) copy(box);
       break;
   }
   ctx.host.ShowWindow(WindowId::InData);
