@@ -248,6 +248,14 @@ TEST_F(CircuitModelTest, TwoWindingWorkedPoint) {
   // Printed angles -56.9 and 44.2 degrees.
   EXPECT_NEAR(st.Vm * 180 / Pi, -56.9, 0.05);
   EXPECT_NEAR(st.Va * 180 / Pi, 44.2, 0.05);
+  // Bar and ring currents, by hand from Pcu2: R2 = 8 ohm is the cage referred by
+  // (2 Wm p)^2/S2 = (2 210 4)^2/30, so one bar carries sqrt(35.08471/8) 1680/30 = 2.0942 56 =
+  // 117.27 A; a ring 30/4/pi 117.27 = 279.97 A; in a bar of 0.3 cm2 that is 390.9 A/cm2, in a
+  // ring of 1.2 cm2 233.3 A/cm2 (3.909 and 2.333 A/mm2).
+  ExpectClose(st.Id, 117.2740, 2e-5, "Id");
+  ExpectClose(st.Iu, 279.9712, 2e-5, "Iu");
+  ExpectClose(st.Jd, 390.9135, 2e-5, "Jd");
+  ExpectClose(st.Ju, 233.3093, 2e-5, "Ju");
   EXPECT_EQ(host.yields, 2);
 }
 
@@ -276,7 +284,7 @@ TEST_P(TwoWindingAgainstCircuit, MatchesComplexCalculation) {
   const double p1c = (u * std::conj(line)).real();
   const double p2c = (1 - s) * (pem - st.PFeS / 2 - st.Pfw);
   const double nc = (1 - s) * 120.0 * st.f / st.p;
-  const double id = std::sqrt(pcu2 / st.R2);
+  const double id = std::sqrt(pcu2 / st.R2) * 2.0 * st.Wm * st.p / st.S2;  // one bar's current
   const double iu = st.S2 / double(st.p) / Pi * id;
   const double jm = std::abs(ref.im) / st.Am, ja = std::abs(ref.ia) / st.Aa;
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -264,6 +265,36 @@ TEST_F(RatedPointTest, PageZeroTakesTheRatedValue) {
   EXPECT_TRUE(host.messages.empty());
   EXPECT_GT(ctx.state.P2, 0.999 * 300);
   EXPECT_LT(ctx.state.P2, 310.0f);
+}
+
+// The bar current at a capacitor motor's rated point carries the rotor copper loss: S2 bars,
+// each of the resistance of its bar and its share of the two end rings (what R2 refers to the
+// main winding, worked here from the cage's own dimensions), dissipate Pcu2; and the 250 W
+// motor's bars carry tens of amperes at a few A/mm2, not the referred current of about 1 A.
+TEST_F(RatedPointTest, BarCurrentCarriesTheRotorCopperLoss) {
+  for (const char* design : {"yy-4p-250w-cn", "yl-4p-550w-cn"}) {
+    SCOPED_TRACE(design);
+    Ready(design, true);
+    W().ChoosePage(WindingInput::kPageAuto);
+    CalcTwoWindingRatedPoint(ctx);
+    const DesignState& s = ctx.state;
+    ASSERT_GT(s.Pcu2, 0.0f);
+    const double p = s.p;
+    const double perBar =
+        s.Rho2 * 1e-6 *
+        (std::sqrt(double(s.L2) * s.L2 + double(s.SK) * s.SK) / s.As2 +
+         0.637 * s.DR * s.KR * s.S2 / (p * p) / s.AR);
+    EXPECT_NEAR(s.S2 * double(s.Id) * s.Id * perBar, s.Pcu2, 1e-4 * s.Pcu2);
+    EXPECT_NEAR(s.Iu, s.S2 / p / Pi * s.Id, 1e-5 * s.Iu);
+    EXPECT_NEAR(s.Jd, s.Id / s.As2, 1e-5 * s.Jd);
+    EXPECT_NEAR(s.Ju, s.Iu / s.AR, 1e-5 * s.Ju);
+    if (std::string(design) == "yy-4p-250w-cn") {
+      EXPECT_GT(s.Id, 40.0f);
+      EXPECT_LT(s.Id, 80.0f);
+      EXPECT_GT(s.Jd / 100, 1.5f);  // A/mm2
+      EXPECT_LT(s.Jd / 100, 4.0f);
+    }
+  }
 }
 
 // --- refusals ---

@@ -18,6 +18,7 @@ inline void LoadWorkedSupplyAndWindings(DesignState& st) {
   st.Am = 0.19635f;
   st.Aa = 0.1f;
   st.Nm = 234;
+  st.Wm = 210;  // effective turns per pole, by which R2 is referred to the main winding
   st.Na = 300;
   st.Di1 = 7;
   st.S2 = 30;

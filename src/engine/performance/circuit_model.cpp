@@ -110,7 +110,8 @@ void CalcMainWindingPoint(DesignContext& ctx) {
 // Main winding and auxiliary branch fed in parallel at the slip `Slipc`.
 // In: Slipc; the running coefficients and losses as for the main winding alone, PFeS (W), R2
 // (ohm); Rm1, Am, Nm of the main winding; Ra1 (ohm), Aa (mm2), Na, a of the auxiliary winding;
-// Rc, Xc (ohm) of its capacitor or resistor; U, f, p, Di1, S2, As2 (cm2), AR (cm2).
+// Rc, Xc (ohm) of its capacitor or resistor; U, f, p, Di1, S2, As2 (cm2), AR (cm2), and Wm,
+// the main effective turns per pole by which R2 is referred.
 // Out: the branch values Rf ... KDetX, the currents ImRe ... I1c (A), Jmc, Ja (A/mm2), Vm, Va
 // (rad), Pem, Pcu2, P2c, P1c (W), Cosc, Effc, AJ (double), Nc (r/min), Tc (kgf cm), Ke2, Uc (V),
 // Id, Iu (A), Jd, Ju (A/cm2).
@@ -178,8 +179,10 @@ void CalcTwoWindingPoint(DesignContext& ctx) {
   Fits(st.Pem, fwd * rf - bwd * rb);
   Fits(st.Pcu2, fwd * rf * s + bwd * rb * (2.0 - s));
 
-  // Rotor bar and end-ring currents from the rotor copper loss.
-  Fits(st.Id, fast::Sqrt(fast::Div(st.Pcu2, st.R2)));
+  // Rotor bar and end-ring currents from the rotor copper loss. R2 is the cage resistance
+  // referred to the main winding by (2 Wm p)^2/S2, so the loss S2 Id^2 Rbar = Pcu2 gives the
+  // current of one bar as sqrt(Pcu2/R2) 2 Wm p/S2.
+  Fits(st.Id, fast::Div(fast::Sqrt(fast::Div(st.Pcu2, st.R2)) * 2.0 * st.Wm * st.p, st.S2));
   Fits(st.Iu, fast::Div(fast::Div(static_cast<double>(st.S2), st.p), Pi) * st.Id);
   Fits(st.Jd, fast::Div(st.Id, st.As2));
   Fits(st.Ju, fast::Div(st.Iu, st.AR));
