@@ -49,8 +49,8 @@ class ExampleDesigns : public ::testing::Test {
 TEST_F(ExampleDesigns, TheProgramCarriesEveryExampleOfTheProject) {
   std::vector<std::string> names;
   for (const ExampleDesign& e : BuiltInExampleDesigns()) names.push_back(e.name.toStdString());
-  EXPECT_EQ(names, (std::vector<std::string>{"yc-4p-750w-na", "yl-4p-550w-cn", "yu-2p-370w-kr",
-                                             "yu-4p-180w-eu", "yy-4p-250w-cn"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"yc-4p-370w-na", "yl-4p-750w-cn", "yu-2p-400w-kr",
+                                             "yu-4p-250w-eu", "yy-4p-370w-cn"}));
 }
 
 TEST_F(ExampleDesigns, ANewDatabaseHoldsEveryExampleComputedAndReloadable) {

@@ -24,17 +24,18 @@ inline std::filesystem::path ReferenceDesignPath(const std::string& name) {
   return std::filesystem::path(VELTRANO_DESIGNS_DIR) / (name + ".design");
 }
 
-// Loads the reference design `name` into `ctx` as after a program start (a fresh design state
+// Loads the design file at `path` into `ctx` as after a program start (a fresh design state
 // and fresh forms): the wizard typed from the file, the intake run by the Next button, the
 // winding window's fields typed over its defaults (without the auxiliary wire and turns unless
 // `withAuxWinding`) and its main page chosen. Returns what went wrong, empty when nothing did.
-inline std::string LoadReferenceMotor(DesignContext& ctx, const std::string& name,
-                                      bool withAuxWinding = true) {
+inline std::string LoadMotorFile(DesignContext& ctx, const std::filesystem::path& path,
+                                 bool withAuxWinding = true) {
+  const std::string name = path.stem().string();
   ctx.state = DesignState{};
   DiscardWindingInput(ctx);
   DiscardDesignInput(ctx);
   ctx.mainPanel.Clear();
-  DesignFile file = ReadDesignFile(ReferenceDesignPath(name));
+  DesignFile file = ReadDesignFile(path);
   if (!withAuxWinding) file = WithoutAuxWinding(std::move(file));
   if (!file.errors.empty()) return name + ": " + file.errors.front();
   if (const std::vector<std::string> errors = ApplyDesignInput(file, EnsureDesignInput(ctx));
@@ -48,6 +49,12 @@ inline std::string LoadReferenceMotor(DesignContext& ctx, const std::string& nam
     return name + ": " + errors.front();
   ctx.winding->ChoosePage(WindingInput::kPageMain);
   return {};
+}
+
+// The reference design `name` of the designs folder, loaded as LoadMotorFile does.
+inline std::string LoadReferenceMotor(DesignContext& ctx, const std::string& name,
+                                      bool withAuxWinding = true) {
+  return LoadMotorFile(ctx, ReferenceDesignPath(name), withAuxWinding);
 }
 
 // The reference motor loaded, its main winding designed with the main page's Design button when
