@@ -27,6 +27,7 @@
 #include <span>
 
 #include "app/report_font.h"
+#include "engine/record/coded_groups.h"
 #include "model/key_filter.h"
 #include "model/numbers.h"
 #include "platform/design_database.h"
@@ -945,9 +946,9 @@ void FrmShuju::ApplyCode(OptionGroup& group) {
     group.buttons->setExclusive(true);
     return;
   }
-  const double value = ReadNumber(S(text));
-  const int code = static_cast<int>(value);
-  if (code != value || code < 1 || code > static_cast<int>(group.options.size())) return;
+  // A code outside the group, however large, is ignored like any unknown code.
+  const int code = CodeInGroup(S(text), group.options.size());
+  if (code == 0) return;
   if (group.buttons->checkedId() != code) ClickOption(group, code);
 }
 

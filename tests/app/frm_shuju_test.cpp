@@ -205,6 +205,33 @@ TEST_F(FrmShujuTest, CodesSelectTheirOptionsAndAClickStoresPlainDigits) {
   }
 }
 
+// A stored code far outside its group (a number no option has, however large) is ignored like
+// any unknown code: the group stays as the record before left it, and showing it is no edit.
+class DataManagerCodes : public FrmShujuTest {};
+
+TEST_F(DataManagerCodes, HugeNumberIsIgnored) {
+  const char* const columns[] = {"电机型式", "绝缘级别", "冷却方式", "设计标准",
+                                 "定子槽",   "转子槽",   "额定点",   "绕组型式"};
+  const char* const huge[] = {"1e30", "-1e30", "99999999999", " 2147483648", "-2147483649", "1e999"};
+  for (const char* column : columns) {
+    for (const char* value : huge) {
+      Store({{column, " 2"}});
+      Store({{column, value}});
+    }
+  }
+  Open();
+  for (const char* column : columns) {
+    for (const char* value : huge) {
+      EXPECT_EQ(window->Field(column), "2") << column;
+      Click("Cmd1(2)");
+      EXPECT_EQ(window->Field(column), "2") << column << " = " << value;
+      EXPECT_FALSE(window->HasUnsavedEdits()) << column << " = " << value;
+      Click("Cmd1(2)");
+    }
+  }
+  EXPECT_TRUE(Messages().empty());
+}
+
 // The rated value's unit follows the stored basis and a click on another basis, as in the
 // winding window: an input current of 13 is "13 A", not "13 W".
 TEST_F(FrmShujuTest, RatedValueUnitFollowsTheBasis) {

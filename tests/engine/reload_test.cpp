@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/forms/wizard_form.h"
+#include "engine/record/coded_groups.h"
 #include "engine/record/record_writer.h"
 #include "model/numbers.h"
 #include "reference_motor_fixture.h"
@@ -195,20 +196,39 @@ TEST_F(ReloadTest, OlderGradeNamesAreRenamedAndUnknownGradesKeepTheDefault) {
 }
 
 TEST_F(ReloadTest, CodesTheGroupsCannotTakeKeepTheWizardDefaultsAndClearTheWindingGroups) {
-  StoredDesign shown = StoreThenLoadAnother("yc-4p-750w-na", "yl-4p-550w-cn");
-  for (const char* column : {"电机型式", "绝缘级别", "冷却方式", "设计标准", "定子槽", "转子槽",
-                             "额定点", "绕组型式"})
-    shown.values[column] = "";
-  shown.values["转子槽"] = "9";
-  ReloadStoredDesign(ctx, shown);
-  EXPECT_EQ(In().motorType(), MotorType::YY);
-  EXPECT_EQ(In().insulationClass(), InsulationClass::B);
-  EXPECT_EQ(In().cooling(), CoolingMode::FanCooled);
-  EXPECT_EQ(In().market(), MarketStandard::China);
-  EXPECT_EQ(In().statorSlot(), StatorSlotShape::Pear);
-  EXPECT_EQ(In().rotorSlot(), RotorSlotShape::Pear);
-  EXPECT_EQ(W().Selected(kGroupRatedPointBasis), "");
-  EXPECT_EQ(W().Selected(kGroupWindingType), "");
+  const StoredDesign stored = StoreThenLoadAnother("yc-4p-750w-na", "yl-4p-550w-cn");
+  // No code, a code beyond the group, and numbers far outside every group.
+  for (const char* unknown : {"", "9", "1e30", "-1e30", "99999999999", "2147483648", "1e999"}) {
+    StoredDesign shown = stored;
+    for (const char* column : {"电机型式", "绝缘级别", "冷却方式", "设计标准", "定子槽", "转子槽",
+                               "额定点", "绕组型式"})
+      shown.values[column] = unknown;
+    shown.values["转子槽"] = unknown[0] ? unknown : "9";
+    ReloadStoredDesign(ctx, shown);
+    EXPECT_EQ(In().motorType(), MotorType::YY) << unknown;
+    EXPECT_EQ(In().insulationClass(), InsulationClass::B) << unknown;
+    EXPECT_EQ(In().cooling(), CoolingMode::FanCooled) << unknown;
+    EXPECT_EQ(In().market(), MarketStandard::China) << unknown;
+    EXPECT_EQ(In().statorSlot(), StatorSlotShape::Pear) << unknown;
+    EXPECT_EQ(In().rotorSlot(), RotorSlotShape::Pear) << unknown;
+    EXPECT_EQ(W().Selected(kGroupRatedPointBasis), "") << unknown;
+    EXPECT_EQ(W().Selected(kGroupWindingType), "") << unknown;
+  }
+}
+
+// A stored text names a code of a group only as a whole number within the group.
+TEST(CodedGroups, CodeInGroupTakesWholeNumbersOfTheGroupOnly) {
+  struct Case {
+    const char* text;
+    std::size_t count;
+    int code;
+  };
+  const Case cases[] = {{" 2", 4, 2},   {"2", 4, 2},          {" 3 ", 6, 3},     {"4", 4, 4},
+                        {"1", 1, 1},    {"2.0", 4, 2},        {"", 4, 0},        {"abc", 4, 0},
+                        {"0", 4, 0},    {"5", 4, 0},          {"-1", 4, 0},      {"2.5", 4, 0},
+                        {"1e30", 6, 0}, {"-1e30", 6, 0},      {"99999999999", 6, 0},
+                        {"1e999", 6, 0}, {"2147483649", 6, 0}, {"-2147483648", 6, 0}};
+  for (const Case& c : cases) EXPECT_EQ(CodeInGroup(c.text, c.count), c.code) << c.text;
 }
 
 TEST_F(ReloadTest, CodesWithBlanksSelectTheirOptions) {

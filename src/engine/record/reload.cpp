@@ -56,11 +56,9 @@ const RecordColumn& ColumnNamed(std::string_view name) {
 
 // The option of `group` whose code `value` gives ("" for none or a code outside the group).
 std::string OptionOfCode(std::string_view group, const std::string& value) {
-  if (value.empty()) return {};
-  const Double code = ReadNumber(value);
-  for (const EnumOption& o : CodedGroupOptions(group))
-    if (code == o.code) return std::string(o.option);
-  return {};
+  const std::span<const EnumOption> options = CodedGroupOptions(group);
+  const int code = CodeInGroup(value, options.size());
+  return code > 0 ? std::string(options[static_cast<std::size_t>(code - 1)].option) : std::string();
 }
 
 // One column into one form.
