@@ -6,6 +6,8 @@
 #include <QVariant>
 #include <atomic>
 
+#include "platform/design_database_rebuild.h"
+
 namespace veltrano {
 namespace {
 
@@ -53,10 +55,9 @@ class WriteTransaction {
 
 struct ColumnInfo {
   QString name;
-  QString type;
 };
 
-// The table's columns with their declared types, in the table's order.
+// The table's columns in the table's order.
 std::vector<ColumnInfo> ColumnInfos(QSqlDatabase& db, const QString& table, QSqlError* error) {
   std::vector<ColumnInfo> columns;
   QSqlQuery q(db);
@@ -64,7 +65,7 @@ std::vector<ColumnInfo> ColumnInfos(QSqlDatabase& db, const QString& table, QSql
     if (error) *error = q.lastError();
     return columns;
   }
-  while (q.next()) columns.push_back({q.value(1).toString(), q.value(2).toString()});
+  while (q.next()) columns.push_back({q.value(1).toString()});
   return columns;
 }
 
@@ -79,31 +80,6 @@ bool CreateTable(QSqlDatabase& db, QSqlError* error) {
   for (const RecordColumn& c : kRecordColumns)
     defs << QuoteIdentifier(Name(c)) + QLatin1Char(' ') + SqlTypeOf(c.kind);
   return Exec(db, QStringLiteral("CREATE TABLE %1 (%2)").arg(QuoteIdentifier(Table()), defs.join(", ")),
-              error);
-}
-
-// Gives a table made elsewhere the hidden key: a copy with the key first and the columns as they
-// were, each row keeping its row id (so the rows keep their order), in place of the old table.
-bool AddKeyByCopy(QSqlDatabase& db, const std::vector<ColumnInfo>& columns, QSqlError* error) {
-  const QString copy = Table() + QStringLiteral("_copy");
-  QStringList defs{QuoteIdentifier(Key()) + QStringLiteral(" INTEGER PRIMARY KEY")};
-  QStringList names;
-  for (const ColumnInfo& c : columns) {
-    defs << (QuoteIdentifier(c.name) + QLatin1Char(' ') + c.type).trimmed();
-    names << QuoteIdentifier(c.name);
-  }
-  const QString list = names.join(", ");
-  return Exec(db, QStringLiteral("DROP TABLE IF EXISTS %1").arg(QuoteIdentifier(copy)), error) &&
-         Exec(db, QStringLiteral("CREATE TABLE %1 (%2)").arg(QuoteIdentifier(copy), defs.join(", ")),
-              error) &&
-         Exec(db,
-              QStringLiteral("INSERT INTO %1 (%2, %3) SELECT rowid, %3 FROM %4")
-                  .arg(QuoteIdentifier(copy), QuoteIdentifier(Key()), list, QuoteIdentifier(Table())),
-              error) &&
-         Exec(db, QStringLiteral("DROP TABLE %1").arg(QuoteIdentifier(Table())), error) &&
-         Exec(db,
-              QStringLiteral("ALTER TABLE %1 RENAME TO %2")
-                  .arg(QuoteIdentifier(copy), QuoteIdentifier(Table())),
               error);
 }
 
@@ -223,7 +199,7 @@ QStringList EnsureRecordTable(QSqlDatabase& db, QSqlError* error) {
     if (!CreateTable(db, &failure) && error) *error = failure;
     return added;
   }
-  if (!HasColumn(columns, Key()) && !AddKeyByCopy(db, columns, &failure)) {
+  if (!HasColumn(columns, Key()) && !AddKeyByRebuild(db, Table(), Key(), &failure)) {
     if (error) *error = failure;
     return added;
   }

@@ -54,8 +54,10 @@ class DesignDatabaseConnection {
 };
 
 // Creates the table with every column when it is absent; otherwise adds the hidden key when the
-// table lacks it (by copying the table, rows and their order kept) and appends every column of
-// the record that it lacks, in the record's order. Runs inside the caller's transaction.
+// table lacks it (by rebuilding the table from its own stored definition, rows and their order,
+// constraints, indexes and triggers kept, nothing else in the file touched; a table that cannot
+// be rebuilt so is refused with the reason) and appends every column of the record that it
+// lacks, in the record's order. Runs inside the caller's transaction.
 // Returns the columns it added (the key not counted); `error` is set when a step failed.
 QStringList EnsureRecordTable(QSqlDatabase& db, QSqlError* error);
 

@@ -150,9 +150,9 @@ struct UpgradeCase {
 
 void PrintTo(const UpgradeCase& c, std::ostream* os) { *os << c.name; }
 
-class TableUpgrade : public DesignDatabaseTest, public ::testing::WithParamInterface<UpgradeCase> {};
+class TableUpgradeColumns : public DesignDatabaseTest, public ::testing::WithParamInterface<UpgradeCase> {};
 
-TEST_P(TableUpgrade, AddsExactlyTheMissingColumnsOnceAndKeepsTheRows) {
+TEST_P(TableUpgradeColumns, AddsExactlyTheMissingColumnsOnceAndKeepsTheRows) {
   const UpgradeCase& c = GetParam();
   MakeTable(c.present, c.upperCase);
   Run(QStringLiteral("INSERT INTO %1 (\"电机型号\", \"编号\") VALUES ('first', 1), ('second', 2)")
@@ -193,7 +193,7 @@ std::vector<int> BasePlus(std::vector<int> later) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Tables, TableUpgrade,
+    Tables, TableUpgradeColumns,
     ::testing::Values(
         UpgradeCase{"BaseColumnsOnly", Range(0, kBaseRecordColumns), {}},
         // stopped halfway before, and one column further on already there
@@ -202,6 +202,197 @@ INSTANTIATE_TEST_SUITE_P(
         // names match without regard to letter case: "DM", "NM1" are Dm and Nm1
         UpgradeCase{"UpperCaseNames", BasePlus({81, 82}), {81, 82, 31}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// --- a table made elsewhere, without the key: rebuilt in place, or refused untouched ---
+
+class TableUpgrade : public DesignDatabaseTest {
+ protected:
+  struct SchemaObject {
+    QString type, name, table, sql;
+    bool operator==(const SchemaObject&) const = default;
+    friend void PrintTo(const SchemaObject& o, std::ostream* os) {
+      *os << o.type.toStdString() << " " << o.name.toStdString() << ": " << o.sql.toStdString();
+    }
+  };
+
+  void RunAll(const QStringList& statements) {
+    for (const QString& sql : statements) Run(sql);
+  }
+
+  // The objects of the file that belong to `table` (`of`), or those that do not, in the order
+  // the file lists them.
+  std::vector<SchemaObject> SchemaOf(const QString& table, bool of) {
+    std::vector<SchemaObject> objects;
+    DesignDatabaseConnection c(path, 1000);
+    if (!c.Open()) return objects;
+    QSqlDatabase db = c.Db();
+    QSqlQuery q(db);
+    q.exec("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY rowid");
+    while (q.next()) {
+      SchemaObject o{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()};
+      if ((o.table == table) == of) objects.push_back(o);
+    }
+    return objects;
+  }
+
+  // The first column of every row that `sql` gives, as text (the error's text when it fails).
+  QStringList Values(const QString& sql) {
+    QStringList values;
+    DesignDatabaseConnection c(path, 1000);
+    if (!c.Open()) return values;
+    QSqlDatabase db = c.Db();
+    QSqlQuery q(db);
+    if (!q.exec(sql)) return {q.lastError().text()};
+    while (q.next()) values << q.value(0).toString();
+    return values;
+  }
+  bool Runs(const QString& sql) {
+    DesignDatabaseConnection c(path, 1000);
+    if (!c.Open()) return false;
+    QSqlDatabase db = c.Db();
+    return QSqlQuery(db).exec(sql);
+  }
+
+  // The declared type of each column of the record table, by name.
+  std::map<QString, QString> Types() {
+    std::map<QString, QString> types;
+    DesignDatabaseConnection c(path, 1000);
+    if (!c.Open()) return types;
+    QSqlDatabase db = c.Db();
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(QuoteIdentifier(Q(kRecordTable))));
+    while (q.next()) types[q.value(1).toString()] = q.value(2).toString();
+    return types;
+  }
+};
+
+// The key is added by rebuilding 用户数据 alone: a user's tables named as a scratch copy might
+// be, other tables' indexes and triggers, and the views stay as they were; the table keeps its
+// rows in their order, its constraints, its index and its trigger.
+TEST_F(TableUpgrade, LeavesEveryOtherTableAndIndexAlone) {
+  RunAll({
+      "CREATE TABLE \"用户数据\" (\"电机型号\" TEXT NOT NULL UNIQUE, "
+      "\"电压\" TEXT DEFAULT '220' CHECK (\"电压\" <> 'bad'), \"编号\" INTEGER)",
+      "CREATE INDEX \"按电压\" ON \"用户数据\" (\"电压\")",
+      "INSERT INTO \"用户数据\" (\"电机型号\", \"编号\") VALUES ('first', 1), ('gone', 2), ('third', 3)",
+      "DELETE FROM \"用户数据\" WHERE \"电机型号\" = 'gone'",
+      "CREATE TABLE \"用户数据_copy\" (\"笔记\" TEXT)",
+      "INSERT INTO \"用户数据_copy\" VALUES ('mine'), ('also mine')",
+      "CREATE INDEX \"笔记索引\" ON \"用户数据_copy\" (\"笔记\")",
+      "CREATE TABLE \"用户数据_rebuild\" (x)",
+      "INSERT INTO \"用户数据_rebuild\" VALUES (42)",
+      "CREATE TABLE \"日志\" (\"型号\" TEXT)",
+      "CREATE TRIGGER \"记下\" AFTER INSERT ON \"用户数据\" BEGIN INSERT INTO \"日志\" VALUES (new.\"电机型号\"); END",
+      "CREATE TRIGGER \"数一数\" AFTER INSERT ON \"日志\" BEGIN SELECT COUNT(*) FROM \"用户数据\"; END",
+      "CREATE VIEW \"型号表\" AS SELECT \"电机型号\" FROM \"用户数据\"",
+  });
+  const QString table = Q(kRecordTable);
+  const std::vector<SchemaObject> others = SchemaOf(table, false);
+  const std::vector<SchemaObject> own = SchemaOf(table, true);
+  ASSERT_EQ(own.size(), 4u);  // the table, its UNIQUE's index, its index, its trigger
+
+  DesignDatabase store(path);
+  const RecordStoreResult r = store.UpgradeTable();
+  ASSERT_TRUE(r.ok) << r.message;
+
+  EXPECT_EQ(SchemaOf(table, false), others);
+  EXPECT_EQ(Values("SELECT \"笔记\" FROM \"用户数据_copy\" ORDER BY rowid"), (QStringList{"mine", "also mine"}));
+  EXPECT_EQ(Values("SELECT x FROM \"用户数据_rebuild\""), QStringList{"42"});
+
+  // The table: its stored definition with the key first, then its indexes and its trigger as
+  // they were.
+  const std::vector<SchemaObject> rebuilt = SchemaOf(table, true);
+  ASSERT_EQ(rebuilt.size(), own.size());
+  const QString stored = own.front().sql;
+  const QString columns = stored.mid(stored.indexOf('(') + 1).chopped(1);  // the record's columns follow
+  EXPECT_TRUE(rebuilt.front().sql.startsWith(
+      QStringLiteral("CREATE TABLE \"用户数据\" (\"RecordKey\" INTEGER PRIMARY KEY, ") + columns))
+      << rebuilt.front().sql.toStdString();
+  for (std::size_t i = 1; i < own.size(); ++i) EXPECT_EQ(rebuilt[i], own[i]);
+
+  // The rows, each keyed by the row id it had, in their order; the view reads them.
+  EXPECT_EQ(Values("SELECT \"电机型号\" || ' ' || \"RecordKey\" FROM \"用户数据\" ORDER BY \"RecordKey\""),
+            (QStringList{"first 1", "third 3"}));
+  EXPECT_EQ(Values("SELECT * FROM \"型号表\""), (QStringList{"first", "third"}));
+  // The constraints and the trigger still act.
+  EXPECT_FALSE(Runs("INSERT INTO \"用户数据\" (\"电机型号\") VALUES ('first')"));             // UNIQUE
+  EXPECT_FALSE(Runs("INSERT INTO \"用户数据\" (\"电机型号\", \"电压\") VALUES ('x', 'bad')"));  // CHECK
+  EXPECT_FALSE(Runs("INSERT INTO \"用户数据\" (\"电压\") VALUES ('110')"));                   // NOT NULL
+  ASSERT_TRUE(Runs("INSERT INTO \"用户数据\" (\"电机型号\") VALUES ('fourth')"));
+  EXPECT_EQ(Values("SELECT \"电压\" FROM \"用户数据\" WHERE \"电机型号\" = 'fourth'"), QStringList{"220"});
+  EXPECT_EQ(Values("SELECT \"型号\" FROM \"日志\""), QStringList{"fourth"});
+  EXPECT_EQ(Values("PRAGMA integrity_check"), QStringList{"ok"});
+}
+
+// Definitions that a careless reading would break: each is kept as stored, the key put first.
+TEST_F(TableUpgrade, KeepsEveryDefinitionAsStored) {
+  const char* const definitions[] = {
+      // types holding a semicolon or a quote
+      R"(("电机型号" [TEXT; DROP TABLE "用户数据_copy"], "电压" "VARCHAR(8);", "频率" "a""b"))",
+      // parentheses, commas and quotes inside strings, names and comments
+      "(\"电机型号\" TEXT DEFAULT 'a), (b''' /* ) */, [电压)] TEXT -- a comment )\n, `频率(` TEXT)",
+      // constraints of the table after the columns, nested parentheses
+      R"(("电机型号" TEXT, "电压" TEXT, CHECK ((length("电压") < 9) OR ("电压" IS NULL)), UNIQUE ("电机型号", "电压")))",
+      // columns that hide the row id under two of its names
+      R"(("电机型号" TEXT, rowid TEXT, OID TEXT))",
+      // lower-case keywords and blanks as typed
+      R"((  "电机型号"   text collate nocase  ,"电压"/**/text))",
+  };
+  const QString table = QuoteIdentifier(Q(kRecordTable));
+  for (const char* columns : definitions) {
+    SCOPED_TRACE(columns);
+    QFile::remove(path);
+    Run("CREATE TABLE \"用户数据_copy\" (x)");
+    Run(QStringLiteral("create table %1 ").arg(table) + QString::fromUtf8(columns));
+    Run(QStringLiteral("INSERT INTO %1 (\"电机型号\") VALUES ('one'), ('two')").arg(table));
+    const std::map<QString, QString> types = Types();
+    const QStringList before = Columns();
+
+    DesignDatabase store(path);
+    const RecordStoreResult r = store.UpgradeTable();
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(Columns().mid(0, before.size() + 1), QStringList{Q(kRecordKeyColumn)} + before);
+    std::map<QString, QString> after = Types();
+    for (const auto& [name, type] : types) EXPECT_EQ(after[name], type) << name.toStdString();
+    EXPECT_EQ(Values(QStringLiteral("SELECT \"电机型号\" FROM %1 ORDER BY \"RecordKey\"").arg(table)),
+              (QStringList{"one", "two"}));
+    EXPECT_EQ(Values("SELECT COUNT(*) FROM \"用户数据_copy\""), QStringList{"0"});
+  }
+}
+
+// A table that cannot take the key so: the upgrade says why, and the file is as it was.
+TEST_F(TableUpgrade, RefusesATableItCannotRebuildAndChangesNothing) {
+  struct Case {
+    const char* what;
+    QStringList make;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"its own integer key", {"CREATE TABLE \"用户数据\" (id INTEGER PRIMARY KEY, \"电机型号\" TEXT)"}, "已有自己的主键"},
+      {"a key of two columns",
+       {"CREATE TABLE \"用户数据\" (\"电机型号\" TEXT, \"电压\" TEXT, PRIMARY KEY (\"电机型号\", \"电压\"))"},
+       "已有自己的主键"},
+      {"no row ids", {"CREATE TABLE \"用户数据\" (\"电机型号\" TEXT PRIMARY KEY) WITHOUT ROWID"}, "已有自己的主键"},
+      {"every name of the row id taken", {"CREATE TABLE \"用户数据\" (rowid, _rowid_, oid, \"电机型号\")"}, "行号"},
+      {"a view of that name",
+       {"CREATE TABLE t (\"电机型号\" TEXT)", "CREATE VIEW \"用户数据\" AS SELECT * FROM t"},
+       "不是数据表"},
+      {"a virtual table", {"CREATE VIRTUAL TABLE \"用户数据\" USING fts5(\"电机型号\")"}, "无法可靠地读懂"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QFile::remove(path);
+    RunAll(c.make);
+    RunAll({"CREATE TABLE \"用户数据_copy\" (x)", "INSERT INTO \"用户数据_copy\" VALUES (1)"});
+    const QByteArray before = FileBytes();
+    DesignDatabase store(path);
+    const RecordStoreResult r = store.UpgradeTable();
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find(c.reason), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find("数据表没有升级"), std::string::npos) << r.message;
+    EXPECT_EQ(FileBytes(), before);
+  }
+}
 
 TEST_F(DesignDatabaseTest, UpgradeCreatesTheTableInAnEmptyFile) {
   DesignDatabase store(path);
