@@ -83,15 +83,6 @@ bool CreateTable(QSqlDatabase& db, QSqlError* error) {
               error);
 }
 
-QVariant Bound(const RecordCell& cell) {
-  switch (cell.type) {
-    case RecordCell::Type::Text: return QString::fromStdString(cell.text);
-    case RecordCell::Type::Integer: return QVariant::fromValue<qlonglong>(cell.integer);
-    case RecordCell::Type::Null: break;
-  }
-  return QVariant(QMetaType(QMetaType::QString));
-}
-
 RecordStoreResult Failed(const QSqlError& error, const QString& path, const char* consequence) {
   RecordStoreResult r;
   r.message = (FaultText(FaultOf(error), path, error) + QString::fromUtf8(consequence)).toStdString();
@@ -146,6 +137,15 @@ QString SqlTypeOf(RecordColumnKind kind) {
     case RecordColumnKind::Number: break;
   }
   return QStringLiteral("TEXT");
+}
+
+QVariant BoundValue(const RecordCell& cell) {
+  switch (cell.type) {
+    case RecordCell::Type::Text: return QString::fromStdString(cell.text);
+    case RecordCell::Type::Integer: return QVariant::fromValue<qlonglong>(cell.integer);
+    case RecordCell::Type::Null: break;
+  }
+  return QVariant(QMetaType(QMetaType::QString));
 }
 
 QString QuoteIdentifier(const QString& name) {
@@ -269,7 +269,7 @@ RecordStoreResult DesignDatabase::Append(const DesignRecordRow& row) {
       const RecordCell cell = static_cast<int>(i) == kRecordNumberColumn
                                   ? RecordCell::Of(static_cast<std::int64_t>(before + 1))
                                   : row[i];
-      insert.addBindValue(Bound(cell));
+      insert.addBindValue(BoundValue(cell));
     }
     if (!insert.exec()) {
       error = insert.lastError();

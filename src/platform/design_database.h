@@ -11,6 +11,7 @@
 #include <QSqlError>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <filesystem>
 #include <functional>
 
@@ -35,6 +36,8 @@ QString FaultText(DatabaseFault fault, const QString& path, const QSqlError& err
 QString SqlTypeOf(RecordColumnKind kind);
 // A name as a quoted SQL identifier.
 QString QuoteIdentifier(const QString& name);
+// A cell as the value bound to a prepared statement (an empty cell: NULL).
+QVariant BoundValue(const RecordCell& cell);
 
 // One open connection to a database file, closed and removed when this goes. Queries made on
 // `Db()` must be gone before it.

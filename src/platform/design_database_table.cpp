@@ -1,0 +1,141 @@
+#include "platform/design_database_table.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+
+namespace veltrano {
+namespace {
+
+QString Table() { return QuoteIdentifier(QString::fromUtf8(kRecordTable)); }
+QString Key() { return QString::fromUtf8(kRecordKeyColumn); }
+QString Column(const std::string& name) { return QuoteIdentifier(QString::fromStdString(name)); }
+
+}  // namespace
+
+DesignDatabaseTable::DesignDatabaseTable(QString path, int busyTimeoutMs)
+    : path_(std::move(path)), busyTimeoutMs_(busyTimeoutMs) {}
+
+DesignDatabaseTable::~DesignDatabaseTable() = default;
+
+RecordStoreResult DesignDatabaseTable::Failed(const QSqlError& error) const {
+  RecordStoreResult r;
+  r.message = FaultText(FaultOf(error), path_, error).toStdString();
+  return r;
+}
+
+RecordStoreResult DesignDatabaseTable::Open(StoredTable& table) {
+  // The file and the table are made, and brought up to every column, when they are not.
+  const RecordStoreResult ready = DesignDatabase(path_, busyTimeoutMs_).UpgradeTable();
+  if (!ready.ok) return ready;
+  auto connection = std::make_unique<DesignDatabaseConnection>(path_, busyTimeoutMs_);
+  if (!connection->Open()) return Failed(connection->Db().lastError());
+  connection_ = std::move(connection);
+  const RecordStoreResult r = Read(table);
+  if (!r.ok) connection_.reset();
+  return r;
+}
+
+RecordStoreResult DesignDatabaseTable::Read(StoredTable& table) {
+  if (!connection_) return Failed(QSqlError());
+  QSqlDatabase db = connection_->Db();
+  QSqlQuery q(db);
+  q.setForwardOnly(true);
+  if (!q.exec(QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(Table(), QuoteIdentifier(Key()))))
+    return Failed(q.lastError());
+  const QSqlRecord fields = q.record();
+  const int keyField = fields.indexOf(Key());
+  if (keyField < 0)
+    return Failed(QSqlError(QStringLiteral("数据表没有记录键 %1。").arg(Key()), QString(), QSqlError::StatementError));
+  StoredTable read;
+  for (int i = 0; i < fields.count(); ++i)
+    if (i != keyField) read.columns.push_back(fields.fieldName(i).toStdString());
+  while (q.next()) {
+    StoredRow row;
+    row.key = q.value(keyField).toLongLong();
+    row.values.reserve(read.columns.size());
+    for (int i = 0; i < fields.count(); ++i) {
+      if (i == keyField) continue;
+      const QVariant v = q.value(i);
+      if (v.isNull())
+        row.values.emplace_back();
+      else
+        row.values.emplace_back(v.toString().toStdString());
+    }
+    read.rows.push_back(std::move(row));
+  }
+  if (q.lastError().isValid()) return Failed(q.lastError());
+  table = std::move(read);
+  RecordStoreResult r;
+  r.ok = true;
+  r.rowCount = static_cast<int>(table.rows.size());
+  return r;
+}
+
+std::optional<int> DesignDatabaseTable::Count() {
+  if (!connection_) return std::nullopt;
+  QSqlDatabase db = connection_->Db();
+  QSqlQuery q(db);
+  if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(Table())) || !q.next()) return std::nullopt;
+  return q.value(0).toInt();
+}
+
+namespace {
+
+// Runs one prepared statement with its values bound in order.
+RecordStoreResult RunBound(QSqlDatabase db, const QString& sql, const std::vector<QVariant>& values,
+                           const std::function<RecordStoreResult(const QSqlError&)>& failed) {
+  QSqlQuery q(db);
+  if (!q.prepare(sql)) return failed(q.lastError());
+  for (const QVariant& v : values) q.addBindValue(v);
+  if (!q.exec()) return failed(q.lastError());
+  RecordStoreResult r;
+  r.ok = true;
+  return r;
+}
+
+}  // namespace
+
+RecordStoreResult DesignDatabaseTable::Update(std::int64_t key, const std::vector<ColumnValue>& values) {
+  if (!connection_) return Failed(QSqlError());
+  if (values.empty()) return {true, 0, {}};
+  QStringList sets;
+  std::vector<QVariant> bound;
+  for (const ColumnValue& v : values) {
+    sets << Column(v.column) + QStringLiteral(" = ?");
+    bound.push_back(BoundValue(v.cell));
+  }
+  bound.push_back(QVariant::fromValue<qlonglong>(key));
+  return RunBound(connection_->Db(),
+                  QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                      .arg(Table(), sets.join(QStringLiteral(", ")), QuoteIdentifier(Key())),
+                  bound, [this](const QSqlError& e) { return Failed(e); });
+}
+
+RecordStoreResult DesignDatabaseTable::Insert(const std::vector<ColumnValue>& values) {
+  if (!connection_) return Failed(QSqlError());
+  if (values.empty())
+    return RunBound(connection_->Db(), QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(Table()), {},
+                    [this](const QSqlError& e) { return Failed(e); });
+  QStringList names, marks;
+  std::vector<QVariant> bound;
+  for (const ColumnValue& v : values) {
+    names << Column(v.column);
+    marks << QStringLiteral("?");
+    bound.push_back(BoundValue(v.cell));
+  }
+  return RunBound(connection_->Db(),
+                  QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(Table(), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                  bound, [this](const QSqlError& e) { return Failed(e); });
+}
+
+RecordStoreResult DesignDatabaseTable::Remove(std::int64_t key) {
+  if (!connection_) return Failed(QSqlError());
+  return RunBound(connection_->Db(), QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(Table(), QuoteIdentifier(Key())),
+                  {QVariant::fromValue<qlonglong>(key)}, [this](const QSqlError& e) { return Failed(e); });
+}
+
+}  // namespace veltrano
