@@ -1,6 +1,7 @@
-// The data manager against a small database made in the test: browsing and the counters, the
-// change question, editing and deleting, the option codes, the hooks of its boxes, failures that
-// keep the user's edits, and the reload of the shown record into the design windows.
+// The data manager's window against a small database made in the test: its widgets mirror the
+// record editor and hand it typing, clicks, keys, activation and the close; edits reach the file,
+// failures of the file keep the user's edits, and the reload takes the shown record into the
+// design windows. The rules themselves are tested without Qt (tests/engine/record_editor_test).
 #include "app/frm_shuju.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include "engine/record/record_writer.h"
 #include "fake_host.h"
@@ -116,24 +118,37 @@ TEST_F(FrmShujuTest, ShowingTheWindowActivatesItOnce) {
   EXPECT_EQ(Counter(), "记录总数为：0 现在为第0笔记录");
 }
 
-TEST_F(FrmShujuTest, MovesThroughFiveRecordsAndStopsAtBothEnds) {
+// The buttons and the navigator's arrows move alike; the labels and the boxes show the record.
+TEST_F(FrmShujuTest, ButtonsAndNavigatorMoveThroughTheRecords) {
   StoreModels(5);
   Open();
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(Counter(), "记录总数为：5 现在为第1笔记录");
   for (const char* b : kRecordButtons) EXPECT_TRUE(Control<QAbstractButton>(b)->isEnabled()) << b;
+  auto arrow = [this](const char* text) -> QAbstractButton* {
+    for (QToolButton* b : window->findChildren<QToolButton*>())
+      if (b->text() == QString::fromUtf8(text)) return b;
+    ADD_FAILURE() << "no arrow " << text;
+    return nullptr;
+  };
   struct Step {
     const char* button;
+    const char* arrow;
     int position;  // 1-based, as the label shows it
   };
-  const Step steps[] = {{"Cmd1(1)", 1}, {"Cmd1(2)", 2}, {"Cmd1(2)", 3}, {"Cmd1(3)", 5},
-                        {"Cmd1(2)", 5}, {"Cmd1(1)", 4}, {"Cmd1(0)", 1}};
-  for (const Step& s : steps) {
-    Click(s.button);
-    EXPECT_EQ(window->Position() + 1, s.position) << s.button;
-    EXPECT_EQ(Box("TxtType")->text().toStdString(), "M" + std::to_string(s.position));
+  const Step steps[] = {{"Cmd1(1)", "◀", 1}, {"Cmd1(2)", "▶", 2}, {"Cmd1(2)", "▶", 3}, {"Cmd1(3)", "▶|", 5},
+                        {"Cmd1(2)", "▶", 5}, {"Cmd1(1)", "◀", 4}, {"Cmd1(0)", "|◀", 1}};
+  for (bool byArrow : {false, true}) {
+    for (const Step& s : steps) {
+      if (byArrow)
+        arrow(s.arrow)->click();
+      else
+        Click(s.button);
+      EXPECT_EQ(window->Position() + 1, s.position) << s.button;
+      EXPECT_EQ(Box("TxtType")->text().toStdString(), "M" + std::to_string(s.position));
+      EXPECT_EQ(Counter(), "记录总数为：5 现在为第" + std::to_string(s.position) + "笔记录");
+    }
   }
-  EXPECT_EQ(Counter(), "记录总数为：5 现在为第1笔记录");
   EXPECT_TRUE(Messages().empty());  // nothing was edited: no question
 }
 
@@ -173,124 +188,6 @@ TEST_F(FrmShujuTest, ClosingWithAnEditAsksAndYesStoresIt) {
   EXPECT_EQ(StoredColumn("注释"), std::vector<std::string>{"样机一号"});
 }
 
-TEST_F(FrmShujuTest, CodesSelectTheirOptionsAndAClickStoresPlainDigits) {
-  Store({{"电机型号", "written"}, {"设计标准", " 3"}, {"电机型式", " 2"}});
-  Store({{"电机型号", "no code"}, {"设计标准", ""}});
-  Store({{"电机型号", "bad code"}, {"设计标准", "9"}});
-  Store({{"电机型号", "north america"}, {"设计标准", " 2"}});
-  Open();
-  EXPECT_TRUE(Control<QRadioButton>("OptOther")->isChecked());
-  EXPECT_TRUE(Control<QRadioButton>("OptYCmodle")->isChecked());
-  EXPECT_EQ(window->Field("设计标准"), "3");
-  Click("Cmd1(2)");  // an empty code clears the group
-  EXPECT_EQ(window->Field("设计标准"), "");
-  Click("Cmd1(3)");
-  EXPECT_TRUE(Control<QRadioButton>("OptNEMA")->isChecked());
-  Click("Cmd1(1)");  // a code of 9 leaves the group as the previous record had it
-  EXPECT_EQ(window->Field("设计标准"), "2");
-  Click("Cmd1(3)");
-  EXPECT_TRUE(Messages().empty());  // showing " 2" as option 2 is no edit
-
-  struct Choice {
-    const char* option;
-    const char* stored;
-  };
-  for (const Choice& c : {Choice{"OptOU", "4"}, Choice{"OptRi", "5"}, Choice{"OptHan", "6"}}) {
-    Click(c.option);
-    host.messageAnswers = {MsgResult::Yes};
-    Click("Cmd1(0)");
-    EXPECT_EQ(Messages(), std::vector<std::string>{kChangeQuestion}) << c.option;
-    EXPECT_EQ(StoredColumn("设计标准")[3], c.stored);
-    Click("Cmd1(3)");
-  }
-}
-
-// A stored code far outside its group (a number no option has, however large) is ignored like
-// any unknown code: the group stays as the record before left it, and showing it is no edit.
-class DataManagerCodes : public FrmShujuTest {};
-
-TEST_F(DataManagerCodes, HugeNumberIsIgnored) {
-  const char* const columns[] = {"电机型式", "绝缘级别", "冷却方式", "设计标准",
-                                 "定子槽",   "转子槽",   "额定点",   "绕组型式"};
-  const char* const huge[] = {"1e30", "-1e30", "99999999999", " 2147483648", "-2147483649", "1e999"};
-  for (const char* column : columns) {
-    for (const char* value : huge) {
-      Store({{column, " 2"}});
-      Store({{column, value}});
-    }
-  }
-  Open();
-  for (const char* column : columns) {
-    for (const char* value : huge) {
-      EXPECT_EQ(window->Field(column), "2") << column;
-      Click("Cmd1(2)");
-      EXPECT_EQ(window->Field(column), "2") << column << " = " << value;
-      EXPECT_FALSE(window->HasUnsavedEdits()) << column << " = " << value;
-      Click("Cmd1(2)");
-    }
-  }
-  EXPECT_TRUE(Messages().empty());
-}
-
-// The rated value's unit follows the stored basis and a click on another basis, as in the
-// winding window: an input current of 13 is "13 A", not "13 W".
-TEST_F(FrmShujuTest, RatedValueUnitFollowsTheBasis) {
-  Store({{"额定点", " 3"}, {"额定值", "13"}});
-  Store({{"额定点", " 1"}, {"额定值", "550"}});
-  Store({{"额定点", " 4"}, {"额定值", "1400"}});
-  Open();
-  auto unit = [this] { return Control<QLabel>("Label15")->text().toStdString(); };
-  EXPECT_EQ(unit(), "A");
-  Click("Cmd1(2)");
-  EXPECT_EQ(unit(), "W");
-  Click("Cmd1(2)");
-  EXPECT_EQ(unit(), "r/min");
-  Click("OptRuGong");
-  EXPECT_EQ(unit(), "W");
-}
-
-TEST_F(FrmShujuTest, SlotShapesEnableTheirBoxes) {
-  Store({{"定子槽", " 2"}, {"转子槽", " 3"}});
-  Open();
-  EXPECT_TRUE(Box("TxtW13")->isEnabled());
-  EXPECT_FALSE(Box("TxtR13")->isEnabled());
-  EXPECT_TRUE(Box("TxtW10")->isEnabled());
-  for (const char* b : {"TxtW20yx", "Txtd20yx", "Txtr21yx"}) EXPECT_TRUE(Box(b)->isEnabled()) << b;
-  for (const char* b : {"TxtW20lx", "Txtr23lx", "TxtW21pd", "Txtd24pd"}) EXPECT_FALSE(Box(b)->isEnabled()) << b;
-  Click("OptZhuanpd");
-  EXPECT_EQ(window->Field("转子槽"), "2");
-  EXPECT_TRUE(Box("TxtW21pd")->isEnabled());
-  EXPECT_FALSE(Box("TxtW20yx")->isEnabled());
-}
-
-TEST_F(FrmShujuTest, D1IsCopiedIntoTheSizesAcrossTheFlatsButAShownRecordKeepsItsOwn) {
-  Store({{"定子直径", "14.5"}, {"X向尺寸", "14"}, {"Y向尺寸", "13.6"}});
-  Open();
-  EXPECT_EQ(Box("TxtD1x")->text(), "14");
-  EXPECT_EQ(Box("TxtD1y")->text(), "13.6");
-  EXPECT_FALSE(window->HasUnsavedEdits());
-  Type("TxtD1", "10");
-  EXPECT_EQ(Box("TxtD1x")->text(), "10");
-  EXPECT_EQ(Box("TxtD1y")->text(), "10");
-  Type("TxtD1x", "9.5");
-  EXPECT_EQ(Box("TxtD1x")->text(), "9.5");
-}
-
-TEST_F(FrmShujuTest, CoilCountShowsAsManyTurnsBoxes) {
-  StoreModels(1);
-  Open();
-  const std::pair<const char*, int> counts[] = {{"3", 3}, {"0", 0}, {"", 0}, {"abc", 0}, {"12", 10}, {"2.5", 2}};
-  for (const auto& [text, shown] : counts) {
-    Box("Txtmaster")->setText(text);
-    Box("Txtvice")->setText(text);
-    for (int i = 1; i <= 10; ++i) {
-      const std::string m = "TxtNm(" + std::to_string(i) + ")", a = "TxtNa(" + std::to_string(i) + ")";
-      EXPECT_EQ(!Box(m.c_str())->isHidden(), i <= shown) << text << " " << m;
-      EXPECT_EQ(!Box(a.c_str())->isHidden(), i <= shown) << text << " " << a;
-    }
-  }
-}
-
 TEST_F(FrmShujuTest, KeyFiltersOfTheBoxes) {
   StoreModels(1);
   Open();
@@ -308,27 +205,56 @@ TEST_F(FrmShujuTest, KeyFiltersOfTheBoxes) {
   }
 }
 
-TEST_F(FrmShujuTest, DeleteAsksThenRemovesTheRecordAndGoesToTheLast) {
-  StoreModels(3);
+// Esc puts the stored value back into a box, a multi-line box and a check box.
+TEST_F(FrmShujuTest, EscapeShowsTheStoredValueAgain) {
+  Store({{"电压", "220"}, {"注释", "样机"}, {"小槽", " 1"}});
   Open();
-  host.messageAnswers = {MsgResult::No};
-  Click("Cmd1(5)");
-  EXPECT_EQ(Messages(), std::vector<std::string>{kDeleteQuestion});
-  EXPECT_EQ(StoredColumn("电机型号").size(), 3u);
+  Type("TxtU", "2209");
+  auto* note = Control<QPlainTextEdit>("Text1");
+  QTest::keyClicks(note, "ab");
+  auto* flats = Control<QCheckBox>("ChkCao");
+  flats->click();
+  EXPECT_TRUE(window->HasUnsavedEdits());
+  QTest::keyClick(Box("TxtU"), Qt::Key_Escape);
+  QTest::keyClick(note, Qt::Key_Escape);
+  QTest::keyClick(flats, Qt::Key_Escape);
+  EXPECT_EQ(Box("TxtU")->text(), "220");
+  EXPECT_EQ(note->toPlainText(), "样机");
+  EXPECT_TRUE(flats->isChecked());
+  EXPECT_FALSE(window->HasUnsavedEdits());
+}
 
-  Type("TxtU", "999");  // an edit is dropped with the record: no change question
-  Click("Cmd1(5)");
-  EXPECT_EQ(Messages(), std::vector<std::string>{kDeleteQuestion});
-  EXPECT_EQ(StoredColumn("电机型号"), (std::vector<std::string>{"M2", "M3"}));
-  EXPECT_EQ(Counter(), "记录总数为：2 现在为第2笔记录");
-  EXPECT_EQ(Box("TxtType")->text(), "M3");
+// The widgets show the editor's state (options, enabled and shown boxes, labels, tool tips) and
+// hand typing and clicks to it.
+TEST_F(FrmShujuTest, WidgetsMirrorTheEditor) {
+  Store({{"转子槽", " 3"}, {"额定点", " 3"}, {"小槽", " 1"}, {"定子直径", "14.5"}, {"X向尺寸", "14"}});
+  Open();
+  EXPECT_TRUE(Control<QRadioButton>("OptZhuanyx")->isChecked());
+  EXPECT_FALSE(Box("TxtW20lx")->isEnabled());
+  EXPECT_TRUE(Box("TxtW20yx")->isEnabled());
+  EXPECT_EQ(Control<QLabel>("Label15")->text(), "A");
+  EXPECT_TRUE(Control<QCheckBox>("ChkCao")->isChecked());
+  EXPECT_EQ(Box("TxtD1x")->text(), "14");
+  EXPECT_TRUE(Box("TxtKe")->isHidden());
+  EXPECT_FALSE(Box("TxtPianYa")->toolTip().isEmpty());
 
-  Click("Cmd1(5)");
-  Click("Cmd1(5)");
-  EXPECT_TRUE(StoredColumn("电机型号").empty());
-  EXPECT_EQ(Counter(), "记录总数为：0 现在为第0笔记录");
-  EXPECT_EQ(Box("TxtType")->text(), "");
-  for (const char* b : kRecordButtons) EXPECT_FALSE(Control<QAbstractButton>(b)->isEnabled()) << b;
+  Click("OptZhuanpd");
+  EXPECT_EQ(window->Field("转子槽"), "2");
+  EXPECT_TRUE(Control<QRadioButton>("OptZhuanpd")->isChecked());
+  EXPECT_FALSE(Control<QRadioButton>("OptZhuanyx")->isChecked());
+  EXPECT_TRUE(Box("TxtW21pd")->isEnabled());
+  EXPECT_FALSE(Box("TxtW20yx")->isEnabled());
+  Click("OptRuGong");
+  EXPECT_EQ(Control<QLabel>("Label15")->text(), "W");
+
+  Type("TxtD1", "10");
+  EXPECT_EQ(Box("TxtD1x")->text(), "10");
+  Type("Txtmaster", "3");
+  for (int i = 1; i <= 10; ++i) {
+    const std::string m = "TxtNm(" + std::to_string(i) + ")";
+    EXPECT_EQ(Box(m.c_str())->isHidden(), i > 3) << m;
+  }
+  EXPECT_EQ(window->ShownRecord().Value("主线个数"), "3");
 }
 
 TEST_F(FrmShujuTest, NewRecordOfAnEmptyTableIsStoredOnlyWhenTypedIntoAndConfirmed) {
@@ -352,16 +278,6 @@ TEST_F(FrmShujuTest, NewRecordOfAnEmptyTableIsStoredOnlyWhenTypedIntoAndConfirme
   EXPECT_TRUE(window->close());
   EXPECT_EQ(StoredColumn("电机型号"), std::vector<std::string>{"first"});
   EXPECT_EQ(StoredColumn("编号"), std::vector<std::string>{"1"});
-}
-
-TEST_F(FrmShujuTest, EmptyColumnAfterAFilledOneShowsEmpty) {
-  Store({{"电机型号", "A"}, {"w20yx", "0.3"}});
-  ASSERT_TRUE(store.Append(DesignRecordRow{}).ok);
-  Open();
-  Click("Cmd1(2)");
-  EXPECT_EQ(Box("TxtType")->text(), "");
-  EXPECT_EQ(Box("TxtW20yx")->text(), "");
-  EXPECT_FALSE(window->HasUnsavedEdits());
 }
 
 TEST_F(FrmShujuTest, SheetKeepsItsLineEndsAndShowingItIsNoEdit) {
@@ -433,20 +349,6 @@ TEST_F(FrmShujuTest, SaveThatTheDatabaseRefusesKeepsTheEditOnScreen) {
   Click("Cmd1(2)");
   EXPECT_EQ(window->Position(), 1);
   EXPECT_EQ(StoredColumn("电压"), (std::vector<std::string>{"230", ""}));
-}
-
-TEST_F(FrmShujuTest, ShownRecordIsReadByColumnAndByControl) {
-  Store({{"转子内径", "2.2"}, {"转子槽", " 1"}, {"小槽", " 1"}, {"高温处理", "1"}});
-  Open();
-  EXPECT_EQ(window->BoxText("TxtDi2"), "2.2");
-  EXPECT_TRUE(window->OptionSelected("OptZhuanlx"));
-  EXPECT_FALSE(window->OptionSelected("OptZhuanpd"));
-  EXPECT_EQ(window->Field("转子槽"), "1");
-  EXPECT_EQ(window->Field("小槽"), "1");
-  EXPECT_EQ(window->Field("高温处理"), "1");
-  EXPECT_TRUE(Control<QCheckBox>("ChkCao")->isChecked());
-  Type("TxtDi2", "2.4");  // edits not yet written are part of what is shown
-  EXPECT_EQ(window->ShownRecord().Value("转子内径"), "2.4");
 }
 
 TEST_F(FrmShujuTest, RecalculateReloadsTheShownRecordAndTheRenamedGradeIsStoredOnYes) {
