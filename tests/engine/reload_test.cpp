@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <random>
 
 #include "engine/forms/wizard_form.h"
 #include "engine/record/coded_groups.h"
@@ -229,6 +230,24 @@ TEST(CodedGroups, CodeInGroupTakesWholeNumbersOfTheGroupOnly) {
                         {"1e30", 6, 0}, {"-1e30", 6, 0},      {"99999999999", 6, 0},
                         {"1e999", 6, 0}, {"2147483649", 6, 0}, {"-2147483648", 6, 0}};
   for (const Case& c : cases) EXPECT_EQ(CodeInGroup(c.text, c.count), c.code) << c.text;
+}
+
+// Texts made at random from what numbers are written with: every one gives a code of the group
+// or 0, and a code only when the text reads as that whole number.
+TEST(CodedGroups, RandomTextsGiveACodeOfTheGroupOrNone) {
+  const char* const pieces[] = {"0", "1", "2", "3", "9", "-", "+", ".", "e", "E", "5", " ", "\t", "\u3000", "x", "99999999999"};
+  std::mt19937 random(7);
+  for (int n = 0; n < 5000; ++n) {
+    std::string text;
+    for (int k = static_cast<int>(random() % 8); k > 0; --k) text += pieces[random() % std::size(pieces)];
+    const std::size_t count = 1 + random() % 6;
+    const int code = CodeInGroup(text, count);
+    ASSERT_GE(code, 0) << text;
+    ASSERT_LE(code, static_cast<int>(count)) << text;
+    if (code > 0) {
+      EXPECT_EQ(ReadNumber(text), code) << text;
+    }
+  }
 }
 
 TEST_F(ReloadTest, CodesWithBlanksSelectTheirOptions) {

@@ -10,6 +10,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <csignal>
+#include <cstdio>
+#include <random>
 #include <set>
 
 #include "temp_dir.h"
@@ -215,8 +217,15 @@ class TableUpgrade : public DesignDatabaseTest {
     }
   };
 
+  // Runs the statements in one transaction on one connection; fails the test when one fails.
   void RunAll(const QStringList& statements) {
-    for (const QString& sql : statements) Run(sql);
+    DesignDatabaseConnection c(path, 1000);
+    ASSERT_TRUE(c.Open());
+    QSqlDatabase db = c.Db();
+    for (const QString& sql : QStringList{"BEGIN"} + statements + QStringList{"COMMIT"}) {
+      QSqlQuery q(db);
+      ASSERT_TRUE(q.exec(sql)) << q.lastError().text().toStdString() << "\n" << sql.toStdString();
+    }
   }
 
   // The objects of the file that belong to `table` (`of`), or those that do not, in the order
@@ -392,6 +401,75 @@ TEST_F(TableUpgrade, RefusesATableItCannotRebuildAndChangesNothing) {
     EXPECT_NE(r.message.find("数据表没有升级"), std::string::npos) << r.message;
     EXPECT_EQ(FileBytes(), before);
   }
+}
+
+// Definitions made at random from pieces that a careless rebuild breaks (quotes, parentheses
+// and semicolons in names, types, defaults and comments; constraints; keys of their own), with
+// an index, a trigger, a view and tables named like a scratch copy beside them: each table is
+// either rebuilt with everything kept, or refused with the file unchanged.
+TEST_F(TableUpgrade, RandomDefinitionsAreRebuiltOrRefusedUnchanged) {
+  const char* const names[] = {"\"电压\"", "[频率 (Hz)]", "`极数;`", "\"a\"\"b\"", "rowid", "\"x,y\"", "oid"};
+  const char* const types[] = {"", " TEXT", " VARCHAR(20)", " [TEXT; DROP TABLE t]", " \"a\"\"b\"",
+                               " NUMERIC(10, 2)", " INTEGER"};
+  const char* const constraints[] = {"", " NOT NULL DEFAULT ''", " UNIQUE", " DEFAULT 'a,(b'''",
+                                     " COLLATE NOCASE", " /* ) , */", " -- ) ,\n", " PRIMARY KEY",
+                                     " CHECK (1 > 0)", " DEFAULT (1 + 2)"};
+  const char* const tableConstraints[] = {"", ", UNIQUE (\"电机型号\")", ", CHECK ((1))", ", PRIMARY KEY (\"电机型号\")"};
+  std::mt19937 random(20240611);
+  auto pick = [&random](const auto& from) { return from[random() % std::size(from)]; };
+  int rebuilt = 0, refused = 0;
+  for (int n = 0; n < 25; ++n) {
+    QFile::remove(path);
+    QString columns = QStringLiteral("\"电机型号\"") + pick(types) + pick(constraints);
+    std::set<QString> used;
+    for (int c = static_cast<int>(random() % 4); c > 0; --c) {
+      const QString name = QString::fromUtf8(pick(names));
+      if (!used.insert(name).second) continue;
+      columns += QStringLiteral(", ") + name + pick(types) + pick(constraints);
+    }
+    const QString definition = QStringLiteral("CREATE TABLE \"用户数据\" (%1%2)").arg(columns, QString::fromUtf8(pick(tableConstraints)));
+    SCOPED_TRACE(definition.toStdString());
+    // not a table SQLite takes, or rows it does not (texts in an integer key)
+    if (!Runs(definition) || !Runs("INSERT INTO \"用户数据\" (\"电机型号\") VALUES ('a'), ('b'), ('c')")) continue;
+    RunAll({"DELETE FROM \"用户数据\" WHERE \"电机型号\" = 'b'",
+            "CREATE INDEX \"按型号\" ON \"用户数据\" (\"电机型号\" DESC)",
+            "CREATE TABLE \"用户数据_rebuild\" (x)", "CREATE TABLE \"用户数据_copy\" (x)",
+            "CREATE TABLE \"日志\" (x)",
+            "CREATE TRIGGER \"记下\" AFTER DELETE ON \"用户数据\" BEGIN INSERT INTO \"日志\" VALUES (old.\"电机型号\"); END",
+            "CREATE VIEW \"型号表\" AS SELECT \"电机型号\" FROM \"用户数据\""});
+    const QString table = Q(kRecordTable);
+    const std::vector<SchemaObject> others = SchemaOf(table, false);
+    const std::vector<SchemaObject> own = SchemaOf(table, true);
+    const std::map<QString, QString> types = Types();
+    const QStringList before = Columns();
+    const QByteArray bytes = FileBytes();
+
+    const RecordStoreResult r = DesignDatabase(path).UpgradeTable();
+    if (!r.ok) {
+      ++refused;
+      EXPECT_NE(r.message.find("数据表没有升级"), std::string::npos) << r.message;
+      EXPECT_EQ(FileBytes(), bytes);
+      continue;
+    }
+    ++rebuilt;
+    EXPECT_EQ(Columns().mid(0, before.size() + 1), QStringList{Q(kRecordKeyColumn)} + before);
+    std::map<QString, QString> after = Types();
+    for (const auto& [name, type] : types) EXPECT_EQ(after[name], type) << name.toStdString();
+    EXPECT_EQ(SchemaOf(table, false), others);
+    const std::vector<SchemaObject> now = SchemaOf(table, true);
+    ASSERT_EQ(now.size(), own.size());
+    for (std::size_t i = 1; i < own.size(); ++i) {
+      if (!own[i].sql.isEmpty()) {  // the indexes of constraints have no SQL and are renamed
+        EXPECT_EQ(now[i], own[i]);
+      }
+    }
+    EXPECT_EQ(Values("SELECT \"电机型号\" || \"RecordKey\" FROM \"用户数据\" ORDER BY \"RecordKey\""),
+              (QStringList{"a1", "c3"}));
+    EXPECT_EQ(Values("PRAGMA integrity_check"), QStringList{"ok"});
+  }
+  std::printf("random definitions: %d rebuilt, %d refused\n", rebuilt, refused);
+  EXPECT_GT(rebuilt, 0);
+  EXPECT_GT(refused, 0);
 }
 
 TEST_F(DesignDatabaseTest, UpgradeCreatesTheTableInAnEmptyFile) {
