@@ -79,7 +79,6 @@ QString MultiLineText(const QPlainTextEdit* box) {
 
 FrmShuju::FrmShuju(DesignContext& ctx, QString databasePath, int busyTimeoutMs, QWidget* parent)
     : QWidget(parent),
-      ctx_(ctx),
       table_(std::make_unique<DesignDatabaseTable>(std::move(databasePath), busyTimeoutMs)),
       editor_(std::make_unique<RecordEditor>(ctx, *table_)) {
   setObjectName("FrmShuju");

@@ -68,7 +68,6 @@ class FrmShuju : public QWidget {
   int Position() const { return editor_->Position(); }
   bool HasUnsavedEdits() const { return editor_->HasUnsavedEdits(); }
   QTabWidget* Tabs() const { return tabs_; }
-  RecordEditor& Editor() { return *editor_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -100,7 +99,6 @@ class FrmShuju : public QWidget {
   void ShowOwn(const std::string& control);
   void ConnectMultiLine(QPlainTextEdit* box);
 
-  DesignContext& ctx_;
   std::unique_ptr<DesignDatabaseTable> table_;
   std::unique_ptr<RecordEditor> editor_;
   FormBinding* binding_ = nullptr;

@@ -38,7 +38,7 @@ class RecordEditor {
  public:
   // The pages of the data manager's tabs.
   static constexpr int kPageRated = 0, kPageMain = 1, kPageSlots = 2, kPageWinding = 3, kPageSheet = 4;
-  // The buttons along the bottom edge; all of them but none of the four moves act on a record.
+  // The buttons along the bottom edge, usable only while the table has records.
   static constexpr const char* kFirst = "Cmd1(0)";
   static constexpr const char* kPrevious = "Cmd1(1)";
   static constexpr const char* kNext = "Cmd1(2)";
