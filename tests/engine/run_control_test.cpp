@@ -161,14 +161,19 @@ TEST(RunProgress, AnExceptionLeavingAScopedRunRestoresTheWindowAndAnnouncesNothi
 }
 
 // "设计计算单(&D)": the frame joins the sheet; the start and running-performance controls go off
-// and both result panels are emptied, for every motor type.
+// and both result panels are emptied (lines, drawing and picture), for every motor type.
 TEST(ReportButton, JoinsTheSheetThenTurnsOffTheRunButtonsAndClearsThePanels) {
   for (MotorType type : {MotorType::YY, MotorType::YC, MotorType::YU, MotorType::YL}) {
     test::WindingWindow win({.type = type});
     WindingInput& w = win.w();
     for (const char* on : {"Command7", "Frame6", "FraXingnen", "Cmdok"}) w.SetEnabled(on, true);
-    win.ctx.mainPanel.Print({std::string("主绕组")});
-    win.ctx.auxPanel.Print({std::string("付绕组")});
+    Picture chart;
+    chart.Line(0, 0, 100, 100);
+    for (ResultPanel* panel : {&win.ctx.mainPanel, &win.ctx.auxPanel}) {
+      panel->SetPicture(chart);
+      panel->Draw(chart);
+      panel->Print({std::string("绕组")});
+    }
     win.host.events.clear();
 
     w.Click("Cmdok");
@@ -176,8 +181,11 @@ TEST(ReportButton, JoinsTheSheetThenTurnsOffTheRunButtonsAndClearsThePanels) {
     EXPECT_EQ(win.host.events, std::vector<std::string>{"join sheet"});
     for (const char* off : {"Command7", "Frame6", "FraXingnen"}) EXPECT_FALSE(w.Get(off).enabled) << off;
     EXPECT_TRUE(w.Get("Cmdok").enabled);
-    EXPECT_TRUE(win.ctx.mainPanel.Lines().empty());
-    EXPECT_TRUE(win.ctx.auxPanel.Lines().empty());
+    for (const ResultPanel* panel : {&win.ctx.mainPanel, &win.ctx.auxPanel}) {
+      EXPECT_TRUE(panel->Lines().empty());
+      EXPECT_TRUE(panel->Drawing().Empty());
+      EXPECT_EQ(panel->Background(), nullptr);
+    }
   }
 }
 

@@ -7,8 +7,9 @@ namespace veltrano {
 void JoinSheetIntoReport(DesignContext& ctx) {
   ctx.host.JoinReport(ReportJoin::Sheet);
   SwitchControls(ctx, ControlEvent::ReportButton);
-  ctx.mainPanel.Clear();
-  ctx.auxPanel.Clear();
+  // emptied whole: their lines, drawings and pictures (the chart is in the report now)
+  ctx.mainPanel.ClearAll();
+  ctx.auxPanel.ClearAll();
 }
 
 std::vector<const char*> JoinedBlockFiles(const DesignContext& ctx, ReportJoin join) {

@@ -10,7 +10,7 @@ namespace veltrano {
 // The frame puts the sheet's blocks and the curve picture into the report pane (through the
 // host, which also minimises the winding window); then the winding window's start and
 // running-performance controls are disabled until a calculation enables them again, and both
-// result panels are cleared.
+// result panels are emptied (lines, drawing and picture).
 void JoinSheetIntoReport(DesignContext& ctx);
 
 // The block files a join puts into the report pane, in their order: data.tmp, zhu.tmp and
