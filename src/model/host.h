@@ -20,6 +20,8 @@
 
 namespace veltrano {
 
+class Picture;
+class PictureImage;
 class ResultPanel;
 
 inline constexpr const char* kProgramTitle = "Veltrano";
@@ -88,6 +90,9 @@ class Outputs {
   // a BMP file; an earlier file of that name is replaced only by a whole new one. False when it
   // could not be written.
   virtual bool SavePanelPicture(const ResultPanel& panel, const std::filesystem::path& file) = 0;
+  // `picture` as a result panel shows it (at the panel's size, on its white ground) flattened
+  // into an image of fixed size; null when there is no screen to show it on.
+  virtual std::shared_ptr<const PictureImage> RenderPicture(const Picture& picture) = 0;
 };
 
 class Host : public EventLoop, public UserDialogs, public WindowControl, public Outputs {};

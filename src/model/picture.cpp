@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 namespace veltrano {
 
@@ -20,6 +21,7 @@ std::uint16_t Picture::ScaleIndex(const UserScale& scale) {
 void Picture::Clear() {
   scales_.clear();
   items_.clear();
+  image_.reset();
   colour_ = Rgb{};
   width_ = 1;
   current_ = 0;
@@ -72,6 +74,10 @@ void Picture::Append(const Picture& over) {
     Append(copy);
     return;
   }
+  if (over.image_) {
+    items_.clear();
+    image_ = over.image_;
+  }
   items_.reserve(items_.size() + over.items_.size());
   for (const PictureItem& item : over.items_) {
     PictureItem mine = item;
@@ -80,8 +86,10 @@ void Picture::Append(const Picture& over) {
   }
 }
 
+void Picture::SetImage(std::shared_ptr<const PictureImage> image) { image_ = std::move(image); }
+
 bool operator==(const Picture& a, const Picture& b) {
-  if (a.items_.size() != b.items_.size()) return false;
+  if (a.image_ != b.image_ || a.items_.size() != b.items_.size()) return false;
   for (std::size_t i = 0; i < a.items_.size(); ++i) {
     PictureItem x = a.items_[i], y = b.items_[i];
     if (a.ScaleOf(x) != b.ScaleOf(y)) return false;

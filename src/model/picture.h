@@ -1,5 +1,5 @@
 // A picture as a display list: lines, points and texts in user coordinates, each with its
-// colour and draw width.
+// colour and draw width, over an image of what was drawn before (see `PictureImage`).
 //
 // A drawing sets a user scale (the user coordinates of the area's left and top edges, and its
 // width and height in user units; a negative height makes y grow upwards), a fore colour and a
@@ -9,6 +9,7 @@
 // without pixels.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,15 @@ struct PictureItem {
   friend bool operator==(const PictureItem&, const PictureItem&) = default;
 };
 
+// A picture flattened into an image at a result panel's size, on the panel's white ground: what
+// a capture of the panel gives. The host that shows the panels makes it and alone reads its
+// pixels; the core only keeps it under a picture's items. Its size is fixed, however many items
+// went into it.
+class PictureImage {
+ public:
+  virtual ~PictureImage() = default;
+};
+
 class Picture {
  public:
   // --- what the next items take ---
@@ -63,13 +73,18 @@ class Picture {
   // A text with its top-left corner at (x, y), in the fore colour.
   void Text(double x, double y, std::string text);
   // Draws `over` on top of this picture; its items keep their own scales, colours and widths.
+  // An image under `over` covers the whole area: it replaces everything this picture held.
   void Append(const Picture& over);
 
-  // Removes every item and goes back to twips, black and width 1; the storage is kept, so a
-  // picture drawn again and again allocates only while it grows.
+  // The image under the items (null: none), in place of the one before; the items stay over it.
+  void SetImage(std::shared_ptr<const PictureImage> image);
+  const PictureImage* Image() const { return image_.get(); }
+
+  // Removes the image and every item and goes back to twips, black and width 1; the storage is
+  // kept, so a picture drawn again and again allocates only while it grows.
   void Clear();
 
-  bool Empty() const { return items_.empty(); }
+  bool Empty() const { return items_.empty() && !image_; }
   const std::vector<PictureItem>& Items() const { return items_; }
   // The user scale that `item` (an item of this picture) was drawn with.
   const UserScale& ScaleOf(const PictureItem& item) const {
@@ -77,7 +92,8 @@ class Picture {
     return item.scale == 0 ? kTwips : scales_[item.scale - 1];
   }
 
-  // Equal when they draw the same items with the same scales, colours and widths.
+  // Equal when they lie on the same image and draw the same items with the same scales, colours
+  // and widths.
   friend bool operator==(const Picture& a, const Picture& b);
 
  private:
@@ -86,6 +102,7 @@ class Picture {
 
   std::vector<UserScale> scales_;  // the user scales met so far; index i + 1 in the items
   std::vector<PictureItem> items_;
+  std::shared_ptr<const PictureImage> image_;
   Rgb colour_;
   std::uint8_t width_ = 1;
   std::uint16_t current_ = 0;

@@ -1,5 +1,9 @@
 #include "model/result_panel.h"
 
+#include <utility>
+
+#include "model/host.h"
+
 namespace veltrano {
 
 void ResultPanel::Clear() {
@@ -35,6 +39,21 @@ void ResultPanel::SetPicture(Picture picture) {
 
 void ResultPanel::RemovePicture() {
   background_.reset();
+  Changed();
+}
+
+void ResultPanel::CaptureDrawing(Outputs& outputs) {
+  Picture captured;
+  if (background_ && !background_->Empty()) {
+    // a picture that is an image alone is kept as it is; items are flattened with it
+    if (background_->Items().empty())
+      captured = std::move(*background_);
+    else
+      captured.SetImage(outputs.RenderPicture(*background_));
+  }
+  captured.Append(drawing_);
+  background_ = std::move(captured);
+  drawing_.Clear();
   Changed();
 }
 

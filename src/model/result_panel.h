@@ -4,7 +4,9 @@
 // draw on it (lines, points, texts at user coordinates; see picture.h). Under both lies the
 // panel's picture, its background. Clearing the panel erases the lines and the drawing and
 // keeps the picture; only removing the picture takes it away. The window shows all three, the
-// picture and the drawing at the panel's size under the text.
+// picture and the drawing at the panel's size under the text. Capturing the drawing makes the
+// picture and the drawing the panel's picture, at the size of one drawing however often it is
+// done.
 #pragma once
 #include <functional>
 #include <initializer_list>
@@ -17,6 +19,8 @@
 #include "model/print.h"
 
 namespace veltrano {
+
+class Outputs;
 
 class ResultPanel {
  public:
@@ -37,6 +41,13 @@ class ResultPanel {
   // drawing stay over it.
   void SetPicture(Picture picture);
   void RemovePicture();
+  // The capture of the panel's drawing: the picture with the drawing over it becomes the
+  // panel's picture, and the drawing is erased (the lines stay). The picture so far goes into
+  // an image of the panel's size, made by `outputs`, under the drawing's items, so that a panel
+  // captured again and again holds one drawing and one image of fixed size, and shows what the
+  // two drawn in turn show. A host with no screen makes no image: what lay under the drawing
+  // is then dropped, as no one could see it.
+  void CaptureDrawing(Outputs& outputs);
 
   // Every line, the last one possibly still open (without its line end).
   const std::vector<std::string>& Lines() const { return lines_; }
@@ -45,8 +56,7 @@ class ResultPanel {
   const Picture& Drawing() const { return drawing_; }
   // The panel's picture, null when it has none.
   const Picture* Background() const { return background_ ? &*background_ : nullptr; }
-  // The picture and the drawing as one picture: what a capture of the panel shows under its
-  // lines.
+  // The picture and the drawing as one picture: what the panel shows under its lines.
   Picture PictureAndDrawing() const;
 
   // Called after every change, so that a window can redraw.

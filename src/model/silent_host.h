@@ -28,6 +28,7 @@ class SilentHost : public Host {
   bool SavePanelPicture(const ResultPanel&, const std::filesystem::path&) override {
     return false;
   }
+  std::shared_ptr<const PictureImage> RenderPicture(const Picture&) override { return nullptr; }
 };
 
 }  // namespace veltrano

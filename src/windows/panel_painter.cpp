@@ -59,6 +59,10 @@ void PaintPicture(QPainter& painter, const Picture& picture, const QRectF& area,
   if (picture.Empty()) return;
   painter.save();
   painter.setClipRect(area, Qt::IntersectClip);
+  // the image was rendered at the area's size: drawn pixel for pixel where the resolution is
+  // the same
+  if (const auto* image = dynamic_cast<const PanelImage*>(picture.Image()))
+    painter.drawImage(area, image->Pixels());
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setFont(PictureFont(painter.font()));
   const QFontMetricsF metrics(painter.font());
@@ -112,15 +116,35 @@ void PaintResultPanel(QPainter& painter, const ResultPanel& panel, const QRectF&
   painter.restore();
 }
 
-QImage RenderResultPanel(const ResultPanel& panel, double dpiX, double dpiY, double pixelRatio) {
+namespace {
+
+// A white image of the panel's size, and `paint` called with a painter on it and the panel's
+// area.
+template <class Paint>
+QImage RenderPanelArea(double dpiX, double dpiY, double pixelRatio, Paint paint) {
   const QSize size(TwipsToPixels(kPanelWidthTwips, dpiX), TwipsToPixels(kPanelHeightTwips, dpiY));
   QImage image(size * pixelRatio, QImage::Format_RGB32);
   image.setDevicePixelRatio(pixelRatio);
   image.fill(Qt::white);
   QPainter painter(&image);
-  PaintResultPanel(painter, panel, QRectF(QPointF(0, 0), QSizeF(size)),
-                   QPointF(kPanelTextLeft, kPanelTextTop), PanelFont(), dpiX, dpiY);
+  paint(painter, QRectF(QPointF(0, 0), QSizeF(size)));
   return image;
+}
+
+}  // namespace
+
+QImage RenderResultPanel(const ResultPanel& panel, double dpiX, double dpiY, double pixelRatio) {
+  return RenderPanelArea(dpiX, dpiY, pixelRatio, [&](QPainter& painter, const QRectF& area) {
+    PaintResultPanel(painter, panel, area, QPointF(kPanelTextLeft, kPanelTextTop), PanelFont(),
+                     dpiX, dpiY);
+  });
+}
+
+QImage RenderPanelPicture(const Picture& picture, double dpiX, double dpiY, double pixelRatio) {
+  return RenderPanelArea(dpiX, dpiY, pixelRatio, [&](QPainter& painter, const QRectF& area) {
+    painter.setFont(PanelFont());
+    PaintPicture(painter, picture, area, dpiX, dpiY);
+  });
 }
 
 }  // namespace veltrano

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QImage>
 #include <QRectF>
+#include <utility>
 
 #include "model/picture.h"
 #include "model/result_panel.h"
@@ -25,8 +26,19 @@ inline constexpr double kPanelTextTop = 2;
 // so that the print zones of the lines stay in columns.
 QFont PanelFont();
 
-// Paints `picture` into `area`: each item's user scale maps to the area, twips at `dpi` dots
-// per inch. Texts take the painter's font, their top-left corner at their position.
+// A picture flattened by this painter: an image of the panel's size.
+class PanelImage : public PictureImage {
+ public:
+  explicit PanelImage(QImage image) : image_(std::move(image)) {}
+  const QImage& Pixels() const { return image_; }
+
+ private:
+  QImage image_;
+};
+
+// Paints `picture` into `area`: its image (when this painter made it) fills the area, and over
+// it each item's user scale maps to the area, twips at `dpi` dots per inch. Texts take the
+// painter's font, their top-left corner at their position.
 void PaintPicture(QPainter& painter, const Picture& picture, const QRectF& area, double dpiX,
                   double dpiY);
 
@@ -39,5 +51,7 @@ void PaintResultPanel(QPainter& painter, const ResultPanel& panel, const QRectF&
 // `pixelRatio` device pixels to a pixel.
 QImage RenderResultPanel(const ResultPanel& panel, double dpiX, double dpiY,
                          double pixelRatio = 1);
+// `picture` alone as a panel shows it, as an image like RenderResultPanel's.
+QImage RenderPanelPicture(const Picture& picture, double dpiX, double dpiY, double pixelRatio = 1);
 
 }  // namespace veltrano

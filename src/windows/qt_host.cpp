@@ -127,14 +127,31 @@ void QtHost::JoinReport(ReportJoin join) {
   if (joinReport_) joinReport_(join);
 }
 
-bool QtHost::SavePanelPicture(const ResultPanel& panel, const std::filesystem::path& file) {
+namespace {
+
+// The resolution and pixel ratio that panels are rendered at off screen: the primary screen's.
+struct ScreenResolution {
   double dpiX = 96, dpiY = 96, ratio = 1;
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    dpiX = screen->logicalDotsPerInchX();
-    dpiY = screen->logicalDotsPerInchY();
-    ratio = screen->devicePixelRatio();
+  ScreenResolution() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      dpiX = screen->logicalDotsPerInchX();
+      dpiY = screen->logicalDotsPerInchY();
+      ratio = screen->devicePixelRatio();
+    }
   }
-  return SaveBmp(RenderResultPanel(panel, dpiX, dpiY, ratio), QString::fromStdString(file.string()));
+};
+
+}  // namespace
+
+bool QtHost::SavePanelPicture(const ResultPanel& panel, const std::filesystem::path& file) {
+  const ScreenResolution at;
+  return SaveBmp(RenderResultPanel(panel, at.dpiX, at.dpiY, at.ratio),
+                 QString::fromStdString(file.string()));
+}
+
+std::shared_ptr<const PictureImage> QtHost::RenderPicture(const Picture& picture) {
+  const ScreenResolution at;
+  return std::make_shared<PanelImage>(RenderPanelPicture(picture, at.dpiX, at.dpiY, at.ratio));
 }
 
 }  // namespace veltrano

@@ -57,6 +57,8 @@ class QtHost : public Host {
   void JoinReport(ReportJoin join) override;
   // Renders the panel at the primary screen's resolution and pixel ratio.
   bool SavePanelPicture(const ResultPanel& panel, const std::filesystem::path& file) override;
+  // At the same resolution, so that a picture flattened shows as it did.
+  std::shared_ptr<const PictureImage> RenderPicture(const Picture& picture) override;
   // Frees the form when control is back in the event loop that was running at the discard.
   void DisposeLater(std::unique_ptr<Form> form) override;
 

@@ -356,12 +356,15 @@ TEST_F(CurvesTest, AZeroFullScaleLeavesThatCurveOut) {
 }
 
 // The chart stays as the panel's background: a point report that clears the panel keeps it,
-// a second curves run draws over it and takes both as its picture, a save that fails is
-// skipped, and only the page's clear-screen button takes the picture away.
+// a second curves run draws over it and captures both as its picture (the first chart as the
+// host's image of the panel, the second chart's items over it), a save that fails is skipped,
+// and only the page's clear-screen button takes the picture away.
 TEST_F(CurvesTest, TheChartStaysUnderWhatFollows) {
   Ready("yc-4p-750w-na", CurvePage::Main);
   ClickCurves(CurvePage::Main);
   const Picture first = *ctx.mainPanel.Background();
+  EXPECT_EQ(first.Image(), nullptr);
+  EXPECT_EQ(host.renders, 0);
 
   W().Click("Command1");  // the no-load point clears the panel and prints its block
   EXPECT_FALSE(ctx.mainPanel.Lines().empty());
@@ -372,12 +375,38 @@ TEST_F(CurvesTest, TheChartStaysUnderWhatFollows) {
   ClickCurves(CurvePage::Main);
   ASSERT_NE(ctx.mainPanel.Background(), nullptr);
   const Picture& twice = *ctx.mainPanel.Background();
-  ASSERT_EQ(twice.Items().size(), 2 * first.Items().size());
-  EXPECT_TRUE(std::equal(first.Items().begin(), first.Items().end(), twice.Items().begin()));
+  const Picture* under = test::FakeHost::RenderedFrom(twice.Image());
+  ASSERT_NE(under, nullptr);
+  EXPECT_EQ(*under, first);
+  EXPECT_EQ(twice.Items().size(), first.Items().size());  // the second chart alone
   EXPECT_TRUE(host.messages.empty());
 
   W().Click("Command5");
   EXPECT_EQ(ctx.mainPanel.Background(), nullptr);
+}
+
+// Curves drawn again and again on both pages: each panel's picture keeps one chart's items,
+// whatever the number of runs (a display list growing by a chart per run made every later run
+// and every repaint slower).
+TEST_F(CurvesTest, RunAgainAndAgainThePictureKeepsOneChart) {
+  struct Case {
+    const char* design;
+    CurvePage page;
+  };
+  for (const Case& c : {Case{"yu-4p-180w-eu", CurvePage::Main},
+                        Case{"yy-4p-250w-cn", CurvePage::TwoWindings}}) {
+    SCOPED_TRACE(c.design);
+    Ready(c.design, c.page);
+    ClickCurves(c.page);
+    ASSERT_NE(Panel(c.page).Background(), nullptr);
+    const std::size_t oneChart = Panel(c.page).Background()->Items().size();
+    for (int run = 2; run <= 30; ++run) {
+      ctx.state.Tmax *= 1.01f;  // a chart a little different each time
+      ClickCurves(c.page);
+      ASSERT_NE(Panel(c.page).Background(), nullptr);
+      ASSERT_EQ(Panel(c.page).Background()->Items().size(), oneChart) << "run " << run;
+    }
+  }
 }
 
 // The chart belongs to the winding window: going back to the wizard discards the window with

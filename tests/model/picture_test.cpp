@@ -2,8 +2,10 @@
 // picture lies under its drawing and lines and outlives clearing.
 #include <gtest/gtest.h>
 
+#include "fake_host.h"
 #include "model/picture.h"
 #include "model/result_panel.h"
+#include "model/silent_host.h"
 
 namespace veltrano {
 namespace {
@@ -151,6 +153,76 @@ TEST_F(PanelPicture, PictureAndDrawingComposeInOrder) {
   panel.RemovePicture();
   EXPECT_EQ(panel.Background(), nullptr);
   EXPECT_EQ(panel.Drawing(), curve);  // removing the picture leaves the drawing
+}
+
+// An image covers the whole area: a picture drawn on an image replaces everything under it,
+// and pictures on different images differ.
+TEST(Picture, AnImageCoversWhatLayUnderIt) {
+  Picture below;
+  below.Line(0, 0, 1, 1);
+  Picture over;
+  over.SetImage(std::make_shared<test::FakeHost::RenderedImage>(below));
+  over.Point(2, 2);
+
+  Picture both = below;
+  both.Append(over);
+  EXPECT_EQ(both, over);
+  ASSERT_EQ(both.Items().size(), 1u);
+  EXPECT_EQ(both.Items()[0].kind, PictureItem::Kind::Point);
+
+  Picture otherImage = over;
+  otherImage.SetImage(std::make_shared<test::FakeHost::RenderedImage>(below));
+  EXPECT_NE(otherImage, over);
+  EXPECT_FALSE(otherImage.Empty());
+  otherImage.Clear();
+  EXPECT_TRUE(otherImage.Empty());
+  EXPECT_EQ(otherImage.Image(), nullptr);
+}
+
+// Capturing the drawing makes the picture and the drawing the panel's picture: the picture so
+// far as the host's image, the drawing's items over it. However often a panel is captured it
+// holds one drawing's items on one image.
+TEST_F(PanelPicture, CapturingKeepsOneDrawingOverAnImageOfWhatLayUnder) {
+  test::FakeHost host;
+  panel.Print({std::string("a line")});
+  panel.Draw(chart);
+  panel.CaptureDrawing(host);  // nothing under the first drawing: nothing to render
+  EXPECT_EQ(host.renders, 0);
+  ASSERT_NE(panel.Background(), nullptr);
+  EXPECT_EQ(*panel.Background(), chart);
+  EXPECT_TRUE(panel.Drawing().Empty());
+  EXPECT_EQ(panel.Text(), "a line\n");  // the lines stay
+
+  Picture earlier = chart;
+  for (int run = 1; run <= 50; ++run) {
+    panel.Clear();
+    panel.Draw(curve);
+    panel.CaptureDrawing(host);
+    EXPECT_EQ(host.renders, run);
+    const Picture& captured = *panel.Background();
+    ASSERT_EQ(captured.Items().size(), curve.Items().size());
+    EXPECT_EQ(captured.Items(), curve.Items());
+    const Picture* under = test::FakeHost::RenderedFrom(captured.Image());
+    ASSERT_NE(under, nullptr);
+    ASSERT_EQ(*under, earlier);  // what the panel showed before this drawing
+    earlier = captured;
+  }
+
+  // a picture that is an image alone is kept, not rendered again
+  Picture image;
+  image.SetImage(std::make_shared<test::FakeHost::RenderedImage>(chart));
+  panel.SetPicture(image);
+  panel.Draw(curve);
+  const int renders = host.renders;
+  panel.CaptureDrawing(host);
+  EXPECT_EQ(host.renders, renders);
+  EXPECT_EQ(panel.Background()->Image(), image.Image());
+
+  // a host with no screen keeps the newest drawing alone
+  SilentHost silent;
+  panel.Draw(chart);
+  panel.CaptureDrawing(silent);
+  EXPECT_EQ(*panel.Background(), chart);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 #pragma once
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/design_state.h"
@@ -52,6 +54,18 @@ class FakeHost : public Host {
   std::vector<SavedPicture> savedPanels;
   bool picturesCanBeSaved = true;  // false: every save fails
 
+  // The image of a flattened picture: the picture itself, to be compared.
+  struct RenderedImage : PictureImage {
+    explicit RenderedImage(Picture p) : picture(std::move(p)) {}
+    Picture picture;
+  };
+  // The picture an image stands for; null when `image` is none of this host's.
+  static const Picture* RenderedFrom(const PictureImage* image) {
+    const auto* rendered = dynamic_cast<const RenderedImage*>(image);
+    return rendered ? &rendered->picture : nullptr;
+  }
+  int renders = 0;
+
   int yields = 0;
   std::vector<MessageCall> messages;
   std::vector<InputCall> inputs;
@@ -98,6 +112,10 @@ class FakeHost : public Host {
     if (!picturesCanBeSaved) return false;
     savedPanels.push_back({file, panel.Lines(), panel.PictureAndDrawing()});
     return true;
+  }
+  std::shared_ptr<const PictureImage> RenderPicture(const Picture& picture) override {
+    ++renders;
+    return std::make_shared<RenderedImage>(picture);
   }
 
   static std::string Name(WindowId w) {

@@ -28,6 +28,9 @@ class RenderingHost : public test::FakeHost {
     ++saves;
     return qt.SavePanelPicture(panel, file);
   }
+  std::shared_ptr<const PictureImage> RenderPicture(const Picture& picture) override {
+    return qt.RenderPicture(picture);
+  }
   QtHost qt;
   int saves = 0;
 };
@@ -103,6 +106,46 @@ TEST_F(CurvePictureTest, TemtuIsABmpOfThePanel) {
     const QString snapshots = qEnvironmentVariable("VELTRANO_SNAPSHOT_DIR");
     if (!snapshots.isEmpty())
       EXPECT_TRUE(saved.save(snapshots + "/curves-" + QString(design) + ".png"));
+  }
+}
+
+// Charts drawn over each other: each run keeps what lay under its chart as an image of the
+// panel, yet temtu and the panel show, pixel for pixel, every chart drawn in turn on the white
+// panel, as a picture holding all their items would.
+TEST_F(CurvePictureTest, ChartsOverEachOtherShowAsDrawnInTurn) {
+  for (const char* design : {"yu-4p-180w-eu", "yl-4p-550w-cn"}) {
+    SCOPED_TRACE(design);
+    DrawCurves(design);
+    const bool main = IsStartType(ctx.input->motorType());
+    Picture all;  // every chart's items, drawn in turn
+    for (int run = 1;; ++run) {
+      const Picture* picture = PanelOf(design).Background();
+      ASSERT_NE(picture, nullptr);
+      Picture chart = *picture;
+      chart.SetImage(nullptr);
+      all.Append(chart);
+      if (run == 3) break;
+      // another chart over it: other full scales move the curves and the labels
+      ctx.state.Tmax *= 1.3f;
+      ctx.state.Imax *= 0.8;
+      ctx.winding->Click(main ? "Command4" : "Command11");
+      ASSERT_TRUE(host.messages.empty());
+    }
+    ResultPanel expected;
+    expected.SetPicture(all);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QImage drawnInTurn =
+        RenderResultPanel(expected, screen->logicalDotsPerInchX(), screen->logicalDotsPerInchY(),
+                          screen->devicePixelRatio())
+            .convertToFormat(QImage::Format_RGB888);
+    const QImage saved = QImage(Temtu()).convertToFormat(QImage::Format_RGB888);
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_TRUE(saved == drawnInTurn);
+    const QImage shown = RenderResultPanel(PanelOf(design), screen->logicalDotsPerInchX(),
+                                           screen->logicalDotsPerInchY(), screen->devicePixelRatio())
+                             .convertToFormat(QImage::Format_RGB888);
+    EXPECT_TRUE(shown == drawnInTurn);
+    EXPECT_NE(PanelOf(design).Background()->Image(), nullptr);
   }
 }
 

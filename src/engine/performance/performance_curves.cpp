@@ -194,10 +194,11 @@ void DrawPerformanceCurves(DesignContext& ctx, CurvePage page) {
   });
   if (stopped) return;
 
-  // The chart is drawn over what the panel keeps as its picture, then the whole becomes the
-  // panel's picture and the file temtu. A save that fails is skipped.
+  // The chart is drawn over what the panel keeps as its picture, then the whole is captured as
+  // the panel's picture (what lay under the chart as an image of the panel's size) and saved
+  // as the file temtu. A save that fails is skipped.
   panel.Draw(chart);
-  panel.SetPicture(panel.PictureAndDrawing());
+  panel.CaptureDrawing(ctx.host);
   panel.Clear();
   ctx.host.SavePanelPicture(panel, ctx.sheet.PathOf(kCurvePictureFile));
 }
