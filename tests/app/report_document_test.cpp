@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <deque>
 
@@ -203,6 +205,36 @@ TEST_F(ReportTest, JoinClosesTheOpenBlockFiles) {
   ctx.sheet.Print(kDanxingChannel, {std::string("丢失")});
   report->Join(ReportJoin::Sheet);
   EXPECT_EQ(Content().PlainText(), QStringLiteral("最大转矩\n"));
+}
+
+// A join replaces the report whole: it leaves no step to undo (the user's edits before it
+// included) and no picture of an earlier report in the document, so a session of many joins
+// keeps one report.
+TEST_F(ReportTest, JoinsKeepNoHistoryOfEarlierReports) {
+  EnsureDesignInput(ctx);  // its creation deletes the block files: before they are written
+  Block("data.tmp", "输入 额定功率 180 ");
+  QStringList earlierPictures;
+  for (int join = 1; join <= 20; ++join) {
+    SCOPED_TRACE(join);
+    ASSERT_TRUE(Chart(30 + join).save(Path(QStringLiteral("temtu")), "BMP"));
+    QTextCursor typing(pane.document());
+    typing.movePosition(QTextCursor::End);
+    typing.insertText(QStringLiteral("用户的修改"));  // an edit the user could undo
+    ASSERT_GT(pane.document()->availableUndoSteps(), 0);
+
+    report->Join(ReportJoin::Sheet);
+
+    EXPECT_EQ(pane.document()->availableUndoSteps(), 0);
+    EXPECT_FALSE(pane.document()->isUndoAvailable());
+    for (const QString& name : earlierPictures)
+      EXPECT_TRUE(pane.document()->resource(QTextDocument::ImageResource, QUrl(name)).isNull()) << name.toStdString();
+    ASSERT_EQ(Content().Images().size(), 1u);
+    QTextCharFormat picture;
+    for (QTextBlock b = pane.document()->begin(); b.isValid(); b = b.next())
+      for (auto it = b.begin(); !it.atEnd(); ++it)
+        if (it.fragment().charFormat().isImageFormat()) picture = it.fragment().charFormat();
+    earlierPictures << picture.toImageFormat().name();
+  }
 }
 
 // --- save, save as, open ---
