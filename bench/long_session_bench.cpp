@@ -9,11 +9,12 @@
 // session keeps can make a later run slower. The counters give, per kind of run, the first and
 // the last run's time and the median of the first and of the last ten (ms of the thread's CPU
 // time, which other programs on the machine do not disturb as they do the wall clock; rendering
-// off screen runs in the thread too); the resident memory
-// after the first round and at the end, and its growth (MB); and what the session holds at its
-// end: the items of both panels' pictures, the panels' lines, the report's undo steps, the
-// database connections, the open files and the widgets beyond those after the first round. A
-// session that keeps nothing per run has its last runs as fast as its first and no growth.
+// off screen runs in the thread too); the resident memory after the first rounds and at the end,
+// and its growth (MB); and what the session holds at its end: the items of both panels' pictures,
+// the panels' lines, the report's undo steps, the database connections, and the open files,
+// widgets and Qt objects beyond those after the first rounds. The first rounds fill what a program fills once
+// (fonts, glyph caches, the allocator's pools); a session that keeps nothing per run has its last
+// runs as fast as its first and no growth after them.
 // Set QT_QPA_PLATFORM to measure on a real display (offscreen by default).
 #include <benchmark/benchmark.h>
 
@@ -45,6 +46,7 @@ namespace {
 constexpr int kRounds = 50;
 constexpr int kQuickPerRound = 10;
 constexpr int kCurvesPerRound = 2;
+constexpr int kWarmRounds = 5;  // the rounds after which the session's holdings are its baseline
 
 // The program's host with its message boxes answered at once (the optimisation's completion
 // message, the store's confirmation): they are no part of a run's time.
@@ -66,6 +68,13 @@ double ResidentMegabytes() {
 long OpenFiles() {
   long n = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++n;
+  return n;
+}
+
+// The application's Qt objects, and every object under the widgets and under them.
+long QtObjects() {
+  long n = QCoreApplication::instance()->findChildren<QObject*>().size();
+  for (QWidget* widget : QApplication::topLevelWidgets()) n += 1 + widget->findChildren<QObject*>().size();
   return n;
 }
 
@@ -144,8 +153,8 @@ void LongSession(benchmark::State& state, const char* design, bool windowed) {
   const DesignState designed = ctx.state;
 
   RunTimes quick, curves, optimise;
-  double residentAfterFirstRound = 0;
-  long filesAfterFirstRound = 0, widgetsAfterFirstRound = 0;
+  double residentWarm = 0;
+  long filesWarm = 0, widgetsWarm = 0, objectsWarm = 0;
   for (auto _ : state) {
     for (int round = 1; round <= kRounds; ++round) {
       for (int i = 0; i < kQuickPerRound; ++i) {
@@ -164,10 +173,11 @@ void LongSession(benchmark::State& state, const char* design, bool windowed) {
       ctx.state = designed;
       click("CmdShuJu");  // "存到数据库": a request of its own to the database
       settle();
-      if (round == 1) {
-        residentAfterFirstRound = ResidentMegabytes();
-        filesAfterFirstRound = OpenFiles();
-        widgetsAfterFirstRound = QApplication::allWidgets().size();
+      if (round == kWarmRounds) {
+        residentWarm = ResidentMegabytes();
+        filesWarm = OpenFiles();
+        widgetsWarm = QApplication::allWidgets().size();
+        objectsWarm = QtObjects();
       }
     }
   }
@@ -175,9 +185,9 @@ void LongSession(benchmark::State& state, const char* design, bool windowed) {
   curves.Report(state, "curves");
   optimise.Report(state, "optimise");
   const double resident = ResidentMegabytes();
-  state.counters["rss_round1_MB"] = residentAfterFirstRound;
+  state.counters["rss_warm_MB"] = residentWarm;
   state.counters["rss_end_MB"] = resident;
-  state.counters["rss_growth_MB"] = resident - residentAfterFirstRound;
+  state.counters["rss_growth_MB"] = resident - residentWarm;
   std::size_t pictureItems = 0, panelLines = 0;
   for (const ResultPanel* panel : {&ctx.mainPanel, &ctx.auxPanel}) {
     if (panel->Background()) pictureItems += panel->Background()->Items().size();
@@ -187,9 +197,10 @@ void LongSession(benchmark::State& state, const char* design, bool windowed) {
   state.counters["panel_lines"] = static_cast<double>(panelLines);
   if (windowed) state.counters["undo_steps"] = frame->Pane().document()->availableUndoSteps();
   state.counters["db_connections"] = QSqlDatabase::connectionNames().size();
-  state.counters["files_growth"] = static_cast<double>(OpenFiles() - filesAfterFirstRound);
+  state.counters["files_growth"] = static_cast<double>(OpenFiles() - filesWarm);
   state.counters["widgets_growth"] =
-      static_cast<double>(QApplication::allWidgets().size() - widgetsAfterFirstRound);
+      static_cast<double>(QApplication::allWidgets().size() - widgetsWarm);
+  state.counters["objects_growth"] = static_cast<double>(QtObjects() - objectsWarm);
 }
 
 void Headless(benchmark::State& state, const char* design) { LongSession(state, design, false); }
