@@ -167,7 +167,11 @@ QString ReportDocument::PlainText() const {
 
 QString ReportDocument::ProposedName() const {
   const CalendarDate d = ctx_.today();
-  return Utf8(ctx_.state.MotorModel) + QStringLiteral("数据") +
+  // The motor model is the user's text (or a stored record's): a slash in it would make the
+  // proposed name a path into another folder, so it stands as "_" in the file name.
+  QString model = Utf8(ctx_.state.MotorModel);
+  model.replace(QLatin1Char('/'), QLatin1Char('_')).remove(QChar(u'\0'));
+  return model + QStringLiteral("数据") +
          QStringLiteral("%1-%2-%3")
              .arg(d.month, 2, 10, QLatin1Char('0'))
              .arg(d.day, 2, 10, QLatin1Char('0'))

@@ -511,6 +511,18 @@ TEST_F(ReportTest, PrintToFileProposesTheReportsNameInTheDocumentsFolder) {
   EXPECT_EQ(printFile, start.filePath(QStringLiteral("电机.v2.pdf")));
 }
 
+// A motor model that holds a slash names a file, not a folder: the proposed names stay in the
+// folder the dialogs start in.
+TEST_F(ReportTest, AMotorModelWithASlashProposesAFileNotAPath) {
+  ctx.state.MotorModel = "../YY/71";
+  pane.setPlainText(QStringLiteral("报告"));
+  report->Print();
+  EXPECT_EQ(printFile, QDir(ReportStartFolder()).filePath(QStringLiteral(".._YY_71数据06-11-2024.pdf")));
+  report->SaveAs();
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.back().rfind("save .._YY_71数据06-11-2024 ", 0), 0u) << shown.back();
+}
+
 // A report whose pictures are too many or too large to decode: they show as empty frames, the
 // user is told once, and a save writes them back as they came.
 TEST_F(ReportTest, OpenTellsOnceOfPicturesKeptUndecodedAndSavesThemBack) {
