@@ -42,6 +42,8 @@ constexpr const char* kDesigns[] = {kYC, kYU, kYU2, kYY, kYL};
 constexpr const char* kDone = "    优化计算完毕，请查看计算结果。";
 constexpr const char* kNoResult = "真遗憾，优化设计没有结果。约束条件可能太高了！建议您尝试以下操作：";
 constexpr const char* kResultHead = "**************************优化设计结果**************************";
+constexpr const char* kCancelled =
+    "优化计算已被取消，取消前还没有找到符合约束条件的绕组，所以没有结果。";
 
 // --- the sweep's flux densities ---
 
@@ -355,6 +357,56 @@ TEST_F(OptimisationTest, CancelKeepsWhatTheRunWrote) {
   EXPECT_NE(Zhu().find(kResultHead), std::string::npos);
 }
 
+// A run cancelled before it found a winding says so in the sheet, in place of the no-result
+// block that blames the limits; a run cancelled after a result keeps the result. The cancel is
+// the button's, at the first yield or at the last but one (a result is written by then).
+class OptimisationCancel : public OptimisationTest {};
+
+TEST_F(OptimisationCancel, BeforeAResultSaysCancelled) {
+  struct Case {
+    const char* design;
+    bool identical;
+    bool atFirstYield;  // else at the last but one
+    bool cancelledLine;
+  };
+  const Case cases[] = {
+      {kYC, false, true, true},   // the first yield is the start capacitor's, before the sweep
+      {kYU, false, true, true},   // no capacitor: the sweep's first step
+      {kYY, true, true, true},    // identical windings, before a step's main check
+      {kYC, false, false, false},
+      {kYY, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.design) + (c.identical ? " identical" : "") +
+                 (c.atFirstYield ? " first" : " late"));
+    Ready(c.design);
+    W().SetChecked("Check2", c.identical);
+    W().Click("CmdST");
+    const int total = host.yields;
+    ASSERT_GT(total, 2);
+    if (!c.atFirstYield) {
+      ASSERT_NE(Zhu().find(kResultHead), std::string::npos);
+    }
+
+    Ready(c.design);
+    W().SetChecked("Check2", c.identical);
+    const int n = c.atFirstYield ? 1 : total - 1;
+    host.onYield = [&] {
+      if (host.yields == n) W().Click("CmdST");
+    };
+    W().Click("CmdST");
+    host.onYield = nullptr;
+    EXPECT_FALSE(Announced());
+    const std::string zhu = Zhu();
+    EXPECT_EQ(zhu.find(kNoResult), std::string::npos) << zhu;
+    EXPECT_EQ(zhu.find(kCancelled) != std::string::npos, c.cancelledLine) << zhu;
+    EXPECT_EQ(zhu.find(kResultHead) != std::string::npos, !c.cancelledLine) << zhu;
+    if (c.cancelledLine) {
+      EXPECT_EQ(Fu(), "");
+    }
+  }
+}
+
 // The quick design runs unattended from its first step to its last: a step that refuses a
 // value turns the window to that value's page, and the next step turns it back (the main check
 // after a refused main design reads the computed turns instead of asking for the wire again).
@@ -395,7 +447,7 @@ TEST_F(OptimisationTest, StopAtTheNthYieldKeepsTheBestSoFar) {
     EXPECT_LE(host.yields, n + 2);
     const std::string zhu = Zhu();
     if (zhu.find(kResultHead) == std::string::npos) {
-      EXPECT_NE(zhu.find(kNoResult), std::string::npos) << zhu;
+      EXPECT_NE(zhu.find(kCancelled), std::string::npos) << zhu;
       EXPECT_EQ(lastReported, 1e9) << "a result went missing at a later stop";
       continue;
     }

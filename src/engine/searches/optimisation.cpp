@@ -230,16 +230,21 @@ void OptimiseWindings(DesignContext& ctx) {
   progress.SetProgress(0);
   int value = 0;
 
+  // zhu.tmp holds the no-result block, open on its channel, until a step writes the file: a
+  // result closes it, and with identical windings each step's main check starts it afresh.
+  const auto noResultStands = [&] { return !setup.identical && ctx.sheet.IsOpen(kZhuChannel); };
+  bool checkedAStep = false;
   for (int k = 0; k < bounds.steps; ++k) {
     const int bt = bounds.first - 200 * k;
-    if (progress.StopAfterYield()) return;
+    if (progress.StopAfterYield()) break;
     s.Optimising = true;
-    if (value > bounds.progressMax - 1) return;
+    if (value > bounds.progressMax - 1) break;
     progress.SetProgress(++value);
 
     FormStepMainWinding(ctx, bt, setup);
     if (setup.identical) {
       CheckMainWinding(ctx);
+      checkedAStep = true;
     } else {
       // The step's own resistance: the magnetic circuit and the block take the winding of
       // this step, not the one the last main check left (none before a first check).
@@ -255,6 +260,9 @@ void OptimiseWindings(DesignContext& ctx) {
       EvaluateRunCapacitorCandidate(ctx);
     }
   }
+  // A run the user stopped before anything was found says so, rather than blaming the limits.
+  if (s.StopRequested && (setup.identical ? !checkedAStep : noResultStands()))
+    WriteOptimisationCancelledBlock(ctx);
 }
 
 void ApplyBestIdenticalWinding(DesignContext& ctx) {

@@ -1,5 +1,6 @@
 #include "engine/searches/optimisation_blocks.h"
 
+#include <span>
 #include <string>
 
 #include "engine/forms/forms.h"
@@ -20,6 +21,16 @@ PrintSink ToChannel(DesignContext& ctx, int channel) {
   return [&ctx, channel](std::initializer_list<PrintItem> items) {
     ctx.sheet.Print(channel, items);
   };
+}
+
+// Lines of text into zhu.tmp, one print statement each ("" an empty line).
+void PrintToZhu(DesignContext& ctx, std::span<const char* const> lines) {
+  for (const char* line : lines) {
+    if (*line)
+      ctx.sheet.Print(kZhuChannel, {line});
+    else
+      ctx.sheet.Print(kZhuChannel, {});
+  }
 }
 
 // The main winding of the step: effective and total turns, resistance at 20 degC and copper.
@@ -118,12 +129,23 @@ void WriteOptimisationFailureBlock(DesignContext& ctx) {
       "    5、增加定转子叠厚。",
       "",
       kUpdatesLine};
-  for (const char* line : kLines) {
-    if (*line)
-      ctx.sheet.Print(kZhuChannel, {line});
-    else
-      ctx.sheet.Print(kZhuChannel, {});
-  }
+  PrintToZhu(ctx, kLines);
+}
+
+void WriteOptimisationCancelledBlock(DesignContext& ctx) {
+  static constexpr const char* kLines[] = {
+      "",
+      "************************优化设计结果************************",
+      "",
+      "优化计算已被取消，取消前还没有找到符合约束条件的绕组，所以没有结果。",
+      "",
+      "    如需结果，请重新开始优化计算，并等到计算完毕。",
+      "",
+      kUpdatesLine};
+  ctx.sheet.CloseAll();
+  ctx.sheet.OpenOutput(kZhuChannel, kZhuFile);
+  PrintToZhu(ctx, kLines);
+  ctx.sheet.CloseAll();
 }
 
 void WriteOptimisationResult(DesignContext& ctx, OptimisationForm form,

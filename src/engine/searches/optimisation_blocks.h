@@ -23,6 +23,10 @@ struct OptimisationResult {
 // Writes the no-result block into zhu.tmp, which is open on its channel (and stays open).
 void WriteOptimisationFailureBlock(DesignContext& ctx);
 
+// zhu.tmp afresh with the block of a run the user cancelled before a winding was found: every
+// file closed, the block written, every file closed.
+void WriteOptimisationCancelledBlock(DesignContext& ctx);
+
 // The coil list DistA (from NaCoil) and the slot room RoomA (the whole slot area, the result's
 // wire) of the result, then its block: every file closed, zhu.tmp and fu.tmp written afresh,
 // every file closed. The main winding is the step's (Dm, DistM, Wm, Nm, Rm1, Gmcu), the limits
