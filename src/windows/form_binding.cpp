@@ -1,6 +1,7 @@
 #include "windows/form_binding.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QComboBox>
@@ -12,8 +13,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <stdexcept>
 
+#include "windows/busy_pointer.h"
 #include "windows/core_call.h"
 
 namespace veltrano {
@@ -25,6 +29,23 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 QColor ColourOf(std::uint32_t c, const QWidget* w) {
   if (c == kButtonFace) return w->palette().color(QPalette::Button);
   return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF);
+}
+
+// The controls a user acts on, which a long run shows greyed.
+bool GreyedInRun(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::TextBox:
+    case ControlKind::Option:
+    case ControlKind::CheckBox:
+    case ControlKind::ComboBox:
+    case ControlKind::Button:
+      return true;
+    case ControlKind::Label:
+    case ControlKind::Frame:
+    case ControlKind::ProgressBar:
+      return false;
+  }
+  return false;
 }
 
 bool IsEnter(const QKeyEvent* key) {
@@ -149,7 +170,7 @@ void FormBinding::Show(const std::string& name, const Bound& b) {
   } else if (auto* label = qobject_cast<QLabel*>(w)) {
     label->setText(Q(c.caption));
   }
-  w->setEnabled(c.enabled);
+  w->setEnabled(c.enabled && !(runGreyed_ && GreyedInRun(c.kind) && !form_.UserMayAct(name)));
   w->setVisible(c.shown);
   w->setToolTip(Q(c.toolTip));
   if (c.backColour == kDefaultColour) {
@@ -171,12 +192,30 @@ void FormBinding::Show(const std::string& name, const Bound& b) {
   }
 }
 
+void FormBinding::SetRunGreyed(bool on) {
+  if (on == runGreyed_) return;
+  quietFocus_ = true;
+  if (on) {
+    focusBeforeGrey_ = QApplication::focusWidget();
+    runGreyed_ = true;
+    Refresh("");
+  } else {
+    runGreyed_ = false;
+    Refresh("");
+    // the focus back where the greying took it from
+    QWidget* had = focusBeforeGrey_;
+    focusBeforeGrey_ = nullptr;
+    if (had && had->isEnabled() && had->isVisible() && !had->hasFocus()) had->setFocus();
+  }
+  quietFocus_ = false;
+}
+
 bool FormBinding::eventFilter(QObject* watched, QEvent* event) {
   auto* w = qobject_cast<QWidget*>(watched);
   if (!w) return false;
   const std::string name = Str(w->objectName());
   if (event->type() == QEvent::FocusIn) {
-    if (focusRule_) Guarded(name, [&] { focusRule_(name); });
+    if (focusRule_ && !quietFocus_ && !runGreyed_) Guarded(name, [&] { focusRule_(name); });
     return false;
   }
   if (event->type() != QEvent::KeyPress) return false;
@@ -233,9 +272,61 @@ struct FormFollower::FormWatch {
 FormFollower::FormFollower(QWidget& window, Hooks hooks)
     : QObject(&window), window_(window), hooks_(std::move(hooks)) {
   if (!hooks_.ensure) hooks_.ensure = hooks_.current;
+  greyTimer_ = new QTimer(this);
+  greyTimer_->setInterval(kGreyCheckMs);
+  connect(greyTimer_, &QTimer::timeout, this, [this] { ShowRunGreyed(); });
 }
 
-FormFollower::~FormFollower() { Unbind(); }
+// Greyed while the run calculates; a box the run opens is answered over the window as it is.
+void FormFollower::ShowRunGreyed() {
+  if (!running_ || !binding_) return;
+  const bool greyed = runClock_.elapsed() >= kGreyAfterMs && !QApplication::activeModalWidget();
+  if (greyed == binding_->RunGreyed()) return;
+  binding_->SetRunGreyed(greyed);
+  if (hooks_.onRunGreyed) hooks_.onRunGreyed(greyed);
+}
+
+FormFollower::~FormFollower() {
+  Unbind();
+  EndRunLook();
+}
+
+void FormFollower::RunStateChanged() {
+  const bool running = bound_ && bound_->Running();
+  if (running && !running_) {
+    running_ = true;
+    const unsigned run = ++runNumber_;
+    // Runs only in a pass of the event loop: a run that never gives the loop a turn shows
+    // nothing, one that does shows the busy pointer from its first pass on.
+    QMetaObject::invokeMethod(
+        this,
+        [this, run] {
+          if (!running_ || run != runNumber_ || holdsBusyPointer_) return;
+          holdsBusyPointer_ = true;
+          BusyPointer::Hold();
+        },
+        Qt::QueuedConnection);
+    runClock_.start();
+    greyTimer_->start();
+  } else if (!running && running_) {
+    EndRunLook();
+  }
+  if (hooks_.onRunState) hooks_.onRunState();
+}
+
+void FormFollower::EndRunLook(bool formAlive) {
+  running_ = false;
+  greyTimer_->stop();
+  if (holdsBusyPointer_) {
+    holdsBusyPointer_ = false;
+    BusyPointer::Release();
+  }
+  if (binding_ && binding_->RunGreyed()) {
+    // a freed form's widgets stay as they are until the window binds the next one
+    if (formAlive) binding_->SetRunGreyed(false);
+    if (hooks_.onRunGreyed) hooks_.onRunGreyed(false);
+  }
+}
 
 void FormFollower::Mirror(QWidget* widget, QLabel* caption, QLabel* unit) {
   mirrored_.push_back({widget, caption, unit});
@@ -278,6 +369,7 @@ void FormFollower::Follow() {
       connect(button, &QAbstractButton::clicked, binding_, [this] { AfterFormCall(); });
   }
   if (hooks_.setUp) hooks_.setUp(*binding_, *current);
+  current->onRunState = [this] { RunStateChanged(); };
 
   auto watch = std::make_shared<FormWatch>();
   watch->follower = this;
@@ -294,6 +386,8 @@ void FormFollower::Follow() {
 void FormFollower::Unbind() {
   if (!binding_) return;
   if (auto watch = watch_.lock()) watch->follower = nullptr;
+  EndRunLook();
+  bound_->onRunState = nullptr;
   if (hooks_.onRelease) hooks_.onRelease(*bound_);
   bound_->onUpdate = std::move(bindingUpdate_);
   bindingUpdate_ = nullptr;
@@ -306,6 +400,7 @@ void FormFollower::Unbind() {
 void FormFollower::FormFreed() {
   // The form is half destroyed: nothing of it may be touched, not even by the binding.
   binding_->Detach();
+  EndRunLook(false);
   delete binding_;
   binding_ = nullptr;
   bound_ = nullptr;

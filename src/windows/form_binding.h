@@ -5,6 +5,7 @@
 // of the form is shown on its widget. Texts the program writes are not filtered. Every call
 // into the form runs behind the error boundary (core_call.h).
 #pragma once
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -18,6 +19,7 @@
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QTimer;
 class QWidget;
 
 namespace veltrano {
@@ -54,6 +56,13 @@ class FormBinding : public QObject {
   // Shows the form's state of one control ("" refreshes every control).
   void Refresh(const std::string& control);
 
+  // While a long run lasts, the controls the user acts on (boxes, options, check boxes, lists,
+  // buttons) show greyed, except the run's cancel; labels, frames and the progress bar stay as
+  // they are. The form's own enabled states are untouched and shown again when it ends. The
+  // control that had the focus gets it back; the focus moving meanwhile runs no focus rule.
+  void SetRunGreyed(bool on);
+  bool RunGreyed() const { return runGreyed_; }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -78,6 +87,9 @@ class FormBinding : public QObject {
   PageTurner pageTurner_;
   std::function<void(const std::string&)> previousUpdate_;
   bool detached_ = false;
+  bool runGreyed_ = false;
+  bool quietFocus_ = false;          // a focus change of the greying: no focus rule
+  QPointer<QWidget> focusBeforeGrey_;
 };
 
 }  // namespace veltrano
@@ -107,7 +119,17 @@ class FormFollower : public QObject {
     std::function<void(Form&)> onRelease;
     // After the window let go of its form (unbound, replaced or freed).
     std::function<void()> onUnbound;
+    // When the bound form starts a run while none runs, and when its outermost run returns.
+    std::function<void()> onRunState;
+    // When the window's controls go grey for a long run (true) and come back (false).
+    std::function<void(bool greyed)> onRunGreyed;
   };
+
+  // A run greys the window's controls once it has lasted this long (ms): shorter runs, the
+  // most, change nothing on screen. While a box of the run is up (a message, a question) the
+  // controls show as they are. Looked at every kGreyCheckMs while a run lasts.
+  static constexpr int kGreyAfterMs = 300;
+  static constexpr int kGreyCheckMs = 100;
 
   FormFollower(QWidget& window, Hooks hooks);
   ~FormFollower() override;
@@ -141,6 +163,11 @@ class FormFollower : public QObject {
   };
   struct FormWatch;
   void FormFreed();  // the bound form is being destroyed
+  // What a run of the bound form shows: the busy pointer once it has passed the event loop,
+  // the greyed controls once it has lasted kGreyAfterMs; both end with the run.
+  void RunStateChanged();
+  void ShowRunGreyed();
+  void EndRunLook(bool formAlive = true);
 
   QWidget& window_;
   Hooks hooks_;
@@ -149,6 +176,11 @@ class FormFollower : public QObject {
   FormBinding* binding_ = nullptr;
   std::function<void(const std::string&)> bindingUpdate_;  // the binding's own onUpdate
   std::weak_ptr<FormWatch> watch_;
+  QTimer* greyTimer_ = nullptr;
+  QElapsedTimer runClock_;  // since the bound form's run began
+  unsigned runNumber_ = 0;  // counts the runs of the bound forms, so that a late call knows its own
+  bool running_ = false;
+  bool holdsBusyPointer_ = false;
 };
 
 }  // namespace veltrano

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -54,6 +55,7 @@ FrmInData::FrmInData(DesignContext& ctx, QWidget* parent) : QWidget(parent), ctx
     binding.SetFocusRule([this](const std::string& control) { WizardFocusIn(ctx_, control); });
     binding.SetPageTurner([this](int page) { tabs_->setCurrentIndex(page); });
   };
+  hooks.onRunGreyed = [this](bool greyed) { tabs_->tabBar()->setEnabled(!greyed); };
   follower_ = new FormFollower(*this, std::move(hooks));
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName("SSTabInData");

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -22,6 +23,7 @@
 
 #include "model/key_filter.h"
 #include "platform/twips.h"
+#include "windows/busy_pointer.h"
 #include "windows/core_call.h"
 #include "windows/form_binding.h"
 #include "windows/panel_painter.h"
@@ -63,6 +65,15 @@ FormBinding::KeyDecision FilterKey(const WindingInput& form, const std::string& 
 
 QGroupBox* Group(const char* title, QWidget* parent) { return new QGroupBox(Q(title), parent); }
 
+// The Esc key, pressed or released, or a shortcut of Esc alone.
+bool IsEscape(const QEvent* event) {
+  if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+    return static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Escape;
+  if (event->type() == QEvent::Shortcut)
+    return static_cast<const QShortcutEvent*>(event)->key() == QKeySequence(Qt::Key_Escape);
+  return false;
+}
+
 }  // namespace
 
 FrmYou::FrmYou(DesignContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
@@ -73,12 +84,13 @@ FrmYou::FrmYou(DesignContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx)
       return FilterKey(static_cast<const WindingInput&>(form), control, ch);
     });
     binding.SetPageTurner([this](int page) { tabs_->setCurrentIndex(page); });
-    form.onRunState = [this] { ShowRunState(); };
   };
   hooks.onUpdate = [this](const std::string& control) {
     if (control.empty() || control == kProgressUpdate) ShowRunState();
   };
-  hooks.onRelease = [](Form& form) { form.onRunState = nullptr; };
+  hooks.onRunState = [this] { ShowRunState(); };
+  // the pages cannot be turned while a run lasts: their tabs grey with the controls
+  hooks.onRunGreyed = [this](bool greyed) { tabs_->tabBar()->setEnabled(!greyed); };
   hooks.onUnbound = [this] {
     SetBusy(false);
     gate_->SetArmed(false);
@@ -400,14 +412,19 @@ void FrmYou::ShowProgress(int value, bool running) {
 }
 
 // While a calculation runs, the user's input reaches only the run's cancel: the button that Esc
-// presses, and Esc itself in this window.
-bool FrmYou::LiveDuringRun(QObject* target, QEvent* event) const {
+// presses, and Esc itself in this window. Esc in any other window of the program (the frame, the
+// wizard, a tool) presses the cancel too, and goes no further.
+bool FrmYou::LiveDuringRun(QObject* target, QEvent* event) {
   if (target == esc_) return true;
+  if (IsEscape(event)) {
+    auto* widget = qobject_cast<QWidget*>(target);
+    if (widget && widget->window() == this) return true;  // this window's own Esc
+    if (event->type() != QEvent::KeyRelease) PressEsc();
+    return false;
+  }
   auto* widget = qobject_cast<QWidget*>(target);
   const WindingInput* bound = BoundForm();
   if (!widget || widget->window() != this || !bound) return false;
-  if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
-    if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) return true;
   for (const std::string& name : bound->Order()) {
     if (!bound->Get(name).escPresses) continue;
     QWidget* live = follower_->Widget(name);
@@ -429,9 +446,9 @@ void FrmYou::SetBusy(bool on) {
   if (on == busy_) return;
   busy_ = on;
   if (on)
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    BusyPointer::Hold();
   else
-    QApplication::restoreOverrideCursor();
+    BusyPointer::Release();
 }
 
 // Esc presses the button that the form binds to it (the optimisation's cancel while it runs).

@@ -63,7 +63,7 @@ class FrmYou : public QWidget, public PageSwitching {
   void ShowProgress(int value, bool running);
   void SetBusy(bool on);
   void PressEsc();
-  bool LiveDuringRun(QObject* target, QEvent* event) const;
+  bool LiveDuringRun(QObject* target, QEvent* event);
 
   DesignContext& ctx_;
   QTabWidget* tabs_ = nullptr;

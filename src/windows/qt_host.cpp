@@ -9,6 +9,7 @@
 
 #include "platform/bmp_file.h"
 #include "platform/twips.h"
+#include "windows/busy_pointer.h"
 #include "windows/panel_painter.h"
 
 namespace veltrano {
@@ -79,6 +80,7 @@ MsgResult QtHost::Message(const std::string& text, const std::string& title, Msg
   for (QMessageBox::StandardButton b : standard) box.addButton(b);
   box.setDefaultButton(standard.front());
   if (buttons == MsgButtons::YesNo) box.setEscapeButton(QMessageBox::No);
+  const BusyPointer::BoxUp arrow;
   box.exec();
   switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::Ok: return MsgResult::Ok;
@@ -98,6 +100,7 @@ std::string QtHost::InputBox(const std::string& prompt, const std::string& title
   box.setTextValue(QString::fromStdString(defaultText));
   const double dpiX = box.logicalDpiX(), dpiY = box.logicalDpiY();
   box.move(TwipsToPixels(xTwips, dpiX), TwipsToPixels(yTwips, dpiY));
+  const BusyPointer::BoxUp arrow;
   if (box.exec() != QDialog::Accepted) return {};
   return box.textValue().toStdString();
 }
