@@ -104,7 +104,7 @@ MFrm::MFrm(DesignContext& ctx, FrameServices services)
 }
 
 MFrm::~MFrm() {
-  // The work windows have no parent: they go with the frame.
+  // The work windows go first, while the frame they may reach is whole.
   for (auto& [name, entry] : workWindows_) delete entry.window.data();
 }
 
@@ -114,8 +114,8 @@ void MFrm::BuildMenus() {
                      QKeySequence shortcut = {}) {
     QAction* action = menu->addAction(Utf8(text));
     action->setShortcut(shortcut);
-    connect(action, &QAction::triggered, this, [run = std::move(run), action] {
-      CallCore(action->text().remove('&').toStdString(), run);
+    connect(action, &QAction::triggered, this, [this, run = std::move(run), action] {
+      CallCore(action->text().remove('&').toStdString(), run, this);
     });
     return action;
   };
@@ -186,7 +186,7 @@ void MFrm::BuildToolbar() {
     action->setToolTip(Utf8(b.tooltip));
     action->setData(key);
     connect(action, &QAction::triggered, this, [this, key, action] {
-      CallCore(action->text().toStdString(), [&] { ToolbarClick(key); });
+      CallCore(action->text().toStdString(), [&] { ToolbarClick(key); }, this);
     });
   }
   addToolBar(Qt::TopToolBarArea, toolbar_);
@@ -232,6 +232,9 @@ QWidget* MFrm::EnsureWorkWindow(const QString& name) {
   CallCore("打开窗口 " + name.toStdString(), [&] {
     QWidget* window = entry.create();
     if (!window) return;
+    // A window of its own, owned by the frame: it stays above the frame (the window manager
+    // keeps an owned window over its owner) and goes with it.
+    window->setParent(this, window->windowFlags() | Qt::Window);
     if (window->objectName().isEmpty()) window->setObjectName(name);
     entry.window = window;
   });
@@ -295,7 +298,11 @@ void MFrm::ToolbarClick(const QString& key) {
 }
 
 void MFrm::SetWorkEnabled(bool enabled) {
-  setEnabled(enabled);
+  // The frame's own parts, not the frame: disabling it would disable the windows it owns, the
+  // winding window with the run's cancel among them.
+  for (QWidget* part : {static_cast<QWidget*>(menuBar()), static_cast<QWidget*>(toolbar_),
+                        centralWidget(), static_cast<QWidget*>(statusBar())})
+    if (part) part->setEnabled(enabled);
   if (enabled)
     unsetCursor();
   else

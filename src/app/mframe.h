@@ -2,10 +2,10 @@
 //
 // Menus, the toolbar `Toolbar1`, the report pane `RTxt` in its holder `Picture1`, and the status
 // bar `SBar`. Every menu item and toolbar button opens its window through one show function, or
-// starts the calculator, opens the home page or shows the information box. The work windows
+// starts the calculator, shows the manual or shows the information box. The work windows
 // (the data-input wizard, the winding window, the data manager, the six tools) are top-level
-// windows of their own, not children of the frame; each registers a factory here and the frame
-// creates it on first show.
+// windows of their own, owned by the frame (they stay above it and go with it); each registers
+// a factory here and the frame creates it on first show.
 //
 // Closing the frame by any means runs the shutdown: it asks whether to close, offers to save an
 // edited report, closes every open file, deletes the block files and the curve picture, and
@@ -67,7 +67,7 @@ struct FrameServices {
 class MFrm : public QMainWindow {
   Q_OBJECT
  public:
-  // Creates a work window (without a parent); called on its first show.
+  // Creates a work window (the frame makes itself its owner); called on its first show.
   using WindowFactory = std::function<QWidget*()>;
 
   explicit MFrm(DesignContext& ctx, FrameServices services = FrameServices::Desktop());
@@ -96,7 +96,8 @@ class MFrm : public QMainWindow {
   // A toolbar click: dispatches on the button's key, exactly as written; other keys do nothing.
   void ToolbarClick(const QString& key);
 
-  // The optimisation disables the whole frame, with the busy pointer over it, while it runs.
+  // The optimisation disables the frame's menus, toolbar, report pane and status bar, with the
+  // busy pointer over it, while it runs; the windows the frame owns stay enabled.
   void SetWorkEnabled(bool enabled);
 
   ReportDocument& Report() { return *report_; }

@@ -9,7 +9,7 @@ struct DesignContext;
 
 // Registers the factory of every work window with the frame, for example
 //   frame.RegisterWorkWindow(kFrmInData, [&ctx] { return new FrmInData(ctx); });
-// A window is created (without a parent) on its first show and kept until the frame goes. Menu
+// A window is created on its first show, owned by the frame, and kept until the frame goes. Menu
 // items and toolbar buttons of windows not registered here do nothing.
 void RegisterWorkWindows(MFrm& frame, DesignContext& ctx, QtHost& host);
 

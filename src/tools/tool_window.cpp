@@ -102,7 +102,7 @@ void ToolWindow::SetTabs(QTabWidget* tabs) {
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int page) {
     Form* bound = follower_->Bound();
     if (bound && bound->CurrentPage() != page)
-      CallCore(tabs_->tabText(page).toStdString(), [&] { bound->ChoosePage(page); });
+      CallCore(tabs_->tabText(page).toStdString(), [&] { bound->ChoosePage(page); }, this);
   });
 }
 
@@ -124,8 +124,8 @@ void ToolWindow::SetUpBinding(FormBinding& binding, Form& form) {
     const std::string name = list->lineEdit()->objectName().toStdString();
     for (const std::string& item : form.Get(name).items) list->addItem(Q(item));
     list->setEditText(Q(form.Text(name)));
-    connect(list, &QComboBox::activated, &binding, [&form, list, name](int) {
-      CallCore(name, [&] { form.SetText(name, list->currentText().toStdString()); });
+    connect(list, &QComboBox::activated, &binding, [this, &form, list, name](int) {
+      CallCore(name, [&] { form.SetText(name, list->currentText().toStdString()); }, this);
     });
   }
   binding.SetKeyRule([this, &form](const std::string& control, char32_t ch) {

@@ -5,12 +5,18 @@
 #include <QtGlobal>
 
 #include "model/host.h"
+#include "windows/busy_pointer.h"
 
 namespace veltrano {
 namespace {
 
+ActionWindowScope* innermost = nullptr;
+
 void ShowFailureBox(const std::string& action, const std::string& what) {
-  QMessageBox::critical(QApplication::activeWindow(), QString::fromUtf8(kProgramTitle),
+  QWidget* owner = ActionWindow();
+  const BusyPointer::BoxUp arrow;
+  QMessageBox::critical(owner ? owner : QApplication::activeWindow(),
+                        QString::fromUtf8(kProgramTitle),
                         QString::fromStdString(CoreFailureText(action, what)));
 }
 
@@ -30,6 +36,23 @@ std::string WhatFailed() {
 }
 
 }  // namespace
+
+ActionWindowScope::ActionWindowScope(QWidget* window) noexcept : outer_(innermost) {
+  try {
+    window_ = window ? window : QApplication::activeWindow();
+  } catch (...) {
+    // no memory to note the window: the boxes fall back to the active window
+  }
+  innermost = this;
+}
+
+ActionWindowScope::~ActionWindowScope() { innermost = outer_; }
+
+QWidget* ActionWindow() {
+  for (const ActionWindowScope* s = innermost; s; s = s->outer_)
+    if (s->window_) return s->window_;
+  return nullptr;
+}
 
 std::string CoreFailureText(const std::string& action, const std::string& what) {
   return "程序内部错误，“" + action + "”没有完成：\n" + what +

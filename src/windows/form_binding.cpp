@@ -90,7 +90,8 @@ std::string FormBinding::ActionName(const std::string& control) const {
 
 template <class Call>
 void FormBinding::Guarded(const std::string& control, Call&& call) {
-  CallCore(ActionName(control), std::forward<Call>(call));
+  QWidget* widget = Widget(control);
+  CallCore(ActionName(control), std::forward<Call>(call), widget ? widget->window() : nullptr);
 }
 
 void FormBinding::Bind(QWidget* widget, QLabel* captionLabel, QLabel* unitLabel) {
@@ -239,7 +240,7 @@ bool FormBinding::eventFilter(QObject* watched, QEvent* event) {
 
   KeyDecision d;
   // a failed key rule takes no key
-  if (!CallCore(ActionName(name), [&] { d = keyRule_(name, ch); })) return true;
+  if (!CallCore(ActionName(name), [&] { d = keyRule_(name, ch); }, w->window())) return true;
   if (d.turnToPage >= 0 && pageTurner_) {
     pageTurner_(d.turnToPage);
     // Turning the page hides the box, and the page's own last focus (where the designer left

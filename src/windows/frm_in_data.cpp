@@ -86,7 +86,8 @@ FrmInData::FrmInData(DesignContext& ctx, QWidget* parent) : QWidget(parent), ctx
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int page) {
     Form* bound = follower_->Bound();
     if (bound && bound == ctx_.input.get() && bound->CurrentPage() != page)
-      CallCore(tabs_->tabText(page).remove('&').toStdString(), [&] { bound->ChoosePage(page); });
+      CallCore(tabs_->tabText(page).remove('&').toStdString(), [&] { bound->ChoosePage(page); },
+               this);
   });
   SetFocusOrder();
   follower_->Follow();

@@ -127,7 +127,7 @@ FrmYou::FrmYou(DesignContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx)
       tabs_->setCurrentIndex(bound->CurrentPage());
       return;
     }
-    CallCore(tabs_->tabText(page).remove('&').toStdString(), [&] { bound->ChoosePage(page); });
+    CallCore(tabs_->tabText(page).remove('&').toStdString(), [&] { bound->ChoosePage(page); }, this);
     follower_->AfterFormCall();
   });
   esc_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);

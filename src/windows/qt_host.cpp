@@ -10,6 +10,7 @@
 #include "platform/bmp_file.h"
 #include "platform/twips.h"
 #include "windows/busy_pointer.h"
+#include "windows/core_call.h"
 #include "windows/panel_painter.h"
 
 namespace veltrano {
@@ -56,8 +57,17 @@ QString BoxTitle(const std::string& title) {
   return QString::fromStdString(title.empty() ? std::string(kProgramTitle) : title);
 }
 
+namespace {
+
+// A window a box can belong to: shown and not minimised.
+bool CanOwnBox(const QWidget* w) { return w && w->isVisible() && !w->isMinimized(); }
+
+}  // namespace
+
+// The window whose action raised the box; else the active window; else the main frame.
 QWidget* QtHost::BoxParent() const {
-  if (QWidget* active = QApplication::activeWindow()) return active;
+  for (QWidget* w : {ActionWindow(), QApplication::activeWindow(), dialogParent_.data()})
+    if (CanOwnBox(w)) return w;
   return dialogParent_;
 }
 

@@ -39,7 +39,9 @@ class QtHost : public Host {
 
   QtHost() = default;
 
-  // The window the boxes belong to when no window of the program is active (the main frame).
+  // The window the boxes belong to when no action of a window raised them and no window of the
+  // program is active (the main frame). A box otherwise belongs to the window whose action
+  // raised it (core_call.h), so that closing it brings that window back, not the frame.
   void SetDialogParent(QWidget* parent) { dialogParent_ = parent; }
   void RegisterWindow(WindowId window, WindowHooks hooks) { windows_[window] = std::move(hooks); }
   void SetFrameEnabler(std::function<void(bool)> enable) { enableFrame_ = std::move(enable); }

@@ -2,9 +2,11 @@
 // are shown, the calculator and the information box, and the frame's layout.
 #include <QLabel>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolBar>
+#include <QWindow>
 
 #include "app/mframe.h"
 #include "core_failures.h"
@@ -130,11 +132,28 @@ TEST_F(FrameTest, FunctionKeys) {
             (Effects{"create FrmInData", "shown FrmInData"}));
 }
 
-TEST_F(FrameTest, WorkWindowsAreTopLevelAndKeptBetweenShowings) {
+// Whether the frame takes the user's actions: its menus, toolbar, report pane and status bar.
+bool FrameWorkEnabled(MFrm& frame) {
+  const QWidget* parts[] = {frame.menuBar(), frame.findChild<QToolBar*>(QStringLiteral("Toolbar1")),
+                            frame.centralWidget(), frame.statusBar()};
+  bool on = true, off = true;
+  for (const QWidget* part : parts) {
+    on = on && part->isEnabled();
+    off = off && !part->isEnabled();
+  }
+  EXPECT_TRUE(on || off) << "the frame is half enabled";
+  return on;
+}
+
+// The work windows are windows of their own, owned by the frame: the window manager keeps them
+// above it (a message box closing no longer buries them under it).
+TEST_F(FrameTest, WorkWindowsAreOwnedByTheFrameAndKeptBetweenShowings) {
   QWidget* first = frame->ShowWorkWindow(kFrmDm);
   ASSERT_NE(first, nullptr);
   EXPECT_TRUE(first->isWindow());
-  EXPECT_EQ(first->parentWidget(), nullptr);
+  EXPECT_EQ(first->parentWidget(), frame.get());
+  EXPECT_NE(first->windowHandle(), nullptr);
+  EXPECT_EQ(first->windowHandle()->transientParent(), frame->windowHandle());
   EXPECT_TRUE(first->isVisible());
   EXPECT_EQ(first->objectName(), QStringLiteral("FrmDm"));
 
@@ -160,12 +179,12 @@ TEST_F(FrameTest, WorkWindowsAreTopLevelAndKeptBetweenShowings) {
   // the winding window).
   QWidget* winding = frame->ShowWorkWindow(kFrmYou);
   frame->SetWorkEnabled(false);
-  EXPECT_FALSE(frame->isEnabled());
+  EXPECT_FALSE(FrameWorkEnabled(*frame));
   EXPECT_EQ(frame->cursor().shape(), Qt::WaitCursor);
   EXPECT_TRUE(winding->isEnabled());
   EXPECT_TRUE(frame->WorkWindow(kFrmDm)->isEnabled());
   frame->SetWorkEnabled(true);
-  EXPECT_TRUE(frame->isEnabled());
+  EXPECT_TRUE(FrameWorkEnabled(*frame));
   EXPECT_EQ(frame->cursor().shape(), Qt::ArrowCursor);
 }
 
@@ -265,9 +284,9 @@ TEST_F(FrameTest, HostRequestsReachTheFrame) {
   qtHost.ShowPage(WindowId::You, 1, "TxtDm", true);
   EXPECT_TRUE(frame->WorkWindow(kFrmYou)->isVisible());
   qtHost.EnableFrame(false);
-  EXPECT_FALSE(frame->isEnabled());
+  EXPECT_FALSE(FrameWorkEnabled(*frame));
   qtHost.EnableFrame(true);
-  EXPECT_TRUE(frame->isEnabled());
+  EXPECT_TRUE(FrameWorkEnabled(*frame));
   qtHost.JoinReport(ReportJoin::Sheet);
   const Effects expected = {"create FrmInData", "shown FrmInData", "create FrmYou", "shown FrmYou",
                             "report join sheet"};

@@ -83,7 +83,8 @@ TEST_F(ToolWindowsInFrame, EveryToolOpensFromItsMenu) {
     QWidget* w = frame->WorkWindow(names[i]);
     ASSERT_NE(w, nullptr) << names[i];
     EXPECT_TRUE(w->isVisible()) << names[i];
-    EXPECT_EQ(w->parent(), nullptr) << names[i];
+    EXPECT_TRUE(w->isWindow()) << names[i];
+    EXPECT_EQ(w->parent(), frame.get()) << names[i];
   }
 }
 

@@ -13,6 +13,9 @@
 #include <QTimer>
 #include <thread>
 
+#include "windows/busy_pointer.h"
+#include "windows/core_call.h"
+
 namespace veltrano {
 namespace {
 
@@ -125,6 +128,62 @@ TEST(QtHostInputBox, AnswerIsTheTypedTextOrEmptyOnCancel) {
     EXPECT_EQ(preset, QStringLiteral("0.55"));
     EXPECT_EQ(answer, accept ? "0.62" : "");
   }
+}
+
+// A box belongs to the window whose action raised it, whichever window is active when it comes
+// (closing it brings that window back, not another); outside an action, to the active window,
+// else to the frame. Both boxes, message and input, show the arrow while the busy pointer is
+// held, and the busy pointer again after.
+TEST(QtHostBoxes, BelongToTheWindowWhoseActionRaisedThemAndShowTheArrow) {
+  QtHost host;
+  QWidget frame, actedIn, other;
+  for (QWidget* w : {&frame, &actedIn, &other}) w->show();
+  host.SetDialogParent(&frame);
+  struct Seen {
+    QWidget* owner = nullptr;
+    bool arrow = false;
+  };
+  // Answers the next box, noting its owner and the pointer over it.
+  auto answerNext = [](Seen& seen) {
+    QTimer::singleShot(0, [&seen] {
+      QWidget* box = QApplication::activeModalWidget();
+      ASSERT_NE(box, nullptr);
+      seen.owner = box->parentWidget();
+      seen.arrow = QApplication::overrideCursor() == nullptr;
+      if (auto* dialog = qobject_cast<QDialog*>(box)) dialog->reject();
+    });
+  };
+  BusyPointer::Hold();
+  Seen message, input, outside;
+  CallCore("设计", [&] {
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    answerNext(message);
+    host.Message("超出合理范围", "", MsgIcon::Exclamation, MsgButtons::Ok);
+    answerNext(input);
+    host.InputBox("请输入", "", "", 0, 0);
+  }, &actedIn);
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  answerNext(outside);
+  host.Message("x", "", MsgIcon::None, MsgButtons::Ok);
+  EXPECT_EQ(message.owner, &actedIn);
+  EXPECT_EQ(input.owner, &actedIn);
+  EXPECT_EQ(outside.owner, &other);
+  EXPECT_TRUE(message.arrow && input.arrow && outside.arrow);
+  ASSERT_NE(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  BusyPointer::Release();
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+  // a window that is gone or hidden owns no box
+  actedIn.hide();
+  Seen hidden;
+  CallCore("设计", [&] {
+    answerNext(hidden);
+    host.Message("x", "", MsgIcon::None, MsgButtons::Ok);
+  }, &actedIn);
+  EXPECT_NE(hidden.owner, &actedIn);
 }
 
 TEST(QtHostWindows, RequestsGoToTheRegisteredWindow) {
