@@ -7,6 +7,7 @@
 
 #include "app/about.h"
 #include "platform/desktop.h"
+#include "windows/window_placement.h"
 
 namespace veltrano {
 
@@ -55,13 +56,7 @@ FrmReg::FrmReg(std::function<void()> openHomePage, QWidget* parent)
 }
 
 int FrmReg::exec() {
-  adjustSize();
-  QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-  if (s) {
-    QRect frame = frameGeometry();
-    frame.moveCenter(s->geometry().center());
-    move(frame.topLeft());
-  }
+  PlaceOnScreen(*this, WindowPlacement::Centre());
   return QDialog::exec();
 }
 

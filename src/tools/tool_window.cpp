@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -146,32 +147,33 @@ void ToolWindow::ShowTextAreas(const std::string& control) {
   }
 }
 
+// Placed before the show (a new form places it afresh), when its size is known and its frame
+// not yet drawn.
 void ToolWindow::setVisible(bool visible) {
   if (visible) follower_->Follow();
+  if (visible) Place();
   QWidget::setVisible(visible);
 }
 
-void ToolWindow::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  Place();
-}
+void ToolWindow::showEvent(QShowEvent* event) { QWidget::showEvent(event); }
 
 void ToolWindow::Place() {
   if (placed_) return;
-  QScreen* s = screen();
-  if (placement_ == Placement::Centre || !s) {
-    CentreOnScreenOnce(*this, placed_);
-    return;
-  }
   placed_ = true;
-  const QRect area = s->geometry();
-  if (placement_ == Placement::TopRight) {
-    const QRect frame = frameGeometry();
-    move(area.right() + 1 - frame.width(), area.top());
-  } else {
-    const double dpi = s->logicalDotsPerInch();
-    const QPoint client(TwipsToPixels(xTwips_, dpi), TwipsToPixels(yTwips_, dpi));
-    move(area.topLeft() + client - (geometry().topLeft() - frameGeometry().topLeft()));
+  switch (placement_) {
+    case Placement::Centre:
+      PlaceOnScreen(*this, WindowPlacement::Centre());
+      break;
+    case Placement::TopRight:
+      PlaceOnScreen(*this, WindowPlacement::TopRight());
+      break;
+    case Placement::Twips: {
+      const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+      const double dpi = s ? s->logicalDotsPerInch() : 96.0;
+      PlaceOnScreen(*this, WindowPlacement::ClientAt(
+                               QPoint(TwipsToPixels(xTwips_, dpi), TwipsToPixels(yTwips_, dpi))));
+      break;
+    }
   }
 }
 

@@ -100,6 +100,7 @@ FormBinding* FrmInData::Binding() const { return follower_->Binding(); }
 // Bound before the show lays the window out: a form made since (a reload) is followed.
 void FrmInData::setVisible(bool visible) {
   if (visible) follower_->Follow();
+  if (visible) CentreOnScreenOnce(*this, placed_);
   QWidget::setVisible(visible);
 }
 
@@ -261,10 +262,7 @@ void FrmInData::SetFocusOrder() {
   }
 }
 
-void FrmInData::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  CentreOnScreenOnce(*this, placed_);
-}
+void FrmInData::showEvent(QShowEvent* event) { QWidget::showEvent(event); }
 
 void FrmInData::ShowPageAndFocus(int page, const std::string& control, bool selectText) {
   show();

@@ -469,14 +469,12 @@ void FrmYou::setVisible(bool visible) {
     const QSize design(TwipsToPixels(kWindowWidthTwips, logicalDpiX()),
                        TwipsToPixels(kWindowHeightTwips, logicalDpiY()));
     resize(sizeHint().expandedTo(design));
+    CentreOnScreenOnce(*this, placed_);
   }
   QWidget::setVisible(visible);
 }
 
-void FrmYou::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  CentreOnScreenOnce(*this, placed_);
-}
+void FrmYou::showEvent(QShowEvent* event) { QWidget::showEvent(event); }
 
 void FrmYou::ShowPageAndFocus(int page, const std::string& control, bool selectText) {
   show();

@@ -7,11 +7,13 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTest>
 
 #include "app/mframe.h"
 #include "app/work_windows.h"
 #include "model/context.h"
+#include "platform/twips.h"
 #include "temp_dir.h"
 #include "windows/frm_in_data.h"
 #include "windows/qt_host.h"
@@ -85,6 +87,69 @@ TEST_F(ToolWindowsInFrame, EveryToolOpensFromItsMenu) {
     EXPECT_TRUE(w->isVisible()) << names[i];
     EXPECT_TRUE(w->isWindow()) << names[i];
     EXPECT_EQ(w->parent(), frame.get()) << names[i];
+  }
+}
+
+// Every window the menus open comes up whole on the screen's free area, title bar included,
+// where its rule puts it: the wizard, the data manager and three tools centred, the wire-size
+// and slot-fill tools at the top right corner, the balance tool's content at its point.
+TEST_F(ToolWindowsInFrame, EveryWindowOpensWholeOnTheScreenWhereItsRulePutsIt) {
+  frame->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+  enum class Rule { Centre, TopRight, Client };
+  struct Case {
+    const char* menu;
+    const char* item;
+    const char* window;
+    Rule rule;
+  };
+  const Case cases[] = {
+      {"设计(&D)", "绕组(&R)", kFrmInData, Rule::Centre},
+      {"工具(&G)", "数据管理(&M)", kFrmShuju, Rule::Centre},
+      {"设计(&D)", "冲片(&E)", kFrmSheet, Rule::Centre},
+      {"设计(&D)", "端环(&U)", kFrmDuan, Rule::Centre},
+      {"设计(&D)", "斜槽(&C)", kFrmSK, Rule::Centre},
+      {"工具(&G)", "槽满率(&C)", kFrmCao, Rule::TopRight},
+      {"工具(&G)", "线径换算(&X)", kFrmDm, Rule::TopRight},
+      {"设计(&D)", "允许动平衡量(&Y)", kFrmPingHeng, Rule::Client},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window);
+    Open(c.menu, c.item);
+    QWidget* w = frame->WorkWindow(c.window);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    const QRect area = w->screen()->availableGeometry();
+    const QRect f = w->frameGeometry();
+    SCOPED_TRACE(QStringLiteral("frame %1,%2 %3x%4").arg(f.x()).arg(f.y()).arg(f.width()).arg(f.height()).toStdString());
+    // on each axis within the screen; a window larger than the screen (the offscreen screen is
+    // small) from the screen's left or top edge
+    if (f.width() <= area.width())
+      EXPECT_TRUE(f.left() >= area.left() && f.right() <= area.right());
+    else
+      EXPECT_EQ(f.left(), area.left());
+    if (f.height() <= area.height())
+      EXPECT_TRUE(f.top() >= area.top() && f.bottom() <= area.bottom());
+    else
+      EXPECT_EQ(f.top(), area.top());
+    switch (c.rule) {
+      case Rule::Centre:
+        if (f.width() <= area.width()) EXPECT_LE(std::abs(f.center().x() - area.center().x()), 1);
+        else EXPECT_EQ(f.left(), area.left());
+        if (f.height() <= area.height()) EXPECT_LE(std::abs(f.center().y() - area.center().y()), 1);
+        else EXPECT_EQ(f.top(), area.top());
+        break;
+      case Rule::TopRight:
+        EXPECT_EQ(f.top(), area.top());
+        EXPECT_EQ(f.right(), area.right());
+        break;
+      case Rule::Client: {
+        const double dpi = w->screen()->logicalDotsPerInch();
+        EXPECT_EQ(w->geometry().topLeft(), QPoint(TwipsToPixels(6750, dpi), TwipsToPixels(3990, dpi)));
+        break;
+      }
+    }
+    w->hide();
   }
 }
 

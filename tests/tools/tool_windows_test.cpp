@@ -217,7 +217,7 @@ TEST_F(ToolWindowsTest, BalanceGradeTypedOrChosenFromTheList) {
 
 TEST_F(ToolWindowsTest, WireSizeAndSlotFillAppearAtTheTopRightCorner) {
   for (ToolWindow* w : {static_cast<ToolWindow*>(&Open<FrmDm>()), static_cast<ToolWindow*>(&Open<FrmCao>())}) {
-    const QRect screen = w->screen()->geometry();
+    const QRect screen = w->screen()->availableGeometry();
     EXPECT_EQ(w->frameGeometry().top(), screen.top()) << w->objectName().toStdString();
     EXPECT_EQ(w->frameGeometry().right(), screen.right()) << w->objectName().toStdString();
   }
