@@ -6,15 +6,14 @@
 #include <QVBoxLayout>
 
 #include "app/about.h"
-#include "platform/desktop.h"
+#include "app/help_window.h"
 #include "windows/window_placement.h"
 
 namespace veltrano {
 
-FrmReg::FrmReg(std::function<void()> openHomePage, QWidget* parent)
+FrmReg::FrmReg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      openHomePage_(std::move(openHomePage)) {
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("FrmReg"));
   setWindowTitle(QStringLiteral("信息"));
   setModal(true);
@@ -37,22 +36,14 @@ FrmReg::FrmReg(std::function<void()> openHomePage, QWidget* parent)
       QStringLiteral("版本 %1    发布日期 %2").arg(QString::fromUtf8(kProgramVersion),
                                                   QString::fromUtf8(kReleaseDate)) +
       QStringLiteral("\n\n制作：%1\n").arg(QString::fromUtf8(kMakerName)) +
-      QStringLiteral("本程序用于电容运转、电容起动、电阻起动和双值电容\n单相异步电动机的电磁设计。\n"
-                     "其他作品与最新版本请见主页。");
+      QStringLiteral("本程序用于电容运转、电容起动、电阻起动和双值电容\n单相异步电动机的电磁设计。");
   auto* text = new QLabel(lines, this);
   text->setObjectName(QStringLiteral("LblInfo"));
   layout->addWidget(text);
 
-  const QString url = QString::fromLatin1(kHomePageUrl);
-  auto* link = new QLabel(QStringLiteral("主页：<a href=\"%1\">%1</a>").arg(url.toHtmlEscaped()), this);
-  link->setObjectName(QStringLiteral("LblHomePage"));
-  link->setTextFormat(Qt::RichText);
-  link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-  link->setOpenExternalLinks(false);
-  connect(link, &QLabel::linkActivated, this, [this] {
-    if (openHomePage_) openHomePage_();
-  });
-  layout->addWidget(link);
+  auto* manual = new QLabel(QString::fromUtf8(kManualPlace), this);
+  manual->setObjectName(QStringLiteral("LblManual"));
+  layout->addWidget(manual);
 }
 
 int FrmReg::exec() {

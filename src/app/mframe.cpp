@@ -14,6 +14,7 @@
 
 #include "app/about.h"
 #include "app/frm_reg.h"
+#include "app/help_window.h"
 #include "app/report_document.h"
 #include "app/report_font.h"
 #include "app/table_upgrade.h"
@@ -68,7 +69,6 @@ QString Utf8(const char* text) { return QString::fromUtf8(text); }
 FrameServices FrameServices::Desktop() {
   FrameServices s;
   s.startCalculator = [] { return veltrano::StartCalculator(); };
-  s.openHomePage = [] { OpenHomePage(); };
   s.endProgram = [] { QCoreApplication::exit(0); };
   return s;
 }
@@ -98,6 +98,7 @@ MFrm::MFrm(DesignContext& ctx, FrameServices services)
   BuildToolbar();
   BuildStatusBar();
   Load();
+  RegisterWorkWindow(QString::fromUtf8(kFrmHelp), [] { return new HelpWindow; });
 
   report_ = services_.makeReport ? services_.makeReport(ctx_, *pane_, this)
                                  : std::make_unique<ReportDocument>(ctx_, *pane_, this);
@@ -198,9 +199,9 @@ void MFrm::BuildStatusBar() {
   bar->setSizeGripEnabled(true);
   bar->setMinimumHeight(TwipsToPixels(kStatusBarHeightTwips, logicalDpiY()));
   welcome_ = new QLabel(
-      QStringLiteral("欢迎使用 %1 %2    版本 %3    发布日期 %4    主页 %5")
+      QStringLiteral("欢迎使用 %1 %2    版本 %3    发布日期 %4    %5")
           .arg(Utf8(kProgramTitle), Utf8(kProgramDescription), Utf8(kProgramVersion),
-               Utf8(kReleaseDate), QString::fromLatin1(kHomePageUrl)),
+               Utf8(kReleaseDate), Utf8(kManualPlace)),
       bar);
   welcome_->setObjectName(QStringLiteral("SBarPanel1"));
   bar->addWidget(welcome_, 1);
@@ -284,11 +285,15 @@ void MFrm::StartCalculator() {
 }
 
 void MFrm::ShowHelpTopics() {
-  if (services_.openHomePage) services_.openHomePage();
+  if (ManualText().isEmpty()) {
+    ctx_.host.Message(kNoManualMessage, kProgramTitle, MsgIcon::Information, MsgButtons::Ok);
+    return;
+  }
+  ShowWorkWindow(QString::fromUtf8(kFrmHelp));
 }
 
 void MFrm::ShowInformation() {
-  FrmReg box(services_.openHomePage, this);
+  FrmReg box(this);
   box.exec();
 }
 

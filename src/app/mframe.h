@@ -55,12 +55,11 @@ inline constexpr const char* kShutdownDeletes[] = {"data.tmp", "zhu.tmp", "fu.tm
 // What the frame asks of the desktop; tests put their own in.
 struct FrameServices {
   std::function<bool()> startCalculator;  // false when no calculator could be started
-  std::function<void()> openHomePage;
   std::function<void()> endProgram;       // the last step of the shutdown
   // Makes the report document over the pane; null makes the plain ReportDocument.
   std::function<std::unique_ptr<ReportDocument>(DesignContext&, QTextEdit&, QWidget*)> makeReport;
 
-  // The desktop's calculator and browser; ending leaves the event loop.
+  // The desktop's calculator; ending leaves the event loop.
   static FrameServices Desktop();
 };
 
@@ -91,7 +90,7 @@ class MFrm : public QMainWindow {
   // --- commands of the menus and the toolbar ---
   void ShowInData();            // "绕组(&R)", F5
   void StartCalculator();       // "计算器(&S)", F12
-  void ShowHelpTopics();        // "帮助主题(&C)", F1
+  void ShowHelpTopics();        // "帮助主题(&C)", F1: the manual in a window of the program
   void ShowInformation();       // "信息(&A)": the modal information box
   // A toolbar click: dispatches on the button's key, exactly as written; other keys do nothing.
   void ToolbarClick(const QString& key);

@@ -1,9 +1,7 @@
 #include "platform/desktop.h"
 
-#include <QDesktopServices>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QUrl>
 
 namespace veltrano {
 
@@ -26,7 +24,5 @@ bool StartCalculator() {
   const QString program = FindCalculator();
   return !program.isEmpty() && QProcess::startDetached(program, {});
 }
-
-bool OpenHomePage() { return QDesktopServices::openUrl(QUrl(QString::fromLatin1(kHomePageUrl))); }
 
 }  // namespace veltrano

@@ -1,12 +1,9 @@
-// The desktop programs the frame hands work to: the calculator and the web browser.
+// The desktop program the frame hands work to: the calculator.
 #pragma once
 #include <QString>
 #include <QStringList>
 
 namespace veltrano {
-
-// The program's home page; help and the information box open it.
-inline constexpr const char* kHomePageUrl = "https://www.example.com/veltrano/";
 
 // The desktop calculators looked for, in order of preference.
 QStringList CalculatorPrograms();
@@ -18,8 +15,5 @@ QString FindCalculator(const QStringList& searchPaths = {});
 // Starts the first calculator found as a program of its own and returns at once; false when
 // none is installed or it could not be started. No shell is involved.
 bool StartCalculator();
-
-// Asks the desktop to open the home page in the default browser; false when it could not.
-bool OpenHomePage();
 
 }  // namespace veltrano

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/help_window.h"
 #include "app/mframe.h"
 #include "app/report_document.h"
 #include "fake_host.h"
@@ -21,8 +22,8 @@
 
 namespace veltrano::test {
 
-inline const char* const kAllWorkWindows[] = {kFrmInData, kFrmYou,   kFrmShuju, kFrmPingHeng, kFrmSheet,
-                                              kFrmDuan,   kFrmSK,    kFrmCao,   kFrmDm};
+inline const char* const kAllWorkWindows[] = {kFrmInData, kFrmYou, kFrmShuju, kFrmPingHeng, kFrmSheet,
+                                              kFrmDuan,   kFrmSK,  kFrmCao,   kFrmDm,       kFrmHelp};
 
 // Records the report commands the frame gives.
 class RecordingReport : public ReportDocument {
@@ -77,7 +78,6 @@ class FrameTest : public ::testing::Test {
       events.push_back("calculator");
       return calculatorInstalled;
     };
-    services.openHomePage = [this] { events.push_back("home page"); };
     services.endProgram = [this] { events.push_back("end"); };
     services.makeReport = [this](DesignContext& c, QTextEdit& pane, QWidget* parent) {
       return std::make_unique<RecordingReport>(c, pane, parent, events, saveThrows,

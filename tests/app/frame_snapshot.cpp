@@ -87,7 +87,7 @@ int main(int argc, char* argv[]) {
     }
   }
   if (argc >= 5) {
-    FrmReg box({}, &frame);
+    FrmReg box(&frame);
     box.show();
     QCoreApplication::processEvents();
     ok = box.grab().save(QString::fromLocal8Bit(argv[4])) && ok;

@@ -8,6 +8,8 @@
 #include <QToolBar>
 #include <QWindow>
 
+#include "app/about.h"
+#include "app/help_window.h"
 #include "app/mframe.h"
 #include "core_failures.h"
 #include "frame_fixture.h"
@@ -100,7 +102,7 @@ TEST_F(FrameTest, MenuItemsOpenTheirWindowOrCommand) {
       {"工具(&G)", "槽满率(&C)", {"create FrmCao", "shown FrmCao"}},
       {"工具(&G)", "线径换算(&X)", {"create FrmDm", "shown FrmDm"}},
       {"工具(&G)", "数据管理(&M)", {"create FrmShuju", "shown FrmShuju"}},
-      {"帮助(&H)", "帮助主题(&C)", {"home page"}},
+      {"帮助(&H)", "帮助主题(&C)", {"create FrmHelp", "shown FrmHelp"}},
       {"帮助(&H)", "信息(&A)", {"modal FrmReg 信息"}},
   };
   for (const Case& c : cases) {
@@ -124,12 +126,17 @@ TEST_F(FrameTest, OnlyExactToolbarKeysDoAnything) {
 }
 
 TEST_F(FrameTest, FunctionKeys) {
-  QApplication::setActiveWindow(frame.get());
-  ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
-  EXPECT_EQ(Run([this] { QTest::keyClick(frame.get(), Qt::Key_F1); }), Effects{"home page"});
-  EXPECT_EQ(Run([this] { QTest::keyClick(frame.get(), Qt::Key_F12); }), Effects{"calculator"});
-  EXPECT_EQ(Run([this] { QTest::keyClick(frame.get(), Qt::Key_F5); }),
-            (Effects{"create FrmInData", "shown FrmInData"}));
+  // each key pressed in the frame, active again after the window the last one opened
+  const auto press = [this](Qt::Key key) {
+    return Run([this, key] {
+      QApplication::setActiveWindow(frame.get());
+      ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+      QTest::keyClick(frame.get(), key);
+    });
+  };
+  EXPECT_EQ(press(Qt::Key_F1), (Effects{"create FrmHelp", "shown FrmHelp"}));
+  EXPECT_EQ(press(Qt::Key_F12), Effects{"calculator"});
+  EXPECT_EQ(press(Qt::Key_F5), (Effects{"create FrmInData", "shown FrmInData"}));
 }
 
 // Whether the frame takes the user's actions: its menus, toolbar, report pane and status bar.
@@ -212,23 +219,33 @@ TEST_F(FrameTest, CalculatorMissingSaysWhatToInstall) {
   EXPECT_EQ(host.messages.back().buttons, MsgButtons::Ok);
 }
 
-TEST_F(FrameTest, InformationBoxIsModalAndItsLinkOpensTheHomePage) {
+// The information box, modal and fixed, and the status bar name the program, its version and
+// release date and where its manual is; neither sends the user to an address.
+TEST_F(FrameTest, InformationBoxAndStatusBarSayWhereTheManualIs) {
   bool modal = false, resizable = true;
+  QString text;
   QTimer::singleShot(0, [&] {
     QWidget* box = QApplication::activeModalWidget();
     ASSERT_NE(box, nullptr);
     modal = box->isModal();
     resizable = box->minimumSize() != box->maximumSize();
-    auto* link = box->findChild<QLabel*>(QStringLiteral("LblHomePage"));
-    ASSERT_NE(link, nullptr);
-    emit link->linkActivated(link->text());
+    for (const QLabel* label : box->findChildren<QLabel*>()) text += label->text() + '\n';
     box->close();
   });
   events.clear();
   frame->ShowInformation();
   EXPECT_TRUE(modal);
   EXPECT_FALSE(resizable);
-  EXPECT_EQ(events, Effects{"home page"});
+  EXPECT_TRUE(events.empty());
+  const auto* status = frame->findChild<QLabel*>(QStringLiteral("SBarPanel1"));
+  ASSERT_NE(status, nullptr);
+  for (const QString& shown : {text, status->text()}) {
+    SCOPED_TRACE(shown.toStdString());
+    for (const char* part : {kProgramTitle, kProgramVersion, kReleaseDate, "帮助主题", "F1"})
+      EXPECT_TRUE(shown.contains(QString::fromUtf8(part))) << part;
+    EXPECT_FALSE(shown.contains(QStringLiteral("http"))) << "an address";
+    EXPECT_FALSE(shown.contains(QStringLiteral("www"))) << "an address";
+  }
 }
 
 TEST_F(FrameTest, LoadFillsTheScreenWidthAndClearsThePane) {

@@ -5,11 +5,14 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTest>
+#include <QTextBrowser>
 
+#include "app/help_window.h"
 #include "app/mframe.h"
 #include "app/work_windows.h"
 #include "model/context.h"
@@ -40,7 +43,6 @@ class ToolWindowsInFrame : public ::testing::Test {
   void SetUp() override {
     FrameServices services;
     services.startCalculator = [] { return true; };
-    services.openHomePage = [] {};
     services.endProgram = [] {};
     frame = std::make_unique<MFrm>(ctx, services);
     ConnectHostToFrame(host, *frame);
@@ -151,6 +153,34 @@ TEST_F(ToolWindowsInFrame, EveryWindowOpensWholeOnTheScreenWhereItsRulePutsIt) {
     }
     w->hide();
   }
+}
+
+// Help shows the program's own manual (the README of its sources, built in) in a window the
+// frame owns: from the menu, F1 and the toolbar alike, one window.
+TEST_F(ToolWindowsInFrame, HelpShowsTheProgramsManual) {
+  QFile readme(QStringLiteral(VELTRANO_README));
+  ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+  EXPECT_EQ(ManualText(), QString::fromUtf8(readme.readAll()));
+
+  frame->show();
+  Open("帮助(&H)", "帮助主题(&C)");
+  auto* help = dynamic_cast<HelpWindow*>(frame->WorkWindow(kFrmHelp));
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_TRUE(help->isWindow());
+  EXPECT_EQ(help->parentWidget(), frame.get());
+  const QString shown = help->Browser()->toPlainText();
+  EXPECT_TRUE(shown.startsWith(QStringLiteral("Veltrano"))) << shown.left(80).toStdString();
+  EXPECT_TRUE(shown.contains(QStringLiteral("bash scripts/run.sh")));
+  EXPECT_FALSE(shown.contains(QStringLiteral("## ")));  // shown formatted, not as Markdown source
+
+  help->hide();
+  frame->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+  QTest::keyClick(frame.get(), Qt::Key_F1);
+  EXPECT_EQ(frame->WorkWindow(kFrmHelp), help);
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_TRUE(host.messages.empty());
 }
 
 TEST_F(ToolWindowsInFrame, LaminationCheckFocusAndHandOverToTheWizard) {
