@@ -11,6 +11,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/about.h"
 #include "app/frm_reg.h"
@@ -233,9 +234,12 @@ QWidget* MFrm::EnsureWorkWindow(const QString& name) {
   CallCore("打开窗口 " + name.toStdString(), [&] {
     QWidget* window = entry.create();
     if (!window) return;
-    // A window of its own, owned by the frame: it stays above the frame (the window manager
-    // keeps an owned window over its owner) and goes with it.
+    // A window of its own, owned by the frame: it goes with the frame, and the frame keeps it
+    // above itself (changeEvent).
     window->setParent(this, window->windowFlags() | Qt::Window);
+    window->installEventFilter(this);
+    std::erase_if(byUse_, [](const QPointer<QWidget>& w) { return !w; });
+    byUse_.push_back(window);
     if (window->objectName().isEmpty()) window->setObjectName(name);
     entry.window = window;
   });
@@ -300,6 +304,34 @@ void MFrm::ShowInformation() {
 void MFrm::ToolbarClick(const QString& key) {
   auto it = toolbarActions_.find(key);
   if (it != toolbarActions_.end()) it->second();
+}
+
+std::vector<QWidget*> MFrm::WindowsKeptAbove() const {
+  std::vector<QWidget*> above;
+  for (const QPointer<QWidget>& w : byUse_)
+    if (w && w->isVisible() && !w->isMinimized()) above.push_back(w);
+  return above;
+}
+
+// An owned window stays above its owner. The window manager is not asked to keep it there (one
+// that is would minimise the frame with it, as it does with a dialog): the frame raises its
+// windows itself whenever it comes to the front, without taking the focus from it, and each
+// window is still minimised on its own.
+void MFrm::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange || !isActiveWindow() || ending_) return;
+  if (QApplication::activeModalWidget()) return;
+  for (QWidget* w : WindowsKeptAbove()) w->raise();
+}
+
+bool MFrm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) {
+    // the window used last goes on top when the frame raises them
+    auto it = std::find_if(byUse_.begin(), byUse_.end(),
+                           [watched](const QPointer<QWidget>& w) { return w.data() == watched; });
+    if (it != byUse_.end()) std::rotate(it, it + 1, byUse_.end());
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void MFrm::SetWorkEnabled(bool enabled) {

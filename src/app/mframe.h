@@ -3,9 +3,10 @@
 // Menus, the toolbar `Toolbar1`, the report pane `RTxt` in its holder `Picture1`, and the status
 // bar `SBar`. Every menu item and toolbar button opens its window through one show function, or
 // starts the calculator, shows the manual or shows the information box. The work windows
-// (the data-input wizard, the winding window, the data manager, the six tools) are top-level
-// windows of their own, owned by the frame (they stay above it and go with it); each registers
-// a factory here and the frame creates it on first show.
+// (the data-input wizard, the winding window, the data manager, the six tools, the manual) are
+// top-level windows of their own, each minimised on its own, owned by the frame: the frame
+// keeps them above itself and they go with it. Each registers a factory here and the frame
+// creates it on first show.
 //
 // Closing the frame by any means runs the shutdown: it asks whether to close, offers to save an
 // edited report, closes every open file, deletes the block files and the curve picture, and
@@ -16,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "model/host.h"
 
@@ -95,6 +97,10 @@ class MFrm : public QMainWindow {
   // A toolbar click: dispatches on the button's key, exactly as written; other keys do nothing.
   void ToolbarClick(const QString& key);
 
+  // The work windows the frame keeps above itself whenever it comes to the front: those shown
+  // and not minimised, the one used last last (on top).
+  std::vector<QWidget*> WindowsKeptAbove() const;
+
   // The optimisation disables the frame's menus, toolbar, report pane and status bar, with the
   // busy pointer over it, while it runs; the windows the frame owns stay enabled.
   void SetWorkEnabled(bool enabled);
@@ -104,6 +110,8 @@ class MFrm : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildMenus();
@@ -126,6 +134,7 @@ class MFrm : public QMainWindow {
   QLabel* welcome_ = nullptr;
   std::unique_ptr<ReportDocument> report_;
   std::map<QString, WorkWindowEntry> workWindows_;
+  std::vector<QPointer<QWidget>> byUse_;  // the work windows, the one activated last last
   std::map<QString, std::function<void()>> toolbarActions_;
   bool askingToClose_ = false;
   bool ending_ = false;

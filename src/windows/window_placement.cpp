@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLayout>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -94,9 +95,12 @@ void PlaceOnScreen(QWidget& window, const WindowPlacement& placement) {
   if (!screen) return;
   // the size the window shows at: laid out as its first show would lay it out
   window.ensurePolished();
-  if (!window.isVisible() && !window.testAttribute(Qt::WA_Resized)) {
-    window.adjustSize();
-    window.setAttribute(Qt::WA_Resized, false);
+  if (!window.isVisible()) {
+    if (QLayout* layout = window.layout()) layout->activate();  // its minimum size
+    if (!window.testAttribute(Qt::WA_Resized)) {
+      window.adjustSize();
+      window.setAttribute(Qt::WA_Resized, false);
+    }
   }
   const QMargins margins = FrameMarginsOf(window);
   WindowPlacement onScreen = placement;

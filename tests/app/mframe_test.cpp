@@ -195,6 +195,29 @@ TEST_F(FrameTest, WorkWindowsAreOwnedByTheFrameAndKeptBetweenShowings) {
   EXPECT_EQ(frame->cursor().shape(), Qt::ArrowCursor);
 }
 
+// The frame keeps its work windows above itself when it comes to the front: those shown and not
+// minimised (each is minimised on its own), the one used last on top.
+TEST_F(FrameTest, WorkWindowsKeptAboveTheFrameInTheOrderOfUse) {
+  const auto use = [this](const char* name) {
+    QWidget* w = frame->ShowWorkWindow(name);
+    w->activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([w] { return QApplication::activeWindow() == w; })) << name;
+    return w;
+  };
+  QWidget* dm = use(kFrmDm);
+  QWidget* sheet = use(kFrmSheet);
+  QWidget* wizard = use(kFrmInData);
+  use(kFrmDm);
+  EXPECT_EQ(frame->WindowsKeptAbove(), (std::vector<QWidget*>{sheet, wizard, dm}));
+  wizard->showMinimized();
+  sheet->hide();
+  EXPECT_EQ(frame->WindowsKeptAbove(), std::vector<QWidget*>{dm});
+  frame->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+  EXPECT_TRUE(wizard->isMinimized());  // not brought back by the frame
+  EXPECT_FALSE(sheet->isVisible());
+}
+
 // A window that cannot come up leaves the frame as it was; one that failed is told, not
 // passed over.
 TEST_F(FrameTest, WindowsThatCannotBeShownAreIgnored) {

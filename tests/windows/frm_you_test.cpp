@@ -399,11 +399,21 @@ TEST_F(FrmYouTest, NothingButTheCancelReachesTheFormWhileACalculationRuns) {
   EXPECT_TRUE(window->close());
 }
 
-// The window opens at its design size or larger, and the result panels take what it grows by.
+// The window opens at its design size or larger, centred on the screen at the size it opens
+// at (or from the screen's edge when larger), and the result panels take what it grows by.
 TEST_F(FrmYouTest, OpensAtItsDesignSizeAndThePanelsTakeTheRoomItGrowsBy) {
   EXPECT_GE(window->width(), TwipsToPixels(9285, window->logicalDpiX()));
   EXPECT_GE(window->height(), TwipsToPixels(5505, window->logicalDpiY()));
   EXPECT_EQ(window->size(), window->sizeHint().expandedTo(window->size()));
+  const QRect area = window->screen()->availableGeometry(), f = window->frameGeometry();
+  if (f.width() <= area.width())
+    EXPECT_LE(std::abs(f.center().x() - area.center().x()), 1);
+  else
+    EXPECT_EQ(f.left(), area.left());
+  if (f.height() <= area.height())
+    EXPECT_LE(std::abs(f.center().y() - area.center().y()), 1);
+  else
+    EXPECT_EQ(f.top(), area.top());
   for (int page : {WindingInput::kPageMain, WindingInput::kPageAux}) {
     window->Tabs()->setCurrentIndex(page);
     QApplication::processEvents();
