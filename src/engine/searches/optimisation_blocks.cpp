@@ -139,9 +139,7 @@ void WriteOptimisationCancelledBlock(DesignContext& ctx) {
       "",
       "优化计算已被取消，取消前还没有找到符合约束条件的绕组，所以没有结果。",
       "",
-      "    如需结果，请重新开始优化计算，并等到计算完毕。",
-      "",
-      kUpdatesLine};
+      "    如需结果，请重新开始优化计算，并等到计算完毕。"};
   ctx.sheet.CloseAll();
   ctx.sheet.OpenOutput(kZhuChannel, kZhuFile);
   PrintToZhu(ctx, kLines);
