@@ -11,6 +11,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 #include "app/about.h"
@@ -29,6 +30,9 @@
 namespace veltrano {
 
 namespace {
+
+// Marks a work window that was minimised at least once (see ShowWorkWindow).
+constexpr const char* kMinimisedOnce = "veltranoMinimisedOnce";
 
 // Layout of the frame, in twips.
 constexpr int kToolbarHeightTwips = 720;
@@ -251,6 +255,13 @@ QWidget* MFrm::ShowWorkWindow(const QString& name) {
   if (!window) return nullptr;
   // showing binds the window to its form
   CallCore("显示窗口 " + name.toStdString(), [&] {
+    // A window that was minimised keeps, on X11, the minimised state as the one it opens in the
+    // next time it is shown after a hide, whatever it was restored to: it would come back as
+    // a minimised window the user cannot see. Shown again from hidden, it gets a new one.
+    if (!window->isVisible() && window->property(kMinimisedOnce).toBool()) {
+      window->setProperty(kMinimisedOnce, false);
+      if (QWindow* native = window->windowHandle()) native->destroy();
+    }
     if (window->isMinimized()) window->showNormal();
     window->show();
     window->raise();
@@ -325,6 +336,9 @@ void MFrm::changeEvent(QEvent* event) {
 }
 
 bool MFrm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::WindowStateChange)
+    if (auto* window = qobject_cast<QWidget*>(watched); window && window->isMinimized())
+      window->setProperty(kMinimisedOnce, true);
   if (event->type() == QEvent::WindowActivate) {
     // the window used last goes on top when the frame raises them
     auto it = std::find_if(byUse_.begin(), byUse_.end(),

@@ -466,7 +466,7 @@ void FrmYou::PressEsc() {
 void FrmYou::setVisible(bool visible) {
   if (visible) follower_->Follow();
   if (visible && !placed_) {
-    ensurePolished();  // its content's size in the style it shows in
+    PolishForShow(*this);  // its content's size in the style it shows in
     const QSize design(TwipsToPixels(kWindowWidthTwips, logicalDpiX()),
                        TwipsToPixels(kWindowHeightTwips, logicalDpiY()));
     resize(sizeHint().expandedTo(design));

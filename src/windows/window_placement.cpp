@@ -76,6 +76,13 @@ QRect PlacedFrame(const WindowPlacement& placement, const QRect& area, const QSi
                frame);
 }
 
+void PolishForShow(QWidget& window) {
+  window.ensurePolished();
+  // children made after the window was first polished (a window polished early polishes no
+  // more of them): their style, style sheets included, sets their sizes
+  for (QWidget* child : window.findChildren<QWidget*>()) child->ensurePolished();
+}
+
 QMargins FrameMarginsOf(const QWidget& window) {
   if (const QMargins own = KnownMargins(window); !own.isNull()) return own;
   // the window that owns it, then any other of the program's windows on screen
@@ -94,7 +101,7 @@ void PlaceOnScreen(QWidget& window, const WindowPlacement& placement) {
   QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
   // the size the window shows at: laid out as its first show would lay it out
-  window.ensurePolished();
+  PolishForShow(window);
   if (!window.isVisible()) {
     if (QLayout* layout = window.layout()) layout->activate();  // its minimum size
     if (!window.testAttribute(Qt::WA_Resized)) {

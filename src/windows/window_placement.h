@@ -37,6 +37,11 @@ struct WindowPlacement {
 QRect PlacedFrame(const WindowPlacement& placement, const QRect& area, const QSize& content,
                   const QMargins& margins);
 
+// Polishes `window` and everything in it, as its first show does, so that its size hint is the
+// one it shows with (a window polished while it was being built polishes the children made
+// since only when shown).
+void PolishForShow(QWidget& window);
+
 // The margins the window manager adds around `window` (see above).
 QMargins FrameMarginsOf(const QWidget& window);
 

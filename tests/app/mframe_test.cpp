@@ -195,6 +195,30 @@ TEST_F(FrameTest, WorkWindowsAreOwnedByTheFrameAndKeptBetweenShowings) {
   EXPECT_EQ(frame->cursor().shape(), Qt::ArrowCursor);
 }
 
+// A window minimised once (the joins minimise the winding window), restored by the user, then
+// hidden, is shown again in a new native window: on X11 the old one would open minimised, out
+// of the user's sight.
+TEST_F(FrameTest, AWindowOnceMinimisedComesBackShownNotMinimised) {
+  QWidget* w = frame->ShowWorkWindow(kFrmYou);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+  const WId first = w->winId();
+  w->showMinimized();
+  w->showNormal();
+  w->hide();
+  frame->ShowWorkWindow(kFrmYou);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_FALSE(w->isMinimized());
+  EXPECT_NE(w->windowHandle()->handle(), nullptr);
+  EXPECT_NE(w->winId(), first);
+  EXPECT_EQ(w->parentWidget(), frame.get());
+  // a window never minimised keeps its native window
+  QWidget* other = frame->ShowWorkWindow(kFrmDm);
+  const WId kept = other->winId();
+  other->hide();
+  frame->ShowWorkWindow(kFrmDm);
+  EXPECT_EQ(other->winId(), kept);
+}
+
 // The frame keeps its work windows above itself when it comes to the front: those shown and not
 // minimised (each is minimised on its own), the one used last on top.
 TEST_F(FrameTest, WorkWindowsKeptAboveTheFrameInTheOrderOfUse) {
