@@ -152,6 +152,12 @@ void MFrm::BuildMenus() {
   QMenu* help = bar->addMenu(QStringLiteral("帮助(&H)"));
   item(help, "帮助主题(&C)", [this] { ShowHelpTopics(); }, QKeySequence(Qt::Key_F1));
   item(help, "信息(&A)", [this] { ShowInformation(); });
+
+  // A menu closing brings the frame to the front: its work windows go back over it.
+  for (QMenu* menu : {file, design, tools, help})
+    connect(menu, &QMenu::aboutToHide, this, [this] {
+      QMetaObject::invokeMethod(this, [this] { KeepWorkWindowsAbove(); }, Qt::QueuedConnection);
+    });
 }
 
 void MFrm::BuildToolbar() {
@@ -267,6 +273,15 @@ QWidget* MFrm::ShowWorkWindow(const QString& name) {
     window->raise();
     window->activateWindow();
   });
+  // The frame may come to the front meanwhile (a menu of the frame closing activates it): the
+  // windows it keeps above itself go back over it, this one on top.
+  QMetaObject::invokeMethod(
+      this,
+      [this, shown = QPointer<QWidget>(window)] {
+        KeepWorkWindowsAbove();
+        if (shown && shown->isVisible()) shown->raise();
+      },
+      Qt::QueuedConnection);
   return window;
 }
 
@@ -327,15 +342,33 @@ std::vector<QWidget*> MFrm::WindowsKeptAbove() const {
 // An owned window stays above its owner. The window manager is not asked to keep it there (one
 // that is would minimise the frame with it, as it does with a dialog): the frame raises its
 // windows itself whenever it comes to the front, without taking the focus from it, and each
-// window is still minimised on its own.
-void MFrm::changeEvent(QEvent* event) {
-  QMainWindow::changeEvent(event);
-  if (event->type() != QEvent::ActivationChange || !isActiveWindow() || ending_) return;
-  if (QApplication::activeModalWidget()) return;
+// window is still minimised on its own. The frame comes to the front when it becomes the active
+// window and when it is clicked (the window manager raises a clicked window, active or not; the
+// press is seen on the frame's native window, before a run's input gate holds it back).
+void MFrm::KeepWorkWindowsAbove() {
+  if (ending_ || QApplication::activeModalWidget()) return;
   for (QWidget* w : WindowsKeptAbove()) w->raise();
 }
 
+void MFrm::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) KeepWorkWindowsAbove();
+}
+
+void MFrm::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (QWindow* native = windowHandle(); native && !watchingClicks_) {
+    native->installEventFilter(this);
+    watchingClicks_ = true;
+  }
+}
+
 bool MFrm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == windowHandle() && event->type() == QEvent::MouseButtonPress) {
+    // after the window manager has raised the frame for the click
+    QMetaObject::invokeMethod(this, [this] { KeepWorkWindowsAbove(); }, Qt::QueuedConnection);
+    return false;
+  }
   if (event->type() == QEvent::WindowStateChange)
     if (auto* window = qobject_cast<QWidget*>(watched); window && window->isMinimized())
       window->setProperty(kMinimisedOnce, true);

@@ -111,6 +111,7 @@ class MFrm : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -120,6 +121,8 @@ class MFrm : public QMainWindow {
   void Load();
   // The shutdown; true when the program ends, false when the user stays.
   bool Shutdown();
+  // Raises the work windows kept above the frame (WindowsKeptAbove).
+  void KeepWorkWindowsAbove();
 
   struct WorkWindowEntry {
     WindowFactory create;
@@ -137,6 +140,7 @@ class MFrm : public QMainWindow {
   std::vector<QPointer<QWidget>> byUse_;  // the work windows, the one activated last last
   std::map<QString, std::function<void()>> toolbarActions_;
   bool askingToClose_ = false;
+  bool watchingClicks_ = false;  // the frame's native window is watched for clicks
   bool ending_ = false;
 };
 
