@@ -219,14 +219,22 @@ void MFrm::BuildStatusBar() {
   setStatusBar(bar);
 }
 
+// The whole screen width and the screen height less 400 twips at the top-left corner, the
+// frame the window manager adds included: before the first show that frame is not known, so the
+// first exposure, which knows it, fits the frame again.
+void MFrm::FitToScreen() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->geometry();
+  const int less = TwipsToPixels(kScreenHeightLessTwips, screen->logicalDotsPerInchY());
+  const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+  move(area.topLeft());
+  resize(std::max(1, area.width() - frame.left() - frame.right()),
+         std::max(1, area.height() - less - frame.top() - frame.bottom()));
+}
+
 void MFrm::Load() {
-  // The whole screen width, the screen height less 400 twips, at the top-left corner.
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->geometry();
-    const int less = TwipsToPixels(kScreenHeightLessTwips, screen->logicalDotsPerInchY());
-    move(area.topLeft());
-    resize(area.width(), std::max(1, area.height() - less));
-  }
+  FitToScreen();
   // An empty report pane on white.
   pane_->clear();
   QPalette palette = pane_->palette();
@@ -364,6 +372,12 @@ void MFrm::showEvent(QShowEvent* event) {
 }
 
 bool MFrm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == windowHandle() && event->type() == QEvent::Expose && !fitted_ &&
+      !windowHandle()->frameMargins().isNull()) {
+    fitted_ = true;
+    FitToScreen();
+    return false;
+  }
   if (watched == windowHandle() && event->type() == QEvent::MouseButtonPress) {
     // after the window manager has raised the frame for the click
     QMetaObject::invokeMethod(this, [this] { KeepWorkWindowsAbove(); }, Qt::QueuedConnection);

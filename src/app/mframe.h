@@ -119,6 +119,7 @@ class MFrm : public QMainWindow {
   void BuildToolbar();
   void BuildStatusBar();
   void Load();
+  void FitToScreen();
   // The shutdown; true when the program ends, false when the user stays.
   bool Shutdown();
   // Raises the work windows kept above the frame (WindowsKeptAbove).
@@ -141,6 +142,7 @@ class MFrm : public QMainWindow {
   std::map<QString, std::function<void()>> toolbarActions_;
   bool askingToClose_ = false;
   bool watchingClicks_ = false;  // the frame's native window is watched for clicks
+  bool fitted_ = false;          // fitted to the screen with its known frame
   bool ending_ = false;
 };
 

@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QElapsedTimer>
 #include <QTimer>
 #include <stdexcept>
 

@@ -295,14 +295,17 @@ TEST_F(FrameTest, InformationBoxAndStatusBarSayWhereTheManualIs) {
   }
 }
 
+// The frame, the window manager's included, fills the screen's width and its height less 400
+// twips from the top-left corner: whole on the screen.
 TEST_F(FrameTest, LoadFillsTheScreenWidthAndClearsThePane) {
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+  QCoreApplication::processEvents();
   QScreen* screen = QGuiApplication::primaryScreen();
   const QRect area = screen->geometry();
-  EXPECT_EQ(frame->x(), area.x());
-  EXPECT_EQ(frame->y(), area.y());
-  EXPECT_EQ(frame->width(), area.width());
-  EXPECT_EQ(frame->height(),
-            area.height() - TwipsToPixels(400, screen->logicalDotsPerInchY()));
+  const QRect outer = frame->frameGeometry();
+  EXPECT_EQ(outer.topLeft(), area.topLeft());
+  EXPECT_EQ(outer.width(), area.width());
+  EXPECT_EQ(outer.height(), area.height() - TwipsToPixels(400, screen->logicalDotsPerInchY()));
   EXPECT_TRUE(frame->Pane().toPlainText().isEmpty());
   EXPECT_EQ(frame->Pane().palette().color(QPalette::Base), QColor(Qt::white));
   EXPECT_EQ(frame->Pane().objectName(), QStringLiteral("RTxt"));
