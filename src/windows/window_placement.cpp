@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLayout>
+#include <QTimer>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -23,34 +24,77 @@ int Fit(int wanted, int length, int low, int room) {
   return std::max(low, std::min(wanted, low + room - length));
 }
 
-// Places a window once more when it is first on screen, now that its frame is known, in case
-// the frame it was placed with (another window's, or none) was not its own. It watches the
-// window for its first show and then its native window for the first exposure, acts once and
-// goes.
-class PlaceWhenFramed : public QObject {
+// Places a window once more when it is first on screen, now that its frame is known (it was
+// placed with another window's, or none), and again when its layout grows it soon after (some
+// sizes settle only at the first painting). It goes once the window has settled, or as soon as
+// the user acts on the window (a click, a key), which leaves it where it is.
+class PlaceWhenShown : public QObject {
  public:
-  PlaceWhenFramed(QWidget& window, const WindowPlacement& placement)
+  // How long after its first exposure a window's own resizes are taken as its layout settling
+  // (no user resizes a window that soon).
+  static constexpr int kSettleMs = 1000;
+
+  PlaceWhenShown(QWidget& window, const WindowPlacement& placement)
       : QObject(&window), window_(window), placement_(placement) {
     window.installEventFilter(this);
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == &window_ && event->type() == QEvent::Show) {
-      if (QWindow* handle = window_.windowHandle()) handle->installEventFilter(this);
-    } else if (watched == window_.windowHandle() && event->type() == QEvent::Expose &&
-               window_.isVisible()) {
-      if (!KnownMargins(window_).isNull()) PlaceOnScreen(window_, placement_);
-      deleteLater();
-      window_.removeEventFilter(this);
-      watched->removeEventFilter(this);
+    if (watched == &window_) {
+      switch (event->type()) {
+        case QEvent::Show:
+          if (QWindow* handle = window_.windowHandle()) handle->installEventFilter(this);
+          break;
+        case QEvent::Resize:
+          if (shown_) PlaceSoon();
+          break;
+        default:
+          break;
+      }
+    } else if (watched == window_.windowHandle()) {
+      switch (event->type()) {
+        case QEvent::Expose:
+          if (!shown_ && window_.isVisible()) {
+            shown_ = true;
+            PlaceSoon();
+            QTimer::singleShot(kSettleMs, this, [this] { Done(); });
+          }
+          break;
+        case QEvent::MouseButtonPress:
+        case QEvent::KeyPress:
+          Done();
+          break;
+        default:
+          break;
+      }
     }
     return false;
   }
 
  private:
+  // Once the events of the moment are handled (several resizes come together).
+  void PlaceSoon() {
+    if (queued_) return;
+    queued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          queued_ = false;
+          if (window_.isVisible()) PlaceOnScreen(window_, placement_);
+        },
+        Qt::QueuedConnection);
+  }
+  void Done() {
+    window_.removeEventFilter(this);
+    if (QWindow* handle = window_.windowHandle()) handle->removeEventFilter(this);
+    deleteLater();
+  }
+
   QWidget& window_;
   WindowPlacement placement_;
+  bool shown_ = false;   // exposed once
+  bool queued_ = false;  // a placement is due
 };
 
 }  // namespace
@@ -78,9 +122,14 @@ QRect PlacedFrame(const WindowPlacement& placement, const QRect& area, const QSi
 
 void PolishForShow(QWidget& window) {
   window.ensurePolished();
-  // children made after the window was first polished (a window polished early polishes no
-  // more of them): their style, style sheets included, sets their sizes
-  for (QWidget* child : window.findChildren<QWidget*>()) child->ensurePolished();
+  // Children made after the window was first polished (a window polished early polishes no
+  // more of them): their style, style sheets included, sets their sizes. A layout keeps the
+  // size hints of the widgets in it until a pass of the event loop, shown, tells it of their
+  // new texts: forgotten here, so that the window's size hint is the one it shows with.
+  for (QWidget* child : window.findChildren<QWidget*>()) {
+    child->ensurePolished();
+    child->updateGeometry();
+  }
 }
 
 QMargins FrameMarginsOf(const QWidget& window) {
@@ -117,12 +166,14 @@ void PlaceOnScreen(QWidget& window, const WindowPlacement& placement) {
   // Before the window is created Qt takes a position as the frame's (the window manager puts
   // the frame there); once created, as the frame's only when it knows the frame, else as the
   // content's, the frame to come around it.
-  const bool frameKnown = !KnownMargins(window).isNull();
-  if (!window.testAttribute(Qt::WA_WState_Created) || frameKnown)
-    window.move(frame.topLeft());
+  QWindow* native = window.windowHandle();
+  if (!window.testAttribute(Qt::WA_WState_Created) || !native)
+    window.move(frame.topLeft());  // the window manager puts the frame there
+  else if (!KnownMargins(window).isNull())
+    native->setFramePosition(frame.topLeft());
   else
-    window.move(client);
-  if (!frameKnown && !window.isVisible()) new PlaceWhenFramed(window, placement);
+    window.move(client);  // the frame to come around the content
+  if (!window.isVisible()) new PlaceWhenShown(window, placement);
 }
 
 void CentreOnScreenOnce(QWidget& window, bool& placed) {

@@ -37,9 +37,10 @@ struct WindowPlacement {
 QRect PlacedFrame(const WindowPlacement& placement, const QRect& area, const QSize& content,
                   const QMargins& margins);
 
-// Polishes `window` and everything in it, as its first show does, so that its size hint is the
-// one it shows with (a window polished while it was being built polishes the children made
-// since only when shown).
+// Polishes `window` and everything in it and brings its layouts up to date, as its first show
+// does, so that its size hint is the one it shows with (a window polished while it was being
+// built polishes the children made since only when shown, and layouts learn of the texts set
+// since they measured only in a pass of the event loop).
 void PolishForShow(QWidget& window);
 
 // The margins the window manager adds around `window` (see above).

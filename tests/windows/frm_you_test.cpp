@@ -405,6 +405,7 @@ TEST_F(FrmYouTest, OpensAtItsDesignSizeAndThePanelsTakeTheRoomItGrowsBy) {
   EXPECT_GE(window->width(), TwipsToPixels(9285, window->logicalDpiX()));
   EXPECT_GE(window->height(), TwipsToPixels(5505, window->logicalDpiY()));
   EXPECT_EQ(window->size(), window->sizeHint().expandedTo(window->size()));
+  QTest::qWait(50);  // placed again once exposed, its own frame known
   const QRect area = window->screen()->availableGeometry(), f = window->frameGeometry();
   if (f.width() <= area.width())
     EXPECT_LE(std::abs(f.center().x() - area.center().x()), 1);

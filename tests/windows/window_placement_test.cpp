@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -59,7 +60,8 @@ TEST(WindowPlacement, AWindowPlacedBeforeItsShowOpensThere) {
   PlaceOnScreen(window, WindowPlacement::TopRight());
   const QSize placedAt = window.size();
   window.show();
-  QApplication::processEvents();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QTest::qWait(50);  // placed again once exposed, its own frame known
   const QRect area = window.screen()->availableGeometry();
   EXPECT_EQ(window.size(), placedAt);
   EXPECT_TRUE(area.contains(window.frameGeometry())) << window.frameGeometry().x();
