@@ -82,9 +82,9 @@ struct CheckCase {
 // integer or a Single cannot hold with the field's own message.
 const CheckCase kCheckCases[] = {
     {Shapes::PearPear, "TxtU", "0", "1", "电压未输入，请输入", kRated, false},
-    {Shapes::PearPear, "TxtU", "32768", "32767", "电压未输入，请输入", kRated, false},
-    {Shapes::PearPear, "Txtf", "0", "1", "频率未输入，请输入", kRated, false},
-    {Shapes::PearPear, "Txtf", "40000", "32767", "频率未输入，请输入", kRated, false},
+    {Shapes::PearPear, "TxtU", "32768", "690", "电压未输入，请输入", kRated, false},
+    {Shapes::PearPear, "Txtf", "0", "25", "频率未输入，请输入", kRated, false},
+    {Shapes::PearPear, "Txtf", "40000", "400", "频率未输入，请输入", kRated, false},
     {Shapes::PearPear, "Txtp", "3", "4", "极数输入错误,应输入偶数,请重新输入", kRated, true},
     {Shapes::PearPear, "Txtp", "1", "2", "极数输入错误,应输入偶数,请重新输入", kRated, true},
     {Shapes::PearPear, "Txtp", "-2", "2", "极数输入错误,应输入偶数,请重新输入", kRated, true},
@@ -204,6 +204,18 @@ TEST_F(IntakeTest, PhysicallyImpossibleInputIsRefusedWhereItIsCorrected) {
        "电压输入错误，应输入大于0的数，请重新输入"},
       {"negative frequency", Shapes::PearPear, {{"Txtf", "-50"}}, "Txtf", kRated,
        "频率输入错误，应输入大于0的数，请重新输入"},
+      // beyond any low-voltage supply; 32767 made the optimisation take seconds
+      {"voltage above 690 V", Shapes::PearPear, {{"TxtU", "691"}}, "TxtU", kRated,
+       "电压输入错误，应输入不大于690的数，请重新输入"},
+      {"voltage 32767 V", Shapes::PearPear, {{"TxtU", "32767"}}, "TxtU", kRated,
+       "电压输入错误，应输入不大于690的数，请重新输入"},
+      // 3 Hz made the main winding's power factor come out above 1
+      {"frequency 3 Hz", Shapes::PearPear, {{"Txtf", "3"}}, "Txtf", kRated,
+       "频率输入错误，应输入25到400之间的数，请重新输入"},
+      {"frequency just below 25 Hz", Shapes::PearPear, {{"Txtf", "24"}}, "Txtf", kRated,
+       "频率输入错误，应输入25到400之间的数，请重新输入"},
+      {"frequency above 400 Hz", Shapes::PearPear, {{"Txtf", "401"}}, "Txtf", kRated,
+       "频率输入错误，应输入25到400之间的数，请重新输入"},
       {"outer diameter below the bore", Shapes::PearPear, {{"TxtD1", "5"}, {"TxtDi1", "7.8"}},
        "TxtD1", kMain, "定子直径应大于定子内径，请重新输入"},
       {"outer diameter equal to the bore", Shapes::PearPear, {{"TxtD1", "6.5"}}, "TxtD1", kMain,
@@ -218,6 +230,11 @@ TEST_F(IntakeTest, PhysicallyImpossibleInputIsRefusedWhereItIsCorrected) {
        "TxtW10", kSlots, "定子槽口宽W10应小于齿距0.850848cm，请重新输入"},
       {"360 stator slots", Shapes::PearPear, {{"TxtS1", "360"}}, "TxtW10", kSlots,
        "定子槽口宽W10应小于齿距0.0567232cm，请重新输入"},
+      // 1e-30 cm made the optimisation take seconds
+      {"stator opening 1e-30 cm", Shapes::PearPear, {{"TxtW10", "1e-30"}}, "TxtW10", kSlots,
+       "定子槽口宽W10应不小于0.05cm，请重新输入"},
+      {"stator opening just below 0.5 mm", Shapes::PearPear, {{"TxtW10", "0.049"}}, "TxtW10",
+       kSlots, "定子槽口宽W10应不小于0.05cm，请重新输入"},
       {"negative d10 (d10 -32768)", Shapes::PearPear, {{"Txtd10", "-32768"}}, "Txtd10", kSlots,
        "定子槽形尺寸d10不能为负数，请重新输入"},
       {"negative d11", Shapes::PearPear, {{"Txtd11", "-0.1"}}, "Txtd11", kSlots,
@@ -310,6 +327,12 @@ TEST_F(IntakeTest, UnusualButPhysicalInputStillPasses) {
       {{"TxtD1x", "11"}, {"TxtD1y", "11.5"}},
       {{"TxtDri", "5.5"}, {"TxtDre", "5.6"}},
       {{"TxtD1", "10.5"}},  // a thin yoke of (10.5 - 6.5) / 2 - 1.38 - 0.36 = 0.26 cm
+      // the ends of the supply and the narrowest opening that still takes a wire
+      {{"TxtU", "690"}},
+      {{"TxtU", "12"}},
+      {{"Txtf", "25"}},
+      {{"Txtf", "400"}},
+      {{"TxtW10", "0.05"}},
   };
   for (const auto& edits : cases) {
     SCOPED_TRACE(edits.front().first);
@@ -426,12 +449,12 @@ TEST_F(IntakeTest, DefaultsAreWrittenWhereBoxesReadZeroWhateverTheClass) {
   };
   // Class H with empty boxes: Rho = 2.17 * 1.13 = 2.4521, Rho2 = 8.68 * 1.13 = 9.8084
   // (worked-values page, case 4). A typed 2.5 stays: Rho = min(2.5, 3) = 2.5 for class B, and
-  // Rho2 = 2 * 2.5 = 5.
+  // Rho2 = 2 * 2.5 = 5; but 2.5 is no EMF ratio, so the voltage-drop coefficient gets 0.85.
   const DefaultsCase cases[] = {
       {InsulationClass::H, "", "0.85", "4.34", "2.17", "0.05", 2.4521f, 9.8084f},
       {InsulationClass::F, "0", "0.85", "4.34", "2.17", "0.05", 2.4521f, 9.8084f},
       {InsulationClass::B, "", "0.85", "4.34", "2.17", "0.05", 2.17f, 8.68f},
-      {InsulationClass::B, "2.5", "2.5", "2.5", "2.5", "2.5", 2.5f, 5.0f},
+      {InsulationClass::B, "2.5", "0.85", "2.5", "2.5", "2.5", 2.5f, 5.0f},
   };
   for (const DefaultsCase& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -445,6 +468,23 @@ TEST_F(IntakeTest, DefaultsAreWrittenWhereBoxesReadZeroWhateverTheClass) {
     EXPECT_EQ(in.Text("TxtCxishu"), c.tan);
     EXPECT_NEAR(ctx.state.Rho, c.rho, 1e-5);
     EXPECT_NEAR(ctx.state.Rho2, c.rho2, 1e-5);
+  }
+}
+
+// The voltage-drop coefficient (a hidden box) is the EMF ratio the magnetic circuit falls back
+// on when its own lies outside 0.6 ... 0.999; one outside that range too is replaced by the
+// default, as an empty box is (-32768 held the optimisation's rated-point searches for seconds).
+TEST_F(IntakeTest, AVoltageDropCoefficientThatIsNoEmfRatioGetsTheDefault) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"-32768", "0.85"}, {"0.001", "0.85"}, {"0.59", "0.85"}, {"0.6", "0.6"},
+      {"0.97", "0.97"},   {"0.999", "0.999"}, {"1", "0.85"},    {"1e30", "0.85"},
+  };
+  for (const auto& [typed, kept] : cases) {
+    SCOPED_TRACE(typed);
+    DesignInput& in = Load();
+    in.SetText("TxtKe", typed);
+    EXPECT_TRUE(Run());
+    EXPECT_EQ(in.Text("TxtKe"), kept);
   }
 }
 

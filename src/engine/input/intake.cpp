@@ -15,6 +15,20 @@ constexpr int kP1 = DesignInput::kPageRated;
 constexpr int kP2 = DesignInput::kPageMain;
 constexpr int kP3 = DesignInput::kPageSlots;
 
+// The supply a small single-phase motor can have. It is fed from a low-voltage network, between
+// a line and the neutral or between two lines: 690 V, the line voltage of the highest standard
+// low-voltage system (400/690 V), is the most any such motor sees.
+constexpr Integer kHighestSupplyVoltage = 690;
+// Mains frequencies run from the 25 Hz of the oldest public networks to the 400 Hz of aircraft
+// and ground power. Far below them the windings' reactances vanish against their resistance and
+// the equivalent circuit no longer describes the motor (its power factor comes out above 1).
+constexpr Integer kLowestSupplyFrequency = 25;
+constexpr Integer kHighestSupplyFrequency = 400;
+// Every conductor is laid into a stator slot through its opening: an opening narrower than
+// 0.5 mm lets no winding wire with its enamel through (and makes the slot's leakage grow without
+// bound as it closes).
+constexpr Single kNarrowestStatorOpening = 0.05f;  // cm
+
 // One check of the intake: its message, the wizard page and box of its field, and whether the
 // box's text is selected once the focus is in it.
 struct IntakeCheck {
@@ -187,8 +201,15 @@ bool Intake::RatedData() {
 
   if (!ReadInt(WizardField("U"), s_.U) || s_.U == 0) return Refuse(1);
   if (s_.U < 0) return RefuseImpossible("电压输入错误，应输入大于0的数", kP1, WizardField("U"));
+  if (s_.U > kHighestSupplyVoltage)
+    return RefuseImpossible("电压输入错误，应输入不大于" + PlainText(kHighestSupplyVoltage) + "的数",
+                            kP1, WizardField("U"));
   if (!ReadInt(WizardField("f"), s_.f) || s_.f == 0) return Refuse(2);
   if (s_.f < 0) return RefuseImpossible("频率输入错误，应输入大于0的数", kP1, WizardField("f"));
+  if (s_.f < kLowestSupplyFrequency || s_.f > kHighestSupplyFrequency)
+    return RefuseImpossible("频率输入错误，应输入" + PlainText(kLowestSupplyFrequency) + "到" +
+                                PlainText(kHighestSupplyFrequency) + "之间的数",
+                            kP1, WizardField("f"));
   if (!ReadInt(WizardField("p"), s_.p) || s_.p % 2 != 0 || s_.p < 0) return Refuse(3);
   if (s_.p == 0) return Refuse(4);
 
@@ -272,6 +293,9 @@ bool Intake::StatorSlot() {
   const bool pear = in_.statorSlot() == StatorSlotShape::Pear;
   if (!ReadSingle(WizardField("W10"), s_.W10) || s_.W10 <= 0.0f) return Refuse(17);
   if (!OpeningLeavesTooth(s_.W10, s_.t1, "定子槽口宽W10", WizardField("W10"))) return false;
+  if (s_.W10 < kNarrowestStatorOpening)
+    return RefuseImpossible("定子槽口宽W10应不小于" + PlainText(kNarrowestStatorOpening) + "cm",
+                            kP3, WizardField("W10"));
   if (!ReadSingle(WizardField("W11"), s_.W11) || s_.W11 <= 0.0f) return Refuse(18);
   if (pear) {
     if (!ReadSingle(WizardField("R13"), s_.R13) || s_.R13 <= 0.0f) return Refuse(19);
@@ -385,6 +409,11 @@ bool Intake::EndRingAndSkew() {
 // Step 23: defaults of the voltage-drop coefficient, the aluminium and winding resistivities
 // and the capacitor loss tangent, written where the box reads 0, whatever the insulation
 // class (the class factor is applied to the resistivities in use, once).
+//
+// The voltage-drop coefficient is the EMF ratio that the magnetic circuit falls back on when its
+// own lies outside 0.6 ... 0.999. Its box is hidden, so a stored design that holds a ratio
+// outside that range too (a negative one held the optimisation's rated-point searches for
+// seconds) cannot be corrected by the designer: it gets the default as an empty box does.
 void Intake::WriteDefaults() {
   struct Default {
     const char* box;
@@ -395,6 +424,9 @@ void Intake::WriteDefaults() {
         Default{WizardField("RhoW"), "2.17"}, Default{WizardField("TanDelta"), "0.05"}}) {
     if (in_.Number(d.box) == 0.0) in_.SetText(d.box, d.text);
   }
+  Single ke = 0.0f;
+  if (!ReadSingle(WizardField("KeFallback"), ke) || ke < 0.6f || ke > 0.999f)
+    in_.SetText(WizardField("KeFallback"), "0.85");
 }
 
 bool Intake::Run() {
