@@ -100,6 +100,13 @@ TEST_F(AuxDesignTest, PreChecksRefuseInTheirOrder) {
       {"current density", kYY, type("TxtJm", "0"), "最高电流密度要求！", kProgramTitle, "TxtJm"},
       {"capacitor voltage", kYL, type("TxtUc0", "-5"), "空载电容端电压不可小于或等于零，请重新输入",
        kProgramTitle, "TxtUc0"},
+      // values no motor can have, which the searches and their blocks read
+      {"negative loss, YY", kYY, type("TxtPfw", "-32768"), "机械损耗及风耗不能为负数，请重新输入",
+       kError, "TxtPfw"},
+      {"negative price, YC", kYC, type("TxtJAQ", "-1"), "漆包线价格不能为负数，请重新输入", kError,
+       "TxtJAQ"},
+      {"slot fill no winding meets, YU", kYU, type("TxtCaoman", "0.5"),
+       "请正确输入槽满率要求，应大于50%", kError, "TxtCaoman"},
       // no main design has stored its coil count and the box gives none
       {"main coils", kYL,
        [](Motor& m) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -261,6 +262,42 @@ TEST_F(AuxWindingTest, Refusals) {
     EXPECT_EQ(s.C, 7.0f);
     EXPECT_EQ(s.Xc, -7.0f);
     EXPECT_EQ(s.Rc, 7.0f);
+  }
+}
+
+// The check button refuses what no motor can have before it checks: the block would print the
+// costs of negative prices, the slot room of a fill no winding meets, a wire that no slot takes.
+// Nothing is checked and fu.tmp is not written.
+TEST_F(AuxWindingTest, TheButtonRefusesValuesNoMotorCanHave) {
+  struct Case {
+    const char* box;
+    const char* text;
+    const char* message;
+    int page;
+  };
+  const Case cases[] = {
+      {"TxtJAP", "-32768", "冲片价格不能为负数，请重新输入", kAuto},
+      {"TxtPfw", "-1", "机械损耗及风耗不能为负数，请重新输入", kAuto},
+      {"TxtCaoman", "0.5", "请正确输入槽满率要求，应大于50%", kAuto},
+      {"TxtDa", "100000", "付绕组导线直径应不大于5mm（圆漆包线最粗为5mm），请重新输入", kAux},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box);
+    LoadRound("yy-4p-250w-cn");
+    TypeAux("OptFuBL", "2", {"110", "80"}, "0.4");
+    W().SetText(c.box, c.text);
+    ClearHost();
+    MarkResults();
+    W().Click("CmdFuXS");
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, c.message);
+    EXPECT_EQ(host.messages[0].title, "错误");
+    ASSERT_EQ(host.pages.size(), 1u);
+    EXPECT_EQ(host.pages[0].page, c.page);
+    EXPECT_EQ(host.pages[0].control, c.box);
+    EXPECT_EQ(W().CurrentPage(), c.page);
+    EXPECT_EQ(ctx.state.Ra1, 7.0f);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / kFuFile));
   }
 }
 

@@ -278,8 +278,9 @@ TEST_F(MagneticCircuit, StackingFactorOutsideItsRangeIs095) {
 }
 
 // A typed mechanical loss of 0 is estimated from the outer diameter: D1ef = 10 cm at 50 Hz
-// gives 8 W with 2 poles and 5 W with 4 (32 W and 20 W submersible); anything else typed,
-// also a negative value, is used as it is.
+// gives 8 W with 2 poles and 5 W with 4 (32 W and 20 W submersible); so is a negative one, which
+// is no loss (the runs refuse it first; -32768 W once gave an efficiency of 41401.5 %); anything
+// else typed is used as it is.
 TEST_F(MagneticCircuit, MechanicalLossTypedOrEstimated) {
   struct Case {
     const char* motor;
@@ -290,7 +291,8 @@ TEST_F(MagneticCircuit, MechanicalLossTypedOrEstimated) {
   const Case cases[] = {
       {"yu-2p-370w-kr", "0", false, 8}, {"yu-2p-370w-kr", "0", true, 32},
       {"yy-4p-250w-cn", "0", false, 5}, {"yy-4p-250w-cn", "", true, 20},
-      {"yy-4p-250w-cn", "-3", false, -3}, {"yy-4p-250w-cn", "12.5", true, 12.5f},
+      {"yy-4p-250w-cn", "-3", false, 5}, {"yy-4p-250w-cn", "-32768", true, 20},
+      {"yy-4p-250w-cn", "12.5", true, 12.5f},
   };
   for (const Case& c : cases) {
     ReadyMainWinding(c.motor);

@@ -246,6 +246,92 @@ TEST_F(MainWindingTest, DesignRefusesMissingCoilCountFillOrStartWire) {
   }
 }
 
+// Values no motor can have are refused before anything is designed or checked: the design under
+// its other refusals' title, the check on the main page with "错误"; the boundary values pass.
+// (A mechanical loss of -32768 W once printed a maximum efficiency of 41401.5 %, a permitted fill
+// of 0.5 % a power factor of 1.916, a main wire of 2147483648 mm held the auxiliary design for
+// 41 s.)
+TEST_F(MainWindingTest, ValuesNoMotorCanHaveAreRefused) {
+  struct Case {
+    const char* what;
+    bool design;  // the design, else the check on the main page
+    const char* box;
+    const char* text;
+    const char* message;  // nullptr: passes
+    int page;
+    Single aslot = 60.0f;
+  };
+  const Case cases[] = {
+      {"negative loss", true, "TxtPfw", "-32768", "机械损耗及风耗不能为负数，请重新输入", kAuto},
+      {"loss of the whole rating", true, "TxtPfw", "250",
+       "机械损耗及风耗应小于额定输出功率250W，请重新输入", kAuto},
+      {"loss just below the rating", true, "TxtPfw", "249.9", nullptr, kAuto},
+      {"loss estimated (0)", true, "TxtPfw", "0", nullptr, kAuto},
+      {"negative price", true, "TxtJAQ", "-1", "漆包线价格不能为负数，请重新输入", kAuto},
+      {"free wire", true, "TxtJAQ", "0", nullptr, kAuto},
+      {"negative limit", true, "TxtAJmax", "-1494", "热负荷限值不能为负数，请重新输入", kAuto},
+      {"slot fill no winding meets", true, "TxtCaoman", "0.5", "请正确输入槽满率要求，应大于50%",
+       kAuto},
+      {"slot fill 50 %", true, "TxtCaoman", "50", "请正确输入槽满率要求，应大于50%", kAuto},
+      {"slot fill 50.1 %", true, "TxtCaoman", "50.1", nullptr, kAuto},
+      {"full slot", true, "TxtCaoman", "100", nullptr, kAuto},
+      {"slot fill beyond the slot", true, "TxtCaoman", "1e30", "槽满率不能大于100%，请重新输入",
+       kAuto},
+      {"negative loss, check", false, "TxtPfw", "-1", "机械损耗及风耗不能为负数，请重新输入",
+       kAuto},
+      {"negative price, check", false, "TxtJAZ", "-32768", "转子铝价格不能为负数，请重新输入",
+       kAuto},
+      {"main wire of 2147483648 mm", false, "TxtDm", "2147483648",
+       "主绕组导线直径应不大于5mm（圆漆包线最粗为5mm），请重新输入", kMain},
+      {"thickest round wire", false, "TxtDm", "5", nullptr, kMain},
+      // pi/4 4.5^2 = 15.9 mm2 in a slot of 15 mm2
+      {"main wire wider than the slot", false, "TxtDm", "4.5",
+       "主绕组导线太粗，一根导线的截面已大于定子槽面积15平方毫米，请重新输入", kMain, 15.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LoadRound();
+    Wind("OptBL", "2");
+    W().SetText(WindingInput::MainCoilBox(1), "120");
+    W().SetText(WindingInput::MainCoilBox(2), "88");
+    W().SetText(c.box, c.text);
+    ctx.state.Aslot = c.aslot;
+    ctx.state.Nm = 77;
+    if (!c.design) W().ChoosePage(kMain);
+    ClearHost();
+    if (c.design)
+      DesignMainWinding(ctx);
+    else
+      CheckMainWinding(ctx);
+    if (!c.message) {
+      for (const auto& m : host.messages) ADD_FAILURE() << m.text;
+      EXPECT_NE(ctx.state.Nm, 77);
+      continue;
+    }
+    ExpectRefused(c.message, c.design ? kProgramTitle : "错误", c.page, c.box);
+    EXPECT_TRUE(host.inputs.empty());
+    EXPECT_EQ(ctx.state.Nm, 77);
+  }
+}
+
+// Off the main page the check refuses silently: the runs that check unattended have their own
+// pre-checks, and the auxiliary page's check of a missing winding says nothing.
+TEST_F(MainWindingTest, CheckOffTheMainPageRefusesSilently) {
+  for (int page : {kAuto, kAux}) {
+    SCOPED_TRACE(page);
+    LoadRound();
+    Wind("OptBL", "2");
+    W().SetText(WindingInput::MainCoilBox(1), "120");
+    W().SetText("TxtPfw", "-5");
+    ctx.state.Nm = 77;
+    W().ChoosePage(page);
+    ClearHost();
+    CheckMainWinding(ctx);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(ctx.state.Nm, 77);
+  }
+}
+
 // The worked-values page, case V1: 24 slots, 4 poles, class B, coils of 135 and 99 turns,
 // L1 = 6 cm, Dav = 8 cm, Rho 2.17, 0.5 mm wire, 220 V, 250 W output at 70 % efficiency.
 TEST_F(MainWindingTest, CheckOfTheWorkedCase) {

@@ -8,6 +8,7 @@
 #include "engine/forms/winding_actions.h"
 #include "engine/forms/winding_defaults.h"
 #include "engine/input/rating_readings.h"
+#include "engine/windings/winding_limits.h"
 
 namespace veltrano {
 namespace {
@@ -280,6 +281,13 @@ void AuxDesignClicked(DesignContext& ctx) {
 
 void AuxCheckClicked(DesignContext& ctx) {
   DeleteFiles(ctx, {kFuFile, kCurvePictureFile});
+  // The block reads the loss, the prices (its costs) and the permitted fill (the slot room), and
+  // the wire is the one typed.
+  if (const auto r = RefusedWindingValue(EnsureWindingInput(ctx), ctx.state,
+                                         kLossesPricesLimits | kPermittedSlotFill | kAuxWire)) {
+    ShowWindingRefusal(ctx, *r, "错误");
+    return;
+  }
   RunCheckAuxWinding(ctx);
   RunPrintAuxWindingResults(ctx);
 }

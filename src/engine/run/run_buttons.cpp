@@ -1,10 +1,13 @@
 #include "engine/run/run_buttons.h"
 
+#include <string>
+
 #include "engine/forms/forms.h"
 #include "engine/forms/winding_actions.h"
 #include "engine/forms/winding_form.h"
 #include "engine/run/run_control.h"
 #include "engine/searches/optimisation.h"
+#include "engine/windings/winding_limits.h"
 
 namespace veltrano {
 namespace {
@@ -45,7 +48,7 @@ bool CoilCountRefused(const WindingInput& w, const char* box) {
 // restored).
 bool PassPreChecks(DesignContext& ctx, MotorType type) {
   const WindingInput& w = EnsureWindingInput(ctx);
-  const char* message = nullptr;
+  std::string message;
   MsgIcon icon = MsgIcon::None;
   for (const PreCheck& c : kPreChecks) {
     if ((c.types & Bit(type)) && w.Number(c.box) <= c.atMost) {
@@ -54,15 +57,22 @@ bool PassPreChecks(DesignContext& ctx, MotorType type) {
       break;
     }
   }
-  if (!message && CoilCountRefused(w, WindingField("MainCoilsPerPole"))) {
+  if (message.empty() && CoilCountRefused(w, WindingField("MainCoilsPerPole"))) {
     message = "主绕组每极线圈个数输入错误或没有输入";
     icon = kWarning;
   }
-  if (!message && CoilCountRefused(w, WindingField("AuxCoilsPerPole"))) {
+  if (message.empty() && CoilCountRefused(w, WindingField("AuxCoilsPerPole"))) {
     message = "付绕组每极线圈个数输入错误或没有输入";
     icon = kWarning;
   }
-  if (!message) return true;
+  // Values no motor can have (winding_limits.h) that the chain's steps read.
+  if (message.empty()) {
+    if (const auto r = RefusedWindingValue(w, ctx.state, kLossesPricesLimits | kPermittedSlotFill)) {
+      message = r->message;
+      icon = kWarning;
+    }
+  }
+  if (message.empty()) return true;
   ctx.host.Message(message, kProgramTitle, icon, MsgButtons::Ok);
   ctx.state.StopRequested = true;
   EndCalcRun(ctx);

@@ -6,6 +6,7 @@
 #include "engine/windings/aux_winding.h"
 #include "engine/windings/aux_winding_block.h"
 #include "engine/windings/coil_layout.h"
+#include "engine/windings/winding_limits.h"
 #include "model/checked.h"
 #include "model/numbers.h"
 
@@ -16,6 +17,13 @@ void Refuse(DesignContext& ctx, const char* message, const char* box, const char
   ctx.host.Message(message, title, icon, MsgButtons::Ok);
   EnsureWindingInput(ctx).ChoosePage(WindingInput::kPageAuto);
   ctx.host.ShowPage(WindowId::You, WindingInput::kPageAuto, box, false);
+}
+
+bool PassWindingLimits(DesignContext& ctx) {
+  const auto r = RefusedWindingValue(EnsureWindingInput(ctx), ctx.state,
+                                     kLossesPricesLimits | kPermittedSlotFill);
+  if (r) Refuse(ctx, r->message.c_str(), r->box);
+  return !r;
 }
 
 std::optional<Integer> ReadAuxCoilCount(DesignContext& ctx, const WindingInput& w) {

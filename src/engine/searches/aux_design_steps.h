@@ -16,6 +16,11 @@ namespace veltrano::aux_design {
 void Refuse(DesignContext& ctx, const char* message, const char* box,
             const char* title = "错误", MsgIcon icon = MsgIcon::Exclamation);
 
+// The winding window's values that no motor can have and that the search reads (the loss, the
+// prices and limits, the permitted slot fill: winding_limits.h), refused as its pre-checks are.
+// False when one was refused.
+bool PassWindingLimits(DesignContext& ctx);
+
 // The auxiliary coils per pole of the box "Txtvice" (CInt of its number), stored as
 // `AuxCoilsPerPole`; std::nullopt when it cannot be held in an Integer.
 std::optional<Integer> ReadAuxCoilCount(DesignContext& ctx, const WindingInput& w);

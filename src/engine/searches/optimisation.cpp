@@ -17,6 +17,7 @@
 #include "engine/windings/capacitor.h"
 #include "engine/windings/coil_layout.h"
 #include "engine/windings/main_winding.h"
+#include "engine/windings/winding_limits.h"
 #include "materials/enamel.h"
 #include "model/checked.h"
 #include "model/numbers.h"
@@ -326,6 +327,10 @@ void RunOptimisation(DesignContext& ctx) {
                 "空载电容端电压不可小于或等于零，请重新输入", MsgIcon::None) ||
         refused(type == MotorType::YC && w.Number(WindingField("C2")) <= 0,
                 "起动电容值错误或没有输入", kWarning))
+      return;
+    // Values no motor can have (winding_limits.h): the loss reaches every magnetic circuit.
+    if (const auto r = RefusedWindingValue(w, s, kLossesPricesLimits);
+        refused(r.has_value(), r ? r->message.c_str() : "", kWarning))
       return;
 
     if (capacitorRun) {

@@ -91,6 +91,7 @@ bool ReadInputs(DesignContext& ctx, Inputs& in) {
     Refuse(ctx, aux_design::kMainCoilCountMessage, WindingField("MainCoilsPerPole"));
     return false;
   }
+  if (!aux_design::PassWindingLimits(ctx)) return false;
   in.mainCoils = *main;
   in.c1 = s.C1;
   Fits(in.minTst, w.Number(WindingField("MinTst")) / kMargin);

@@ -56,6 +56,7 @@ bool ReadStartChecks(DesignContext& ctx, StartingLimits& limits, Integer& mainCo
     Refuse(ctx, aux_design::kMainCoilCountMessage, WindingField("MainCoilsPerPole"));
     return false;
   }
+  if (!aux_design::PassWindingLimits(ctx)) return false;
   Fits(limits.minTst, w.Number(WindingField("MinTst")));
   Fits(limits.maxIst, w.Number(WindingField("MaxIst")));
   mainCoils = *main;

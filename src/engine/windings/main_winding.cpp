@@ -9,6 +9,7 @@
 #include "engine/magnetic/magnetic_circuit.h"
 #include "engine/windings/coil_layout.h"
 #include "engine/windings/main_winding_block.h"
+#include "engine/windings/winding_limits.h"
 #include "materials/enamel.h"
 #include "model/checked.h"
 #include "model/numbers.h"
@@ -134,6 +135,12 @@ void DesignMainWinding(DesignContext& ctx) {
   if (w.Number(WindingField("MaxSlotFill")) <= 0) {
     Refuse(ctx, w, "最大槽满率输入错误，请重新输入", kProgramTitle, WindingInput::kPageAuto,
            WindingField("MaxSlotFill"));
+    return;
+  }
+  // The mechanical loss reaches the magnetic circuit, the prices and limits the block; the
+  // permitted fill sizes the wire.
+  if (const auto r = RefusedWindingValue(w, s, kLossesPricesLimits | kPermittedSlotFill)) {
+    Refuse(ctx, w, r->message, kProgramTitle, r->page, r->box);
     return;
   }
   // The typed diameter only starts the design: it is replaced by the wire size below.
@@ -307,6 +314,14 @@ void CheckMainWinding(DesignContext& ctx) {
     if (page == WindingInput::kPageMain)
       Refuse(ctx, w, "主绕组导线直径未正确输入，请重新输入", "错误", WindingInput::kPageMain,
              WindingField("Dm"));
+    return;
+  }
+  // The loss, prices and limits that the magnetic circuit and the block read must describe a
+  // motor, and a wire typed on the main page must be one (the designs size theirs from the slot).
+  // Silent off the main page, as above: the runs that check unattended have refused them already.
+  const bool typed = page == WindingInput::kPageMain;
+  if (const auto r = RefusedWindingValue(w, s, kLossesPricesLimits | (typed ? kMainWire : 0u))) {
+    if (typed) Refuse(ctx, w, r->message, "错误", r->page, r->box);
     return;
   }
   s.Dm = dm;
