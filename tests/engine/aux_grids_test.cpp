@@ -44,6 +44,19 @@ TEST(AuxGrids, SingleCountersEndWhereSinglePrecisionTakesThem) {
        nullptr},
       {"resistance-start wires, m 0.42", ResistanceStartWires(0.42), 26, 0.13, 0.63, nullptr},
       {"resistance-start wires, m 0.13", ResistanceStartWires(0.13), 4, 0.13, 0.19, nullptr},
+      // No grid runs beyond the thickest round winding wire (5 mm): a main wire of 2147483648 mm
+      // once made the capacitor-start grid run for 41 s, a starting current limit of 1e30 A the
+      // resistance-start one. The main wire counts as 5 mm at most: 5 / 0.15 = 33.33 mm.
+      {"capacitor-start wires, Dm 2147483648, a 0.15", CapStartWires(2147483648.0f, 0.15f), 1659,
+       0.15, 33.31057, nullptr},
+      {"capacitor-start wires, Dm 5, a 0.15", CapStartWires(5.0f, 0.15f), 1659, 0.15, 33.31057,
+       nullptr},
+      {"capacitor-start wires, Dm 100000, a 2.1", CapStartWires(100000.0f, 2.099999f), 112, 0.15,
+       2.3699985, nullptr},
+      {"resistance-start wires, m 1e15", ResistanceStartWires(1e15), 244, 0.13, 4.989996, nullptr},
+      // 1.5 m = 4.95 mm: below the bound, as before; 1.5 m = 5.01 mm: cut to 5
+      {"resistance-start wires, m 3.3", ResistanceStartWires(3.3), 242, 0.13, 4.949996, nullptr},
+      {"resistance-start wires, m 3.34", ResistanceStartWires(3.34), 244, 0.13, 4.989996, nullptr},
       // Q = 0.42: 0.4 and 0.505; the next, 0.61, is above 1.35 Q = 0.567
       {"capacitor-run wires, Q 0.42", CapRunWires(0.42), 2, 0.4, 0.505, nullptr},
   };

@@ -1,12 +1,17 @@
 #include "engine/searches/aux_grids.h"
 
+#include "engine/windings/winding_limits.h"
 #include "model/checked.h"
 #include "model/numbers.h"
 
 namespace veltrano {
 
+double ThickestGridWire(double wire) {
+  return wire < kThickestRoundWire ? wire : kThickestRoundWire;
+}
+
 SingleCounter CapStartWires(Single dm, Single a) {
-  return {0.15, Int(double(dm) * 100.0 / a + 0.5) / 100.0, 0.02};
+  return {0.15, Int(ThickestGridWire(dm) * 100.0 / a + 0.5) / 100.0, 0.02};
 }
 
 ResistanceStartEstimate EstimateResistanceStartWire(const DesignState& s, double maxIst) {

@@ -6,12 +6,19 @@
 
 namespace veltrano {
 
+// A wire that bounds a grid, mm: `wire`, but no thicker than the thickest round winding wire
+// (kThickestRoundWire), which no winding goes beyond. Without it a main wire typed far too thick
+// (2147483648 mm), or a starting current limit far too high, made grids of millions of wires;
+// every wire up to it gives the grid it gave before.
+double ThickestGridWire(double wire);
+
 // --- capacitor-start ---
 
 // Ratios 0.15 ... 2.1 by 0.025: 79 ratios, the last 2.099999.
 inline SingleCounter CapStartRatios() { return {0.15, 2.1, 0.025}; }
-// Wires for the ratio `a`: 0.15 mm by 0.02 mm up to the main wire `dm` divided by a, rounded
-// to 0.01 mm (an auxiliary winding of a turns per main turn in the main winding's copper).
+// Wires for the ratio `a`: 0.15 mm by 0.02 mm up to the main wire `dm` (at most the thickest
+// round wire) divided by a, rounded to 0.01 mm (an auxiliary winding of a turns per main turn in
+// the main winding's copper).
 SingleCounter CapStartWires(Single dm, Single a);
 
 // --- resistance-start ---
@@ -31,8 +38,10 @@ struct ResistanceStartEstimate {
 ResistanceStartEstimate EstimateResistanceStartWire(const DesignState& s, double maxIst);
 // Ratios 0.05 ... 0.8 by 0.025: 31 ratios, the last 0.7999998.
 inline SingleCounter ResistanceStartRatios() { return {0.05, 0.8, 0.025}; }
-// Wires 0.13 mm by 0.02 mm up to 1.5 m.
-inline SingleCounter ResistanceStartWires(double m) { return {0.13, 1.5 * m, 0.02}; }
+// Wires 0.13 mm by 0.02 mm up to 1.5 m, at most the thickest round wire.
+inline SingleCounter ResistanceStartWires(double m) {
+  return {0.13, ThickestGridWire(1.5 * m), 0.02};
+}
 
 // --- capacitor-run and two-value ---
 

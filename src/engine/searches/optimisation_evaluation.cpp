@@ -8,6 +8,7 @@
 #include "engine/performance/locked_rotor.h"
 #include "engine/performance/operating_point.h"
 #include "engine/run/run_control.h"
+#include "engine/searches/aux_grids.h"
 #include "engine/searches/grid.h"
 #include "engine/searches/optimisation_blocks.h"
 #include "engine/windings/aux_winding.h"
@@ -281,7 +282,8 @@ void EvaluateStartMotorCandidate(DesignContext& ctx) {
   StepResult result(ctx, OptimisationForm::StartType);
   for (int i = 20; i <= 210; ++i) {
     const Single a = static_cast<Single>(i / 100.0);
-    for (const Single da : SingleCounter(0.15, Int(double(s.Dm) * 100.0 / a) / 100.0, 0.01)) {
+    for (const Single da :
+         SingleCounter(0.15, Int(ThickestGridWire(s.Dm) * 100.0 / a) / 100.0, 0.01)) {
       if (StopAfterYield(ctx)) return result.Write();
       FormAuxCandidate(s, a, da);
       if (s.Gcu > s.GcuBest) continue;
