@@ -288,6 +288,23 @@ TEST_F(OptimisationTest, EntryChecksRefuseWithTheirMessage) {
   }
 }
 
+// A capacitor-run candidate whose maximum output cannot reach the rated output is passed over
+// before its no-load search. With a mechanical loss of 540 W the 550 W two-value motor has no
+// such candidate: every one costs the three passes of the event loop of its maximum output
+// (the estimate and the two of the model), where its search of a no-load point stepped through
+// hundreds of slips (with a supply of 32767 V or an air gap of 1e-30 cm, a thousand each and
+// 10 s in all). The run finds nothing and keeps the no-result block.
+TEST_F(OptimisationTest, ACandidateThatCannotReachTheRatedOutputIsPassedOverAtOnce) {
+  Ready(kYL);
+  W().SetText("TxtPfw", "540");
+  W().Click("CmdST");
+  EXPECT_TRUE(Announced());
+  EXPECT_NE(Zhu().find("真遗憾，优化设计没有结果。"), std::string::npos);
+  EXPECT_GT(host.yields, 0);
+  // 35 flux densities of 41 wires and 50 ratios; before, 8.8 million passes
+  EXPECT_LT(host.yields, 8 * 35 * 2050) << host.yields;
+}
+
 // A resistance-start motor needs no capacitor: an empty capacitor-voltage box does not stop it.
 TEST_F(OptimisationTest, ResistanceStartNeedsNoCapacitorEntries) {
   Ready(kYU);

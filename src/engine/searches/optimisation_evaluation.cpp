@@ -234,6 +234,17 @@ class StepResult {
   OptimisationResult pending_;
 };
 
+// The maximum output (W) of the two-winding model at the point it last evaluated, the estimated
+// critical slip: the mechanical power of both fields from the branch currents (the auxiliary one
+// seen through the ratio a), less the mechanical loss and half the core and surface loss.
+double MaximumOutput(const DesignState& s) {
+  const double currents = double(s.ImRe) * s.ImRe + double(s.ImIm) * s.ImIm +
+                          double(s.a) * s.a * (double(s.IaRe) * s.IaRe + double(s.IaIm) * s.IaIm);
+  const double cross = 2.0 * s.a * (double(s.ImRe) * s.IaIm - double(s.ImIm) * s.IaRe);
+  return ((double(s.Rf) - s.Rb) * currents + cross * (double(s.Rf) + s.Rb)) * (1.0 - s.Slipc) -
+         s.Pfw - s.PFeS / 2.0;
+}
+
 // The ratio of the maximum torque to the rated torque reaches the minimum (false also when it
 // cannot be formed).
 bool TorqueMultipleReaches(const DesignState& s, Single minTmax) {
@@ -327,6 +338,19 @@ void EvaluateRunCapacitorCandidate(DesignContext& ctx) {
       FormAuxCandidate(s, a, da);
       if (s.Gcu > s.GcuBest) continue;
 
+      // A candidate whose maximum output cannot reach the rated output fails its test below
+      // whatever its no-load point: it is passed over before its no-load search, which for a
+      // motor that gives no output at all steps through a thousand slips in vain. The maximum
+      // is evaluated again below, as before, so a candidate that goes on is judged as it was.
+      EstimateCriticalSlip(ctx);
+      if (s.StopRequested) return result.Write();
+      if (!RunAt(ctx, kTwoWindingPoint, s.SmEst)) return result.Write();
+      if (Single most = 0.0f; Fits(most, MaximumOutput(s)) && lim.ratedTarget > most) {
+        s.P2maxc = most;
+        s.Tmax = s.Tc;
+        continue;
+      }
+
       switch (TwoWindingNoLoad(ctx, lim.wizardOutput)) {
         case Outcome::Found:
           break;
@@ -342,12 +366,7 @@ void EvaluateRunCapacitorCandidate(DesignContext& ctx) {
       EstimateCriticalSlip(ctx);
       if (s.StopRequested) return result.Write();
       if (!RunAt(ctx, kTwoWindingPoint, s.SmEst)) return result.Write();
-      const double currents = double(s.ImRe) * s.ImRe + double(s.ImIm) * s.ImIm +
-                              double(s.a) * s.a * (double(s.IaRe) * s.IaRe + double(s.IaIm) * s.IaIm);
-      const double cross = 2.0 * s.a * (double(s.ImRe) * s.IaIm - double(s.ImIm) * s.IaRe);
-      Fits(s.P2maxc, ((double(s.Rf) - s.Rb) * currents + cross * (double(s.Rf) + s.Rb)) *
-                         (1.0 - s.Slipc) -
-                     s.Pfw - s.PFeS / 2.0);
+      Fits(s.P2maxc, MaximumOutput(s));
       s.Tmax = s.Tc;
       if (StopAfterYield(ctx)) return result.Write();
       if (!TorqueMultipleReaches(s, lim.minTmax)) continue;
