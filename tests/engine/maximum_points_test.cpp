@@ -234,6 +234,26 @@ std::string Joined(const std::vector<std::string>& lines, const char* end) {
   return out;
 }
 
+// A winding window holding SetExtremes, with "earlier" on the page's panel and in its block file,
+// opened for the block.
+struct BlockPage {
+  explicit BlockPage(MaximumPage page)
+      : mainPage(page == MaximumPage::Main),
+        panel(mainPage ? win.ctx.mainPanel : win.ctx.auxPanel),
+        channel(mainPage ? kDanxingChannel : kFuChannel),
+        file(mainPage ? kDanxingFile : kFuFile) {
+    SetExtremes(win.ctx.state);
+    panel.Print({"earlier"});
+    EXPECT_TRUE(win.ctx.sheet.StartBlock(channel));
+    win.ctx.sheet.Print(channel, {"earlier"});
+  }
+  test::WindingWindow win;
+  bool mainPage;
+  ResultPanel& panel;
+  int channel;
+  const char* file;
+};
+
 TEST(MaximumBlockTest, LinesOfBothPages) {
   const char* torque = "   最大扭矩Tmax= 1.999 N.m  最大扭矩倍数 2.039 倍";
   const char* output = "   最大输出功率 250.123 W   输入功率 400.5 W";
@@ -255,24 +275,65 @@ TEST(MaximumBlockTest, LinesOfBothPages) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    test::WindingWindow win;
-    DesignContext& ctx = win.ctx;
-    SetExtremes(ctx.state);
-    const bool mainPage = c.page == MaximumPage::Main;
-    ResultPanel& panel = mainPage ? ctx.mainPanel : ctx.auxPanel;
-    const int channel = mainPage ? kDanxingChannel : kFuChannel;
-    panel.Print({"earlier"});
-    ASSERT_TRUE(ctx.sheet.StartBlock(channel));
-    ctx.sheet.Print(channel, {"earlier"});
-
-    MaximumBlock(ctx, c.page);
+    BlockPage page(c.page);
+    MaximumBlock(page.win.ctx, c.page);
     std::vector<std::string> lines = {"earlier", "", "最  大", torque, "", output, c.efficiency,
                                       cosLine, current, heat};
     lines.insert(lines.end(), c.panelEnd.begin(), c.panelEnd.end());
-    EXPECT_EQ(panel.Text(), Joined(lines, "\n"));
+    EXPECT_EQ(page.panel.Text(), Joined(lines, "\n"));
     const std::vector<std::string> file = {"earlier", "", "最  大", torque, "", c.fileOutput,
                                            c.efficiency, cosLine, current, heat};
-    EXPECT_EQ(ctx.sheet.ReadWhole(mainPage ? kDanxingFile : kFuFile), Joined(file, "\r\n"));
+    EXPECT_EQ(page.win.ctx.sheet.ReadWhole(page.file), Joined(file, "\r\n"));
+  }
+}
+
+const char* const kImpossibleMessage =
+    "计算结果不合理：功率因数或效率大于1，计算停止。主绕组电阻与其电抗相比太大，"
+    "请检查导线直径、匝数和电源频率。";
+
+// Extremes no motor can have, as the block would print them (a power factor above 1, an
+// efficiency above 100 %), stop the run instead of the block: the box says why, the stop stands,
+// neither the panel nor the file takes a line. A permitted slot fill of 0.5 % once printed
+// "最大功率因数 1.916", a negative mechanical loss "最大效率 41401.5 %". A figure that is cut to
+// 1 is printed as it is.
+TEST(MaximumBlockTest, ExtremesNoMotorCanHaveStopTheRunInsteadOfTheBlock) {
+  struct Case {
+    const char* name;
+    MaximumPage page;
+    Single cosMax, effMax;
+    bool stops;
+  };
+  const Case cases[] = {
+      {"power factor 1.916", MaximumPage::Main, 1.916f, 0.712f, true},
+      {"power factor 1.005, both windings", MaximumPage::Aux, 1.005f, 0.712f, true},
+      {"efficiency 41401.5 %", MaximumPage::Aux, 0.934f, 414.015f, true},
+      {"efficiency 1.2 as a fraction", MaximumPage::Main, 0.934f, 1.2f, true},
+      {"power factor 1.0009 printed as 1", MaximumPage::Main, 1.0009f, 0.712f, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BlockPage page(c.page);
+    DesignContext& ctx = page.win.ctx;
+    ctx.state.CosMax = c.cosMax;
+    ctx.state.EffMax = c.effMax;
+    MaximumBlock(ctx, c.page);
+    const auto& messages = page.win.host.messages;
+    if (!c.stops) {
+      EXPECT_TRUE(messages.empty());
+      EXPECT_NE(page.panel.Text().find("   最大功率因数 1 "), std::string::npos);
+      continue;
+    }
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, kImpossibleMessage);
+    EXPECT_EQ(messages[0].title, kProgramTitle);
+    EXPECT_TRUE(ctx.state.StopRequested);
+    EXPECT_EQ(page.panel.Text(), "earlier\n");
+    EXPECT_EQ(ctx.sheet.ReadWhole(page.file), "earlier\r\n");
+
+    // The same figures again while the stop stands (the next step of a chain): no second box.
+    MaximumBlock(ctx, c.page);
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(page.panel.Text(), "earlier\n");
   }
 }
 

@@ -457,6 +457,53 @@ TEST(PointReportTest, TwoWindingPoint) {
 }
 
 // A report to a block file that is not open keeps its panel lines; the file gets nothing.
+// A point no motor can have (a power factor above 1, an efficiency above 100 %, as printed)
+// stops the run instead of its report: the panel keeps what it showed, the file takes nothing,
+// the buttons stay as they were. The main winding alone gave a power factor of 1.005 at 3 Hz.
+TEST(PointReportTest, APointNoMotorCanHaveStopsTheRunInsteadOfTheReport) {
+  struct Case {
+    const char* name;
+    bool twoWindings;
+    Single cosPhi, efficiency;
+  };
+  const Case cases[] = {
+      {"main winding, power factor 1.005", false, 1.005f, 0.7f},
+      {"main winding, efficiency 17414.38", false, 0.85f, 17414.38f},
+      {"both windings, efficiency 390.68", true, 0.9f, 390.68f},
+      {"both windings, power factor 1.2", true, 1.2f, 0.7f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::WindingWindow win;
+    DesignContext& ctx = win.ctx;
+    ResultPanel& panel = c.twoWindings ? ctx.auxPanel : ctx.mainPanel;
+    const int channel = c.twoWindings ? kFuChannel : kDanxingChannel;
+    if (c.twoWindings) {
+      SetTwoWindingPoint(ctx.state);
+      ctx.state.Cosc = c.cosPhi;
+      ctx.state.Effc = c.efficiency;
+    } else {
+      SetMainOnlyPoint(ctx.state);
+      ctx.state.Cosn = c.cosPhi;
+      ctx.state.Eff = c.efficiency;
+    }
+    panel.Print({"earlier"});
+    ASSERT_TRUE(ctx.sheet.StartBlock(channel));
+    const bool maximumButton = win.w().Get(c.twoWindings ? "Command9" : "Command2").enabled;
+
+    if (c.twoWindings)
+      PrintTwoWindingPoint(ctx);
+    else
+      PrintStartMotorPoint(ctx);
+    ASSERT_EQ(win.host.messages.size(), 1u);
+    EXPECT_EQ(win.host.messages[0].title, kProgramTitle);
+    EXPECT_TRUE(ctx.state.StopRequested);
+    EXPECT_EQ(panel.Text(), "earlier\n");
+    EXPECT_EQ(ctx.sheet.ReadWhole(c.twoWindings ? kFuFile : kDanxingFile), "");
+    EXPECT_EQ(win.w().Get(c.twoWindings ? "Command9" : "Command2").enabled, maximumButton);
+  }
+}
+
 TEST(PointReportTest, ClosedSheetFileTakesNoLines) {
   test::WindingWindow win;
   DesignContext& ctx = win.ctx;

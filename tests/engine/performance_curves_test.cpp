@@ -336,6 +336,32 @@ TEST_F(CurvesTest, WithoutAMaximumRunOnlyTheWarning) {
   }
 }
 
+// The power factor's and the efficiency's full scales are their recorded maxima: maxima no
+// motor can have (a power factor of 1.037 came from a permitted slot fill of 3 %) stop the run
+// before anything is drawn, with the box that says why; the panel keeps its picture.
+TEST_F(CurvesTest, MaximaNoMotorCanHaveStopTheRunBeforeTheChart) {
+  for (const CurvePage page : {CurvePage::Main, CurvePage::TwoWindings}) {
+    SCOPED_TRACE(page == CurvePage::Main ? "main page" : "auxiliary page");
+    ReadyBothWindings("yl-4p-550w-cn");
+    W().Click(page == CurvePage::Main ? "Command2" : "Command9");
+    ctx.state.CosMax = 1.037f;
+    Picture earlier;
+    earlier.Line(0, 0, 1, 1);
+    Panel(page).SetPicture(earlier);
+    ClearHost();
+    host.yields = 0;
+
+    ClickCurves(page);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].title, kProgramTitle);
+    EXPECT_TRUE(ctx.state.StopRequested);
+    EXPECT_EQ(host.yields, 0);
+    EXPECT_TRUE(host.savedPanels.empty());
+    ASSERT_NE(Panel(page).Background(), nullptr);
+    EXPECT_EQ(*Panel(page).Background(), earlier);
+  }
+}
+
 // A full scale of 0 leaves out that curve only; its labels all read 0.
 TEST_F(CurvesTest, AZeroFullScaleLeavesThatCurveOut) {
   Ready("yu-4p-180w-eu", CurvePage::Main);

@@ -5,6 +5,7 @@
 
 #include "engine/performance/circuit_model.h"
 #include "engine/performance/operating_point.h"
+#include "engine/performance/point_report.h"
 #include "model/checked.h"
 #include "model/numbers.h"
 #include "model/report_figures.h"
@@ -112,6 +113,7 @@ void CalcTwoWindingMaximumPoints(DesignContext& ctx) {
 // the output power names it P2max; the panel ends with one empty line (two on the main page).
 void MaximumBlock(DesignContext& ctx, MaximumPage page) {
   const DesignState& s = ctx.state;
+  if (ImpossibleFigures(s.CosMax, s.EffMax)) return StopAtImpossibleFigures(ctx);
   const bool mainPage = page == MaximumPage::Main;
   ResultPanel& panel = mainPage ? ctx.mainPanel : ctx.auxPanel;
   const int channel = mainPage ? kDanxingChannel : kFuChannel;

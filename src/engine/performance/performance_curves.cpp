@@ -8,6 +8,7 @@
 #include "engine/input/rating_readings.h"
 #include "engine/performance/circuit_model.h"
 #include "engine/performance/operating_point.h"
+#include "engine/performance/point_report.h"
 #include "model/checked.h"
 #include "model/numbers.h"
 
@@ -154,6 +155,8 @@ void DrawPerformanceCurves(DesignContext& ctx, CurvePage page) {
     ctx.host.Message(kNeedsMaximumRun, kNeedsMaximumRun, MsgIcon::Exclamation, MsgButtons::Ok);
     return;
   }
+  // The full scales of the power factor and the efficiency are their maxima.
+  if (ImpossibleFigures(s.CosMax, s.EffMax)) return StopAtImpossibleFigures(ctx);
   ResultPanel& panel = main ? ctx.mainPanel : ctx.auxPanel;
   panel.Clear();
 

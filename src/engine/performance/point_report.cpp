@@ -4,6 +4,7 @@
 
 #include "engine/forms/forms.h"
 #include "engine/forms/winding_form.h"
+#include "engine/run/run_control.h"
 #include "model/report_figures.h"
 
 namespace veltrano {
@@ -58,12 +59,29 @@ void TwoWindingCurrents(const DesignState& s, const PrintSink& out) {
 
 }  // namespace
 
+bool ImpossibleFigures(Single cosPhi, Single efficiency) {
+  return Cut3(cosPhi) > 1.0f || Cut3(efficiency) > 1.0f;
+}
+
+void StopAtImpossibleFigures(DesignContext& ctx) {
+  // A run that stands stopped already (an earlier step of the chain met such figures) has said
+  // why: the curves after a stopped maximum run do not say it again.
+  if (!ctx.state.StopRequested)
+    ctx.host.Message(
+        "计算结果不合理：功率因数或效率大于1，计算停止。主绕组电阻与其电抗相比太大，"
+        "请检查导线直径、匝数和电源频率。",
+        kProgramTitle, MsgIcon::Exclamation, MsgButtons::Ok);
+  ctx.state.StopRequested = true;
+  EndCalcRun(ctx);
+}
+
 // Report of a running point of the main winding alone (no-load or rated): output power (W),
 // speed (r/min), torque (N m from kgf cm), input power (W), current (A), power factor,
 // efficiency (%), current density (A/mm2) and thermal load (A/cm x A/mm2), cut to three
 // decimals (the speed as held, the efficiency to 0.1 %). The panel adds five design hints.
 void PrintStartMotorPoint(DesignContext& ctx) {
   const DesignState& s = ctx.state;
+  if (ImpossibleFigures(s.Cosn, s.Eff)) return StopAtImpossibleFigures(ctx);
   const bool capacitorStart = EnsureDesignInput(ctx).motorType() == MotorType::YC;
 
   ResultPanel& panel = ctx.mainPanel;
@@ -100,6 +118,7 @@ void PrintStartMotorPoint(DesignContext& ctx) {
 // currents (A) with their densities (held in A/cm2, printed in A/mm2).
 void PrintTwoWindingPoint(DesignContext& ctx) {
   const DesignState& s = ctx.state;
+  if (ImpossibleFigures(s.Cosc, s.Effc)) return StopAtImpossibleFigures(ctx);
   const MotorType type = EnsureDesignInput(ctx).motorType();
   const char* header = type == MotorType::YY   ? "单相电容运转电机运行性能"
                        : type == MotorType::YL ? "单相双值电容电机运行性能"
