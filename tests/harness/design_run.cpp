@@ -68,11 +68,10 @@
 #include "engine/forms/forms.h"
 #include "engine/forms/wizard_form.h"
 #include "engine/input/design_file.h"
-#include "engine/performance/locked_rotor.h"
 #include "engine/performance/performance_curves.h"
-#include "engine/performance/starting.h"
 #include "engine/run/report_join.h"
 #include "fake_host.h"
+#include "harness_road.h"
 #include "model/context.h"
 #include "model/numbers.h"
 #include "temp_dir.h"
@@ -86,14 +85,9 @@ constexpr const char* kUsage =
     "       design-run [--date MM-DD-YYYY] --quick | --optimise FILE.design\n"
     "       design-run --tool NAME [OPTION=VALUE ...] [BOX=TEXT ...] [--answer TEXT ...]\n";
 
-struct Options {
+struct Options : test::RoadOptions {
   std::string file;
   std::optional<CalendarDate> date;
-  bool starting = false;  // the starting performance in place of the bare locked-rotor point
-  bool auxDesign = false;  // the automatic auxiliary design in place of the auxiliary check
-  // A click on page 0 in place of the road's steps 3 to 6: "Command12" or "CmdST".
-  const char* button = nullptr;
-  bool curves = false;     // the performance curves after the road
 };
 
 // "MM-DD-YYYY" with a month 1 ... 12 and a day 1 ... 31.
@@ -147,46 +141,6 @@ std::string Nine(double v) {
   char text[32];
   std::snprintf(text, sizeof text, "%.9g", v);
   return text;
-}
-
-// The winding form is re-read before every use: a calculation may have replaced it.
-WindingInput& Winding(DesignContext& ctx) { return EnsureWindingInput(ctx); }
-
-// Steps 2 to 6 of the road, once the intake has accepted the design. Returns the errors of the
-// winding fields.
-std::vector<std::string> RunWindingRoad(DesignContext& ctx, const DesignFile& file,
-                                        const Options& o) {
-  std::vector<std::string> errors = ApplyWindingInput(file, Winding(ctx));
-  if (o.button) {
-    Winding(ctx).ChoosePage(WindingInput::kPageAuto);
-    Winding(ctx).Click(o.button);
-    return errors;
-  }
-  const MotorType type = EnsureDesignInput(ctx).motorType();
-  test::RoadMainWinding(ctx, file);
-
-  if (o.auxDesign) {
-    if (IsCapacitorRun(type)) {
-      test::RoadAuxDesign(ctx);
-      test::RoadTwoWindingPoints(ctx);
-    } else {
-      test::RoadMainOnlyPoints(ctx);
-      test::RoadAuxDesign(ctx);
-    }
-  } else {
-    test::RoadCheckedAuxWinding(ctx, file);
-  }
-  if (o.starting) {
-    CalcStartingPerformance(ctx);
-  } else {
-    CalcStartingPoint(ctx);
-  }
-  if (o.curves) {
-    if (ctx.state.P2max != 0.0f) DrawMainPerformanceCurves(ctx);
-    if (IsCapacitorRun(type) && ctx.state.Na > 0 && ctx.state.P2maxc != 0.0f)
-      DrawTwoWindingPerformanceCurves(ctx);
-  }
-  return errors;
 }
 
 // --- the charts ---
@@ -324,7 +278,7 @@ int Run(const Options& o) {
       std::cerr << o.file << ": the input intake refused the design\n";
       status = 1;
     } else {
-      std::vector<std::string> more = RunWindingRoad(ctx, file, o);
+      std::vector<std::string> more = test::RunWindingRoad(ctx, file, o);
       errors.insert(errors.end(), more.begin(), more.end());
     }
     for (const std::string& e : errors) std::cerr << o.file << ": " << e << '\n';

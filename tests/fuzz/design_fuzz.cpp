@@ -1,0 +1,782 @@
+// design-fuzz: the reference motors (tests/designs) and the example motors (examples/designs)
+// with their fields mutated, run along every road of design-run, each run in a child process of
+// its own.
+//
+//   design-fuzz [--designs DIR ...] [--roads NAME,...] [--values TEXT,...] [--jobs N] [--timeout S]
+//               [--combos N] [--seed N] [--every K] [--slowest K] [--retime K] [--slow S]
+//               [--write DIR] [--smoke] [--quiet]
+//
+// `--designs` reads the design files of the folders it names instead (it may be given more than
+// once). Every field that a file gives, and the main and auxiliary wire and turns where it
+// gives none, takes in turn each mutation of its kind: for a number zero, negative, tiny, huge,
+// text and empty ("0", "-1", "-32768", "3", "0.5", "0.001", "1e-30", "32767", "100000",
+// "2147483648", "1e30", "abc", ""); for coil turns a few lists; for an option group each of its
+// values and one that is none; a check box 0 and 1. A wire the file does not give is mutated
+// alone and again with coil turns ("40 30 20"), so that the winding is checked as typed.
+// `--values` keeps only the mutations to the texts listed. `--combos N` adds N cases per design
+// that mutate two or three fields at once, drawn from the same mutations by a fixed seed
+// (`--seed`). Each case runs along each road (`--roads` names some): the plain road,
+// --aux-design, --starting, --curves, --quick, --optimise and the automatic auxiliary design
+// with the starting performance and the curves.
+//
+// A run is a fault when its process ends by a signal or with a sanitizer's exit status, when it
+// outlasts the timeout (default 60 s), or when a line it printed, into a result panel, a block
+// file, the joined report or a chart's labels, shows a power factor above 1, an efficiency above
+// 100 % (or a fraction above 1), or a negative loss or cost. The counts, every fault with its case
+// and the slowest runs are printed (`--slowest K`, and each run longer than `--slow S` seconds,
+// default 1, as it ends); `--retime K` runs the K slowest cases again one at a time,
+// after the others, without looking at their lines, and prints those times. `--write DIR` writes
+// the design file of every faulty case there, for design-run. `--every K` runs every K-th case
+// only; `--smoke` runs a short fixed list instead (the CTest run). Exit status 1 when any run
+// was a fault, 2 for a wrong command line.
+//
+// Times are wall-clock seconds of the road itself, measured inside the child; with several jobs
+// the runs share the processor, so the slowest are worth a `--retime`.
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/forms/forms.h"
+#include "engine/input/design_file.h"
+#include "engine/performance/performance_curves.h"
+#include "engine/run/report_join.h"
+#include "fake_host.h"
+#include "harness_road.h"
+#include "model/context.h"
+#include "temp_dir.h"
+
+namespace veltrano {
+namespace {
+
+// --- the cases ---
+
+struct Mutation {
+  bool winding = false;  // [WindingInput] or [DesignInput]
+  std::string field;
+  std::string text;
+};
+
+struct Road {
+  const char* name;
+  test::RoadOptions options;
+};
+
+const std::vector<Road>& AllRoads() {
+  static const std::vector<Road> roads = [] {
+    std::vector<Road> r;
+    r.push_back({"plain", {}});
+    test::RoadOptions o;
+    o.auxDesign = true;
+    r.push_back({"aux-design", o});
+    o = {};
+    o.starting = true;
+    r.push_back({"starting", o});
+    o = {};
+    o.curves = true;
+    r.push_back({"curves", o});
+    o = {};
+    o.button = "Command12";
+    r.push_back({"quick", o});
+    o = {};
+    o.button = "CmdST";
+    r.push_back({"optimise", o});
+    o = {};
+    o.auxDesign = o.starting = o.curves = true;
+    r.push_back({"aux-design+starting+curves", o});
+    return r;
+  }();
+  return roads;
+}
+
+struct Design {
+  std::string name;  // the file name without its extension
+  DesignFile file;
+};
+
+struct Case {
+  int design = 0;
+  int road = 0;
+  std::vector<Mutation> mutations;
+};
+
+const std::vector<std::string> kNumberValues = {
+    "0", "-1", "-32768", "3", "0.5", "0.001", "1e-30", "32767", "100000", "2147483648", "1e30",
+    "abc", ""};
+const std::vector<std::string> kTurnsValues = {
+    "0", "-1", "1", "40 30 20", "32767", "1e30", "abc", "", "1 0 1", "999 999 999 999 999 999 999 999 999 999"};
+
+// The values an option group or check box can take, and one that is none of them.
+std::optional<std::vector<std::string>> ChoiceValues(const std::string& field) {
+  static const std::map<std::string, std::vector<std::string>> choices = {
+      {"MotorType", {"YY", "YC", "YU", "YL", "none"}},
+      {"InsulationClass", {"E", "B", "F", "H", "none"}},
+      {"Cooling", {"Submersible", "SelfCooled", "FanCooled", "HighTemperature", "none"}},
+      {"MarketStandard", {"China", "NorthAmerica", "Custom", "Europe", "Japan", "Korea", "none"}},
+      {"StatorSlotShape", {"Pear", "FlatBottom", "none"}},
+      {"RotorSlotShape", {"Pear", "FlatBottom", "Round", "none"}},
+      {"RatedPointBasis", {"OutputPower", "InputPower", "InputCurrent", "Speed", "none"}},
+      {"WindingType", {"SineA", "SineB", "SingleLayerEqualTurns", "none"}},
+      {"SteelGrade", {"DR510-50", "50W470", "none"}},
+      {"IdenticalWindings", {"0", "1"}},
+      {"Annealed", {"0", "1"}},
+      {"FlatAtSmallSlot", {"0", "1"}},
+      {"MotorModel", {"", "X"}},
+  };
+  const auto it = choices.find(field);
+  if (it == choices.end()) return std::nullopt;
+  return it->second;
+}
+
+std::vector<std::string> ValuesOf(const std::string& field) {
+  if (auto choice = ChoiceValues(field)) return *choice;
+  if (field == "MainCoilTurns" || field == "AuxCoilTurns") return kTurnsValues;
+  return kNumberValues;
+}
+
+using MutationSet = std::vector<Mutation>;
+
+// Every mutation of one field of a design: the fields it gives, and the wires and turns of both
+// windings where it gives none. A wire the file does not give is also mutated together with coil
+// turns, so that the winding is checked as typed rather than designed from the wire.
+std::vector<MutationSet> SingleMutations(const DesignFile& file) {
+  std::vector<MutationSet> out;
+  const auto add = [&](bool winding, const std::string& field, const char* turns) {
+    for (const std::string& v : ValuesOf(field)) {
+      out.push_back({{winding, field, v}});
+      if (turns) out.push_back({{winding, field, v}, {winding, turns, "40 30 20"}});
+    }
+  };
+  for (const DesignFileField& f : file.designInput) add(false, f.name, nullptr);
+  std::set<std::string> given;
+  for (const DesignFileField& f : file.windingInput) {
+    add(true, f.name, nullptr);
+    given.insert(f.name);
+  }
+  if (!given.count("Dm")) add(true, "Dm", given.count("MainCoilTurns") ? nullptr : "MainCoilTurns");
+  if (!given.count("Da")) add(true, "Da", given.count("AuxCoilTurns") ? nullptr : "AuxCoilTurns");
+  for (const char* f : {"MainCoilTurns", "AuxCoilTurns"})
+    if (!given.count(f)) add(true, f, nullptr);
+  return out;
+}
+
+// The design file with the mutations applied: a given field takes the new text, another is
+// added at the end of its section.
+DesignFile Mutated(DesignFile file, const std::vector<Mutation>& mutations) {
+  for (const Mutation& m : mutations) {
+    auto& fields = m.winding ? file.windingInput : file.designInput;
+    auto it = std::find_if(fields.begin(), fields.end(),
+                           [&](const DesignFileField& f) { return f.name == m.field; });
+    if (it != fields.end()) {
+      it->text = m.text;
+    } else {
+      fields.push_back({m.field, m.text, 0});
+    }
+  }
+  return file;
+}
+
+std::string Describe(const std::vector<Design>& designs, const Case& c) {
+  std::string d = designs[static_cast<std::size_t>(c.design)].name + " [";
+  for (std::size_t i = 0; i < c.mutations.size(); ++i) {
+    if (i) d += "; ";
+    d += c.mutations[i].field + "=" + c.mutations[i].text;
+  }
+  return d + "] " + AllRoads()[static_cast<std::size_t>(c.road)].name;
+}
+
+std::string FileText(const DesignFile& file) {
+  std::string t = "# " + file.description + "\n[DesignInput]\n";
+  for (const DesignFileField& f : file.designInput) t += f.name + " = " + f.text + "\n";
+  t += "[WindingInput]\n";
+  for (const DesignFileField& f : file.windingInput) t += f.name + " = " + f.text + "\n";
+  return t;
+}
+
+// --- what a run must never print ---
+
+enum class Kind { PowerFactor, Efficiency, Loss };
+
+struct Label {
+  std::string_view text;
+  Kind kind;
+};
+// A limit typed in the window ("效率大于", "功因大于") is no result and is not read.
+constexpr Label kLabels[] = {
+    {"功率因数", Kind::PowerFactor}, {"功因", Kind::PowerFactor}, {"效率", Kind::Efficiency},
+    {"风耗", Kind::Loss},            {"成本", Kind::Loss},        {"消耗", Kind::Loss},
+};
+
+bool AsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+class Scanner {
+ public:
+  bool enabled = true;
+
+  // Reads one printed line: every figure after a label of kLabels.
+  void Line(const char* where, std::string_view line) {
+    if (!enabled) return;
+    for (const Label& label : kLabels) {
+      for (std::size_t at = line.find(label.text); at != std::string_view::npos;
+           at = line.find(label.text, at + 1)) {
+        std::size_t i = at + label.text.size();
+        if (line.substr(i, 6) == "大于") continue;
+        while (i < line.size() && (line[i] == ' ' || line[i] == '=' || AsciiLetter(line[i]))) ++i;
+        if (i >= line.size() || !(std::isdigit(static_cast<unsigned char>(line[i])) ||
+                                  line[i] == '.' || line[i] == '-' || line[i] == '+'))
+          continue;
+        const std::string number(line.substr(i, 32));
+        char* end = nullptr;
+        const double v = std::strtod(number.c_str(), &end);
+        if (end == number.c_str()) continue;
+        std::size_t after = i + static_cast<std::size_t>(end - number.c_str());
+        while (after < line.size() && line[after] == ' ') ++after;
+        const bool percent = after < line.size() && line[after] == '%';
+        bool bad = false;
+        switch (label.kind) {
+          case Kind::PowerFactor: bad = v > 1.0; break;
+          case Kind::Efficiency: bad = percent ? v > 100.0 : v > 1.0; break;
+          case Kind::Loss: bad = v < 0.0; break;
+        }
+        if (bad) Add(std::string(where) + ": " + std::string(line.substr(0, 200)));
+      }
+    }
+  }
+
+  void Text(const char* where, const std::string& text) {
+    std::size_t from = 0;
+    while (from < text.size()) {
+      std::size_t end = text.find('\n', from);
+      if (end == std::string::npos) end = text.size();
+      std::string_view line(text.data() + from, end - from);
+      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+      Line(where, line);
+      from = end + 1;
+    }
+  }
+
+  // A chart's labels of the power factor and the efficiency axes.
+  void Chart(const char* where, const Picture& chart, CurvePage page) {
+    if (!enabled) return;
+    for (CurveQuantity q : {CurveQuantity::PowerFactor, CurveQuantity::Efficiency}) {
+      const ValueAxis axis = ValueAxisOf(page, q);
+      for (const PictureItem& item : chart.Items()) {
+        if (item.kind != PictureItem::Kind::Text || item.x1 != axis.labelX) continue;
+        char* end = nullptr;
+        const double v = std::strtod(item.text.c_str(), &end);
+        if (end == item.text.c_str()) continue;
+        const double top = q == CurveQuantity::PowerFactor ? 1.0 : 100.0;
+        if (v > top) Add(std::string(where) + ": " + std::string(axis.name) + " axis label " + item.text);
+      }
+    }
+  }
+
+  // Follows a panel: each line is read when printed (a line still open is read again as it grows).
+  void Follow(const char* where, ResultPanel& panel) {
+    panel.onChange = [this, where, &panel, seen = std::size_t{0}]() mutable {
+      const auto& lines = panel.Lines();
+      if (lines.size() < seen) seen = 0;
+      for (std::size_t i = seen ? seen - 1 : 0; i < lines.size(); ++i) Line(where, lines[i]);
+      seen = lines.size();
+    };
+  }
+
+  const std::set<std::string>& Findings() const { return findings_; }
+
+ private:
+  void Add(std::string f) {
+    if (findings_.size() < 20) findings_.insert(std::move(f));
+  }
+  std::set<std::string> findings_;
+};
+
+// The scripted host with every answer its default, reading the joined report and every saved
+// chart.
+class FuzzHost : public test::FakeHost {
+ public:
+  explicit FuzzHost(Scanner& scan) : scan_(scan) {}
+  void JoinReport(ReportJoin join) override {
+    FakeHost::JoinReport(join);
+    if (!ctx) return;
+    for (const char* name : JoinedBlockFiles(*ctx, join))
+      scan_.Text("report", ctx->sheet.ReadWhole(name));
+  }
+  bool SavePanelPicture(const ResultPanel& panel, const std::filesystem::path& file) override {
+    if (const Picture* chart = ctx ? panel.Background() : nullptr)
+      scan_.Chart("saved chart", *chart,
+                  &panel == &ctx->mainPanel ? CurvePage::Main : CurvePage::TwoWindings);
+    return FakeHost::SavePanelPicture(panel, file);
+  }
+  DesignContext* ctx = nullptr;
+
+ private:
+  Scanner& scan_;
+};
+
+// --- one run, in the child ---
+
+struct RunReport {
+  double seconds = 0.0;
+  bool accepted = false;  // the intake took the design
+  std::vector<std::string> findings;
+};
+
+RunReport RunCase(const std::vector<Design>& designs, const Case& c, bool scan) {
+  const Road& road = AllRoads()[static_cast<std::size_t>(c.road)];
+  DesignFile file = Mutated(designs[static_cast<std::size_t>(c.design)].file, c.mutations);
+  if (road.options.auxDesign) file = WithoutAuxWinding(std::move(file));
+
+  Scanner scanner;
+  scanner.enabled = scan;
+  test::TempDir dir;
+  FuzzHost host(scanner);
+  RunReport report;
+  {
+    DesignContext ctx(host, dir.path());
+    host.ctx = &ctx;
+    scanner.Follow("panel 1", ctx.mainPanel);
+    scanner.Follow("panel 2", ctx.auxPanel);
+    const auto start = std::chrono::steady_clock::now();
+    ApplyDesignInput(file, EnsureDesignInput(ctx));
+    EnsureDesignInput(ctx).Click("Cmdok");
+    report.accepted = ctx.winding != nullptr;
+    if (report.accepted) test::RunWindingRoad(ctx, file, road.options);
+    report.seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    for (const char* block : {kDataFile, kZhuFile, kFuFile, kDanxingFile})
+      scanner.Text(block, ctx.sheet.ReadWhole(block));
+    if (const Picture* chart = ctx.mainPanel.Background())
+      scanner.Chart("chart 1", *chart, CurvePage::Main);
+    if (const Picture* chart = ctx.auxPanel.Background())
+      scanner.Chart("chart 2", *chart, CurvePage::TwoWindings);
+    ctx.mainPanel.onChange = nullptr;
+    ctx.auxPanel.onChange = nullptr;
+    host.ctx = nullptr;
+  }
+  report.findings.assign(scanner.Findings().begin(), scanner.Findings().end());
+  return report;
+}
+
+void WriteAll(int fd, const std::string& text) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = write(fd, text.data() + done, text.size() - done);
+    if (n <= 0) return;
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+// --- the parent ---
+
+struct Options {
+  std::vector<std::filesystem::path> designs;  // empty: the reference and the example motors
+  std::vector<int> roads;  // indices into AllRoads(); empty: all
+  std::vector<std::string> values;  // only these mutation texts; empty: all
+  int jobs = 1;
+  int timeout = 60;
+  int combos = 0;
+  unsigned seed = 36;
+  int every = 1;
+  int slowest = 10;
+  int retime = 0;
+  double slow = 1.0;  // a run longer than this is printed at once
+  std::filesystem::path write;
+  bool smoke = false;
+  bool quiet = false;
+};
+
+struct Outcome {
+  Case c;
+  double seconds = -1.0;
+  bool accepted = false;
+  std::string fault;  // crash, timeout, sanitizer; empty when none
+  std::vector<std::string> findings;
+};
+
+struct Child {
+  pid_t pid = -1;
+  int out = -1;        // read end of its pipe
+  std::string err;     // file of its standard error
+  std::size_t index = 0;
+  std::string text;    // what it wrote so far
+};
+
+Child Start(const std::vector<Design>& designs, const Case& c, std::size_t index, int timeout,
+            bool scan, const std::string& errFile) {
+  int fds[2];
+  if (pipe(fds) != 0) {
+    std::perror("pipe");
+    std::exit(2);
+  }
+  std::cout.flush();
+  std::cerr.flush();
+  const pid_t pid = fork();
+  if (pid < 0) {
+    std::perror("fork");
+    std::exit(2);
+  }
+  if (pid == 0) {
+    close(fds[0]);
+    const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (err >= 0) {
+      dup2(err, 2);
+      close(err);
+    }
+    const int null = open("/dev/null", O_WRONLY);
+    if (null >= 0) {
+      dup2(null, 1);
+      close(null);
+    }
+    alarm(static_cast<unsigned>(timeout));
+    std::string out;
+    try {
+      const RunReport r = RunCase(designs, c, scan);
+      char head[64];
+      std::snprintf(head, sizeof head, "time %.6f\naccepted %d\n", r.seconds, r.accepted ? 1 : 0);
+      out = head;
+      for (const std::string& f : r.findings) out += "finding " + f + "\n";
+    } catch (const std::exception& e) {
+      out = std::string("exception ") + e.what() + "\n";
+    }
+    WriteAll(fds[1], out);
+    close(fds[1]);
+    std::fflush(nullptr);
+    _exit(0);
+  }
+  close(fds[1]);
+  Child child;
+  child.pid = pid;
+  child.out = fds[0];
+  child.err = errFile;
+  child.index = index;
+  return child;
+}
+
+std::string FirstLines(const std::string& file, int count) {
+  std::ifstream in(file);
+  std::string line, text;
+  for (int i = 0; i < count && std::getline(in, line); ++i) text += "      " + line + "\n";
+  return text;
+}
+
+Outcome Finish(Child& child, const Case& c) {
+  int status = 0;
+  waitpid(child.pid, &status, 0);
+  Outcome o;
+  o.c = c;
+  std::istringstream in(child.text);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind("time ", 0) == 0) o.seconds = std::atof(line.c_str() + 5);
+    else if (line.rfind("accepted ", 0) == 0) o.accepted = line[9] == '1';
+    else if (line.rfind("finding ", 0) == 0) o.findings.push_back(line.substr(8));
+    else if (line.rfind("exception ", 0) == 0) o.fault = "exception: " + line.substr(10);
+  }
+  if (WIFSIGNALED(status)) {
+    const int sig = WTERMSIG(status);
+    o.fault = sig == SIGALRM ? "timeout" : std::string("signal ") + strsignal(sig);
+  } else if (WIFEXITED(status) && WEXITSTATUS(status) != 0) {
+    o.fault = "exit status " + std::to_string(WEXITSTATUS(status));
+  } else if (o.fault.empty() && o.seconds < 0.0) {
+    o.fault = "no report";
+  }
+  if (!o.fault.empty()) o.fault += "\n" + FirstLines(child.err, 40);
+  unlink(child.err.c_str());
+  return o;
+}
+
+// Runs the cases, `jobs` at a time; `done` hears of each outcome.
+template <class Done>
+void RunAll(const std::vector<Design>& designs, const std::vector<Case>& cases, int jobs,
+            int timeout, bool scan, Done done) {
+  std::vector<Child> running;
+  std::size_t next = 0;
+  const std::string errBase =
+      (std::filesystem::temp_directory_path() / ("design-fuzz-" + std::to_string(getpid()) + "-"))
+          .string();
+  while (next < cases.size() || !running.empty()) {
+    while (next < cases.size() && static_cast<int>(running.size()) < jobs) {
+      running.push_back(Start(designs, cases[next], next, timeout, scan,
+                              errBase + std::to_string(next) + ".err"));
+      ++next;
+    }
+    std::vector<pollfd> fds;
+    for (const Child& c : running) fds.push_back({c.out, POLLIN, 0});
+    if (poll(fds.data(), fds.size(), -1) < 0) continue;
+    for (std::size_t i = running.size(); i-- > 0;) {
+      if (!(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+      char buffer[4096];
+      const ssize_t n = read(running[i].out, buffer, sizeof buffer);
+      if (n > 0) {
+        running[i].text.append(buffer, static_cast<std::size_t>(n));
+        continue;
+      }
+      close(running[i].out);
+      done(Finish(running[i], cases[running[i].index]));
+      running.erase(running.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+  }
+}
+
+std::vector<Case> BuildCases(const std::vector<Design>& designs, const Options& o) {
+  std::vector<int> roads = o.roads;
+  if (roads.empty())
+    for (std::size_t r = 0; r < AllRoads().size(); ++r) roads.push_back(static_cast<int>(r));
+  std::vector<Case> cases;
+  std::mt19937 random(o.seed);
+  for (std::size_t d = 0; d < designs.size(); ++d) {
+    std::vector<MutationSet> sets = SingleMutations(designs[d].file);
+    if (!o.values.empty())
+      std::erase_if(sets, [&](const MutationSet& set) {
+        return std::find(o.values.begin(), o.values.end(), set.front().text) == o.values.end();
+      });
+    const std::size_t singles = sets.size();
+    for (int k = 0; k < o.combos && singles > 0; ++k) {
+      const int count = 2 + static_cast<int>(random() % 2);
+      MutationSet set;
+      for (int j = 0; j < count; ++j) {
+        const MutationSet& one = sets[random() % singles];
+        set.insert(set.end(), one.begin(), one.end());
+      }
+      sets.push_back(std::move(set));
+    }
+    for (const auto& set : sets)
+      for (int r : roads) cases.push_back({static_cast<int>(d), r, set});
+  }
+  if (o.every > 1) {
+    std::vector<Case> some;
+    for (std::size_t i = 0; i < cases.size(); i += static_cast<std::size_t>(o.every))
+      some.push_back(cases[i]);
+    cases = std::move(some);
+  }
+  return cases;
+}
+
+// The short fixed list of the CTest run: the faults once found, on the roads that showed them.
+std::vector<Case> SmokeCases(const std::vector<Design>& designs) {
+  const auto find = [&](std::string_view name) {
+    for (std::size_t d = 0; d < designs.size(); ++d)
+      if (designs[d].name == name) return static_cast<int>(d);
+    std::cerr << "design-fuzz: no example " << name << "\n";
+    std::exit(2);
+  };
+  const auto road = [](std::string_view name) {
+    for (std::size_t r = 0; r < AllRoads().size(); ++r)
+      if (AllRoads()[r].name == name) return static_cast<int>(r);
+    return 0;
+  };
+  const int yc = find("yc-4p-750w-na");
+  const int yu = find("yu-4p-180w-eu");
+  const int yy = find("yy-4p-250w-cn");
+  const int yl = find("yl-4p-550w-cn");
+  return {
+      {yc, road("aux-design"), {{true, "Dm", "2147483648"}, {true, "MainCoilTurns", "40 30 20"}}},
+      {yc, road("plain"), {{false, "p", "2"}, {false, "f", "3"}}},
+      {yc, road("curves"), {{true, "Dm", "0.001"}, {true, "MainCoilTurns", "40 30 20"}}},
+      {yu, road("aux-design"), {{true, "MaxSlotFill", "0.5"}}},
+      {yy, road("aux-design"), {{true, "Pfw", "-32768"}}},
+      {yy, road("plain"), {{true, "PriceWire", "-1"}}},
+      {yl, road("plain"), {{true, "Pfw", "-32768"}}},
+      {yl, road("optimise"), {{false, "U", "32767"}}},
+      {yl, road("optimise"), {{false, "W10", "1e-30"}}},
+      {yl, road("optimise"), {{true, "Pfw", "100000"}}},
+      {yu, road("quick"), {{false, "f", "3"}}},
+  };
+}
+
+std::optional<Options> ParseArguments(int argc, char** argv) {
+  Options o;
+  const auto list = [](std::string_view text) {
+    std::vector<std::string> items;
+    std::size_t from = 0;
+    while (from <= text.size()) {
+      std::size_t end = text.find(',', from);
+      if (end == std::string_view::npos) end = text.size();
+      items.emplace_back(text.substr(from, end - from));
+      from = end + 1;
+    }
+    return items;
+  };
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    const auto number = [&] { return std::atoi(argv[++i]); };
+    if (arg == "--smoke") {
+      o.smoke = true;
+    } else if (arg == "--quiet") {
+      o.quiet = true;
+    } else if (!hasValue) {
+      return std::nullopt;
+    } else if (arg == "--designs") {
+      o.designs.push_back(argv[++i]);
+    } else if (arg == "--roads") {
+      for (const std::string& name : list(argv[++i])) {
+        const auto& roads = AllRoads();
+        const auto it = std::find_if(roads.begin(), roads.end(),
+                                     [&](const Road& r) { return name == r.name; });
+        if (it == roads.end()) return std::nullopt;
+        o.roads.push_back(static_cast<int>(it - roads.begin()));
+      }
+    } else if (arg == "--values") {
+      o.values = list(argv[++i]);
+    } else if (arg == "--jobs") {
+      o.jobs = std::max(1, number());
+    } else if (arg == "--timeout") {
+      o.timeout = std::max(1, number());
+    } else if (arg == "--combos") {
+      o.combos = std::max(0, number());
+    } else if (arg == "--seed") {
+      o.seed = static_cast<unsigned>(number());
+    } else if (arg == "--every") {
+      o.every = std::max(1, number());
+    } else if (arg == "--slowest") {
+      o.slowest = std::max(0, number());
+    } else if (arg == "--slow") {
+      o.slow = std::atof(argv[++i]);
+    } else if (arg == "--retime") {
+      o.retime = std::max(0, number());
+    } else if (arg == "--write") {
+      o.write = argv[++i];
+    } else {
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+std::vector<Design> ReadDesigns(std::vector<std::filesystem::path> folders) {
+  if (folders.empty()) folders = {VELTRANO_DESIGNS_DIR, VELTRANO_EXAMPLES_DIR};
+  std::vector<Design> designs;
+  std::vector<std::filesystem::path> files;
+  for (const auto& folder : folders) {
+    std::vector<std::filesystem::path> these;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+      if (entry.path().extension() == ".design") these.push_back(entry.path());
+    std::sort(these.begin(), these.end());
+    files.insert(files.end(), these.begin(), these.end());
+  }
+  for (const auto& path : files) {
+    DesignFile file = ReadDesignFile(path);
+    if (!file.errors.empty()) {
+      std::cerr << "design-fuzz: " << path << ": " << file.errors.front() << "\n";
+      std::exit(2);
+    }
+    designs.push_back({path.stem().string(), std::move(file)});
+  }
+  return designs;
+}
+
+int Main(const Options& o) {
+  const std::vector<Design> designs = ReadDesigns(o.designs);
+  const std::vector<Case> cases = o.smoke ? SmokeCases(designs) : BuildCases(designs, o);
+  std::cout << "design-fuzz: " << cases.size() << " runs of " << designs.size() << " designs, "
+            << o.jobs << " at a time\n";
+
+  std::vector<Outcome> outcomes;
+  std::size_t reported = 0;
+  const auto started = std::chrono::steady_clock::now();
+  RunAll(designs, cases, o.jobs, o.timeout, true, [&](Outcome out) {
+    const bool faulty = !out.fault.empty() || !out.findings.empty();
+    if (faulty) {
+      std::cout << "FAULT " << Describe(designs, out.c) << "\n";
+      if (!out.fault.empty()) std::cout << "    " << out.fault << "\n";
+      for (const std::string& f : out.findings) std::cout << "    " << f << "\n";
+      if (!o.write.empty()) {
+        std::filesystem::create_directories(o.write);
+        const DesignFile file =
+            Mutated(designs[static_cast<std::size_t>(out.c.design)].file, out.c.mutations);
+        const std::filesystem::path written =
+            o.write / ("case-" + std::to_string(outcomes.size()) + ".design");
+        std::ofstream(written) << FileText(file);
+        std::cout << "    written to " << written.string() << "\n";
+      }
+    }
+    if (out.seconds > o.slow && !o.quiet) {
+      char t[32];
+      std::snprintf(t, sizeof t, "SLOW %.3f s  ", out.seconds);
+      std::cout << t << Describe(designs, out.c) << "\n";
+    }
+    outcomes.push_back(std::move(out));
+    if (!o.quiet && outcomes.size() - reported >= 500) {
+      reported = outcomes.size();
+      std::cout << "  ... " << reported << " runs\n" << std::flush;
+    }
+  });
+  const double total =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+
+  // counts
+  std::size_t accepted = 0, crashes = 0, timeouts = 0, findings = 0;
+  std::map<std::string, std::size_t> perRoad;
+  for (const Outcome& out : outcomes) {
+    accepted += out.accepted;
+    if (out.fault.rfind("timeout", 0) == 0) ++timeouts;
+    else if (!out.fault.empty()) ++crashes;
+    if (!out.findings.empty()) ++findings;
+    ++perRoad[AllRoads()[static_cast<std::size_t>(out.c.road)].name];
+  }
+  std::cout << "\nruns " << outcomes.size() << " (intake accepted " << accepted << ") in "
+            << static_cast<int>(total) << " s\n";
+  for (const auto& [road, n] : perRoad) std::cout << "  " << road << ": " << n << "\n";
+  std::cout << "crashes or sanitizer reports " << crashes << ", timeouts " << timeouts
+            << ", runs printing an impossible figure " << findings << "\n";
+
+  // the slowest
+  std::vector<const Outcome*> bySpeed;
+  for (const Outcome& out : outcomes)
+    if (out.seconds >= 0.0) bySpeed.push_back(&out);
+  std::sort(bySpeed.begin(), bySpeed.end(),
+            [](const Outcome* a, const Outcome* b) { return a->seconds > b->seconds; });
+  if (o.slowest > 0) std::cout << "\nslowest runs:\n";
+  for (std::size_t i = 0; i < bySpeed.size() && static_cast<int>(i) < o.slowest; ++i) {
+    char t[32];
+    std::snprintf(t, sizeof t, "%8.3f s  ", bySpeed[i]->seconds);
+    std::cout << t << Describe(designs, bySpeed[i]->c) << "\n";
+  }
+  if (o.retime > 0) {
+    std::vector<Case> again;
+    for (std::size_t i = 0; i < bySpeed.size() && static_cast<int>(i) < o.retime; ++i)
+      again.push_back(bySpeed[i]->c);
+    std::cout << "\nthe slowest again, one at a time, lines not read:\n";
+    RunAll(designs, again, 1, o.timeout, false, [&](const Outcome& out) {
+      char t[32];
+      std::snprintf(t, sizeof t, "%8.3f s  ", out.seconds);
+      std::cout << t << Describe(designs, out.c) << "\n";
+    });
+  }
+  return crashes + timeouts + findings > 0 ? 1 : 0;
+}
+
+}  // namespace
+}  // namespace veltrano
+
+int main(int argc, char** argv) {
+  const std::optional<veltrano::Options> options = veltrano::ParseArguments(argc, argv);
+  if (!options) {
+    std::cerr << "usage: design-fuzz [--designs DIR ...] [--roads NAME,...] [--values TEXT,...] "
+                 "[--jobs N] [--timeout S] [--combos N] [--seed N] [--every K] [--slowest K] "
+                 "[--retime K] [--slow S] [--write DIR] [--smoke] [--quiet]\n";
+    return 2;
+  }
+  return veltrano::Main(*options);
+}

@@ -1,0 +1,62 @@
+// The roads of the end-to-end harness (design-run) and of the fuzz harness (design-fuzz): what
+// runs once the input intake has accepted a design file's [DesignInput], chosen by the options
+// of the command line.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/forms/forms.h"
+#include "engine/performance/locked_rotor.h"
+#include "engine/performance/performance_curves.h"
+#include "engine/performance/starting.h"
+#include "engine/run/design_road.h"
+#include "model/context.h"
+
+namespace veltrano::test {
+
+struct RoadOptions {
+  bool starting = false;   // the starting performance in place of the bare locked-rotor point
+  bool auxDesign = false;  // the automatic auxiliary design in place of the auxiliary check
+  // A click on page 0 in place of the road's steps 3 to 6: "Command12" or "CmdST".
+  const char* button = nullptr;
+  bool curves = false;  // the performance curves after the road
+};
+
+// Steps 2 to 6 of the road (design_run.cpp says which): the file's [WindingInput] over the
+// window's defaults, then the steps the options choose. Returns the errors of the winding fields.
+inline std::vector<std::string> RunWindingRoad(DesignContext& ctx, const DesignFile& file,
+                                               const RoadOptions& o) {
+  std::vector<std::string> errors = ApplyWindingInput(file, EnsureWindingInput(ctx));
+  if (o.button) {
+    EnsureWindingInput(ctx).ChoosePage(WindingInput::kPageAuto);
+    EnsureWindingInput(ctx).Click(o.button);
+    return errors;
+  }
+  const MotorType type = EnsureDesignInput(ctx).motorType();
+  RoadMainWinding(ctx, file);
+
+  if (o.auxDesign) {
+    if (IsCapacitorRun(type)) {
+      RoadAuxDesign(ctx);
+      RoadTwoWindingPoints(ctx);
+    } else {
+      RoadMainOnlyPoints(ctx);
+      RoadAuxDesign(ctx);
+    }
+  } else {
+    RoadCheckedAuxWinding(ctx, file);
+  }
+  if (o.starting) {
+    CalcStartingPerformance(ctx);
+  } else {
+    CalcStartingPoint(ctx);
+  }
+  if (o.curves) {
+    if (ctx.state.P2max != 0.0f) DrawMainPerformanceCurves(ctx);
+    if (IsCapacitorRun(type) && ctx.state.Na > 0 && ctx.state.P2maxc != 0.0f)
+      DrawTwoWindingPerformanceCurves(ctx);
+  }
+  return errors;
+}
+
+}  // namespace veltrano::test
