@@ -15,6 +15,34 @@
 
 namespace veltrano {
 
+// --- the best candidate kept ---
+
+// A search keeps its lightest passing candidate by the copper mass of both windings (kg) in
+// `GcuBest`. Before it keeps one, `GcuBest` holds kNoCandidateMass: far above the copper of any
+// motor this program designs (a few kg), so that the first passing candidate is lighter and a
+// best still at this mass when the search ends means that it kept none. The resistance-start
+// and capacitor-run designs and the optimisation start from it and read it with
+// CandidateKept.
+inline constexpr Single kNoCandidateMass = 9999.0f;
+inline bool CandidateKept(Single gcuBest) { return gcuBest < kNoCandidateMass; }
+
+// The capacitor-start design differs: it starts ten times higher, so that its copper pre-test
+// lets a candidate of up to 99999 kg through to its locked-rotor point, and it counts a best
+// above kNoCandidateMass (not at it) as none kept. For a motor of this program's size the two
+// behave alike; they part only for a candidate of 9999 kg or more.
+inline constexpr Single kCapStartNoCandidateMass = 99999.0f;
+inline bool CapStartCandidateKept(Single gcuBest) { return !(gcuBest > kNoCandidateMass); }
+
+// --- the capacitor-run margin ---
+
+// A capacitor-run candidate is judged with 5 % of room on its limits: its starting torque
+// multiple may fall to the minimum / 1.05 and, unattended, its no-load auxiliary current
+// density and capacitor voltage may rise to 1.05 times their limits. The winding found is
+// checked and reported in full afterwards, so the designer sees a figure that used the room.
+// The capacitor-run design and the optimisation's identical windings use it; the optimisation's
+// other candidates do not (optimisation_grids.h).
+inline constexpr double kCapacitorRunMargin = 1.05;
+
 // The candidate of turns ratio `a` and bare wire `da` (mm): `a` and `Da` take its values, and
 //   Lava = Lav                               mean half-turn length, cm (the main winding's)
 //   Na   = CInt(Nm a)                        turns per pole

@@ -1,5 +1,7 @@
 // The grids of the three automatic auxiliary designs: turns ratios and bare wire diameters (mm).
-// Non-integer counters are single-precision counters (grid.h).
+// Non-integer counters are single-precision counters (grid.h). The best candidate's start and
+// the capacitor-run margin, which the optimisation shares, are in aux_candidate.h; the
+// optimisation's own grids in optimisation_grids.h.
 #pragma once
 #include "engine/searches/grid.h"
 #include "model/design_state.h"

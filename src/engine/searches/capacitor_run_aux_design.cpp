@@ -27,9 +27,6 @@ using aux_design::Refuse;
 
 namespace {
 
-// The tests of a candidate leave 5 % to the limits they compare with.
-constexpr double kMargin = 1.05;
-
 // What the search reads from the windows, read once before its loop.
 struct Inputs {
   Single c1 = 0.0f;            // run capacitor, uF (also stored as `C1`)
@@ -37,9 +34,9 @@ struct Inputs {
   bool twoValue = false;       // YL
   double maxJ = 0.0;           // TxtJm, A/mm2
   double maxUc = 0.0;          // TxtUc0, V
-  Single minTst = 0.0f;        // TxtTst with its margin
-  Single maxJa = 0.0f;         // TxtJm with its margin
-  Single maxUcNoLoad = 0.0f;   // TxtUc0 with its margin
+  Single minTst = 0.0f;        // TxtTst with the capacitor-run margin
+  Single maxJa = 0.0f;         // TxtJm with the margin
+  Single maxUcNoLoad = 0.0f;   // TxtUc0 with the margin
   Integer mainCoils = 0;
   AuxLayout layout;
   AuxCheckForm check;
@@ -94,9 +91,9 @@ bool ReadInputs(DesignContext& ctx, Inputs& in) {
   if (!aux_design::PassWindingLimits(ctx)) return false;
   in.mainCoils = *main;
   in.c1 = s.C1;
-  Fits(in.minTst, w.Number(WindingField("MinTst")) / kMargin);
-  Fits(in.maxJa, kMargin * in.maxJ);
-  Fits(in.maxUcNoLoad, kMargin * in.maxUc);
+  Fits(in.minTst, w.Number(WindingField("MinTst")) / kCapacitorRunMargin);
+  Fits(in.maxJa, kCapacitorRunMargin * in.maxJ);
+  Fits(in.maxUcNoLoad, kCapacitorRunMargin * in.maxUc);
   in.layout = ReadAuxLayout(w);
   in.check = ReadAuxCheckForm(ctx);
   return true;
@@ -129,7 +126,7 @@ AuxDesignChoice DesignAuxWindingCapRun(DesignContext& ctx) {
 
   UseCapacitor(ctx, in, in.c1);
   SetAuxYmax(s, in.layout);
-  s.GcuBest = 9999.0f;
+  s.GcuBest = kNoCandidateMass;
   if (s.Xc == 0.0f) {  // a capacitance too small to have a reactance
     Refuse(ctx, "运转电容值错误或没有输入", WindingField("C1"), kProgramTitle,
            MsgIcon::Exclamation);
@@ -224,7 +221,7 @@ AuxDesignChoice DesignAuxWindingCapRun(DesignContext& ctx) {
 
   const aux_design::ResultPath path{in.layout, in.mainCoils, 1.0, true,
                                     ControlEvent::CapRunAuxDesigned};
-  if (s.GcuBest == 9999.0f) {
+  if (!CandidateKept(s.GcuBest)) {
     s.Na = 0;
     ctx.auxPanel.Clear();
     static constexpr const char* kPanelStart[] = {

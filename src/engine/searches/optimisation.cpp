@@ -37,7 +37,7 @@ SweepBounds OptimisationSweepBounds(int b0) {
   return b;
 }
 
-bool IdenticalWindingFound(const DesignState& s) { return s.GcuBest < 9999.0f; }
+bool IdenticalWindingFound(const DesignState& s) { return CandidateKept(s.GcuBest); }
 
 namespace {
 
@@ -158,9 +158,9 @@ void EvaluateIdenticalWindings(DesignContext& ctx) {
   Single maxJa = 0.0f;
   Single maxUc = 0.0f;
   Single minKst = 0.0f;
-  Fits(maxJa, 1.05 * w.Number(WindingField("MaxJ")));
-  Fits(maxUc, 1.05 * w.Number(WindingField("MaxUc")));
-  Fits(minKst, w.Number(WindingField("MinTst")) / 1.05);
+  Fits(maxJa, kCapacitorRunMargin * w.Number(WindingField("MaxJ")));
+  Fits(maxUc, kCapacitorRunMargin * w.Number(WindingField("MaxUc")));
+  Fits(minKst, w.Number(WindingField("MinTst")) / kCapacitorRunMargin);
   if (s.Ja > maxJa || s.Uc > maxUc) return;
   CalcStartingPoint(ctx);
   if (s.StopRequested) return;
@@ -213,7 +213,7 @@ void OptimiseWindings(DesignContext& ctx) {
 
   s.Gmcu = 0.0f;
   s.Gacu = 0.0;
-  s.GcuBest = 9999.0f;
+  s.GcuBest = kNoCandidateMass;
 
   // The base flux density, the unattended main design's.
   Step(s.Pest, [&] { return MachineSizeEstimate(s, 0.125, 2.0); });

@@ -45,7 +45,7 @@ void FormOptimisationDistribution(DesignContext& ctx);
 // The sweep itself (the caller has made the distribution and set the capacitor).
 void OptimiseWindings(DesignContext& ctx);
 
-// True when an identical-windings sweep found a winding (GcuBest below 9999).
+// True when an identical-windings sweep found a winding (CandidateKept of GcuBest).
 bool IdenticalWindingFound(const DesignState& s);
 
 // The best identical winding of the sweep (NBest, DmBest) into the coil boxes and wire boxes

@@ -11,6 +11,7 @@
 #include "engine/searches/aux_grids.h"
 #include "engine/searches/grid.h"
 #include "engine/searches/optimisation_blocks.h"
+#include "engine/searches/optimisation_grids.h"
 #include "engine/windings/aux_winding.h"
 #include "engine/windings/capacitor.h"
 #include "engine/windings/coil_layout.h"
@@ -288,13 +289,13 @@ void EvaluateStartMotorCandidate(DesignContext& ctx) {
 
   // The starting limits over the auxiliary grid.
   const bool capacitor = lim.type == MotorType::YC;
-  const double minKst = 1.01 * lim.minTst;
-  const double maxIst = lim.maxIst / 1.01;
+  const double minKst = kStartTypeStartingMargin * lim.minTst;
+  const double maxIst = lim.maxIst / kStartTypeStartingMargin;
   StepResult result(ctx, OptimisationForm::StartType);
-  for (int i = 20; i <= 210; ++i) {
+  const RatioRange ratios = kStartTypeRatios;
+  for (int i = ratios.first; i <= ratios.last; i += ratios.step) {
     const Single a = static_cast<Single>(i / 100.0);
-    for (const Single da :
-         SingleCounter(0.15, Int(ThickestGridWire(s.Dm) * 100.0 / a) / 100.0, 0.01)) {
+    for (const Single da : StartTypeWires(s.Dm, a)) {
       if (StopAfterYield(ctx)) return result.Write();
       FormAuxCandidate(s, a, da);
       if (s.Gcu > s.GcuBest) continue;
@@ -319,20 +320,18 @@ void EvaluateRunCapacitorCandidate(DesignContext& ctx) {
   DesignState& s = ctx.state;
   const OptimisationLimits lim = ReadOptimisationLimits(ctx);
 
-  // The wire step: the run-capacitor current at the permitted voltage (Xc is negative) at
-  // 1.45 A/mm2 and the insulation and cooling factors, cut to 0.01 mm.
+  // The wire step: the run-capacitor current at the permitted voltage (Xc is negative) with
+  // the insulation and cooling factors, cut to 0.01 mm.
   const double current = -fast::Div(lim.maxUcValue, s.Xc);
   const double c =
-      Int(fast::Sqrt(current / 1.45 / s.KIns / s.KCool / Pi) * 100.0) / 100.0;
+      Int(fast::Sqrt(current / kRunWireDensity / s.KIns / s.KCool / Pi) * 100.0) / 100.0;
   if (!(c > 0.0) || !std::isfinite(c)) return;
-  const bool lowVoltage = s.U < 140.0f;
-  const int firstRatio = lowVoltage ? 111 : 101;
-  const int lastRatio = lowVoltage ? 250 : 200;
+  const RatioRange ratios = RunCapacitorRatios(s.U);
   const bool twoValue = lim.type == MotorType::YL;
 
   StepResult result(ctx, OptimisationForm::CapacitorRun);
-  for (const Single da : SingleCounter(c, 2.0 * c, c / 40.0)) {
-    for (int i = firstRatio; i <= lastRatio; i += 2) {
+  for (const Single da : RunCapacitorWires(c)) {
+    for (int i = ratios.first; i <= ratios.last; i += ratios.step) {
       const Single a = static_cast<Single>(i / 100.0);
       if (StopAfterYield(ctx)) return result.Write();
       FormAuxCandidate(s, a, da);

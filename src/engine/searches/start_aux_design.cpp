@@ -111,7 +111,7 @@ AuxDesignChoice DesignAuxWindingCapStart(DesignContext& ctx) {
   SetAuxYmax(s, layout);
   ctx.sheet.StartBlock(kFuChannel);
   CalcCapacitor(ctx);
-  s.GcuBest = 99999.0f;
+  s.GcuBest = kCapStartNoCandidateMass;
   Best best;
 
   bool arrow = true;
@@ -126,7 +126,7 @@ AuxDesignChoice DesignAuxWindingCapStart(DesignContext& ctx) {
     }
   }
 
-  if (s.GcuBest > 9999.0f) {
+  if (!CapStartCandidateKept(s.GcuBest)) {
     ctx.auxPanel.Clear();
     ctx.host.Message("无法达到的要求！请重新设计主绕组、改变电容值或降低起动性能要求！",
                      kProgramTitle, MsgIcon::Exclamation, MsgButtons::Ok);
@@ -163,7 +163,7 @@ AuxDesignChoice DesignAuxWindingResistanceStart(DesignContext& ctx) {
 
   s.Xc = 0.0f;
   s.Rc = 0.0f;
-  s.GcuBest = 9999.0f;
+  s.GcuBest = kNoCandidateMass;
   SetAuxYmax(s, layout);
   Best best;
 
@@ -178,7 +178,7 @@ AuxDesignChoice DesignAuxWindingResistanceStart(DesignContext& ctx) {
     }
   }
 
-  if (s.GcuBest >= 9999.0f) {
+  if (!CandidateKept(s.GcuBest)) {
     // the panel and the file share their first six lines
     static constexpr const char* kAdvice[] = {
         "", aux_design::kAdviceTitle, "", "    1、重新设计主绕组；", aux_design::kMainWireAdvice,
