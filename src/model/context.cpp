@@ -2,7 +2,13 @@
 
 #include <ctime>
 
+#include "model/design_input.h"
+#include "model/winding_input.h"
+
 namespace veltrano {
+
+DesignContext::DesignContext(Host& h, std::filesystem::path dir) : sheet(std::move(dir)), host(h) {}
+DesignContext::~DesignContext() = default;
 
 CalendarDate LocalToday() {
   std::time_t now = std::time(nullptr);

@@ -4,19 +4,25 @@
 // engine creates it with its defaults when it is first needed), the calculation-sheet files,
 // the two result panels of the winding window, the host, the design database and the clock for
 // the date on the sheet. There are no globals: each test builds a fresh context.
+//
+// The two forms are only named here: code that reads or writes a form includes its header
+// (model/design_input.h, model/winding_input.h, or engine/forms/forms.h, which creates them).
+// The numerical core takes its inputs from its callers and never includes them.
 #pragma once
 #include <functional>
 #include <memory>
 
-#include "model/design_input.h"
 #include "model/design_record.h"
 #include "model/design_state.h"
+#include "model/enums.h"
 #include "model/host.h"
 #include "model/result_panel.h"
 #include "model/sheet_files.h"
-#include "model/winding_input.h"
 
 namespace veltrano {
+
+class DesignInput;
+class WindingInput;
 
 struct CalendarDate {
   int year = 2000;
@@ -28,8 +34,10 @@ struct CalendarDate {
 CalendarDate LocalToday();
 
 struct DesignContext {
-  explicit DesignContext(Host& h, std::filesystem::path dir = ".")
-      : sheet(std::move(dir)), host(h) {}
+  explicit DesignContext(Host& h, std::filesystem::path dir = ".");
+  ~DesignContext();
+  DesignContext(const DesignContext&) = delete;
+  DesignContext& operator=(const DesignContext&) = delete;
 
   DesignState state;
   std::unique_ptr<DesignInput> input;     // the wizard's form, null until created

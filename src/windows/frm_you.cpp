@@ -22,6 +22,7 @@
 #include <type_traits>
 
 #include "model/key_filter.h"
+#include "model/winding_input.h"
 #include "platform/twips.h"
 #include "windows/busy_pointer.h"
 #include "windows/core_call.h"

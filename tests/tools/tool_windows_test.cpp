@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "fake_host.h"
+#include "model/design_input.h"
 #include "temp_dir.h"
 #include "tools/core/end_ring.h"
 #include "tools/core/lamination.h"

@@ -4,6 +4,8 @@
 // of such a window creates it with its defaults first; these functions are that creation.
 #pragma once
 #include "model/context.h"
+#include "model/design_input.h"
+#include "model/winding_input.h"
 
 namespace veltrano {
 

@@ -13,6 +13,7 @@
 
 #include "model/checked.h"
 #include "model/context.h"
+#include "model/winding_input.h"
 #include "model/numbers.h"
 
 namespace veltrano {

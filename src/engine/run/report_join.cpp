@@ -1,6 +1,7 @@
 #include "engine/run/report_join.h"
 
 #include "engine/forms/winding_form.h"
+#include "model/design_input.h"
 
 namespace veltrano {
 

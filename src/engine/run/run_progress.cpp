@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "model/winding_input.h"
+
 namespace veltrano {
 
 RunProgress::RunProgress(DesignContext& ctx, RunEnd end)

@@ -6,6 +6,7 @@
 #include "engine/windings/coil_layout.h"
 #include "model/checked.h"
 #include "model/numbers.h"
+#include "model/winding_input.h"
 
 namespace veltrano {
 

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "model/context.h"
+#include "model/winding_input.h"
 
 namespace veltrano {
 
