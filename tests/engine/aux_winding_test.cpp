@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/magnetic/magnetic_circuit.h"
+#include "engine/input/magnetic_circuit_input.h"
 #include "engine/windings/main_winding.h"
 #include "reference_motor_fixture.h"
 
@@ -467,7 +467,7 @@ TEST_F(AuxWindingTest, TheMagneticCircuitUsesTheSpanLeftByTheAuxiliaryCheck) {
   ASSERT_EQ(s.Na, 178);  // 70 + 62 + 46
   const Single auxSpan = s.Span;
   ASSERT_NE(auxSpan, mainSpan);
-  CalcMagneticCircuit(ctx);
+  CalcMagneticCircuit(ctx, ReadMagneticCircuitInput(ctx));
   EXPECT_NE(s.LamEnd, mainLamEnd);
   EXPECT_NE(s.Ky, mainKy);
   // LamEnd = 1.2362 Dav Span / S1 / p; Ky = Span / (S1 / p) below a full pitch

@@ -11,6 +11,7 @@
 #include <type_traits>
 
 #include "engine/forms/forms.h"
+#include "engine/input/magnetic_circuit_input.h"
 #include "engine/magnetic/magnetic_circuit.h"
 #include "engine/magnetic/slot_permeance.h"
 #include "fake_host.h"
@@ -30,11 +31,13 @@ class MagneticCircuit : public test::ReferenceMotorFixture {
  protected:
   DesignState& s = ctx.state;
   int base = 0;  // the host's yield count when the current run started
+  MagneticCircuitInput input;  // what the current run takes from the windows
 
-  // Runs the circuit and returns its yields.
+  // Runs the circuit on the windows as they read and returns its yields.
   int Run() {
     base = host.yields;
-    CalcMagneticCircuit(ctx);
+    input = ReadMagneticCircuitInput(ctx);
+    CalcMagneticCircuit(ctx, input);
     return host.yields - base;
   }
   // Stands for the user acting while the circuit yields: `hook` is told the number of the
@@ -222,16 +225,15 @@ TEST_F(MagneticCircuit, RunningAndStartingSlotOpenings) {
     test::TempDir sideDir;
     DesignContext side(quiet, sideDir.path());
     side.state = s;
-    EnsureDesignInput(side).Select(StatorSlotShape::Pear);
-    side.input->Select(RotorSlotShape::Pear);
+    const SlotShapes pear{StatorSlotShape::Pear, RotorSlotShape::Pear};
     side.state.W10e = s.W10;
     side.state.W20e = c.w20 == 0 ? static_cast<float>(s.W21 / 3.0) : c.w20;
-    CalcSlotPermeance(side);
+    CalcSlotPermeance(side, pear);
     const double running = side.state.LamS1 * (c.byKsq ? 1.3 : ky) + 24.0 / 30.0 * side.state.LamS2;
     const float runningZ = side.state.LamZ;
     side.state.W10e = static_cast<float>(2.0 * s.W11 / 3.0);
     side.state.W20e = static_cast<float>(2.0 * s.W21 / 3.0);
-    CalcSlotPermeance(side);
+    CalcSlotPermeance(side, pear);
     const double starting = side.state.LamS1 * ky + 24.0 / 30.0 * side.state.LamS2;
 
     EXPECT_NEAR(s.LamS, running, 1e-5 * running) << static_cast<int>(c.type) << " W20 " << c.w20;
@@ -244,7 +246,31 @@ TEST_F(MagneticCircuit, RunningAndStartingSlotOpenings) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Boxes read during the run.
+// The boxes that the circuit's input is read from.
+
+// Reading the input where no window exists creates both with their defaults, the wizard first,
+// as reading their boxes always has: the wizard's creation empties the block files, and the
+// winding window's creation must not be undone by it.
+TEST(MagneticCircuitInputRead, CreatesAMissingWindowWithItsDefaults) {
+  test::FakeHost host;
+  test::TempDir dir;
+  DesignContext ctx(host, dir.path());
+  ctx.sheet.StartBlock(kZhuChannel);
+  ctx.sheet.Print(kZhuChannel, {"earlier"});
+  ctx.sheet.CloseAll();
+
+  const MagneticCircuitInput in = ReadMagneticCircuitInput(ctx);
+  ASSERT_TRUE(ctx.input && ctx.winding);
+  EXPECT_EQ(ctx.sheet.ReadWhole(kZhuFile), "");
+  EXPECT_EQ(in.keFallback, ctx.input->Number("TxtKe"));
+  EXPECT_EQ(in.stackingFactor, ctx.input->Number("TxtPianYa"));
+  EXPECT_EQ(in.mechanicalLoss, ctx.winding->Number("TxtPfw"));
+  EXPECT_EQ(in.startType, IsStartType(ctx.input->motorType()));
+  EXPECT_EQ(in.slots.stator, ctx.input->statorSlot());
+  EXPECT_EQ(in.slots.rotor, ctx.input->rotorSlot());
+  EXPECT_EQ(in.steel.curve, SteelCurveOf(ctx.input->steelGrade()).curve);
+  EXPECT_NE(in.steel.curve, nullptr);
+}
 
 // The wizard's Ke is consulted only when the ratio set by the caller is out of range.
 TEST_F(MagneticCircuit, KeFallsBackToTheWizardOnlyOutOfRange) {
@@ -393,12 +419,13 @@ TEST_F(MagneticCircuit, ErrorExitInALaterPassKeepsThePreviousPass) {
 }
 
 // A circuit whose saturation factor never settles ends through the error exit once the pass
-// bound is reached, instead of hanging. Here the steel grade is changed at every pass while
-// the circuit yields (no magnetizing force, then DR510-50), so Ks jumps between two values.
+// bound is reached, instead of hanging. Here the run's steel curve is changed at every pass
+// while the circuit yields (no magnetizing force, then DR510-50), so Ks jumps between two
+// values.
 TEST_F(MagneticCircuit, NonConvergingSaturationEndsAtThePassBound) {
   ReadyMainWinding("yy-4p-250w-cn");
   OnYield([&](int n) {
-    if ((n - 2) % 4 == 0) ctx.input->SetText("CmbCL", (n - 2) / 4 % 2 ? "DR510-50" : "");
+    if ((n - 2) % 4 == 0) input.steel = SteelCurveOf((n - 2) / 4 % 2 ? "DR510-50" : "");
   });
   const int yields = Run();
   EXPECT_EQ(PassesOf(yields), kMaxSaturationPasses);

@@ -11,7 +11,7 @@
 #include "engine/windings/aux_winding.h"
 #include "engine/performance/circuit_model.h"
 #include "engine/performance/point_report.h"
-#include "engine/magnetic/magnetic_circuit.h"
+#include "engine/input/magnetic_circuit_input.h"
 #include "reference_motor_fixture.h"
 #include "winding_test_motor.h"
 
@@ -89,7 +89,7 @@ TEST_F(NoLoadTest, StopsWhereTheOutputPowerCrossesTheThreshold) {
 
     // the circuit left behind is that of the new Ke
     const Single r2Half = s.R2Half, xmHalf = s.XmHalf, x1 = s.X1, pfe = s.PFe;
-    CalcMagneticCircuit(ctx);
+    CalcMagneticCircuit(ctx, ReadMagneticCircuitInput(ctx));
     EXPECT_FLOAT_EQ(s.R2Half, r2Half);
     EXPECT_FLOAT_EQ(s.XmHalf, xmHalf);
     EXPECT_FLOAT_EQ(s.X1, x1);
@@ -271,7 +271,7 @@ TEST_F(NoLoadTest, StopAtAnyYieldOfACompleteSearchWritesNoReport) {
     const std::vector<std::string> panelBefore = PanelOf(two).Lines();
 
     // the yields of the recomputation, and of a complete search
-    CalcMagneticCircuit(ctx);
+    CalcMagneticCircuit(ctx, ReadMagneticCircuitInput(ctx));
     if (two) CheckAuxWinding(ctx);
     const int recompute = host.yields;
     ctx.state = start;

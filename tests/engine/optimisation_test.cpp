@@ -18,7 +18,7 @@
 #include "engine/performance/maximum_points.h"
 #include "engine/performance/no_load.h"
 #include "engine/performance/rated_point.h"
-#include "engine/magnetic/magnetic_circuit.h"
+#include "engine/input/magnetic_circuit_input.h"
 #include "engine/performance/circuit_model.h"
 #include "engine/performance/operating_point.h"
 #include "engine/searches/aux_candidate.h"
@@ -172,7 +172,7 @@ TEST_F(OptimisationTest, ReportedCandidatePassesAnIndependentEvaluation) {
     s.Wm = Single(*wm);
     ASSERT_TRUE(MainWindingResistance(s, s.Rm1));
     s.Optimising = false;
-    CalcMagneticCircuit(ctx);
+    CalcMagneticCircuit(ctx, ReadMagneticCircuitInput(ctx));
     // the ratio is i/100: the block cuts it to 0.001
     FormAuxCandidate(s, Single(std::round(*a * 100.0) / 100.0), Single(*da));
     EXPECT_NEAR(s.Gcu, gcuBest, 0.03 * gcuBest);

@@ -2,7 +2,6 @@
 // worked by hand.
 #include <gtest/gtest.h>
 
-#include "engine/forms/forms.h"
 #include "engine/magnetic/slot_permeance.h"
 #include "fake_host.h"
 #include "temp_dir.h"
@@ -16,11 +15,11 @@ class SlotPermeance : public ::testing::Test {
   test::TempDir dir;
   DesignContext ctx{host, dir.path()};
   DesignState& s = ctx.state;
+  SlotShapes shapes{StatorSlotShape::Pear, RotorSlotShape::Pear};
 
   // The stator slot of the worked geometry (worked-values page, case 5) with its lower-slot
   // permeances, a rotor slot with opening 0.1 x 0.05 cm and made-up lower parts.
   void SetUp() override {
-    EnsureDesignInput(ctx);
     s.d10 = 0.08f;
     s.d11 = 0.1f;
     s.W11 = 0.55f;
@@ -51,9 +50,7 @@ TEST_F(SlotPermeance, EveryShapeCombination) {
       {StatorSlotShape::FlatBottom, RotorSlotShape::Round, 1.278025f, 1.123f},
   };
   for (const Case& c : cases) {
-    ctx.input->Select(c.stator);
-    ctx.input->Select(c.rotor);
-    CalcSlotPermeance(ctx);
+    CalcSlotPermeance(ctx, {c.stator, c.rotor});
     EXPECT_NEAR(s.LamS1, c.lamS1, 1e-6);
     EXPECT_NEAR(s.LamS2, c.lamS2, 1e-6);
   }
@@ -61,16 +58,16 @@ TEST_F(SlotPermeance, EveryShapeCombination) {
 
 // The round bar's constant does not depend on the lower-part permeances of the geometry.
 TEST_F(SlotPermeance, RoundRotorSlotUsesNoLowerPartPermeance) {
-  ctx.input->Select(RotorSlotShape::Round);
+  shapes.rotor = RotorSlotShape::Round;
   s.LamLx2 = 50;
   s.LamPd2 = 60;
-  CalcSlotPermeance(ctx);
+  CalcSlotPermeance(ctx, shapes);
   EXPECT_NEAR(s.LamS2, 0.5f + 0.623f, 1e-6);
 }
 
 // (1.0 + 1.2 - 0.25 - 0.1)^2 / 4 / 2.2 = 0.38892 cm, the example worked by hand.
 TEST_F(SlotPermeance, ZigzagTerm) {
-  CalcSlotPermeance(ctx);
+  CalcSlotPermeance(ctx, shapes);
   EXPECT_NEAR(s.LamZ, 1.85 * 1.85 / 4 / 2.2, 1e-6);
 }
 
@@ -78,27 +75,27 @@ TEST_F(SlotPermeance, ZigzagTerm) {
 TEST_F(SlotPermeance, ZeroOpeningLeavesItsPermeanceAtZero) {
   s.LamS1 = s.LamS2 = s.LamZ = 5;
   s.W10e = 0;
-  CalcSlotPermeance(ctx);
+  CalcSlotPermeance(ctx, shapes);
   EXPECT_EQ(s.LamS1, 0.0f);
   EXPECT_NEAR(s.LamS2, 1.7f, 1e-6);
   EXPECT_NEAR(s.LamZ, 2.1 * 2.1 / 4 / 2.2, 1e-6);
 
   s.W10e = 0.25f;
   s.W20e = 0;
-  CalcSlotPermeance(ctx);
+  CalcSlotPermeance(ctx, shapes);
   EXPECT_NEAR(s.LamS1, 1.465409f, 1e-6);
   EXPECT_EQ(s.LamS2, 0.0f);
 
   s.t1 = s.t2 = 0;
-  CalcSlotPermeance(ctx);
+  CalcSlotPermeance(ctx, shapes);
   EXPECT_EQ(s.LamZ, 0.0f);
 }
 
 // With no rotor shape chosen the rotor permeance stays 0.
 TEST_F(SlotPermeance, NoRotorShapeChosen) {
   s.LamS2 = 5;
-  for (const EnumOption& o : kRotorSlotShapes) ctx.input->SetChecked(std::string(o.option), false);
-  CalcSlotPermeance(ctx);
+  shapes.rotor.reset();
+  CalcSlotPermeance(ctx, shapes);
   EXPECT_EQ(s.LamS2, 0.0f);
   EXPECT_NEAR(s.LamS1, 1.465409f, 1e-6);
 }

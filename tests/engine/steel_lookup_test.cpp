@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "engine/forms/forms.h"
 #include "engine/magnetic/steel_lookup.h"
 #include "fake_host.h"
 #include "temp_dir.h"
@@ -21,18 +20,13 @@ class SteelLookup : public ::testing::Test {
   DesignState& s = ctx.state;
 
   void SetUp() override {
-    EnsureDesignInput(ctx);
     s.KLoss = 4.515f;  // DR510-50 not annealed
     s.p = 4;
     s.Tau = 5.0f;
     s.Hc1 = 1.0f;
     s.Hc2 = 1.0f;
   }
-  void Lookup(const std::string& grade, float b) {
-    ctx.input->SetText("CmbCL", grade);
-    s.BCurve = b;
-    LookupSteelCurve(ctx);
-  }
+  void Lookup(const std::string& grade, float b) { LookupSteelCurve(ctx, SteelCurveOf(grade), b); }
 };
 
 // Expected corrected values: the grade examples worked by hand from the curve values
@@ -172,7 +166,6 @@ TEST_F(SteelLookup, StopLeavesEveryOutput) {
     test::FakeHost h;
     test::TempDir cDir;
     DesignContext c(h, cDir.path());
-    EnsureDesignInput(c);
     c.state.StopRequested = stopAtYield == 0;
     if (stopAtYield) h.StopAtYield(c.state, stopAtYield);
     c.state.HCurve = 1;
@@ -180,12 +173,11 @@ TEST_F(SteelLookup, StopLeavesEveryOutput) {
     c.state.Kt = 3;
     c.state.Cc1 = 4;
     c.state.Cc2 = 5;
-    c.state.BCurve = 14.0f;
     c.state.KLoss = 4.515f;
     c.state.p = 4;
     c.state.Tau = 5;
     c.state.Hc1 = c.state.Hc2 = 1;
-    LookupSteelCurve(c);
+    LookupSteelCurve(c, SteelCurveOf("DR510-50"), 14.0f);
     EXPECT_EQ(h.yields, 1);
     EXPECT_EQ(c.state.HCurve, 1.0f);
     EXPECT_EQ(c.state.PCurve, 2.0f);

@@ -3,10 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "engine/forms/forms.h"
 #include "engine/run/run_control.h"
-#include "engine/magnetic/slot_permeance.h"
-#include "engine/magnetic/steel_lookup.h"
 #include "model/checked.h"
 
 namespace veltrano {
@@ -57,22 +54,22 @@ void ErrorExit(DesignContext& ctx) {
 }
 
 // Curve lookup for one part of the iron at `gauss`.
-void LookupAt(DesignContext& ctx, Single gauss) {
+void LookupAt(DesignContext& ctx, const MagneticCircuitInput& in, Single gauss) {
   ctx.state.BCurve = CurveFluxDensity(gauss);
-  LookupSteelCurve(ctx);
+  LookupSteelCurve(ctx, in.steel, ctx.state.BCurve);
 }
 
 // Slot permeances for the running and the starting openings; returns the zigzag term of the
 // running set, which the saturation loop uses.
-Single SlotPermeances(DesignContext& ctx) {
+Single SlotPermeances(DesignContext& ctx, const MagneticCircuitInput& in) {
   DesignState& s = ctx.state;
-  const bool startType = IsStartType(EnsureDesignInput(ctx).motorType());
+  const bool startType = in.startType;
 
   // Running: the real openings; a closed rotor slot takes a third of its upper width.
   s.W20e = s.W20 == 0 ? static_cast<Single>(s.W21 / 3.0) : s.W20;
   s.W10e = s.W10;
   s.KsMul = startType ? s.Ksq : s.Ky;
-  CalcSlotPermeance(ctx);
+  CalcSlotPermeance(ctx, in.slots);
   Step(s.LamS, [&] {
     return static_cast<double>(s.LamS1) * s.KsMul + Div(s.S1, s.S2) * s.LamS2;
   });
@@ -82,7 +79,7 @@ Single SlotPermeances(DesignContext& ctx) {
   s.W20e = static_cast<Single>(2.0 * s.W21 / 3.0);
   s.W10e = static_cast<Single>(2.0 * s.W11 / 3.0);
   s.KsMul = s.Ky;
-  CalcSlotPermeance(ctx);
+  CalcSlotPermeance(ctx, in.slots);
   Step(s.LamSst, [&] {
     return static_cast<double>(s.LamS1) * s.KsMul + Div(s.S1, s.S2) * s.LamS2;
   });
@@ -123,7 +120,7 @@ bool CouplingLoop(DesignContext& ctx) {
 }
 
 // Flux, section and flux density of each part, its curve lookup, and the MMFs.
-void FiveParts(DesignContext& ctx, double k) {
+void FiveParts(DesignContext& ctx, const MagneticCircuitInput& in, double k) {
   DesignState& s = ctx.state;
   const double p = s.p;
 
@@ -131,7 +128,7 @@ void FiveParts(DesignContext& ctx, double k) {
   Step(s.PhiC1, [&] { return 0.5 * s.Phi; });
   Step(s.Ayoke1, [&] { return k * s.L1 * s.Hc1; });
   Step(s.Bc1, [&] { return Div(s.PhiC1, s.Ayoke1); });
-  LookupAt(ctx, s.Bc1);
+  LookupAt(ctx, in, s.Bc1);
   Step(s.Vc1, [&] { return 2.0 * p * s.Ayoke1 * s.Lc1; });
   s.PC1 = s.PCurve;
   Step(s.Fc1, [&] { return static_cast<double>(s.Cc1) * s.HCurve * s.Lc1; });
@@ -140,7 +137,7 @@ void FiveParts(DesignContext& ctx, double k) {
   Step(s.PhiT1, [&] { return 0.5 * Pi * s.Phi; });
   Step(s.Atooth1, [&] { return Div(k * s.L1 * s.Wt1 * s.S1, p); });
   Step(s.Bt1, [&] { return Div(s.PhiT1, s.Atooth1); });
-  LookupAt(ctx, s.Bt1);
+  LookupAt(ctx, in, s.Bt1);
   Step(s.Vt1, [&] { return p * s.Atooth1 * s.Ht1; });
   s.PT1 = s.PCurve;
   Step(s.Ft1, [&] { return static_cast<double>(s.Kt) * s.HCurve * s.Ht1; });
@@ -149,14 +146,14 @@ void FiveParts(DesignContext& ctx, double k) {
   Step(s.PhiT2, [&] { return 0.5 * Pi * s.KPhi2 * s.Phi; });
   Step(s.Atooth2, [&] { return Div(k * s.L2 * s.Wt2 * s.S2, p); });
   Step(s.Bt2, [&] { return Div(s.PhiT2, s.Atooth2); });
-  LookupAt(ctx, s.Bt2);
+  LookupAt(ctx, in, s.Bt2);
   Step(s.Ft2, [&] { return static_cast<double>(s.Kt) * s.HCurve * s.Ht2; });
 
   // rotor yoke
   Step(s.PhiC2, [&] { return 0.5 * s.KPhi2 * s.Phi; });
   Step(s.Ayoke2, [&] { return k * s.L2 * s.Hc2; });
   Step(s.Bc2, [&] { return Div(s.PhiC2, s.Ayoke2); });
-  LookupAt(ctx, s.Bc2);
+  LookupAt(ctx, in, s.Bc2);
   Step(s.Fc2, [&] { return static_cast<double>(s.Cc2) * s.HCurve * s.Lc2; });
 
   // air gap (no lookup)
@@ -167,7 +164,7 @@ void FiveParts(DesignContext& ctx, double k) {
 
 // The saturation loop: the magnetising permeance depends on the saturation factor Ks, which
 // the MMFs of the five parts give back. False after the error exit.
-bool SaturationLoop(DesignContext& ctx, Single lamZRunning) {
+bool SaturationLoop(DesignContext& ctx, const MagneticCircuitInput& in, Single lamZRunning) {
   DesignState& s = ctx.state;
   const double p = s.p;
   s.Ks0 = kSaturationStart;
@@ -193,16 +190,15 @@ bool SaturationLoop(DesignContext& ctx, Single lamZRunning) {
     Step(s.Kx2, [&] { return static_cast<double>(s.Kx) * s.Kx; });
     Step(s.KPhi2, [&] { return Div(s.Kx, 2.0 - s.Kx2); });
 
-    if (s.Ke < 0.6f || s.Ke > 0.999f)
-      Step(s.Ke, [&] { return EnsureDesignInput(ctx).Number(WizardField("KeFallback")); });
-    double k = EnsureDesignInput(ctx).Number(WizardField("Kfe"));
+    if (s.Ke < 0.6f || s.Ke > 0.999f) Step(s.Ke, [&] { return in.keFallback; });
+    double k = in.stackingFactor;
     if (k < 0.92 || k > 0.97) k = 0.95;
 
     Step(s.Phi, [&] {
       return Div(Div(Div(Div(Div(static_cast<double>(s.U) * s.Ke * 1e8, 2.22), s.f), s.Wm), 2.0),
                  p);
     });
-    FiveParts(ctx, k);
+    FiveParts(ctx, in, k);
 
     Step(s.FSum, [&] {
       return static_cast<double>(s.Fc1) + s.Ft1 + s.Ft2 + s.Fc2 + s.Fg;
@@ -230,7 +226,7 @@ double DifferentialLeakageFactor(Single q12) {
   return kDiffAbove17.a - kDiffAbove17.b * q12;
 }
 
-void CalcMagneticCircuit(DesignContext& ctx) {
+void CalcMagneticCircuit(DesignContext& ctx, const MagneticCircuitInput& in) {
   // Electrical parameters of the motor (ohm, W, kg) from the geometry (cm) and the main
   // winding. The leakage is the sum of slot, zigzag, end, differential and skew permeances;
   // the magnetising permeance is divided by the saturation factor Ks = total MMF / gap MMF,
@@ -257,7 +253,7 @@ void CalcMagneticCircuit(DesignContext& ctx) {
     return x <= 1.0 ? x : 2.0 - x;
   });
 
-  const Single lamZRunning = SlotPermeances(ctx);
+  const Single lamZRunning = SlotPermeances(ctx, in);
 
   Step(s.Q12, [&] { return Div(Div(static_cast<double>(s.S1) + s.S2, 2.0), p); });
   Step(s.KDiff, [&] { return DifferentialLeakageFactor(s.Q12); });
@@ -270,7 +266,7 @@ void CalcMagneticCircuit(DesignContext& ctx) {
     return 2.0 * Pi * s.f * turns * turns * 1e-8;
   });
 
-  if (!SaturationLoop(ctx, lamZRunning)) return;
+  if (!SaturationLoop(ctx, in, lamZRunning)) return;
 
   // core loss of the stator and the surface loss
   Step(s.PFe, [&] {
@@ -287,11 +283,10 @@ void CalcMagneticCircuit(DesignContext& ctx) {
   // negative loss, which the runs refuse before they get here, winding_limits.h)
   if (s.p == 2) s.KFw = 8;
   else if (s.p >= 4) s.KFw = 5;
-  Step(s.Pfw, [&] { return EnsureWindingInput(ctx).Number(WindingField("Pfw")); });
+  Step(s.Pfw, [&] { return in.mechanicalLoss; });
   if (s.Pfw <= 0) {
-    const bool submersible = EnsureDesignInput(ctx).Checked("OptWater");
     Step(s.Pfw, [&] {
-      return s.KFw * Pow(s.D1ef / 10.0, 4.0) * Pow(s.f / 50.0, 1.55) * (submersible ? 4.0 : 1.0);
+      return s.KFw * Pow(s.D1ef / 10.0, 4.0) * Pow(s.f / 50.0, 1.55) * (in.submersible ? 4.0 : 1.0);
     });
   }
 

@@ -8,10 +8,25 @@
 // copper mass, the locked-rotor impedance and the coefficients of the double-revolving-field
 // equivalent circuit.
 #pragma once
+#include "engine/magnetic/slot_permeance.h"
+#include "engine/magnetic/steel_lookup.h"
 #include "model/context.h"
 #include "model/types.h"
 
 namespace veltrano {
+
+// What the circuit takes from the two windows. Its caller forms it once before the run
+// (engine/input/magnetic_circuit_input.h reads it from the forms); the circuit reads no form.
+struct MagneticCircuitInput {
+  bool startType = false;       // capacitor-start or resistance-start: the running stator slot
+                                // leakage is weighted by Ksq, else by the pitch ratio Ky
+  SlotShapes slots;             // stator and rotor slot shapes
+  SteelCurve steel;             // the core steel's magnetization curve
+  double keFallback = 0.0;      // EMF ratio taken when Ke lies outside 0.6 ... 0.999
+  double stackingFactor = 0.0;  // Kfe as typed; outside 0.92 ... 0.97 the circuit takes 0.95
+  double mechanicalLoss = 0.0;  // Pfw as typed, W; 0: estimated from the outer diameter
+  bool submersible = false;     // submersible cooling: the estimated mechanical loss x4
+};
 
 // The saturation loop and the coupling loop inside it converge within a handful of passes on
 // any sound design. A loop that has not converged after this many passes never will (its
@@ -22,14 +37,13 @@ inline constexpr int kMaxCouplingPasses = 1000;
 // The warning of the error exit.
 inline constexpr const char* kMagneticCircuitError = "出错啦，很有可能输入的数据不合理。";
 
-// Runs the magnetic circuit on the design state. Preconditions: the derived geometry and a
-// checked main winding (`Wm` > 0); the caller sets `Ke` first. Reads the wizard's motor type,
-// cooling, `TxtKe` and `TxtPianYa` and the winding window's `TxtPfw` (creating a window that
-// does not exist). In fast mode (`Optimising`) each loop makes one pass from the previous
-// run's `Ks` and `Kx`. A stop requested before the run ends it through EndCalcRun; a circuit
-// without a positive leakage margin, or one whose loops do not converge, shows the warning
-// kMagneticCircuitError and ends with the results as they are at that moment.
-void CalcMagneticCircuit(DesignContext& ctx);
+// Runs the magnetic circuit on the design state with the window inputs `in`. Preconditions: the
+// derived geometry and a checked main winding (`Wm` > 0); the caller sets `Ke` first. In fast
+// mode (`Optimising`) each loop makes one pass from the previous run's `Ks` and `Kx`. A stop
+// requested before the run ends it through EndCalcRun; a circuit without a positive leakage
+// margin, or one whose loops do not converge, shows the warning kMagneticCircuitError and ends
+// with the results as they are at that moment.
+void CalcMagneticCircuit(DesignContext& ctx, const MagneticCircuitInput& in);
 
 // The flux density handed to the curve lookup, kGs, for a flux density in Gs: B/1000, and
 // above 17 kGs 17 + (B/1000 - 17)/3, so that heavily saturated parts are looked up compressed.

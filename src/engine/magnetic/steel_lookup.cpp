@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string_view>
 
-#include "engine/forms/forms.h"
 #include "engine/run/run_control.h"
 #include "materials/curves.h"
 #include "model/checked.h"
@@ -12,35 +11,33 @@
 namespace veltrano {
 namespace {
 
-// A grade's magnetization curve and its correction: H(B) * factor + perKGs * B.
+// A grade's name and its curve with the correction.
 struct GradeCurve {
   std::string_view grade;
-  float (*curve)(float);
-  double factor;
-  double perKGs;
+  SteelCurve steel;
 };
 
 // In the order in which the grade text is matched; the first row that holds it wins.
 constexpr std::array<GradeCurve, 19> kGradeCurves{{
-    {"DR530-50", CalcHDR530, 1.0, -0.31},
-    {"DR400-50", CalcHDR510, 1.0, 0.0},
-    {"DR420-50", CalcHDR510, 1.0, 0.0},
-    {"DR450-50", CalcHDR510, 1.0, 0.0},
-    {"DR510-50", CalcHDR510, 1.0, 0.0},
-    {"DR490-50", CalcHDR490, 1.0, 0.18},
-    {"50W310", CalcH50W310, 1.0, 0.0},
-    {"50W350", CalcH50W350, 1.0, 0.0},
-    {"50W470", CalcH50W470, 1.0, 0.0},
-    {"50W540", CalcH50W540, 1.0, 0.0},
-    {"50W600", CalcH50W540, 1.01, 0.0},
-    {"50W700", CalcH50W540, 1.02, 0.0},
-    {"50W800", CalcH50W540, 1.03, 0.0},
-    {"50W1000", CalcH50W540, 1.04, 0.0},
-    {"50W1300", CalcH50W540, 1.05, 0.0},
-    {"DT1纯铁", CalcHPureIron, 1.0, 0.0},
-    {"10#钢板", CalcHSteel10, 1.0, 0.0},
-    {"1-1.75薄板", CalcHThinSheet, 1.0, 0.0},
-    {"铸钢或厚板", CalcHCastSteel, 1.0, 0.0},
+    {"DR530-50", {CalcHDR530, 1.0, -0.31}},
+    {"DR400-50", {CalcHDR510, 1.0, 0.0}},
+    {"DR420-50", {CalcHDR510, 1.0, 0.0}},
+    {"DR450-50", {CalcHDR510, 1.0, 0.0}},
+    {"DR510-50", {CalcHDR510, 1.0, 0.0}},
+    {"DR490-50", {CalcHDR490, 1.0, 0.18}},
+    {"50W310", {CalcH50W310, 1.0, 0.0}},
+    {"50W350", {CalcH50W350, 1.0, 0.0}},
+    {"50W470", {CalcH50W470, 1.0, 0.0}},
+    {"50W540", {CalcH50W540, 1.0, 0.0}},
+    {"50W600", {CalcH50W540, 1.01, 0.0}},
+    {"50W700", {CalcH50W540, 1.02, 0.0}},
+    {"50W800", {CalcH50W540, 1.03, 0.0}},
+    {"50W1000", {CalcH50W540, 1.04, 0.0}},
+    {"50W1300", {CalcH50W540, 1.05, 0.0}},
+    {"DT1纯铁", {CalcHPureIron, 1.0, 0.0}},
+    {"10#钢板", {CalcHSteel10, 1.0, 0.0}},
+    {"1-1.75薄板", {CalcHThinSheet, 1.0, 0.0}},
+    {"铸钢或厚板", {CalcHCastSteel, 1.0, 0.0}},
 }};
 
 // The loss figure of the reference iron-loss curve.
@@ -87,8 +84,14 @@ double ToothCoefficient(float b) {
 
 }  // namespace
 
-void LookupSteelCurve(DesignContext& ctx) {
-  // The magnetizing force, loss and MMF coefficients of the design's steel at BCurve kGs. The
+SteelCurve SteelCurveOf(std::string_view grade) {
+  for (const GradeCurve& g : kGradeCurves)
+    if (g.grade == grade) return g.steel;
+  return {};
+}
+
+void LookupSteelCurve(DesignContext& ctx, const SteelCurve& steel, Single b) {
+  // The magnetizing force, loss and MMF coefficients of the design's steel at b kGs. The
   // grade picks one of the material curves and a small correction of it; the loss is the
   // reference curve scaled by the grade's loss figure; the coefficients turn H into the MMF of
   // a tooth (Kt) or of a yoke path (Cc1, Cc2) and depend on B, the pole count and the yoke
@@ -99,13 +102,10 @@ void LookupSteelCurve(DesignContext& ctx) {
   s.Kt = 0;
   s.HCurve = 0;
 
-  const float b = s.BCurve;
   const double bd = b;
-  const std::string& grade = EnsureDesignInput(ctx).steelGrade();
-  for (const GradeCurve& g : kGradeCurves) {
-    if (g.grade != grade) continue;
-    Step(s.HCurve, [&] { return static_cast<double>(g.curve(b)) * g.factor + g.perKGs * bd; });
-    break;
+  if (steel.curve) {
+    Step(s.HCurve,
+         [&] { return static_cast<double>(steel.curve(b)) * steel.factor + steel.perKGs * bd; });
   }
 
   Step(s.PCurve, [&] {

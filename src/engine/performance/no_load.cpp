@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/forms/forms.h"
-#include "engine/magnetic/magnetic_circuit.h"
+#include "engine/input/magnetic_circuit_input.h"
 #include "engine/performance/operating_point.h"
 #include "engine/windings/aux_winding.h"
 #include "model/checked.h"
@@ -47,7 +47,7 @@ void CalcMainNoLoadPoint(DesignContext& ctx) {
   StepBack(s.Slip, 0.015);
   if (!Phase(ctx, kMainWindingPoint, 0.0005f)) return;
   s.Ke = s.Ke2;
-  CalcMagneticCircuit(ctx);
+  CalcMagneticCircuit(ctx, ReadMagneticCircuitInput(ctx));
   StepBack(s.Slip, 0.015);
   if (!Phase(ctx, kMainWindingPoint, 0.0005f)) return;
   kMainWindingPoint.Report(ctx);
@@ -70,7 +70,7 @@ bool FindTwoWindingNoLoadPoint(DesignContext& ctx, const std::function<void()>& 
   Step(s.Slipc, [&] { return Div(1.0, Div(120.0 * s.f, s.p)); });
   if (!Phase(ctx, kTwoWindingPoint, 0.001f)) return false;
   s.Ke = s.Ke2;
-  CalcMagneticCircuit(ctx);
+  CalcMagneticCircuit(ctx, ReadMagneticCircuitInput(ctx));
   recheck();
   StepBack(s.Slipc, 0.002);
   return Phase(ctx, kTwoWindingPoint, 0.0001f);

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/forms/forms.h"
+#include "engine/input/magnetic_circuit_input.h"
 #include "engine/input/rating_readings.h"
-#include "engine/magnetic/magnetic_circuit.h"
 #include "engine/performance/operating_point.h"
 #include "engine/windings/aux_winding.h"
 #include "model/checked.h"
@@ -128,7 +128,7 @@ bool RunStage(DesignContext& ctx, const OperatingPoint& point, const Stage& stag
 // model, the auxiliary winding again (its check reads the mean span the circuit now uses).
 void UpdateEmfRatio(DesignContext& ctx, const OperatingPoint& point) {
   ctx.state.Ke = ctx.state.Ke2;
-  CalcMagneticCircuit(ctx);
+  CalcMagneticCircuit(ctx, ReadMagneticCircuitInput(ctx));
   if (point.TwoWindings()) CheckAuxWinding(ctx);
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/forms/forms.h"
-#include "engine/magnetic/magnetic_circuit.h"
+#include "engine/input/magnetic_circuit_input.h"
 #include "engine/performance/locked_rotor.h"
 #include "engine/performance/operating_point.h"
 #include "engine/windings/aux_winding.h"
@@ -145,7 +145,7 @@ void CalcStartingPerformance(DesignContext& ctx) {
   // The EMF ratio at standstill, the magnetic circuit with it and the auxiliary winding again.
   kTwoWindingPoint.EvaluateAt(ctx, kStandstillSlip);
   s.Ke = s.Ke2;
-  CalcMagneticCircuit(ctx);
+  CalcMagneticCircuit(ctx, ReadMagneticCircuitInput(ctx));
   CheckAuxWinding(ctx);
 
   // The power factor at start, with the starting element: the check has put the window's

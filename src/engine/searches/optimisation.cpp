@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/forms/forms.h"
-#include "engine/magnetic/magnetic_circuit.h"
+#include "engine/input/magnetic_circuit_input.h"
 #include "engine/performance/locked_rotor.h"
 #include "engine/performance/no_load.h"
 #include "engine/run/run_progress.h"
@@ -250,7 +250,7 @@ void OptimiseWindings(DesignContext& ctx) {
       // The step's own resistance: the magnetic circuit and the block take the winding of
       // this step, not the one the last main check left (none before a first check).
       MainWindingResistance(s, s.Rm1);
-      CalcMagneticCircuit(ctx);
+      CalcMagneticCircuit(ctx, ReadMagneticCircuitInput(ctx));
     }
 
     if (setup.identical) {

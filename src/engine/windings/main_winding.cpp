@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/forms/forms.h"
-#include "engine/magnetic/magnetic_circuit.h"
+#include "engine/input/magnetic_circuit_input.h"
 #include "engine/windings/coil_layout.h"
 #include "engine/windings/main_winding_block.h"
 #include "engine/windings/winding_limits.h"
@@ -425,7 +425,7 @@ void CheckMainWinding(DesignContext& ctx) {
   MainWindingResistance(s, s.Rm1);
   Step(s.Ke, [&] { return 1.0 - Div(double(s.Pest) * s.Rm1, double(s.U) * s.U); });
 
-  CalcMagneticCircuit(ctx);
+  CalcMagneticCircuit(ctx, ReadMagneticCircuitInput(ctx));
   PrintMainWindingResults(ctx);
   s.P2max = 0.0f;
 }
