@@ -1,0 +1,3 @@
+// Fixture of the numerical-core check: includes a form header directly.
+#include "model/context.h"
+#include "model/winding_input.h"
