@@ -13,6 +13,13 @@
 //   carried out, every later operation carries the NaN along, and Fits refuses it at the store.
 //   Without an exception to end a formula early, an infinity can only stand for an earlier
 //   overflow: fast::Div refuses an infinite divisor too, where Div would give 0.
+//
+// A skipped step is silent by design, which hides why a figure did not change. The failure
+// therefore carries its operation and operands, and a developer may install a StepTrace
+// (model/step_trace.h) that hears of every skipped step: `design-run --trace-steps` lists them.
+// With no trace installed a skipped step costs one test of a thread-local pointer, on the
+// failure path only; a step that succeeds costs nothing more. The fast form tells no trace:
+// even a call on its failure path changed the code of the hot evaluations.
 #pragma once
 #include <cfloat>
 #include <cmath>
@@ -24,38 +31,73 @@
 
 namespace veltrano {
 
+// An operation that cannot be carried out, with its operands: "Div" (a / b), "Sqrt", "Log",
+// "Exp", "Pow" (x^y), "Asin", "Acos", "Checked" (a value that is not finite), or "Store" (a
+// value that its target cannot hold: not finite, beyond a Single, an Integer beyond 16 bits).
+// `target` is set by Store only: the variable that kept its value.
 struct ArithmeticFailure : std::exception {
+  const char* operation = "";
+  double operands[2] = {0.0, 0.0};
+  int count = 0;  // operands used
+  const void* target = nullptr;
+
+  ArithmeticFailure() = default;
+  ArithmeticFailure(const char* op, double a) : operation(op), operands{a, 0.0}, count(1) {}
+  ArithmeticFailure(const char* op, double a, double b) : operation(op), operands{a, b}, count(2) {}
   const char* what() const noexcept override { return "arithmetic failure"; }
+  // "Div(1, 0)": the operation with its operands.
+  std::string Describe() const;
 };
 
+// Throws the failure of `operation` (out of line, so that every inlined operation keeps only a
+// call on its failure path).
+[[noreturn, gnu::cold]] void FailArithmetic(const char* operation, double a);
+[[noreturn, gnu::cold]] void FailArithmetic(const char* operation, double a, double b);
+
 inline double Checked(double v) {
-  if (!std::isfinite(v)) throw ArithmeticFailure{};
+  if (!std::isfinite(v)) FailArithmetic("Checked", v);
   return v;
 }
 inline double Div(double a, double b) {
-  if (b == 0.0) throw ArithmeticFailure{};
-  return Checked(a / b);
+  const double r = a / b;
+  if (b == 0.0 || !std::isfinite(r)) FailArithmetic("Div", a, b);
+  return r;
 }
 inline double Sqrt(double x) {
-  if (x < 0.0) throw ArithmeticFailure{};
+  if (x < 0.0) FailArithmetic("Sqrt", x);
   return std::sqrt(x);
 }
 inline double Log(double x) {
-  if (x <= 0.0) throw ArithmeticFailure{};
+  if (x <= 0.0) FailArithmetic("Log", x);
   return std::log(x);
 }
-inline double Exp(double x) { return Checked(std::exp(x)); }
-inline double Pow(double x, double y) { return Checked(std::pow(x, y)); }
+inline double Exp(double x) {
+  const double r = std::exp(x);
+  if (!std::isfinite(r)) FailArithmetic("Exp", x);
+  return r;
+}
+inline double Pow(double x, double y) {
+  const double r = std::pow(x, y);
+  if (!std::isfinite(r)) FailArithmetic("Pow", x, y);
+  return r;
+}
 inline double Asin(double x) {
-  if (x < -1.0 || x > 1.0) throw ArithmeticFailure{};
+  if (x < -1.0 || x > 1.0) FailArithmetic("Asin", x);
   return std::asin(x);
 }
 inline double Acos(double x) {
-  if (x < -1.0 || x > 1.0) throw ArithmeticFailure{};
+  if (x < -1.0 || x > 1.0) FailArithmetic("Acos", x);
   return std::acos(x);
 }
 
-// Rounds a double into a target type, refusing what the type cannot hold.
+// Tells the installed StepTrace, if any, of a skipped step (out of line: the failure path
+// only). `target` is the variable that kept its value, null when it is not known.
+[[gnu::cold]] void NoteSkippedStep(const void* target, const ArithmeticFailure& failure);
+// The same for a value that its target cannot hold ("Store").
+[[gnu::cold]] void NoteRefusedStore(const void* target, double value);
+
+// Rounds a double into a target type, refusing what the type cannot hold. The fast form's
+// store: a refusal is not told to a StepTrace, so that the hot paths keep their code as it is.
 inline bool Fits(float& target, double v) {
   if (!std::isfinite(v) || std::fabs(v) > FLT_MAX) return false;
   target = static_cast<float>(v);
@@ -98,10 +140,14 @@ bool Step(T& target, F&& compute) {
   try {
     double v = static_cast<double>(compute());
     T tmp{};
-    if (!Fits(tmp, v)) return false;
+    if (!Fits(tmp, v)) [[unlikely]] {
+      NoteRefusedStore(&target, v);
+      return false;
+    }
     target = tmp;
     return true;
-  } catch (const ArithmeticFailure&) {
+  } catch (const ArithmeticFailure& failure) {
+    NoteSkippedStep(&target, failure);
     return false;
   }
 }
@@ -113,7 +159,8 @@ bool Steps(F&& block) {
   try {
     block();
     return true;
-  } catch (const ArithmeticFailure&) {
+  } catch (const ArithmeticFailure& failure) {
+    NoteSkippedStep(failure.target, failure);
     return false;
   }
 }
@@ -122,7 +169,11 @@ bool Steps(F&& block) {
 template <class T>
 void Store(T& target, double v) {
   T tmp{};
-  if (!Fits(tmp, v)) throw ArithmeticFailure{};
+  if (!Fits(tmp, v)) {
+    ArithmeticFailure failure{"Store", v};
+    failure.target = &target;
+    throw failure;
+  }
   target = tmp;
 }
 

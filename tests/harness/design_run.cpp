@@ -1,8 +1,9 @@
 // design-run: runs one reference design headless, the way the quick automatic design runs it
 // (unattended, page 0 of the winding window), and prints everything the run left behind.
 //
-//   design-run [--date MM-DD-YYYY] [--aux-design] [--starting] [--curves] FILE.design
-//   design-run [--date MM-DD-YYYY] --quick | --optimise FILE.design
+//   design-run [--date MM-DD-YYYY] [--trace-steps] [--aux-design] [--starting] [--curves]
+//              FILE.design
+//   design-run [--date MM-DD-YYYY] [--trace-steps] --quick | --optimise FILE.design
 //   design-run --tool NAME [OPTION=VALUE ...] [BOX=TEXT ...] [--answer TEXT ...]
 //
 // The second form runs one auxiliary tool headless (tool_run.cpp says how). The rest of this
@@ -42,8 +43,14 @@
 // "message = text"; then each block file's text after a line "--- data.tmp ---",
 // "--- zhu.tmp ---", "--- fu.tmp ---", "--- danxing.tmp ---" (CR LF turned into LF; a block
 // that ends without a line end gets one, so that the next marker stands on its own line); when
-// the run joined the sheet into the report pane, last "--- report ---" and the joined blocks as
+// the run joined the sheet into the report pane, "--- report ---" and the joined blocks as
 // the pane received them.
+// With --trace-steps, last "--- skipped steps ---" and one line per step of the run that was
+// skipped (its arithmetic failed, or its value did not fit its variable), in the order of the
+// run: "NAME = VALUE kept: OPERATION(OPERANDS)", the design-state variable with the value it
+// holds at the end of the run (its print form without the blanks around it) ("NAME[i]" for a coil array's element; "(working value)" for a
+// variable outside the design state, "(block)" where a block of steps ended before its store).
+// The failures of the fast form (the equivalent-circuit evaluations) are not listed.
 // With --curves each chart drawn comes first, page 1 (main winding) before page 2 (two
 // windings): "chart.<page>.axis.<name> = " and the eleven label texts of the axis as drawn
 // (print form, blanks kept) separated by "|", for speed, T, Cos, Eff, I1 and AJ; then one line
@@ -74,6 +81,7 @@
 #include "harness_road.h"
 #include "model/context.h"
 #include "model/numbers.h"
+#include "model/step_trace.h"
 #include "temp_dir.h"
 #include "tool_run.h"
 
@@ -81,13 +89,15 @@ namespace veltrano {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: design-run [--date MM-DD-YYYY] [--aux-design] [--starting] [--curves] FILE.design\n"
-    "       design-run [--date MM-DD-YYYY] --quick | --optimise FILE.design\n"
+    "usage: design-run [--date MM-DD-YYYY] [--trace-steps] [--aux-design] [--starting] [--curves]\n"
+    "                  FILE.design\n"
+    "       design-run [--date MM-DD-YYYY] [--trace-steps] --quick | --optimise FILE.design\n"
     "       design-run --tool NAME [OPTION=VALUE ...] [BOX=TEXT ...] [--answer TEXT ...]\n";
 
 struct Options : test::RoadOptions {
   std::string file;
   std::optional<CalendarDate> date;
+  bool traceSteps = false;  // list the skipped steps last
 };
 
 // "MM-DD-YYYY" with a month 1 ... 12 and a day 1 ... 31.
@@ -123,6 +133,8 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
       o.button = arg == "--quick" ? "Command12" : "CmdST";
     } else if (arg == "--curves") {
       o.curves = true;
+    } else if (arg == "--trace-steps") {
+      o.traceSteps = true;
     } else if (!arg.empty() && arg[0] == '-') {
       return std::nullopt;
     } else if (o.file.empty()) {
@@ -241,6 +253,57 @@ class RunHost : public test::FakeHost {
   std::optional<std::string> report;
 };
 
+// --- the skipped steps ---
+
+// Hears of every skipped step of the run and names its variable in the design state.
+class SkippedStepList : public StepTrace {
+ public:
+  explicit SkippedStepList(const DesignState& s) : state_(s) {}
+
+  void Skipped(const void* target, const ArithmeticFailure& failure) override {
+    steps_.push_back({target, failure.Describe()});
+  }
+
+  // The lines, each variable with the value it holds now (the end of the run).
+  void Print(std::ostream& out) const {
+    out << "--- skipped steps ---\n";
+    for (const auto& [target, failure] : steps_) out << NameAndValue(target) << " kept: " << failure << '\n';
+  }
+
+ private:
+  // The print form of a number without the blanks of its sign and its end.
+  template <class T>
+  static std::string Bare(T v) {
+    std::string text = PrintForm(v);
+    const std::size_t first = text.find_first_not_of(' ');
+    const std::size_t last = text.find_last_not_of(' ');
+    return first == std::string::npos ? text : text.substr(first, last - first + 1);
+  }
+
+  std::string NameAndValue(const void* target) const {
+    if (!target) return "(block)";
+    std::string found;
+    state_.ForEach([&](const char* name, const auto& v) {
+      using V = std::decay_t<decltype(v)>;
+      if (!found.empty()) return;
+      if constexpr (std::is_same_v<V, Flag> || std::is_same_v<V, Text>) {
+        return;
+      } else if constexpr (std::is_same_v<V, Integer> || std::is_same_v<V, Single> ||
+                           std::is_same_v<V, Double>) {
+        if (target == &v) found = std::string(name) + " = " + Bare(v);
+      } else {
+        for (std::size_t i = 0; i < v.size(); ++i)
+          if (target == &v[i])
+            found = std::string(name) + "[" + std::to_string(i) + "] = " + Bare(v[i]);
+      }
+    });
+    return found.empty() ? "(working value)" : found;
+  }
+
+  const DesignState& state_;
+  std::vector<std::pair<const void*, std::string>> steps_;
+};
+
 // Text with CR LF turned into LF, ending with a line end when it has any text.
 void PrintText(const std::string& text, std::ostream& out) {
   std::string lf;
@@ -267,6 +330,9 @@ int Run(const Options& o) {
   {
     DesignContext ctx(host, dir.path());
     host.ctx = &ctx;
+    SkippedStepList skipped(ctx.state);
+    std::optional<StepTraceScope> tracing;
+    if (o.traceSteps) tracing.emplace(skipped);
     if (o.date) {
       const CalendarDate date = *o.date;
       ctx.today = [date] { return date; };
@@ -297,6 +363,7 @@ int Run(const Options& o) {
       std::cout << "--- report ---\n";
       PrintText(*host.report, std::cout);
     }
+    if (o.traceSteps) skipped.Print(std::cout);
     host.ctx = nullptr;
     std::cout.flush();
   }

@@ -460,6 +460,43 @@ TEST(GoldenSet, CoversEveryMotorType) {
   EXPECT_EQ(types[{"--curves"}], all);
 }
 
+// --- the skipped steps ---
+
+// --trace-steps lists the skipped steps last and changes nothing before them. The plain road of
+// the capacitor-run motor skips none. The 2-pole resistance-start motor's file gives no
+// auxiliary winding, so its starting point has an auxiliary branch without impedance: the
+// branch current, its angle and the line current cannot be formed and keep their 0.
+TEST(DesignRunCommandLine, TraceStepsListsTheSkippedStepsLast) {
+  struct Case {
+    const char* design;
+    std::vector<std::string> options;
+    const char* skipped;
+  };
+  const Case cases[] = {
+      {"yy-4p-250w-cn", {}, ""},
+      {"yu-2p-370w-kr", {"--starting"},
+       "IaK = 0 kept: Div(220, 0)\n"
+       "PhiAK = 0 kept: Div(0, 0)\n"
+       "Ist = 0 kept: Div(220.000005, 0)\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.design);
+    std::vector<std::string> args = {"--date", kGoldenDate};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    args.push_back(DesignPath(c.design).string());
+    const RunResult plain = DesignRun(args);
+    args.insert(args.begin(), "--trace-steps");
+    const RunResult traced = DesignRun(args);
+    ASSERT_EQ(plain.status, 0);
+    ASSERT_EQ(traced.status, 0);
+    const std::string marker = "--- skipped steps ---\n";
+    const std::size_t at = traced.out.find(marker);
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(traced.out.substr(0, at), plain.out);
+    EXPECT_EQ(traced.out.substr(at + marker.size()), c.skipped);
+  }
+}
+
 // --- what it refuses ---
 
 TEST(DesignRunCommandLine, RefusesWhatItCannotRun) {

@@ -1,7 +1,11 @@
 // A step whose arithmetic fails is skipped and its target keeps its value.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "model/checked.h"
+#include "model/step_trace.h"
 
 namespace veltrano {
 namespace {
@@ -79,6 +83,95 @@ TEST(CheckedArithmetic, FastDivisionRefusesAnOverflowedDivisor) {
   EXPECT_FALSE(Fits(t, fast::Div(1.0, overflowed)));
   EXPECT_FALSE(Fits(t, fast::Div(1.0, fast::kFailed)));
   EXPECT_EQ(t, 3.0f);
+}
+
+// --- a trace of the skipped steps ---
+
+// What a trace heard: the variable that kept its value and the failure as described.
+struct Heard {
+  const void* target;
+  std::string failure;
+  bool operator==(const Heard&) const = default;
+};
+class Recorder : public StepTrace {
+ public:
+  void Skipped(const void* target, const ArithmeticFailure& failure) override {
+    heard.push_back({target, failure.Describe()});
+  }
+  std::vector<Heard> heard;
+};
+
+// Every skipped step is heard with its variable, its operation and its operands; a step that
+// succeeds is not. A block of steps ends with its variable when the store refused the value,
+// and without one when an operation before the store failed.
+TEST(StepTrace, HearsEverySkippedStepWithItsOperationAndOperands) {
+  float t = 7.0f;
+  Integer n = 3;
+  double zero = 0.0;
+  struct Case {
+    const char* what;
+    bool (*run)(float& t, Integer& n, double zero);
+    const void* (*target)(float& t, Integer& n);
+    const char* failure;
+  };
+  const auto onT = [](float& t, Integer&) -> const void* { return &t; };
+  const auto onN = [](float&, Integer& n) -> const void* { return &n; };
+  const auto none = [](float&, Integer&) -> const void* { return nullptr; };
+  const Case cases[] = {
+      {"division by zero", [](float& t, Integer&, double z) { return Step(t, [&] { return Div(3.0, z); }); },
+       onT, "Div(3, 0)"},
+      {"quotient beyond a double",
+       [](float& t, Integer&, double) { return Step(t, [] { return Div(1e300, 1e-300); }); }, onT,
+       "Div(1e+300, 1e-300)"},
+      {"square root", [](float& t, Integer&, double) { return Step(t, [] { return Sqrt(-4.0); }); },
+       onT, "Sqrt(-4)"},
+      {"logarithm", [](float& t, Integer&, double z) { return Step(t, [&] { return Log(z); }); },
+       onT, "Log(0)"},
+      {"power", [](float& t, Integer&, double) { return Step(t, [] { return Pow(10.0, 400.0); }); },
+       onT, "Pow(10, 400)"},
+      {"arc sine", [](float& t, Integer&, double) { return Step(t, [] { return Asin(1.5); }); }, onT,
+       "Asin(1.5)"},
+      {"beyond a Single", [](float& t, Integer&, double) { return Step(t, [] { return 1e39; }); },
+       onT, "Store(1e+39)"},
+      {"beyond 16 bits", [](float&, Integer& n, double) { return Step(n, [] { return 40000.0; }); },
+       onN, "Store(40000)"},
+      {"a block's store",
+       [](float& t, Integer&, double) { return Steps([&] { Store(t, 1e39); }); }, onT,
+       "Store(1e+39)"},
+      {"a block's operation",
+       [](float& t, Integer&, double z) { return Steps([&] { Store(t, Div(1.0, z)); }); }, none,
+       "Div(1, 0)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Recorder recorder;
+    {
+      StepTraceScope scope(recorder);
+      EXPECT_FALSE(c.run(t, n, zero));
+      EXPECT_TRUE(Step(t, [] { return 2.0; }));  // a step that succeeds is not heard
+    }
+    EXPECT_EQ(recorder.heard, (std::vector<Heard>{{c.target(t, n), c.failure}}));
+    t = 7.0f;
+  }
+}
+
+// The scope installs its trace for its lifetime and gives back the one before it; with none
+// installed a skipped step is skipped as always.
+TEST(StepTrace, AScopeGivesBackTheTraceBeforeIt) {
+  float t = 1.0f;
+  Recorder outer, inner;
+  {
+    StepTraceScope a(outer);
+    {
+      StepTraceScope b(inner);
+      Step(t, [] { return Sqrt(-1.0); });
+    }
+    Step(t, [] { return Sqrt(-2.0); });
+  }
+  EXPECT_FALSE(Step(t, [] { return Sqrt(-3.0); }));
+  EXPECT_EQ(t, 1.0f);
+  EXPECT_EQ(inner.heard, (std::vector<Heard>{{&t, "Sqrt(-1)"}}));
+  EXPECT_EQ(outer.heard, (std::vector<Heard>{{&t, "Sqrt(-2)"}}));
 }
 
 }  // namespace
