@@ -122,7 +122,6 @@ using IntegerArray11 = std::array<Integer, 11>;
   /* winding-window defaults */                                                                 \
   X(Single, Nn)            /* r/min, rated speed estimate of the defaults */                    \
   /* curve lookup */                                                                            \
-  X(Single, BCurve)        /* kGs, flux density handed to the lookup; coil-angle scratch */     \
   X(Single, HCurve)        /* A/cm, magnetizing force returned by the lookup */                 \
   X(Single, PCurve)        /* specific iron loss returned by the lookup */                      \
   X(Single, Kt)            /* tooth MMF coefficient */                                          \
@@ -224,9 +223,6 @@ using IntegerArray11 = std::array<Integer, 11>;
   X(SingleArray, FracCoil) /* turn fraction by coil index */                                    \
   X(Single, SumKp)         /* sum of the pitch factors */                                       \
   X(Single, SumFK)         /* sum of fraction x pitch factor */                                 \
-  X(Single, CoilCount)     /* coil counter of the distribution loops */                         \
-  X(Single, CoilY)         /* slots, half-span of the coil being handled */                     \
-  X(Integer, CoilIdx)      /* index of the coil being handled */                                \
   X(Single, CoilNSpan)     /* turns x span of the coil being handled */                         \
   X(Single, Wm)            /* turns, main effective turns per pole */                           \
   X(Single, SumN2)         /* sum of the squared main coil turns */                             \

@@ -131,7 +131,6 @@ TEST_F(MainWindingTest, DesignSpreadsTheTurnsOverTheCoilsByWindingType) {
     EXPECT_EQ(s.DistM, c.distM);
     EXPECT_EQ(s.P2max, 0.0f);
     EXPECT_FALSE(s.StopRequested);
-    EXPECT_EQ(s.CoilCount, 0.0f);  // the next distribution loop counts from 0
   }
 }
 

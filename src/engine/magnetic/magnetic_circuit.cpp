@@ -41,7 +41,7 @@ void ClearResults(DesignState& s) {
         // the five parts: fluxes, sections, flux densities, MMFs, volumes, specific losses
         &s.PhiC1, &s.Ayoke1, &s.Bc1, &s.Fc1, &s.Vc1, &s.PC1, &s.PhiT1, &s.Atooth1, &s.Bt1, &s.Ft1,
         &s.Vt1, &s.PT1, &s.PhiT2, &s.Atooth2, &s.Bt2, &s.Ft2, &s.PhiC2, &s.Ayoke2, &s.Bc2, &s.Fc2,
-        &s.PhiG, &s.Bg, &s.BCurve, &s.Fg, &s.FSum, &s.PFe, &s.Ps, &s.PFeS, &s.KFw, &s.Pfw, &s.Gmcu,
+        &s.PhiG, &s.Bg, &s.Fg, &s.FSum, &s.PFe, &s.Ps, &s.PFeS, &s.KFw, &s.Pfw, &s.Gmcu,
         // the locked-rotor set
         &s.LamSlotSt, &s.LamZigSt, &s.LamSumSt, &s.LamTotSt, &s.Xsk, &s.X22k, &s.Kk, &s.Krk,
         &s.Kxk, &s.Rk, &s.Xk, &s.Zk})
@@ -55,8 +55,7 @@ void ErrorExit(DesignContext& ctx) {
 
 // Curve lookup for one part of the iron at `gauss`.
 void LookupAt(DesignContext& ctx, const MagneticCircuitInput& in, Single gauss) {
-  ctx.state.BCurve = CurveFluxDensity(gauss);
-  LookupSteelCurve(ctx, in.steel, ctx.state.BCurve);
+  LookupSteelCurve(ctx, in.steel, CurveFluxDensity(gauss));
 }
 
 // Slot permeances for the running and the starting openings; returns the zigzag term of the

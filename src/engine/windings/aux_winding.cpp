@@ -94,9 +94,11 @@ bool Check(DesignContext& ctx, const AuxCheckForm& form, const CheckRun& run) {
     const int positions = PositionCount(s.YmaxA);
     for (int k = 0; k < positions; ++k) {
       const int i = k + 1;
-      Store(s.CoilY, double(s.YmaxA) - k);
-      Store(s.CoilIdx, CInt(10.0 * s.CoilY));
-      Single& coil = CoilAt(s.NaCoil, s.CoilIdx);
+      Single y = 0.0f;  // half-span, slots
+      Store(y, double(s.YmaxA) - k);
+      Integer idx = 0;
+      Store(idx, CInt(10.0 * y));
+      Single& coil = CoilAt(s.NaCoil, idx);
 
       if (!form.unattended) {
         // Only ten coil boxes exist: a winding with more positions cannot be read from them.
@@ -125,12 +127,14 @@ bool Check(DesignContext& ctx, const AuxCheckForm& form, const CheckRun& run) {
       Store(s.Na, CInt(double(s.Na) + n));
       if (s.Na == 0) return;
 
-      if (run.texts) AppendCoilToList(s.DistA, s.CoilY, n);
-      // Effective turns: each coil weighted by its pitch factor sin(p pi y / S1).
-      Store(s.BCurve, Div(s.p * Pi, s.S1) * s.CoilY);
-      Store(s.CoilNKpA, n * std::sin(s.BCurve));
+      if (run.texts) AppendCoilToList(s.DistA, y, n);
+      // Effective turns: each coil weighted by its pitch factor sin(p pi y / S1), the angle
+      // held in single precision.
+      Single angle = 0.0f;
+      Store(angle, Div(s.p * Pi, s.S1) * y);
+      Store(s.CoilNKpA, n * std::sin(angle));
       Store(s.Wa, double(s.Wa) + s.CoilNKpA);
-      Store(s.CoilNSpan, n * 2.0 * s.CoilY);
+      Store(s.CoilNSpan, n * 2.0 * y);
       Store(s.SumNSpanA, double(s.SumNSpanA) + s.CoilNSpan);
       Store(s.Span, Div(s.SumNSpanA, s.Na));
       Store(s.Lava, s.L1 + Div(Pi * s.Dav * s.Span * 1.4, s.S1));

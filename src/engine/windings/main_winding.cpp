@@ -37,19 +37,20 @@ void SetMainYmax(DesignContext& ctx, MainLayout layout) {
   Step(s.Ymax, [&] { return Div(Div(s.S1, s.p), 2.0) - less; });
 }
 
-// Makes coil k (0 = outermost) the coil being handled: its half-span, index and count in the
-// scratch variables. Returns the index.
-int HandleCoil(DesignState& s, int k) {
-  s.CoilY = PositionY(s.Ymax, k);
-  const int idx = PositionIndex(s.CoilY);
-  Step(s.CoilIdx, [&] { return idx; });
-  s.CoilCount = static_cast<Single>(k + 1);
-  return idx;
+// Coil k (0 = outermost): its half-span (slots) and its index in the coil arrays.
+struct CoilPosition {
+  Single y;
+  int idx;
+};
+CoilPosition Coil(const DesignState& s, int k) {
+  const Single y = PositionY(s.Ymax, k);
+  return {y, PositionIndex(y)};
 }
 
-// Pitch angle of the coil of half-span y, rad, held in `BCurve` while a coil is handled.
-bool SetCoilAngle(DesignState& s, Single y) {
-  return Step(s.BCurve, [&] { return Div(s.p * Pi, s.S1) * y; });
+// Pitch angle of the coil of half-span y, rad, held in single precision as the coil loops take
+// its sine; false (the angle as it was) without slots.
+bool CoilAngle(const DesignState& s, Single y, Single& angle) {
+  return Step(angle, [&] { return Div(s.p * Pi, s.S1) * y; });
 }
 
 // Mean half-turn length, cm: the stack plus the end turns of the mean span on the diameter Dav.
@@ -171,23 +172,22 @@ void DesignMainWinding(DesignContext& ctx) {
   // outer coil, so it counts half.
   s.SumKp = 0.0f;
   for (int k = 0; k < coilCount; ++k) {
-    const int idx = HandleCoil(s, k);
-    if (!SetCoilAngle(s, s.CoilY)) continue;
-    double kp = std::sin(s.BCurve);
+    const auto [y, idx] = Coil(s, k);
+    Single angle = 0.0f;
+    if (!CoilAngle(s, y, angle)) continue;
+    double kp = std::sin(angle);
     if (k == 0 && layout == MainLayout::SineA) kp /= 2.0;
     Single& kpCoil = CoilAt(s.KpCoil, idx);
     kpCoil = static_cast<Single>(kp);
     Step(s.SumKp, [&] { return double(s.SumKp) + kpCoil; });
   }
-  s.CoilCount = 0.0f;
 
   // Turn weights: equal for the equal-turns winding, by pitch factor for the sine windings.
   for (int k = 0; k < coilCount; ++k) {
-    const int idx = HandleCoil(s, k);
+    const int idx = Coil(s, k).idx;
     const double weight = layout == MainLayout::EqualTurns ? 1.0 : CoilValue(s.KpCoil, idx);
     Step(CoilAt(s.FracCoil, idx), [&] { return Div(weight, s.SumKp); });
   }
-  s.CoilCount = 0.0f;
   if (layout == MainLayout::SineA && coilCount > 0) {
     Single& outer = CoilAt(s.KpCoil, PositionIndex(s.Ymax));
     outer = outer * 2.0f;
@@ -195,12 +195,11 @@ void DesignMainWinding(DesignContext& ctx) {
   s.SumFK = 0.0f;
   s.Span = 0.0f;
   for (int k = 0; k < coilCount; ++k) {
-    const int idx = HandleCoil(s, k);
+    const auto [y, idx] = Coil(s, k);
     const double frac = CoilValue(s.FracCoil, idx);
     Step(s.SumFK, [&] { return s.SumFK + frac * CoilValue(s.KpCoil, idx); });
-    Step(s.Span, [&] { return s.Span + frac * 2.0 * s.CoilY; });
+    Step(s.Span, [&] { return s.Span + frac * 2.0 * y; });
   }
-  s.CoilCount = 0.0f;
 
   Step(s.Lav, [&] { return HalfTurnLength(s); });
   Step(s.Pest, [&] { return MachineSizeEstimate(s, 0.125, 2.0); });
@@ -344,9 +343,7 @@ void CheckMainWinding(DesignContext& ctx) {
   const int positions = PositionCount(s.Ymax);
   for (int k = 0; k < positions; ++k) {
     const int i = k + 1;
-    s.CoilY = PositionY(s.Ymax, k);
-    const int idx = PositionIndex(s.CoilY);
-    Step(s.CoilIdx, [&] { return idx; });
+    const auto [y, idx] = Coil(s, k);
 
     double n = 0.0;
     if (page == WindingInput::kPageAuto) {
@@ -380,14 +377,14 @@ void CheckMainWinding(DesignContext& ctx) {
     }
 
     Step(CoilAt(s.NmCoil, idx), [&] { return n; });
-    if (SetCoilAngle(s, s.CoilY)) {
-      Step(s.CoilNKp, [&] { return n * std::sin(s.BCurve); });
+    if (Single angle = 0.0f; CoilAngle(s, y, angle)) {
+      Step(s.CoilNKp, [&] { return n * std::sin(angle); });
       Step(s.Wm, [&] { return double(s.Wm) + s.CoilNKp; });
     }
     total += n;
-    s.DistM += " 跨" + SignedText(static_cast<Single>(2.0f * s.CoilY)) + " 槽" +
+    s.DistM += " 跨" + SignedText(static_cast<Single>(2.0f * y)) + " 槽" +
                SignedText(Int(n + 0.5)) + " 匝;";
-    Step(s.CoilNSpan, [&] { return n * 2.0 * s.CoilY; });
+    Step(s.CoilNSpan, [&] { return n * 2.0 * y; });
     Step(s.SumNSpanM, [&] { return double(s.SumNSpanM) + s.CoilNSpan; });
     Step(s.Span, [&] { return Div(s.SumNSpanM, total); });
     Step(s.Lav, [&] { return HalfTurnLength(s); });
