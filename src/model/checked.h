@@ -32,8 +32,9 @@
 namespace veltrano {
 
 // An operation that cannot be carried out, with its operands: "Div" (a / b), "Sqrt", "Log",
-// "Exp", "Pow" (x^y), "Asin", "Acos", "Checked" (a value that is not finite), or "Store" (a
-// value that its target cannot hold: not finite, beyond a Single, an Integer beyond 16 bits).
+// "Exp", "Pow" (x^y), "Asin", "Acos", "Checked" (a value that is not finite), "Store" (a value
+// that its target cannot hold: not finite, beyond a Single, an Integer beyond 16 bits), or
+// "Print" (a figure that cannot be written at the precision the sheet prints).
 // `target` is set by Store only: the variable that kept its value.
 struct ArithmeticFailure : std::exception {
   const char* operation = "";

@@ -45,7 +45,8 @@ double ToothWidth(const ToothEnds& e) {
 
 ToothEnds HeldEnds(double top, double bottom) {
   ToothEnds e;
-  if (!Fits(e.top, top) || !Fits(e.bottom, bottom)) throw ArithmeticFailure{};
+  if (!Fits(e.top, top)) throw ArithmeticFailure{"Store", top};
+  if (!Fits(e.bottom, bottom)) throw ArithmeticFailure{"Store", bottom};
   return e;
 }
 

@@ -220,7 +220,11 @@ bool FormAuxSlotRoom(DesignState& s, double permittedArea, bool texts, bool endA
   if (texts) s.RoomA.clear();
   const auto store = [&](auto& target, double v) {
     if (Fits(target, v)) return true;
-    if (endAtFailure) throw ArithmeticFailure{};
+    if (endAtFailure) {
+      ArithmeticFailure failure{"Store", v};
+      failure.target = &target;
+      throw failure;
+    }
     return false;
   };
   try {
@@ -229,7 +233,7 @@ bool FormAuxSlotRoom(DesignState& s, double permittedArea, bool texts, bool endA
     const int positions = PositionCount(s.Ymax);
     for (int k = 0; k < positions; ++k) {
       const double y = double(s.Ymax) - k;
-      if (s.p == 0) throw ArithmeticFailure{};
+      if (s.p == 0) throw ArithmeticFailure{"Div", double(s.S1), 0.0};
       store(s.YShared, double(s.S1) / s.p / 2.0 - y);
       store(s.IdxShared, CInt(10.0 * s.YShared));
       const double mainTurns = CoilValue(s.NmCoil, s.IdxShared);

@@ -18,10 +18,10 @@ Double AtSignificantDigits(Double x, int digits) {
   char buf[64];
   const auto printed =
       std::to_chars(buf, buf + sizeof buf, Checked(x), std::chars_format::scientific, digits - 1);
-  if (printed.ec != std::errc{}) throw ArithmeticFailure{};
+  if (printed.ec != std::errc{}) throw ArithmeticFailure{"Print", x};
   Double v = 0.0;
   const auto read = std::from_chars(buf, printed.ptr, v);
-  if (read.ec != std::errc{}) throw ArithmeticFailure{};
+  if (read.ec != std::errc{}) throw ArithmeticFailure{"Print", x};
   return v;
 }
 
