@@ -17,7 +17,7 @@ float SlipAt(int k) { return 0.005f + 0.004975f * static_cast<float>(k); }
 
 // One model evaluation per iteration: `calc` at the next slip of the sweep written to `slip`,
 // its torque `torque` kept.
-void SweepSlips(benchmark::State& state, void (*calc)(veltrano::DesignContext&),
+void SweepSlips(benchmark::State& state, veltrano::CalcOutcome (*calc)(veltrano::DesignContext&),
                 veltrano::Single veltrano::DesignState::*slip,
                 veltrano::Single veltrano::DesignState::*torque) {
   NoOpHost host;

@@ -33,6 +33,14 @@ struct CalendarDate {
 // Today's local date.
 CalendarDate LocalToday();
 
+// The calculation the user started (a button's action), as the engine's RunProgress keeps it:
+// how many RunProgress scopes are open, and whether a step met a stop since the outermost one
+// opened. The outermost scope ends the run, once.
+struct CalcRunRecord {
+  int depth = 0;
+  bool stopMet = false;
+};
+
 struct DesignContext {
   explicit DesignContext(Host& h, std::filesystem::path dir = ".");
   ~DesignContext();
@@ -49,6 +57,7 @@ struct DesignContext {
   // The design database; null when the program has none (the record writer then says so).
   DesignRecordStore* records = nullptr;
   std::function<CalendarDate()> today = LocalToday;
+  CalcRunRecord calcRun;
 };
 
 }  // namespace veltrano

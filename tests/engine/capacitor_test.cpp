@@ -13,11 +13,11 @@ namespace {
 
 class CapacitorTest : public ::testing::Test {
  protected:
-  void Run(float c, int f, const char* tanDelta) {
+  CalcOutcome Run(float c, int f, const char* tanDelta) {
     EnsureDesignInput(ctx).SetText("TxtCxishu", tanDelta);
     ctx.state.C = c;
     ctx.state.f = static_cast<Integer>(f);
-    CalcCapacitor(ctx);
+    return CalcCapacitor(ctx);
   }
   test::TempDir dir;
   test::FakeHost host;
@@ -68,27 +68,27 @@ TEST(CapacitorDefaultTanDelta, BandsIncludeTheirUpperBound) {
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(DefaultTanDelta(c.c), c.tanDelta) << c.c;
 }
 
-TEST_F(CapacitorTest, YieldsTwiceAndEndsARunOnAStandingStop) {
-  Run(8, 50, "0.05");
+// The model reports a stop to its caller; the run it belongs to is ended by the button's action
+// that holds it, never from inside the model.
+TEST_F(CapacitorTest, YieldsTwiceAndReportsAStandingStop) {
+  EXPECT_EQ(Run(8, 50, "0.05"), CalcOutcome::Done);
   EXPECT_EQ(host.yields, 2);
   EXPECT_TRUE(host.events.empty());
 
-  // a stop requested before the call: both values are still computed, then the window is
-  // restored without a message
+  // a stop requested before the call: both values are still computed, then the stop is
+  // reported, without a message
   ctx.state.StopRequested = true;
-  Run(75, 50, "0.05");
+  EXPECT_EQ(Run(75, 50, "0.05"), CalcOutcome::Stopped);
   EXPECT_NEAR(ctx.state.Xc, -42.441, 1e-3);
-  ASSERT_EQ(host.events.size(), 1u);
-  EXPECT_EQ(host.events[0], "frame on");
+  EXPECT_TRUE(host.events.empty());
   EXPECT_TRUE(host.messages.empty());
 }
 
 TEST_F(CapacitorTest, StopArrivingDuringTheSecondYieldIsHonoured) {
   host.StopAtYield(ctx.state, 2);
-  Run(8, 50, "0.05");
+  EXPECT_EQ(Run(8, 50, "0.05"), CalcOutcome::Stopped);
   EXPECT_NEAR(ctx.state.Rc, 19.894, 1e-3);
-  ASSERT_EQ(host.events.size(), 1u);
-  EXPECT_EQ(host.events[0], "frame on");
+  EXPECT_TRUE(host.events.empty());
 }
 
 }  // namespace

@@ -478,24 +478,25 @@ void FillWithMarks(DesignState& st) {
 
 struct StopCase {
   const char* name;
-  void (*run)(DesignContext&);
+  CalcOutcome (*run)(DesignContext&);
   int stopAtYield;
 };
 void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
 
 class StopRequest : public CircuitModelTest, public ::testing::WithParamInterface<StopCase> {};
 
-TEST_P(StopRequest, LeavesEveryOutputAsItWasAndEndsTheRun) {
+// The evaluation reports the stop to its caller and ends nothing itself: the run it belongs to
+// is ended by the button's action that holds it.
+TEST_P(StopRequest, LeavesEveryOutputAsItWasAndReportsTheStop) {
   FillWithMarks(st);
   st.StopRequested = false;
   DesignState before = st;
   before.StopRequested = true;
   host.StopAtYield(st, GetParam().stopAtYield);
-  GetParam().run(ctx);
+  EXPECT_EQ(GetParam().run(ctx), CalcOutcome::Stopped);
   EXPECT_EQ(Snapshot(st), Snapshot(before));
   EXPECT_EQ(host.yields, GetParam().stopAtYield);
-  ASSERT_FALSE(host.events.empty());
-  EXPECT_EQ(host.events.back(), "frame on");  // the window was restored by the end of the run
+  EXPECT_TRUE(host.events.empty());  // the window is not restored from inside
   EXPECT_TRUE(host.messages.empty());
 }
 

@@ -174,12 +174,12 @@ TEST_F(LockedRotorTest, StopRequestLeavesEveryOutputAsItWas) {
   st.Rk = 1, st.Xk = 2, st.Zk = 3, st.ImEst = 4, st.PhiMK = 5, st.RaK = 6, st.XaK = 7;
   st.ZaK = 8, st.IaK = 9, st.PhiAK = 10, st.Tst = 11, st.Kst = 12, st.Ist = 13, st.UcSt = 14;
   host.StopAtYield(st, 1);
-  CalcStartingPoint(ctx);
+  const std::size_t events = host.events.size();
+  EXPECT_EQ(CalcStartingPoint(ctx), CalcOutcome::Stopped);
   const float after[] = {st.Rk,  st.Xk,  st.Zk,    st.ImEst, st.PhiMK, st.RaK, st.XaK,
                          st.ZaK, st.IaK, st.PhiAK, st.Tst,   st.Kst,   st.Ist, st.UcSt};
   for (int k = 0; k < 14; ++k) EXPECT_EQ(after[k], float(k + 1)) << "output " << k;
-  ASSERT_FALSE(host.events.empty());
-  EXPECT_EQ(host.events.back(), "frame on");  // the window was restored by the end of the run
+  EXPECT_EQ(host.events.size(), events);  // reported to the caller; the run's top ends it
 }
 
 }  // namespace

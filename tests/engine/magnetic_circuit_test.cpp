@@ -32,12 +32,13 @@ class MagneticCircuit : public test::ReferenceMotorFixture {
   DesignState& s = ctx.state;
   int base = 0;  // the host's yield count when the current run started
   MagneticCircuitInput input;  // what the current run takes from the windows
+  CalcOutcome outcome = CalcOutcome::Done;  // what the last run reported
 
   // Runs the circuit on the windows as they read and returns its yields.
   int Run() {
     base = host.yields;
     input = ReadMagneticCircuitInput(ctx);
-    CalcMagneticCircuit(ctx, input);
+    outcome = CalcMagneticCircuit(ctx, input);
     return host.yields - base;
   }
   // Stands for the user acting while the circuit yields: `hook` is told the number of the
@@ -362,16 +363,18 @@ TEST_F(MagneticCircuit, SaturationRisesWithTheVoltage) {
 // ---------------------------------------------------------------------------------------------
 // Stop, error exit, failed steps.
 
-TEST_F(MagneticCircuit, StopBeforeTheRunEndsItThroughEndCalcRun) {
+// The stop is reported to the caller; the user's run is ended by the button's action, not here.
+TEST_F(MagneticCircuit, StopBeforeTheRunEndsItAndReportsIt) {
   ReadyMainWinding("yy-4p-250w-cn");
   s.StopRequested = true;
   s.R2 = 123;
   s.Xs = 45;
+  const std::size_t events = host.events.size();
   EXPECT_EQ(Run(), 1);
+  EXPECT_EQ(outcome, CalcOutcome::Stopped);
   EXPECT_EQ(s.R2, 123.0f);
   EXPECT_EQ(s.Xs, 45.0f);
-  ASSERT_FALSE(host.events.empty());
-  EXPECT_EQ(host.events.back(), "frame on");
+  EXPECT_EQ(host.events.size(), events);
   EXPECT_TRUE(host.messages.empty());  // a stopped run announces nothing
 }
 

@@ -186,6 +186,25 @@ TEST_F(MaximumPointsTest, StopRequestedRunSweepsOverUnchangedPointsAndWritesItsB
   EXPECT_NE(sheet.find("\r\n最  大\r\n"), std::string::npos);
 }
 
+// Every one of the sweep's evaluations meets the standing stop, but the run is ended once, by
+// the button's action when it returns: after the block, the window restored a single time.
+TEST_F(MaximumPointsTest, AStoppedRunIsEndedOnceAfterItsBlock) {
+  ReadyMainWinding("yu-4p-180w-eu");
+  DesignState& s = ctx.state;
+  s.StopRequested = true;
+  W().SetEnabled("Cmdok", false);
+  host.events.clear();
+  host.yields = 0;
+  std::size_t linesAtTheEnd = 0;
+  host.onYield = [&] { linesAtTheEnd = ctx.mainPanel.Lines().size(); };
+
+  W().Click("Command2");
+  EXPECT_EQ(host.yields, 52);
+  EXPECT_EQ(host.events, (std::vector<std::string>{"frame on"}));
+  EXPECT_TRUE(W().Get("Cmdok").enabled);
+  EXPECT_GT(ctx.mainPanel.Lines().size(), linesAtTheEnd);  // the block came after every yield
+}
+
 // A stop raised in the middle of the sweep: the slips swept before it count, the rest return
 // at once; every evaluation is still made (each now yields once, at its first stop test) and
 // the block is written.

@@ -81,13 +81,19 @@ TEST(RunFlags, ClearOptimisingLeavesTheStopRequestAlone) {
   EXPECT_TRUE(ctx.state.StopRequested);
 }
 
+// The steps of a button's action: the stop is noted where a step meets it, and the run ends
+// once, when the action's RunProgress is left.
 TEST(StopAfterYield, GoesOnUntilAStopThenEndsTheRunOnce) {
   test::WindingWindow win;
   StartRun(win);
   const int before = win.host.yields;  // creating the window yielded already
   win.host.StopAtYield(win.ctx.state, before + 3);
   int steps = 0;
-  while (steps < 10 && !StopAfterYield(win.ctx)) ++steps;
+  {
+    RunProgress action(win.ctx);
+    while (steps < 10 && !StopAfterYield(win.ctx)) ++steps;
+    EXPECT_TRUE(win.host.events.empty());  // nothing ended where the stop was met
+  }
   EXPECT_EQ(steps, 2);
   EXPECT_EQ(win.host.yields, before + 3);
   ExpectRestored(win.w());
@@ -144,8 +150,8 @@ TEST(RunProgress, AScopedRunThatIsStoppedEndsSilently) {
   EXPECT_EQ(run.steps, 2);
   ExpectRestored(win.w());
   EXPECT_TRUE(win.host.messages.empty());
-  // the stop's end of the run, then the scope's
-  EXPECT_EQ(win.host.events, (std::vector<std::string>{"frame on", "frame on"}));
+  // the scope's end of the run only
+  EXPECT_EQ(win.host.events, (std::vector<std::string>{"frame on"}));
 }
 
 TEST(RunProgress, AnExceptionLeavingAScopedRunRestoresTheWindowAndAnnouncesNothing) {
@@ -158,6 +164,64 @@ TEST(RunProgress, AnExceptionLeavingAScopedRunRestoresTheWindowAndAnnouncesNothi
   ExpectRestored(win.w());
   EXPECT_TRUE(win.host.messages.empty());
   EXPECT_EQ(win.host.events, (std::vector<std::string>{"frame on"}));
+}
+
+// A RunProgress opened inside another (a check inside a design, a search inside another's step)
+// ends nothing: the outermost ends the run, once, for a stop met anywhere inside it.
+TEST(RunProgress, OnlyTheOutermostEndsTheRun) {
+  test::WindingWindow win;
+  StartRun(win);
+  win.ctx.state.StopRequested = true;  // a standing stop
+  {
+    RunProgress action(win.ctx);
+    {
+      RunProgress inner(win.ctx);
+      EXPECT_TRUE(inner.StopAfterYield());
+    }
+    EXPECT_TRUE(win.host.events.empty());
+    EXPECT_TRUE(StopAfterYield(win.ctx));
+  }
+  ExpectRestored(win.w());
+  EXPECT_EQ(win.host.events, (std::vector<std::string>{"frame on"}));
+}
+
+// An action whose steps met no stop ends nothing, also while a stop stands that no step tested
+// (an action refused before its first yield); a stop met outside any action is not carried
+// into the next one.
+TEST(RunProgress, AnActionThatMetNoStopEndsNothing) {
+  test::WindingWindow win;
+  StartRun(win);
+  win.ctx.state.StopRequested = true;
+  { RunProgress action(win.ctx); }
+  EXPECT_TRUE(win.host.events.empty());
+  EXPECT_EQ(win.w().Get("CmdST").caption, kCancelCaption);  // as the run left it
+
+  EXPECT_TRUE(StopAfterYield(win.ctx));  // no action holds this step
+  win.ctx.state.StopRequested = false;
+  {
+    RunProgress action(win.ctx);
+    EXPECT_FALSE(action.StopAfterYield());
+  }
+  EXPECT_TRUE(win.host.events.empty());
+}
+
+// An exception leaving an action that met a stop restores the window, as the end of the run
+// would have, and announces nothing; the exception goes on.
+TEST(RunProgress, AnExceptionAfterAStopRestoresTheWindow) {
+  test::WindingWindow win;
+  StartRun(win);
+  win.ctx.state.StopRequested = true;
+  EXPECT_THROW(
+      {
+        RunProgress action(win.ctx);
+        action.StopAfterYield();
+        throw std::runtime_error("after the stop");
+      },
+      std::runtime_error);
+  ExpectRestored(win.w());
+  EXPECT_TRUE(win.host.messages.empty());
+  EXPECT_EQ(win.host.events, (std::vector<std::string>{"frame on"}));
+  EXPECT_EQ(win.ctx.calcRun.depth, 0);
 }
 
 // "设计计算单(&D)": the frame joins the sheet; the start and running-performance controls go off

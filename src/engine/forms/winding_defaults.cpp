@@ -6,6 +6,7 @@
 #include "engine/windings/capacitor.h"
 #include "engine/forms/forms.h"
 #include "engine/forms/winding_form.h"
+#include "engine/run/run_progress.h"
 
 namespace veltrano {
 namespace {
@@ -291,6 +292,7 @@ void SetDesignDefaults(DesignContext& ctx) {
 // limit MaxJ (A/mm2): d = sqrt(4 I / (pi MaxJ)) mm, to 0.01 mm.
 void SizeAuxWire(DesignContext& ctx) {
   if (!ctx.winding) return;
+  RunProgress run(ctx);  // a box's hook: ends the run when the capacitor model met a stop
   WindingInput* w = ctx.winding.get();
   const double c1 = w->Number(WindingField("C1"));
   const double maxJ = w->Number(WindingField("MaxJ"));

@@ -225,13 +225,13 @@ double DifferentialLeakageFactor(Single q12) {
   return kDiffAbove17.a - kDiffAbove17.b * q12;
 }
 
-void CalcMagneticCircuit(DesignContext& ctx, const MagneticCircuitInput& in) {
+CalcOutcome CalcMagneticCircuit(DesignContext& ctx, const MagneticCircuitInput& in) {
   // Electrical parameters of the motor (ohm, W, kg) from the geometry (cm) and the main
   // winding. The leakage is the sum of slot, zigzag, end, differential and skew permeances;
   // the magnetising permeance is divided by the saturation factor Ks = total MMF / gap MMF,
   // which is found by iterating the flux densities of the five parts through the steel curve,
   // with the coupling factor Kx of main and rotor iterated inside each pass.
-  if (StopAfterYield(ctx)) return;
+  if (StopAfterYield(ctx)) return CalcOutcome::Stopped;
   DesignState& s = ctx.state;
   ClearResults(s);
   const double p = s.p;
@@ -265,7 +265,7 @@ void CalcMagneticCircuit(DesignContext& ctx, const MagneticCircuitInput& in) {
     return 2.0 * Pi * s.f * turns * turns * 1e-8;
   });
 
-  if (!SaturationLoop(ctx, in, lamZRunning)) return;
+  if (!SaturationLoop(ctx, in, lamZRunning)) return CalcOutcome::Done;
 
   // core loss of the stator and the surface loss
   Step(s.PFe, [&] {
@@ -323,6 +323,7 @@ void CalcMagneticCircuit(DesignContext& ctx, const MagneticCircuitInput& in) {
   Step(s.R2X, [&] { return Div(s.R2, s.X22); });
   Step(s.XmHalf, [&] { return 0.5 * s.Kx * s.X22; });
   Step(s.X2Half, [&] { return 0.5 * s.Kx * s.X1; });
+  return CalcOutcome::Done;
 }
 
 }  // namespace veltrano

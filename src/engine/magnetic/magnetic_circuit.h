@@ -10,6 +10,7 @@
 #pragma once
 #include "engine/magnetic/slot_permeance.h"
 #include "engine/magnetic/steel_lookup.h"
+#include "engine/run/run_control.h"
 #include "model/context.h"
 #include "model/types.h"
 
@@ -40,10 +41,11 @@ inline constexpr const char* kMagneticCircuitError = "出错啦，很有可能�
 // Runs the magnetic circuit on the design state with the window inputs `in`. Preconditions: the
 // derived geometry and a checked main winding (`Wm` > 0); the caller sets `Ke` first. In fast
 // mode (`Optimising`) each loop makes one pass from the previous run's `Ks` and `Kx`. A stop
-// requested before the run ends it through EndCalcRun; a circuit without a positive leakage
-// margin, or one whose loops do not converge, shows the warning kMagneticCircuitError and ends
-// with the results as they are at that moment.
-void CalcMagneticCircuit(DesignContext& ctx, const MagneticCircuitInput& in);
+// requested before the run ends it at once, every result as it was (CalcOutcome::Stopped); a
+// stop that a curve lookup finds leaves that part's figures as they were and the run goes on.
+// A circuit without a positive leakage margin, or one whose loops do not converge, shows the
+// warning kMagneticCircuitError and ends with the results as they are at that moment.
+CalcOutcome CalcMagneticCircuit(DesignContext& ctx, const MagneticCircuitInput& in);
 
 // The flux density handed to the curve lookup, kGs, for a flux density in Gs: B/1000, and
 // above 17 kGs 17 + (B/1000 - 17)/3, so that heavily saturated parts are looked up compressed.

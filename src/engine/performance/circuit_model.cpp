@@ -67,8 +67,8 @@ constexpr SlipBand kSlipBandAbove = {0.0f, 0.02, 0.255};  // r > 1.9
 // The stator current flows through Rm1 + jX1 and the two rotor branches in series; the
 // iron-loss current PFe/U is added in phase with the active part. The mechanical power is the
 // difference of the forward and backward air-gap powers times (1 - s).
-void CalcMainWindingPoint(DesignContext& ctx) {
-  if (StopAfterYield(ctx)) return;
+CalcOutcome CalcMainWindingPoint(DesignContext& ctx) {
+  if (StopAfterYield(ctx)) return CalcOutcome::Stopped;
   DesignState& st = ctx.state;
   st.Rf = st.Rb = st.Xf = st.Xb = st.Rt = st.Xt = st.Zt = 0;
   const double s = st.Slip;
@@ -105,6 +105,7 @@ void CalcMainWindingPoint(DesignContext& ctx) {
   Fits(st.N, fast::Div(120.0 * st.f * (1.0 - s), st.p));
   Fits(st.T, fast::Div(97.5 * st.P2, st.N));  // at standstill (N = 0) T keeps its previous value
   Fits(st.Ke2, 1.0 - fast::Div(p1 * st.Rm1, Sq(u)));
+  return CalcOutcome::Done;
 }
 
 // Main winding and auxiliary branch fed in parallel at the slip `Slipc`.
@@ -119,11 +120,11 @@ void CalcMainWindingPoint(DesignContext& ctx) {
 // (dZ = Zf - Zb); solving the two mesh equations gives Im = U (Za + j a dZ)/Det and
 // Ia = U (Zm - j a dZ)/Det with Det = Zm Za - a^2 dZ^2. The forward field carries Im - j a Ia,
 // the backward field Im + j a Ia.
-void CalcTwoWindingPoint(DesignContext& ctx) {
-  if (StopAfterYield(ctx)) return;
+CalcOutcome CalcTwoWindingPoint(DesignContext& ctx) {
+  if (StopAfterYield(ctx)) return CalcOutcome::Stopped;
   // A second pass of the event loop before anything is cleared: a stop found here must leave
   // the previous point's values in place, as a stop at the first pass does.
-  if (StopAfterYield(ctx)) return;
+  if (StopAfterYield(ctx)) return CalcOutcome::Stopped;
   DesignState& st = ctx.state;
   ClearTwoWindingOutputs(st);
   const double s = st.Slipc;
@@ -202,18 +203,19 @@ void CalcTwoWindingPoint(DesignContext& ctx) {
   Fits(st.Tc, fast::Div(97.5 * st.P2c, st.Nc));  // at standstill (Nc = 0) Tc stays 0
   Fits(st.Ke2, 1.0 - fast::Div(static_cast<double>(st.Im) * st.Rm1 * st.Cosc, u));
   Fits(st.Uc, -static_cast<double>(st.Ia) * st.Xc);  // positive: Xc of a capacitor is negative
+  return CalcOutcome::Done;
 }
 
 // Estimated slip of maximum torque.
 // In: R2 (ohm), Xs (ohm, running leakage reactance). Out: SmEst.
 // A straight line k*r + c per band of r = R2/Xs (r held and compared in single precision).
 // Without a leakage reactance the ratio cannot be formed and the estimate stays 0.
-void EstimateCriticalSlip(DesignContext& ctx) {
-  if (StopAfterYield(ctx)) return;
+CalcOutcome EstimateCriticalSlip(DesignContext& ctx) {
+  if (StopAfterYield(ctx)) return CalcOutcome::Stopped;
   DesignState& st = ctx.state;
   st.SmEst = 0;
   Single r = 0;
-  if (!Fits(r, fast::Div(st.R2, st.Xs))) return;
+  if (!Fits(r, fast::Div(st.R2, st.Xs))) return CalcOutcome::Done;
   const SlipBand* band = &kSlipBandAbove;
   for (const SlipBand& b : kSlipBands) {
     if (r <= b.upTo) {
@@ -222,6 +224,7 @@ void EstimateCriticalSlip(DesignContext& ctx) {
     }
   }
   Fits(st.SmEst, band->k * r + band->c);
+  return CalcOutcome::Done;
 }
 
 }  // namespace veltrano

@@ -6,24 +6,26 @@
 // magnetic circuit, the winding data from the winding checks, Xc and Rc of the auxiliary branch
 // from the capacitor model (or a series resistor put into Rc by the caller).
 //
-// Every evaluation first gives the event loop one pass and ends through EndCalcRun, before any
-// output changes, when a stop has been requested. An output whose arithmetic fails (a zero slip,
-// a zero determinant, a zero current for an angle, an overflow) is skipped and keeps its value:
-// the cleared 0, or the previous value for the outputs an evaluation does not clear.
+// Every evaluation first gives the event loop one pass and, when a stop has been requested, ends
+// before any output changes and reports CalcOutcome::Stopped (the run it belongs to is ended by
+// its top, not here). An output whose arithmetic fails (a zero slip, a zero determinant, a zero
+// current for an angle, an overflow) is skipped and keeps its value: the cleared 0, or the
+// previous value for the outputs an evaluation does not clear.
 #pragma once
+#include "engine/run/run_control.h"
 #include "model/context.h"
 
 namespace veltrano {
 
 // Main winding alone at `Slip`: the start-type motors once the starting switch has opened and
 // the searches on the main-winding page.
-void CalcMainWindingPoint(DesignContext& ctx);
+CalcOutcome CalcMainWindingPoint(DesignContext& ctx);
 
 // Main winding and auxiliary branch (auxiliary winding in series with Rc + jXc), both fed in
 // parallel from the supply, at `Slipc`.
-void CalcTwoWindingPoint(DesignContext& ctx);
+CalcOutcome CalcTwoWindingPoint(DesignContext& ctx);
 
 // Quick estimate `SmEst` of the slip of maximum torque from R2/Xs.
-void EstimateCriticalSlip(DesignContext& ctx);
+CalcOutcome EstimateCriticalSlip(DesignContext& ctx);
 
 }  // namespace veltrano

@@ -23,8 +23,8 @@ inline double Sq(double x) { return x * x; }
 // a^2.
 // The starting torque grows with the phase difference of the two branch currents; the line
 // current is the magnitude of their phasor sum.
-void CalcStartingPoint(DesignContext& ctx) {
-  if (StopAfterYield(ctx)) return;
+CalcOutcome CalcStartingPoint(DesignContext& ctx) {
+  if (StopAfterYield(ctx)) return CalcOutcome::Stopped;
   DesignState& st = ctx.state;
   st.Rk = st.Xk = st.Zk = st.ImEst = st.PhiMK = 0;
   st.RaK = st.XaK = st.ZaK = st.IaK = st.PhiAK = 0;
@@ -60,6 +60,7 @@ void CalcStartingPoint(DesignContext& ctx) {
 
   // Capacitor voltage: positive for a capacitor (negative Xc), 0 without one.
   Step(st.UcSt, [&] { return static_cast<double>(st.IaK) * -st.Xc; });
+  return CalcOutcome::Done;
 }
 
 }  // namespace veltrano

@@ -6,6 +6,7 @@
 #include "engine/performance/circuit_model.h"
 #include "engine/performance/operating_point.h"
 #include "engine/performance/point_report.h"
+#include "engine/run/run_progress.h"
 #include "model/checked.h"
 #include "model/numbers.h"
 #include "model/report_figures.h"
@@ -97,12 +98,14 @@ void SweepExtremes(DesignContext& ctx, const Sweep& sweep) {
 // output and input power (W), efficiency, current (A), power factor and thermal load, the
 // smallest thermal load, and the input power at each extreme.
 void CalcMainMaximumPoints(DesignContext& ctx) {
+  RunProgress run(ctx);  // a button's action: ends the run when a step met a stop
   SweepExtremes(ctx, kMainSweep);
   MaximumBlock(ctx, MaximumPage::Main);
 }
 
 // Maximum points of both windings: the same at the slips 0.0001 + k 0.05 (k = 0 ... 19).
 void CalcTwoWindingMaximumPoints(DesignContext& ctx) {
+  RunProgress run(ctx);
   SweepExtremes(ctx, kTwoWindingSweep);
   MaximumBlock(ctx, MaximumPage::Aux);
 }

@@ -5,6 +5,7 @@
 #include "engine/forms/forms.h"
 #include "engine/input/magnetic_circuit_input.h"
 #include "engine/performance/operating_point.h"
+#include "engine/run/run_progress.h"
 #include "engine/windings/aux_winding.h"
 #include "model/checked.h"
 #include "model/numbers.h"
@@ -41,6 +42,7 @@ void StepBack(Single& slip, double back) {
 // of 0.0005 to the crossing; then Ke = Ke2, the magnetic circuit again, back 0.015 and the fine
 // steps once more on the new circuit.
 void CalcMainNoLoadPoint(DesignContext& ctx) {
+  RunProgress run(ctx);  // a button's action: ends the run when a step met a stop
   DesignState& s = ctx.state;
   s.Slip = 0.0001f;
   if (!Phase(ctx, kMainWindingPoint, 0.01f)) return;
@@ -59,6 +61,7 @@ void CalcMainNoLoadPoint(DesignContext& ctx) {
 // Ke = Ke2, the magnetic circuit and the auxiliary check again, back 0.002 and fine steps of
 // 0.0001 to the crossing.
 void CalcTwoWindingNoLoadPoint(DesignContext& ctx) {
+  RunProgress run(ctx);
   if (FindTwoWindingNoLoadPoint(ctx, [&ctx] { CheckAuxWinding(ctx); }))
     kTwoWindingPoint.Report(ctx);
 }

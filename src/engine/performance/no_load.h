@@ -6,9 +6,9 @@
 // found, the magnetic circuit recomputed with it, and the point refined on the new circuit.
 // The point found is reported like a rated point (point_report.h).
 //
-// Each step gives the event loop one pass and ends the search through EndCalcRun when a stop
-// has been requested; a search also ends, silently, when its slip would pass 0.95. Neither end
-// writes a report.
+// Each step gives the event loop one pass and ends the search when a stop has been requested
+// (the button's run then ends when the search returns); a search also ends, silently, when its
+// slip would pass 0.95. Neither end writes a report.
 #pragma once
 #include <functional>
 

@@ -38,18 +38,14 @@ class OperatingPoint {
   bool TwoWindings() const { return two_; }
 
   // The model at the slip as it stands. It first gives the event loop a pass; on a stop it
-  // ends the run through EndCalcRun and leaves every output as it was.
-  void Evaluate(DesignContext& ctx) const {
-    if (two_) {
-      CalcTwoWindingPoint(ctx);
-    } else {
-      CalcMainWindingPoint(ctx);
-    }
+  // leaves every output as it was and reports CalcOutcome::Stopped.
+  CalcOutcome Evaluate(DesignContext& ctx) const {
+    return two_ ? CalcTwoWindingPoint(ctx) : CalcMainWindingPoint(ctx);
   }
   // The model at `slip`.
-  void EvaluateAt(DesignContext& ctx, Single slip) const {
+  CalcOutcome EvaluateAt(DesignContext& ctx, Single slip) const {
     Slip(ctx.state) = slip;
-    Evaluate(ctx);
+    return Evaluate(ctx);
   }
   // One step of a point search at the slip as it stands: a pass of the event loop and the stop
   // test, then the model. False when the search must end without a report: a stop before the
@@ -57,8 +53,7 @@ class OperatingPoint {
   // for the point searched).
   bool SearchStep(DesignContext& ctx) const {
     if (StopAfterYield(ctx)) return false;
-    Evaluate(ctx);
-    return !ctx.state.StopRequested;
+    return Evaluate(ctx) == CalcOutcome::Done;
   }
 
   // The slip the model is evaluated at.

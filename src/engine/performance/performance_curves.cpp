@@ -9,6 +9,7 @@
 #include "engine/performance/circuit_model.h"
 #include "engine/performance/operating_point.h"
 #include "engine/performance/point_report.h"
+#include "engine/run/run_progress.h"
 #include "model/checked.h"
 #include "model/numbers.h"
 
@@ -179,8 +180,7 @@ void DrawPerformanceCurves(DesignContext& ctx, CurvePage page) {
   bool stopped = false;
   ForEachCurveSlip(page, [&](Single slip) {
     if (stopped) return;
-    point.EvaluateAt(ctx, slip);
-    if (s.StopRequested) {  // the model met a stop and ended the run
+    if (point.EvaluateAt(ctx, slip) == CalcOutcome::Stopped) {
       stopped = true;
       return;
     }
@@ -208,8 +208,12 @@ void DrawPerformanceCurves(DesignContext& ctx, CurvePage page) {
 
 }  // namespace
 
-void DrawMainPerformanceCurves(DesignContext& ctx) { DrawPerformanceCurves(ctx, CurvePage::Main); }
+void DrawMainPerformanceCurves(DesignContext& ctx) {
+  RunProgress run(ctx);  // a button's action: ends the run when a stop was met
+  DrawPerformanceCurves(ctx, CurvePage::Main);
+}
 void DrawTwoWindingPerformanceCurves(DesignContext& ctx) {
+  RunProgress run(ctx);
   DrawPerformanceCurves(ctx, CurvePage::TwoWindings);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/input/magnetic_circuit_input.h"
 #include "engine/input/rating_readings.h"
 #include "engine/performance/operating_point.h"
+#include "engine/run/run_progress.h"
 #include "engine/windings/aux_winding.h"
 #include "model/checked.h"
 #include "model/numbers.h"
@@ -217,12 +218,18 @@ void CalcRatedPoint(DesignContext& ctx, const RatedSearch& search) {
 
 // Rated point on the main winding alone: stages of 0.05, 0.005 and 0.0005 in slip, each to
 // 99.9 % of the target; a speed target sets the slip directly and keeps `Ke`.
-void CalcMainRatedPoint(DesignContext& ctx) { CalcRatedPoint(ctx, kMainSearch); }
+void CalcMainRatedPoint(DesignContext& ctx) {
+  RunProgress run(ctx);  // a button's action: ends the run when a step met a stop
+  CalcRatedPoint(ctx, kMainSearch);
+}
 
 // Rated point on both windings: stages of 0.1, 0.01 (to 99.9 % of the target) and 0.0004 in
 // slip (to 99.85 %), the last restarting from 0.0001 when stepping back leaves less than 0.001;
 // a speed target sets the slip directly, then `Ke`, the magnetic circuit and the auxiliary check
 // are renewed and the point evaluated again.
-void CalcTwoWindingRatedPoint(DesignContext& ctx) { CalcRatedPoint(ctx, kTwoWindingSearch); }
+void CalcTwoWindingRatedPoint(DesignContext& ctx) {
+  RunProgress run(ctx);
+  CalcRatedPoint(ctx, kTwoWindingSearch);
+}
 
 }  // namespace veltrano

@@ -11,8 +11,9 @@
 // The target is the rated value of the winding window on its page 0 (the unattended runs);
 // on the two winding pages an input box asks for it. A target above the limit that the last
 // maximum run recorded is refused with a message, and so is a target whose point delivers no
-// positive output; a search whose slip would pass 0.95 ends silently. Each step gives the event loop one pass and ends the search through EndCalcRun,
-// without a report, when a stop has been requested.
+// positive output; a search whose slip would pass 0.95 ends silently. Each step gives the event
+// loop one pass and ends the search, without a report, when a stop has been requested (the
+// button's run then ends when the search returns).
 #pragma once
 #include "model/context.h"
 

@@ -7,6 +7,7 @@
 #include "engine/input/magnetic_circuit_input.h"
 #include "engine/performance/locked_rotor.h"
 #include "engine/performance/operating_point.h"
+#include "engine/run/run_progress.h"
 #include "engine/windings/aux_winding.h"
 #include "engine/windings/capacitor.h"
 #include "model/checked.h"
@@ -129,6 +130,7 @@ std::optional<Single> ReadStartingAnswer(std::string_view answer) {
 // A stop request makes the circuit calls return at once; the block is printed all the same,
 // from the values they leave.
 void CalcStartingPerformance(DesignContext& ctx) {
+  RunProgress run(ctx);  // a button's action: ends the run when a step met a stop
   DesignState& s = ctx.state;
   const MotorType type = EnsureDesignInput(ctx).motorType();
   const bool unattended = EnsureWindingInput(ctx).CurrentPage() == WindingInput::kPageAuto;

@@ -6,6 +6,8 @@ namespace veltrano {
 
 void ClearOptimising(DesignContext& ctx) { ctx.state.Optimising = false; }
 
+void NoteStopMet(DesignContext& ctx) { ctx.calcRun.stopMet = true; }
+
 void RestoreAfterRun(DesignContext& ctx) {
   if (ctx.winding) ctx.winding->SetProgress(0);
   SwitchControls(ctx, ControlEvent::RunEnded);

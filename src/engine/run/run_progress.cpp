@@ -7,10 +7,18 @@
 namespace veltrano {
 
 RunProgress::RunProgress(DesignContext& ctx, RunEnd end)
-    : ctx_(ctx), end_(end), uncaught_(std::uncaught_exceptions()) {}
+    : ctx_(ctx),
+      end_(end),
+      uncaught_(std::uncaught_exceptions()),
+      outermost_(ctx.calcRun.depth == 0) {
+  if (outermost_) ctx_.calcRun.stopMet = false;
+  ++ctx_.calcRun.depth;
+}
 
 RunProgress::~RunProgress() noexcept(false) {
-  if (end_ != RunEnd::AtScopeEnd) return;
+  --ctx_.calcRun.depth;
+  const bool ends = end_ == RunEnd::AtScopeEnd || (outermost_ && ctx_.calcRun.stopMet);
+  if (!ends) return;
   if (std::uncaught_exceptions() > uncaught_) {
     // An exception is leaving the run: the window comes back, nothing is announced. The
     // exception goes on to the caller; a second failure while restoring cannot be reported

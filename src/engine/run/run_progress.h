@@ -10,11 +10,13 @@
 // Progress: the winding window's bar hears of a value only when it changes, on its own update
 // (`kProgressUpdate`), so that the window redraws the bar and nothing else.
 //
-// End: most runs end through EndCalcRun only when they meet a stop (StopAfterYield). A run that
-// ends through it whatever happens (the optimisation, which announces its end) holds its
-// RunProgress with RunEnd::AtScopeEnd: leaving the scope calls EndCalcRun, also after a stop
-// that already did (the second call only restores the window again). An exception leaving the
-// scope restores the window and announces nothing.
+// End: the calculation that a button (or a box's hook) starts holds a RunProgress from its
+// first line: that is the top of the user's run. A step that meets a stop (StopAfterYield)
+// only notes it and ends itself; when the top's scope is left, a run that met a stop ends
+// through EndCalcRun, once. A RunProgress opened inside another (a check inside a design or a
+// point search, the sweep inside the optimisation) ends nothing: the outermost does. A run that ends through EndCalcRun whatever happens (the optimisation, which
+// announces its end) holds its RunProgress with RunEnd::AtScopeEnd. An exception leaving the
+// top restores the window (when the run would have been ended) and announces nothing.
 #pragma once
 #include "engine/run/run_control.h"
 #include "model/context.h"
@@ -22,8 +24,8 @@
 namespace veltrano {
 
 enum class RunEnd {
-  OnStop,      // EndCalcRun only where a yield meets a stop
-  AtScopeEnd,  // and once more when the run's scope is left
+  OnStop,      // EndCalcRun when the scope is left after a step met a stop
+  AtScopeEnd,  // EndCalcRun whenever the scope is left
 };
 
 class RunProgress {
@@ -33,7 +35,7 @@ class RunProgress {
   RunProgress(const RunProgress&) = delete;
   RunProgress& operator=(const RunProgress&) = delete;
 
-  // One pass of the event loop, then the stop test; on a stop the run ends through EndCalcRun.
+  // One pass of the event loop, then the stop test (a stop is noted for the end of the run).
   // True when the caller must end now.
   bool StopAfterYield() { return veltrano::StopAfterYield(ctx_); }
   // A stop is standing (read without a yield).
@@ -45,6 +47,7 @@ class RunProgress {
   DesignContext& ctx_;
   RunEnd end_;
   int uncaught_;  // exceptions in flight when the run began
+  bool outermost_;  // no other RunProgress was open: this one ends the run
 };
 
 }  // namespace veltrano

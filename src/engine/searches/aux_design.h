@@ -19,8 +19,8 @@
 //                         no-load current-density and capacitor-voltage limits.
 //
 // The current page of the winding window is the run mode (page 0: unattended). A search yields
-// to the event loop once per candidate (twice for the capacitor motors) and ends through
-// EndCalcRun, writing nothing more, when a stop is requested.
+// to the event loop once per candidate (twice for the capacitor motors) and ends, writing
+// nothing more, when a stop is requested; the search is the button's run, which then ends.
 #pragma once
 #include "model/context.h"
 

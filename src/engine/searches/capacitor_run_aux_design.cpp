@@ -11,6 +11,7 @@
 #include "engine/performance/locked_rotor.h"
 #include "engine/performance/no_load.h"
 #include "engine/run/run_control.h"
+#include "engine/run/run_progress.h"
 #include "engine/searches/aux_candidate.h"
 #include "engine/searches/aux_design.h"
 #include "engine/searches/aux_design_steps.h"
@@ -118,6 +119,7 @@ void UseCapacitor(DesignContext& ctx, const Inputs& in, double c) {
 // capacitors) must reach TxtTst / 1.05. The lightest passing candidate is kept; an equal mass
 // found later replaces it.
 AuxDesignChoice DesignAuxWindingCapRun(DesignContext& ctx) {
+  RunProgress run(ctx);  // a button's action: ends the run when a step met a stop
   DesignState& s = ctx.state;
   EnsureDesignInput(ctx);  // before the winding window: creating the wizard would discard it
   Inputs in;
@@ -173,9 +175,8 @@ AuxDesignChoice DesignAuxWindingCapRun(DesignContext& ctx) {
       ctx.host.Yield();
       progress[2] = aux_design::NextToggledMarker(s);
       ctx.auxPanel.ShowLines(progress);
-      if (YieldAndTestStop(ctx)) {
+      if (StopAfterYield(ctx)) {
         leaveLastCandidate();
-        EndCalcRun(ctx);
         return {};
       }
 

@@ -41,9 +41,9 @@ bool IdenticalWindingFound(const DesignState& s) { return CandidateKept(s.GcuBes
 
 namespace {
 
-// An optimisation or quick design that cannot start: the box under the program's title, the
-// standing stop, and the window restored (EndCalcRun; the caller's end of run may restore it
-// again).
+// A quick design with identical windings that cannot start: the box under the program's
+// title, the standing stop, and the window restored at once (EndCalcRun): a refusal at the top
+// of the button's action ends its run there.
 void RefuseRun(DesignContext& ctx, const char* message, MsgIcon icon) {
   ctx.host.Message(message, kProgramTitle, icon, MsgButtons::Ok);
   ctx.state.StopRequested = true;

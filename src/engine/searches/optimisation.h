@@ -14,8 +14,8 @@
 //   identical windings (YY, YL) the auxiliary winding equal to the main one, checked in full;
 //                               the best step is kept and written by the caller.
 // zhu.tmp starts with the no-result block; a design at least as light as the best so far
-// replaces it and writes fu.tmp. The sweep yields at every step and every candidate and ends
-// through EndCalcRun on a stop, the files holding the best design found so far.
+// replaces it and writes fu.tmp. The sweep yields at every step and every candidate and ends on
+// a stop, the files holding the best design found so far.
 #pragma once
 #include "model/context.h"
 
@@ -33,8 +33,9 @@ struct SweepBounds {
 SweepBounds OptimisationSweepBounds(int b0);
 
 // The entry checks, the run capacitor (YY, YL) or start capacitor (YC), the main turn
-// distribution of the visible winding-type options, the sweep, then EndCalcRun (which announces
-// the end and loads the report unless the run was stopped). With identical windings the best
+// distribution of the visible winding-type options, the sweep, then EndCalcRun when the run's
+// scope is left, however it ends (it announces the end and loads the report unless the run was
+// stopped). With identical windings the best
 // winding found goes into both pages, is checked and written as the quick design writes it.
 void RunOptimisation(DesignContext& ctx);
 

@@ -56,10 +56,7 @@ constexpr Single kMaxRunningSlip = 1.0f;
 
 // The model at its slip as it stands; false on a stop (the outputs are those of the point
 // before).
-bool Run(DesignContext& ctx, const OperatingPoint& m) {
-  m.Evaluate(ctx);
-  return !ctx.state.StopRequested;
-}
+bool Run(DesignContext& ctx, const OperatingPoint& m) { return m.Evaluate(ctx) == CalcOutcome::Done; }
 bool RunAt(DesignContext& ctx, const OperatingPoint& m, Single slip) {
   m.Slip(ctx.state) = slip;
   return Run(ctx, m);

@@ -7,6 +7,7 @@
 #include "engine/forms/forms.h"
 #include "engine/performance/locked_rotor.h"
 #include "engine/run/run_control.h"
+#include "engine/run/run_progress.h"
 #include "engine/searches/aux_candidate.h"
 #include "engine/searches/aux_design.h"
 #include "engine/searches/aux_design_steps.h"
@@ -95,6 +96,7 @@ void TryCandidate(DesignContext& ctx, Single a, Single da, const StartingLimits&
 // starting line current Ist (A) stays within TxtIst. The lightest passing candidate is kept (an
 // equal mass does not replace it).
 AuxDesignChoice DesignAuxWindingCapStart(DesignContext& ctx) {
+  RunProgress run(ctx);  // a button's action: ends the run when a step met a stop
   DesignState& s = ctx.state;
   const WindingInput& w = EnsureDesignForms(ctx).winding;
 
@@ -150,6 +152,7 @@ AuxDesignChoice DesignAuxWindingCapStart(DesignContext& ctx) {
 // no capacitor in the branch. A candidate must be lighter than the best so far to get its
 // locked-rotor point, and passes as in the capacitor-start search.
 AuxDesignChoice DesignAuxWindingResistanceStart(DesignContext& ctx) {
+  RunProgress run(ctx);
   DesignState& s = ctx.state;
   EnsureDesignForms(ctx);
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/forms/forms.h"
+#include "engine/run/run_progress.h"
 #include "engine/windings/capacitor.h"
 #include "engine/windings/coil_layout.h"
 #include "materials/enamel.h"
@@ -261,9 +262,15 @@ bool FormAuxSlotRoom(DesignState& s, double permittedArea, bool texts, bool endA
 // mean half-turn length Lava (cm), the conductors that still fit each slot beside the main
 // ones, the section Aa (mm2), the resistance Ra1 (ohm), the copper masses Gacu and Gcu (kg),
 // and from the window's capacitor box the capacitance C (uF) with its Xc and Rc.
-void CheckAuxWinding(DesignContext& ctx) { CheckWith(ctx, std::nullopt); }
+void CheckAuxWinding(DesignContext& ctx) {
+  RunProgress run(ctx);  // a button's action: ends the run when a step met a stop
+  CheckWith(ctx, std::nullopt);
+}
 
-void CheckAuxWindingWithWire(DesignContext& ctx, Single da) { CheckWith(ctx, da); }
+void CheckAuxWindingWithWire(DesignContext& ctx, Single da) {
+  RunProgress run(ctx);
+  CheckWith(ctx, da);
+}
 
 bool CheckAuxCandidate(DesignContext& ctx, const AuxCheckForm& form, Single da,
                        CandidateCheck part) {

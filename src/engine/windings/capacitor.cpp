@@ -48,7 +48,7 @@ double DefaultTanDelta(Single c) {
 // loss resistance in series with it `Rc` = |Xc| tan(delta) ohm. A capacitance or frequency of 0
 // (no capacitor in the branch) leaves both at 0. The typed loss tangent is used when it lies in
 // (0, 0.3]; otherwise the default of the capacitance band.
-void CalcCapacitor(DesignContext& ctx, double typedTanDelta) {
+CalcOutcome CalcCapacitor(DesignContext& ctx, double typedTanDelta) {
   DesignState& s = ctx.state;
   ctx.host.Yield();
   s.Xc = 0;
@@ -57,10 +57,11 @@ void CalcCapacitor(DesignContext& ctx, double typedTanDelta) {
   if (!(tanDelta > 0 && tanDelta <= kMaxTypedTanDelta)) tanDelta = DefaultTanDelta(s.C);
   Step(s.Xc, [&] { return -Div(1e6, 2 * Pi * double(s.f) * double(s.C)); });
   Step(s.Rc, [&] { return -double(s.Xc) * tanDelta; });
-  StopAfterYield(ctx);  // nothing follows: a stop only ends the run
+  // nothing follows: a stop is only noted for the end of the run
+  return StopAfterYield(ctx) ? CalcOutcome::Stopped : CalcOutcome::Done;
 }
 
-void CalcCapacitor(DesignContext& ctx) { CalcCapacitor(ctx, TypedTanDelta(ctx)); }
+CalcOutcome CalcCapacitor(DesignContext& ctx) { return CalcCapacitor(ctx, TypedTanDelta(ctx)); }
 
 double TypedTanDelta(DesignContext& ctx) {
   return EnsureDesignInput(ctx).Number(WizardField("TanDelta"));

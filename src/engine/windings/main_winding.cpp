@@ -7,6 +7,7 @@
 
 #include "engine/forms/forms.h"
 #include "engine/input/magnetic_circuit_input.h"
+#include "engine/run/run_progress.h"
 #include "engine/windings/coil_layout.h"
 #include "engine/windings/main_winding_block.h"
 #include "engine/windings/winding_limits.h"
@@ -121,6 +122,7 @@ bool MainWindingResistance(const DesignState& s, Single& rm1) {
 // factors (sine windings) or equally (equal-turns winding); the wire is the largest that lets
 // the outermost coil's conductors fill a slot to the permitted fill. Then the check runs.
 void DesignMainWinding(DesignContext& ctx) {
+  RunProgress run(ctx);  // a button's action: ends the run when a step met a stop
   DesignState& s = ctx.state;
   // The wizard first: creating it would discard the winding window.
   const DesignInput& in = EnsureDesignInput(ctx);
@@ -302,6 +304,7 @@ void DesignMainWinding(DesignContext& ctx) {
 // and, from an input-power estimate (W), the EMF ratio Ke = 1 - P Rm1 / U^2; then the magnetic
 // circuit and the main-winding block.
 void CheckMainWinding(DesignContext& ctx) {
+  RunProgress run(ctx);
   DesignState& s = ctx.state;
   const DesignInput& in = EnsureDesignInput(ctx);  // before the window: see DesignMainWinding
   WindingInput& w = EnsureWindingInput(ctx);
