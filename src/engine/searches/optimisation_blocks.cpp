@@ -13,8 +13,9 @@
 namespace veltrano {
 namespace {
 
-// The last lines of the blocks: where the program's updates are found.
-constexpr const char* kUpdatesLine = "    欢迎访问本程序的主页，获取最新版本和更多设计资料。";
+// The last lines of the blocks: where the program's version and its manual are found (the
+// program has no web site; "信息" shows the version and date, "帮助主题" and F1 the manual).
+constexpr const char* kUpdatesLine = "    本程序的版本见“信息”，使用手册见“帮助主题”（F1）。";
 constexpr const char* kThanksLine = "    感谢您使用本程序进行电机设计。";
 
 PrintSink ToChannel(DesignContext& ctx, int channel) {
