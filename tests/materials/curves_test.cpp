@@ -3,8 +3,8 @@
 // Sources of the expected numbers are named on each group: breakpoint values
 // typed from the curve tables, values worked by hand with the segment rule
 // (line through the upper breakpoint with slope H(i) - H(i-1) per kGs, or the
-// listed slope), and the independently worked values of the project's
-// worked-values page ("Case 1").
+// listed slope), and a table of values worked independently with that rule on
+// every curve.
 
 #include "materials/curves.h"
 
@@ -151,7 +151,7 @@ TEST(SteelCurves, FluxDensityFromGaussHitsTheBreakpoint) {
     };
     const GaussCase cases[] = {
         {CURVE(CalcHDR530), 14100.0f, 18.2},   // 14.1f is above the decimal 14.1
-        {CURVE(CalcHDR510), 12300.0f, 7.16},   // worked-values page precision trap
+        {CURVE(CalcHDR510), 12300.0f, 7.16},   // 12300/1000 in float is 12.3f itself
         {CURVE(CalcHDR490), 12300.0f, 6.65},
         {CURVE(CalcH50W310), 17200.0f, 66.0828},
         {CURVE(CalcHSteel10), 16200.0f, 37.2},
@@ -267,9 +267,14 @@ TEST(SteelCurves, ChosenValuesOutsideTheData) {
     for (const Case& c : cases) ExpectNear(c, 2e-6);
 }
 
-// Case 1 of the worked-values page (independently worked values), to about
-// 1e-5 relative as that page asks.
-TEST(SteelCurves, WorkedValuesPage) {
+// Values worked independently from the curve tables with the segment rule, a
+// few on every curve (B in single precision, the line in double), compared to
+// about 1e-5 relative as the results are single precision.  For example DR530
+// at 12.35 lies in (12.3, 12.4]: 9.9 - (9.9 - 9.61) * 0.05 = 9.8855; at 11.15
+// it lies in (11.1, 11.2]: 7.08 - 0.17 * 0.05 = 7.0715 (the listed slope 0.16
+// belongs to the segment below); above the last breakpoint 18.7 the top lines
+// give 8 * 18.75 + 46.6 = 196.6 and 3 * 23 + 165 = 234.
+TEST(SteelCurves, IndependentlyWorkedValuesOnEveryCurve) {
     const Case cases[] = {
         {CURVE(CalcHDR530), 3.0f, 1.954},      {CURVE(CalcHDR530), 6.4f, 2.22},
         {CURVE(CalcHDR530), 11.15f, 7.0715},   {CURVE(CalcHDR530), 12.35f, 9.8855},

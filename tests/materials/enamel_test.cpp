@@ -47,8 +47,10 @@ TEST(EnamelIncrease, JustBelowABoundGivesTheBandBelow) {
     }
 }
 
-// Values inside the bands: hand-read from the table and Case 2 of the
-// worked-values page.  There is no band of 0.10 or 0.12 mm.
+// Values inside the bands, hand-read from the band table: each diameter takes
+// the increase of the last bound at or below it (0.049 -> 0.02 below the 0.05
+// bound, 0.95 -> 0.09 from the 0.74 bound, 5.0 -> 0.16 from the top bound 2.6).
+// There is no band of 0.10 or 0.12 mm.
 TEST(EnamelIncrease, InsideTheBands) {
     const Case cases[] = {
         {0.0f, 0.02f},   {0.049f, 0.02f}, {0.1f, 0.03f},  {0.2f, 0.04f},
@@ -63,7 +65,8 @@ TEST(EnamelIncrease, InsideTheBands) {
 
 // The main-winding design goes back from an insulated diameter worked out of
 // the slot room to the bare wire, looking the increase up at the insulated
-// diameter: 1.3 mm insulated -> 1.3 - 0.13 = 1.17 mm bare (worked-values page).
+// diameter: 1.3 mm insulated lies in the band from 1.2 mm (increase 0.13), so
+// 1.3 - 0.13 = 1.17 mm bare.
 TEST(EnamelIncrease, BackFromInsulatedToBare) {
     const float insulated = 1.3f;
     const float bare = static_cast<float>(static_cast<double>(insulated) - CalcEnamelIncrease(insulated));

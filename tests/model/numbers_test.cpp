@@ -1,5 +1,9 @@
 // Reading numbers from box texts and writing them in the three text forms.
-// Expected values are those of the worked-values page (Case 3) and hand-worked cases.
+// Expected values are worked by hand from the rules themselves: a text reads as its leading
+// number with blanks skipped ("1 2" is 12, "12.5E1x" is 125); an integer box rounds halves to
+// even (2.5 -> 2, 3.5 -> 4, -0.5 -> 0) while Int floors (Int(-2.5) = -3); the print form puts a
+// blank or "-" before the figure and a blank after it, drops the leading zero (0.025 ->
+// " .025 ") and writes a single with 7 significant digits (1E7 -> " 1E+07 ").
 #include <gtest/gtest.h>
 
 #include <cfloat>
