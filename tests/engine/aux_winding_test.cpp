@@ -28,7 +28,7 @@ const char* const kStartCapMessage = "请输入起动电容容量(uF)!";
 class AuxWindingTest : public test::ReferenceMotorFixture {
  protected:
   // A reference design of the motor type under test, with a checked main winding of round
-  // figures put into the design state (the main winding of the worked-values page, case V1):
+  // figures put into the design state (the main winding checked by hand in main_winding_test):
   // 24 slots, 4 poles, class B, coils of 135 and 99 turns (none on the innermost position),
   // Wm = 200.4036, wire `dm`, copper 0.25 kg; L1 = 6 cm, Dav = 8 cm, slot area 60 mm2,
   // Rho 2.17. The window: permitted fill 78 %, capacitor voltage limit 430 V, current-density

@@ -1,5 +1,7 @@
-// The capacitor model of the auxiliary branch. Expected values from the worked-values page
-// ("Winding form, defaults, ...", item 3) unless marked as a hand calculation.
+// The capacitor model of the auxiliary branch. Expected values by hand from Xc = -1e6/(2 pi f C)
+// and Rc = |Xc| tan delta: 8 uF at 50 Hz gives Xc = -1e6/(2 pi 50 8) = -397.887 and with
+// tan delta 0.05 Rc = 19.894, with the band default 12/318 Rc = 15.015; 75 uF gives -42.441 and,
+// as 0.4 is above the accepted 0.3, the default 4.3/42.5: Rc = 4.294.
 #include "engine/windings/capacitor.h"
 
 #include <gtest/gtest.h>

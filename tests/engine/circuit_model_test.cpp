@@ -2,8 +2,9 @@
 // estimate.
 //
 // Expected values come from three sources, named at each test:
-// - independently worked values (model point "V2" and the critical-slip
-//   list "V4"), computed independently with single-precision storage;
+// - a 250 W capacitor-run model point (worked_model_point.h) at s = 0.05, worked independently
+//   by hand in double precision from its coefficients as held in single precision; its figures
+//   follow the chain of the complex calculation below;
 // - an independent complex-number calculation of the same circuit in this file: each rotor branch
 //   is half of the magnetising reactance in parallel with the rotor (R2/s + jX1), the two windings
 //   are coupled through the rotor by -j a (Zf - Zb) and +j a (Zf - Zb), and the two mesh equations
@@ -108,7 +109,12 @@ class CircuitModelTest : public ::testing::Test {
 // Main winding alone
 
 TEST_F(CircuitModelTest, MainWindingWorkedPoint) {
-  // Worked-values page, model point V2, main-only at s = 0.05.
+  // The 250 W capacitor-run model point, main winding alone at s = 0.05, worked by hand from
+  // R2 = 8, X1 = 5, Xm = 95, Rm1 = 10, U = 220, PFe 15, Ps 5, Pfw 10: Zf and Zb are half of
+  // j95 in parallel with 8/s + j5 at s and 2 - s; Zm = Rm1 + jX1 + Zf + Zb; I1r = U/|Zm|,
+  // I1 = I1r + PFe/U cos(arg Zm); Pmec = I1r^2 (Rf - Rb)(1 - s), P2 = Pmec - Ps - Pfw,
+  // P1 = Pmec + I1^2 Rm1 + s I1r^2 Rf + (2 - s) I1r^2 Rb + PFe; Eff = P2/P1, Cosn = P1/(U I1),
+  // T = 97.5 P2/N with N = 1425.
   st.Slip = 0.05f;
   CalcMainWindingPoint(ctx);
   ExpectClose(st.I1, 4.184481, 2e-6, "I1");
@@ -230,7 +236,14 @@ TEST_F(CircuitModelTest, MainWindingWithoutSupplyKeepsWhatItCannotForm) {
 // Main and auxiliary winding
 
 TEST_F(CircuitModelTest, TwoWindingWorkedPoint) {
-  // Worked-values page, model point V2, two windings at s = 0.05.
+  // The 250 W capacitor-run model point, both windings at s = 0.05, worked by hand from the
+  // main-only data above and a = 1.2, Ra1 = 15, Rc = 10, Xc = -300, PFeS 20: the mesh equations
+  // Zm Im - j a (Zf - Zb) Ia = U and j a (Zf - Zb) Im + Za Ia = U with
+  // Za = Ra1 + Rc + jXc + a^2 (jX1 + Zf + Zb), solved for Im and Ia; I1c = |Im + Ia|; with the
+  // field currents F = |Im - j a Ia|^2 and B = |Im + j a Ia|^2, Pem = F Rf - B Rb and
+  // Pcu2 = s F Rf + (2 - s) B Rb;
+  // P2c = (1 - s)(Pem - PFeS/2 - Pfw); P1c = Re(U conj(Im + Ia)); Cosc = P1c/(U I1c);
+  // Tc = 97.5 P2c/1425; Uc = |Ia| 300.
   st.Slipc = 0.05f;
   CalcTwoWindingPoint(ctx);
   ExpectClose(st.ImRe, 1.777584, 2e-6, "ImRe");
@@ -528,8 +541,10 @@ TEST_P(CriticalSlip, FollowsTheBandOfR2OverXs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    WorkedValues, CriticalSlip,
-    // From the worked-values page (V4), at band bounds and beyond the last one.
+    HandWorked, CriticalSlip,
+    // By hand at band bounds and beyond the last one, k r + c of the band: 0.45 * 0.05 + 0.005 =
+    // 0.0275, 0.45 * 0.1 + 0.005 = 0.05, 0.25 * 0.5 + 0.06 = 0.185, 0.08 * 1 + 0.174 = 0.254,
+    // 0.03 * 1.9 + 0.236 = 0.293 and above 1.9: 0.02 * 2 + 0.255 = 0.295.
     ::testing::Values(SlipEstimate{0.05f, 0.0275}, SlipEstimate{0.1f, 0.05},
                       SlipEstimate{0.5f, 0.185}, SlipEstimate{1.0f, 0.254},
                       SlipEstimate{1.9f, 0.293}, SlipEstimate{2.0f, 0.295}));

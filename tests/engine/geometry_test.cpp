@@ -51,8 +51,15 @@ void ExpectState(const DesignState& s, std::initializer_list<Expected> table) {
 #define V(name, value) Expected{#name, &DesignState::name, value}
 
 TEST_F(GeometryTest, PearStatorPearRotor) {
-  RunDesign(test::kCase5);
-  // Worked-values page, case 5.
+  RunDesign(test::kPearPear);
+  // Worked independently by hand from the motor's data (intake_fixtures.h), twice with the same
+  // digits, every named quantity held as a single and the arithmetic in double. For example
+  // D2 = Di1 - 2g = 6.5 - 0.06 = 6.44; Tau = pi*6.5/4 = 5.10509; t1 = pi*6.5/24 = .850848;
+  // t2 = pi*6.44/30 = .674395; Hc1 = (12 - 6.5)/2 - (0.08 + 0.1 + 1.2) - 0.8*0.45 = 1.01;
+  // Kd1 = n/(n - 0.25^2) with n = t1*(4.4*0.03 + 0.75*0.25), = 1.29855;
+  // GapEf = Kd1*Kd2*(0.03 + 0.008) for an unannealed lamination = .0531523;
+  // Dav = 6.5 + 1.55*1.38 = 8.639; AR = 0.5*0.8*(1 + 0.5*(5.6 - 3)) = .92;
+  // KLoss = 2.1*2.15 = 4.515 (DR510-50 not annealed).
   ExpectState(ctx.state,
               {V(D1ef, 12), V(D2, 6.44), V(Tau, 5.10509), V(t1, .850848), V(t2, .674395),
                V(Wt1, .324078), V(Hc1, 1.01), V(Lc1, 4.31576), V(Wt2, .232851), V(Hc2, 1.39),
@@ -60,7 +67,8 @@ TEST_F(GeometryTest, PearStatorPearRotor) {
                V(Kd2, 1.07716), V(GapEf, .0531523), V(Dav, 8.639), V(Aslot, 105.537),
                V(KL1, .344589), V(KL2, .468113), V(LamLx1, .895409), V(LamPd1, .708025),
                V(Gfe1, 1148.33), V(Gfe2, 843.0003), V(Gal, 196), V(KLoss, 4.515)});
-  // 7.85 * 144 * 5 is 5651.999... in double: the whole part is 5651 (worked-values page).
+  // Gfe = Int(7.85 * D1ef^2 * L1) = Int(7.85 * 144 * 5): the double nearest 7.85 lies below it,
+  // so the product is 5651.999... and the whole part is 5651 (a regrouped product gives 5652).
   EXPECT_EQ(ctx.state.Gfe, 5651.0f);
   // Worked out by hand from the formulas (a short script that follows them, holding every
   // named quantity as a Single): the pear rotor's lower-slot terms and the rest.
@@ -108,7 +116,7 @@ TEST_F(GeometryTest, PearStatorRoundRotor) {
 }
 
 TEST_F(GeometryTest, RoundRotorLeavesTheRotorSlotTermsOfTheLastPearOrFlatRotor) {
-  RunDesign(test::kCase5);
+  RunDesign(test::kPearPear);
   const DesignState before = ctx.state;
   RunDesign(test::kPearRound);
   for (auto var : {&DesignState::Beta2, &DesignState::HB2, &DesignState::KL1r, &DesignState::KL2r,
@@ -129,7 +137,7 @@ TEST_F(GeometryTest, EffectiveOuterDiameter) {
                         {"11", "11", true, 12.0f}, {"0", "-1", false, 12.0f},
                         {"11", "", false, 11.9f}};
   for (const Case& c : cases) {
-    DesignInput& in = Fill(ctx, test::kCase5);
+    DesignInput& in = Fill(ctx, test::kPearPear);
     in.SetText("TxtD1x", c.d1x);
     in.SetText("TxtD1y", c.d1y);
     in.SetChecked("ChkCao", c.flats);
@@ -142,7 +150,7 @@ TEST_F(GeometryTest, EffectiveOuterDiameter) {
 }
 
 TEST_F(GeometryTest, ParallelSidedStatorSlotBodyTakesTheEqualWidthBranch) {
-  DesignInput& in = Fill(ctx, test::kCase5);
+  DesignInput& in = Fill(ctx, test::kPearPear);
   in.Select(StatorSlotShape::FlatBottom);
   in.SetText("TxtW11", "0.5");
   in.SetText("TxtW13", "0.5");
@@ -161,10 +169,10 @@ TEST_F(GeometryTest, NearlyClosedRotorSlotActsWithAThirdOfItsWidth) {
     const char* w20;
     double opening;
   };
-  // The case 5 rotor slot (W21 = 0.4): W20 up to 0.04 acts as 0.4 / 3.
+  // The pear rotor slot of kPearPear (W21 = 0.4): W20 up to 0.04 acts as 0.4 / 3.
   const Case cases[] = {{"0.04", 0.4 / 3}, {"0", 0.4 / 3}, {"0.05", 0.05}};
   for (const Case& c : cases) {
-    DesignInput& in = Fill(ctx, test::kCase5);
+    DesignInput& in = Fill(ctx, test::kPearPear);
     in.SetText("TxtW20lx", c.w20);
     ASSERT_TRUE(RunInputIntake(ctx));
     const double t2 = ctx.state.t2, g = ctx.state.g;
@@ -186,7 +194,7 @@ TEST_F(GeometryTest, SteelLossFigureWithAnnealingAndGapAddition) {
                         {"50W470", false, 1.2f, 0.006},     {"50W470", true, 0.9f, 0.0},
                         {"铸钢或厚板", false, 25.8f, 0.008}, {"50W1300", true, 2.475f, 0.0}};
   for (const Case& c : cases) {
-    DesignInput& in = Fill(ctx, test::kCase5);
+    DesignInput& in = Fill(ctx, test::kPearPear);
     in.SetText("CmbCL", c.grade);
     in.SetChecked("Check1", c.annealed);
     EXPECT_DOUBLE_EQ(DeriveCoreSteelAndPitches(ctx), c.gapAddition) << c.grade;
@@ -227,7 +235,7 @@ TEST_F(GeometryTest, ResistivitiesAreClampedThenRaisedForTheHotClasses) {
 // The intake refuses these inputs before it derives anything from them; the derivations
 // themselves still leave a quantity they cannot form as it was, and form nothing infinite.
 TEST_F(GeometryTest, DegenerateInputsLeaveTheirQuantitiesUnchanged) {
-  RunDesign(test::kCase5);
+  RunDesign(test::kPearPear);
   DesignState& s = ctx.state;
   const float kr = s.KR;
   // Dre equal to Dri: the end-ring factor is 0/0.
@@ -252,9 +260,10 @@ TEST_F(GeometryTest, DegenerateInputsLeaveTheirQuantitiesUnchanged) {
     EXPECT_TRUE(std::isfinite(s.*var));
 }
 
-// The input block of the worked geometry, line by line: the lines that the worked-values page
-// gives (case 5) and the others from the block's layout.
-const char* const kCase5Block =
+// The input block of the 250 W pear-slot motor, line by line from the block's layout: each figure
+// in the print form (0.03 as .03), the resistivities as the defaults the intake wrote (2.17 and
+// 4.34 for class B), the last line without a line end.
+const char* const kPearPearBlock =
     "     单相电容运转电机 YY7124 设计计算单\r\n"
     "\r\n"
     "03-07-2024    Veltrano 单相异步电动机设计程序 0.1版\r\n"
@@ -289,8 +298,8 @@ const char* const kCase5Block =
     "    绕组导体电阻率2.17E-6欧*cm  转子铝电阻率4.34E-6欧*cm  电容损耗角正切0.05";
 
 TEST_F(GeometryTest, InputBlockGolden) {
-  RunDesign(test::kCase5);
-  EXPECT_EQ(ctx.sheet.ReadWhole(kDataFile), kCase5Block);
+  RunDesign(test::kPearPear);
+  EXPECT_EQ(ctx.sheet.ReadWhole(kDataFile), kPearPearBlock);
   // On disk: GBK, and the last line without a line end.
   std::ifstream raw(dir.path() / kDataFile, std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(raw)), std::istreambuf_iterator<char>());
@@ -328,7 +337,7 @@ TEST_F(GeometryTest, InputBlockLinesOfTheOtherShapesAndMarkets) {
     for (const std::string& line : c.lines) EXPECT_NE(block.find(line), std::string::npos) << line;
   }
   // North America and Japan state an input current.
-  DesignInput& in = Fill(ctx, test::kCase5);
+  DesignInput& in = Fill(ctx, test::kPearPear);
   in.Select(MarketStandard::Japan);
   in.Select(MotorType::YL);
   in.Select(CoolingMode::Submersible);

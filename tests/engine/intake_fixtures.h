@@ -10,10 +10,11 @@
 
 namespace veltrano::test {
 
-// The motor of the worked geometry (worked-values page, case 5): 4 poles, D1 12 with no flats,
-// pear stator and pear rotor slots, DR510-50 not annealed; China 220 V 50 Hz, 250 W, "YY7124".
-// The resistivity boxes are left empty so that the intake writes their defaults.
-inline constexpr const char* kCase5 = R"(# worked geometry, pear stator and pear rotor
+// A 4-pole motor with pear stator and pear rotor slots, D1 12 with no flats, DR510-50 not
+// annealed; China 220 V 50 Hz, 250 W, "YY7124". Its derived geometry is worked by hand in
+// geometry_test.cpp. The resistivity boxes are left empty so that the intake writes their
+// defaults.
+inline constexpr const char* kPearPear = R"(# pear stator and pear rotor
 [DesignInput]
 MotorType = YY
 InsulationClass = B

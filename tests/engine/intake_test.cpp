@@ -25,7 +25,7 @@ class IntakeTest : public ::testing::Test {
  protected:
   IntakeTest() : ctx(host, dir.path()) { ctx.today = test::TestDate; }
 
-  DesignInput& Load(const char* text = test::kCase5) { return Fill(ctx, text); }
+  DesignInput& Load(const char* text = test::kPearPear) { return Fill(ctx, text); }
 
   // Runs the intake with a fresh record of host calls.
   bool Run() {
@@ -399,9 +399,10 @@ TEST_F(IntakeTest, RatingIsConvertedToOutputPowerByMarket) {
     const char* p2Text;
     float p2n;
   };
-  // North America and Europe from the intake's edge cases and the worked-values page (case 4):
+  // North America, Japan (input current) and Europe (input power) rate the input: the output is
+  // Int(input power * eta + 0.5), a current taken as the power I * U * cos phi:
   // Int(1.5 * 120 * 0.9 * 0.7 + 0.5) = 113, Int(2 * 120 * 0.9 * 0.7 + 0.5) = 151,
-  // Int(200 * 0.7 + 0.5) = 140. Japan by hand: Int(3 * 100 * 0.8 * 0.6 + 0.5) = 144.
+  // Int(200 * 0.7 + 0.5) = 140, Int(3 * 100 * 0.8 * 0.6 + 0.5) = 144.
   const RatingCase cases[] = {
       {MarketStandard::NorthAmerica, "120", "70", "0.9", "1.5", "113", 113.0f},
       {MarketStandard::NorthAmerica, "120", "70", "0.9", "2", "151", 151.0f},
@@ -447,8 +448,8 @@ TEST_F(IntakeTest, DefaultsAreWrittenWhereBoxesReadZeroWhateverTheClass) {
     float rho;
     float rho2;
   };
-  // Class H with empty boxes: Rho = 2.17 * 1.13 = 2.4521, Rho2 = 8.68 * 1.13 = 9.8084
-  // (worked-values page, case 4). A typed 2.5 stays: Rho = min(2.5, 3) = 2.5 for class B, and
+  // Class H with empty boxes: the defaults 2.17 (winding) and 4.34 (aluminium, doubled for the
+  // cage) raised by 13 %: Rho = 2.17 * 1.13 = 2.4521, Rho2 = 8.68 * 1.13 = 9.8084. A typed 2.5 stays: Rho = min(2.5, 3) = 2.5 for class B, and
   // Rho2 = 2 * 2.5 = 5; but 2.5 is no EMF ratio, so the voltage-drop coefficient gets 0.85.
   const DefaultsCase cases[] = {
       {InsulationClass::H, "", "0.85", "4.34", "2.17", "0.05", 2.4521f, 9.8084f},

@@ -1,9 +1,9 @@
 // Locked-rotor point: both windings at standstill.
 //
-// Expected values come from the independently worked values (case "V3"),
-// from an independent complex-number calculation (the main branch Zm = Rm1 + Zrotor, the
-// auxiliary branch Za = Ra1 + Rc + jXc + a^2 Zrotor with Zrotor = R2 Krk + j Xsk Kxk, both fed
-// from U in parallel) and from hand calculation.
+// Expected values come from a capacitor-start case worked by hand (below), from an independent
+// complex-number calculation (the main branch Zm = Rm1 + Zrotor, the auxiliary branch
+// Za = Ra1 + Rc + jXc + a^2 Zrotor with Zrotor = R2 Krk + j Xsk Kxk, both fed from U in
+// parallel) and from hand calculation.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -47,14 +47,20 @@ class LockedRotorTest : public ::testing::Test {
   }
 };
 
-// The worked-values page, case V3: a capacitor-start motor with a 30-ohm capacitor.
+// A capacitor-start motor with a 30-ohm capacitor, worked by hand: Rm1 = R2 = 10, Krk = Kxk = 1,
+// Xsk = 10, a = 1, Ra1 = 10, Rc = 0, Xc = -30, at 220 V, 50 Hz, 4 poles.
 constexpr Standstill kWorked{"Worked", 10, 10, 1, 1, 10, 1, 10, 0, -30};
 
 TEST_F(LockedRotorTest, WorkedCase) {
   Load(kWorked);
   st.ImEst = 1.2754f;  // the winding window's estimate, replaced by the starting current
   CalcStartingPoint(ctx);
-  // Worked-values page, V3.
+  // Zm = 20 + 10j: Zk = sqrt(500) = 22.36068, ImEst = 220/Zk = 9.838699.
+  // Za = 20 - 20j: ZaK = sqrt(800) = 28.28427, IaK = 220/ZaK = 7.778174.
+  // Tst = 1.63*p/f * a*R2 * ImEst*IaK * sin(atan(1/2) + pi/4)
+  //     = 0.1304 * 10 * 76.5271 * 0.948683 = 94.6704 kgf cm.
+  // Ist = 220 * |1/(20 + 10j) + 1/(20 - 20j)| = 220 * |0.065 + 0.005j| = 14.34225.
+  // UcSt = IaK * 30 = 233.3452.
   EXPECT_NEAR(st.Zk, 22.36068, 2e-5);
   EXPECT_NEAR(st.ImEst, 9.838699, 1e-5);
   EXPECT_NEAR(st.ZaK, 28.28427, 2e-5);

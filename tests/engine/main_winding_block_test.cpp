@@ -158,7 +158,7 @@ TEST_F(MainWindingBlockTest, BoxesAreCopiedAsTyped) {
 }
 
 // Figures are cut to three decimals (towards minus infinity), the resistance brought to 20 degC
-// by 250/310: 123.4567 shows as 123.456 and 31 ohm as 25 (both on the worked-values page).
+// by 250/310: 123.4567 shows as 123.456, and 31 ohm as 31 * 250/310 = 25.
 TEST_F(MainWindingBlockTest, FiguresAreCutToThreeDecimals) {
   Load("yy-4p-250w-cn");
   DesignState& s = ctx.state;

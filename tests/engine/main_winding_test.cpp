@@ -331,8 +331,14 @@ TEST_F(MainWindingTest, CheckOffTheMainPageRefusesSilently) {
   }
 }
 
-// The worked-values page, case V1: 24 slots, 4 poles, class B, coils of 135 and 99 turns,
-// L1 = 6 cm, Dav = 8 cm, Rho 2.17, 0.5 mm wire, 220 V, 250 W output at 70 % efficiency.
+// A check worked by hand: 24 slots, 4 poles, class B, coils of 135 and 99 turns, L1 = 6 cm,
+// Dav = 8 cm, Rho 2.17, 0.5 mm wire, 220 V, 250 W output at 70 % efficiency. The coils span 5, 3
+// and 1 slots, pitch angles 4 pi/24 * 2.5, 1.5, 0.5 = 75, 45, 15 degrees:
+//   Wm = 135 sin 75 + 99 sin 45 = 130.400 + 70.004 = 200.4036, Nm = 135 + 99 = 234;
+//   Span = (135*5 + 99*3)/234 = 4.153846; Lav = 6 + pi*8*Span*1.4/24 = 12.08986;
+//   Ksq = (135^2 + 99^2)/Wm^2 * 24/4/4 = 1.046746;
+//   Rm1 = 2.17 * 2*4 * 234 * Lav * 1e-4 / (pi/4 * 0.5^2) = 25.01249 ohm;
+//   Pest = 250/70*100 = 357.1429; Ke = 1 - Pest*Rm1/220^2 = 0.81543.
 TEST_F(MainWindingTest, CheckOfTheWorkedCase) {
   Load("yy-4p-250w-cn");
   ctx.state.L1 = 6.0f;
@@ -372,7 +378,7 @@ TEST_F(MainWindingTest, CheckEstimatesThePowerByTheRatedPointBasis) {
   };
   const Case cases[] = {
       {"OptChuGong", "250", "250", 357.1429f},  // 250 / 70 * 100
-      {"OptRuGong", "300", "180", 257.0f},      // Int(180 / 70 * 100), worked-values page
+      {"OptRuGong", "300", "180", 257.0f},      // Int(180 / 70 * 100) = Int(257.14)
       {"OptRuLiu", "2", "250", 396.0f},         // 2 A * 220 V * 0.9
       {"OptZhuangSu", "1400", "250", 396.0938f},
       {"OptChuGong", "14", "250", 396.0938f},   // 14 / 70 * 100 = 20 W: too small
@@ -506,7 +512,7 @@ TEST_F(MainWindingTest, MoreThanTenPositions) {
 }
 
 // The wire: the insulated diameter fills the slot area shared by the outer coil's conductors,
-// raised by 0.02 mm before the cut (sqrt = 0.6031 mm gives 0.62 mm, worked-values page), then
+// raised by 0.02 mm before the cut (sqrt = 0.6031 mm, + 0.02 = 0.6231, cut to 0.62 mm), then
 // the enamel (0.07 mm at 0.62) comes off. The visible class-A option halves the area per
 // conductor (d / sqrt 2 = 0.438, enamel 0.06): the wire follows the visible option while the
 // turns follow the main page's hidden copy.

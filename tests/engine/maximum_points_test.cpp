@@ -228,9 +228,9 @@ TEST_F(MaximumPointsTest, StopRaisedDuringTheSweepStillEndsWithTheBlock) {
 
 // Round extremes, expected texts by hand: torque Int(20.4 * 98)/1000 = 1.999 N m (20.4 held as
 // 20.39999962), multiple Int(20.4/10 * 1000)/1000 = 2.039, figures cut to three decimals
-// (250.1234 -> 250.123, 800.5678 -> 800.567, 3.14159 -> 3.141); EffMax 0.7125 prints .712 on the
-// main page and 71.2 % on the auxiliary page (the worked-values page). Print zones of 14
-// columns, a Chinese character two columns.
+// (250.1234 -> 250.123, 800.5678 -> 800.567, 3.14159 -> 3.141); EffMax 0.7125, held as
+// 0.71249998, prints .712 on the main page and 100 * 0.71249998 cut to one decimal, 71.2 %, on
+// the auxiliary page. Print zones of 14 columns, a Chinese character two columns.
 void SetExtremes(DesignState& s) {
   s.Tmax = 20.4f;
   s.Tn = 10.0f;

@@ -302,8 +302,9 @@ TEST_F(NoLoadTest, StopAtAnyYieldOfACompleteSearchWritesNoReport) {
 // Round figures for the point reports. Expected texts by hand: figures cut (not rounded) to
 // three decimals (1.2345600 -> 1.234, 0.8999999 -> .899), efficiency Int(0.71925 * 1000)/10 =
 // 71.9, torque Int(12.34 * 98)/1000 = 1.209 N m, the speed of the main-only point as held;
-// angles +-0.5 rad -> 28.6 and -28.7 degrees and a bar density of 356.78 A/cm2 -> 3.567 A/mm2
-// (the worked-values page); print zones of 14 columns, a Chinese character two columns.
+// angles +-0.5 rad = +-28.648 degrees cut towards minus infinity to 28.6 and -28.7, and a bar
+// density of 356.78 A/cm2 = 3.5678 A/mm2 cut to 3.567; print zones of 14 columns, a Chinese
+// character two columns.
 void SetMainOnlyPoint(DesignState& s) {
   s.P2 = 180.12345f;
   s.N = 1432.123f;

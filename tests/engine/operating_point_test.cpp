@@ -21,7 +21,8 @@ class OperatingPointTest : public ::testing::Test {
   DesignState& st = ctx.state;
 };
 
-// Worked model point V2 at s = 0.05 on each model; the speed by hand, 120 f (1 - s) / p.
+// The 250 W capacitor-run model point at s = 0.05 on each model, its figures worked by hand in
+// circuit_model_test.cpp; the speed by hand, 120 f (1 - s) / p.
 TEST_F(OperatingPointTest, EvaluatesItsModelAtItsSlipAndReadsItsFigures) {
   struct Case {
     const OperatingPoint& point;

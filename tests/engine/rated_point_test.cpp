@@ -326,8 +326,7 @@ TEST_F(RatedPointTest, NeedsAMaximumRunOnItsPage) {
 // just above is refused with the basis' message under the program's title. The limits are set
 // to round values below what the motor reaches (yu-4p-180w-eu: about 98 W out, 530 W in,
 // 2.6 A), so the accepted targets are found. The speed limit for 4 poles at 50 Hz is
-// Int(119.9*50/4) = 1498 (the worked-values page): 1400 gives the slip 100/1500, 1499 is
-// refused.
+// Int(119.9*50/4) = Int(1498.75) = 1498: 1400 gives the slip 100/1500, 1499 is refused.
 TEST_F(RatedPointTest, TargetAboveTheRecordedLimitIsRefused) {
   struct Case {
     const char* basis;

@@ -17,8 +17,9 @@ class SlotPermeance : public ::testing::Test {
   DesignState& s = ctx.state;
   SlotShapes shapes{StatorSlotShape::Pear, RotorSlotShape::Pear};
 
-  // The stator slot of the worked geometry (worked-values page, case 5) with its lower-slot
-  // permeances, a rotor slot with opening 0.1 x 0.05 cm and made-up lower parts.
+  // The pear stator slot of the 250 W motor whose geometry geometry_test.cpp works by hand
+  // (W10 0.25, W11 0.55, d10 0.08, d11 0.1) with the lower-slot permeances derived there, a
+  // rotor slot with opening 0.1 x 0.05 cm and made-up lower parts.
   void SetUp() override {
     s.d10 = 0.08f;
     s.d11 = 0.1f;

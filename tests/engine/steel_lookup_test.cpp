@@ -29,8 +29,8 @@ class SteelLookup : public ::testing::Test {
   void Lookup(const std::string& grade, float b) { LookupSteelCurve(ctx, SteelCurveOf(grade), b); }
 };
 
-// Expected corrected values: the grade examples worked by hand from the curve values
-// (worked-values page, item 5 "Steel lookup").
+// Expected corrected values, worked by hand from the curve values at B: H = curve(B) * factor +
+// a term per kGs (-0.31 B for DR530-50, +0.18 B for DR490-50).
 TEST_F(SteelLookup, GradeCorrections) {
   struct Case {
     const char* grade;
@@ -82,7 +82,7 @@ TEST_F(SteelLookup, EmptyGradeGivesNoMagnetizingForceButALoss) {
   EXPECT_NEAR(s.PCurve, 35.475f, 1e-4);
 }
 
-// 16.5 on the reference curve at 10 kGs, scaled by 4.515 / 2.1 (worked-values page).
+// 16.5 on the reference curve at 10 kGs, scaled by the loss figure: 16.5 * 4.515 / 2.1 = 35.475.
 TEST_F(SteelLookup, IronLossScaledByTheLossFigure) {
   Lookup("DR510-50", 10.0f);
   EXPECT_NEAR(s.PCurve, 35.475f, 1e-4);
@@ -91,8 +91,11 @@ TEST_F(SteelLookup, IronLossScaledByTheLossFigure) {
   EXPECT_NEAR(s.PCurve, 16.5f, 1e-5);
 }
 
-// Yoke coefficients by pole count (worked-values page; the 4-pole Cc1 and the 6-pole Cc2 by
-// hand: (71 + 129 * 0.3) / 225 and (71 + 65 * 0.5) / 144).
+// Yoke coefficients by pole count, by hand with Tau = 5, so Hc1/Tau = 0.3 and mostly
+// Hc2/Tau = 0.5: 2 poles Cc1 = (71 + 200 * 0.3) / 15^2 = 0.58222 and
+// Cc2 = (71 + 120 * |0.5 - 0.2|) / 12^2 = 0.74306; 4 poles Cc2 = (65 + 40 * |0.15 - 0.15|) / 10^2
+// = 0.65 and Cc1 = (71 + 129 * 0.3) / 15^2 = 0.48756; 6 poles Cc1 = (71 + 60 * 0.3) / 15^2 =
+// 0.39556 and Cc2 = (71 + 65 * 0.5) / 12^2 = 0.71875.
 TEST_F(SteelLookup, YokeCoefficientsByPoleCount) {
   struct Case {
     int p;
@@ -132,8 +135,11 @@ TEST_F(SteelLookup, UndividableYokeCoefficientsKeepTheirValues) {
   EXPECT_EQ(s.Cc2, 8.0f);
 }
 
-// Tooth coefficient by band (worked-values page, item 5; 5.0, 13.7 and 17.0 by hand). The
-// bands meet below 17.4 and rise slightly above it; 17.4 is compared as a float.
+// Tooth coefficient by band, by hand as a + b * phi with phi the position of B in its
+// whole-kGs band (1 on a whole number): 14.5 -> 0.6508 - 0.0936 * 0.5 = 0.604, 16.0 -> 0.5572 -
+// 0.0969 = 0.4603, 17.2 -> 0.4167 - 0.02075 * 0.2 = 0.41255, 18.0 -> 0.4084 + 0.0176 * (1 - 0.4)
+// = 0.41896, 3.5 -> 1.1232 - 0.0156 * 0.5 = 1.1154, 0.42 above 19. The bands meet below 17.4
+// and rise slightly above it; 17.4 is compared as a float.
 TEST_F(SteelLookup, ToothCoefficientByBand) {
   struct Case {
     float b;

@@ -24,7 +24,21 @@ bool Greyed(const WindingInput& w, const char* box) {
   return !w.Get(box).enabled && w.Get(box).backColour == kButtonFace;
 }
 
-// The three motors of the worked-values page ("Winding form, defaults, ...", items 1 and 2).
+// Three motors whose proposals are worked by hand from the window's rules:
+//   ImEst = P2n / (U cos phi eta), divided by sqrt 2 for the capacitor-run types (YY, YL);
+//   MaxIst = Int(8 ImEst + 1); Pfw = Int(P2n * 0.6 fan-cooled, 0.4 self-cooled) / 10;
+//   MaxAJ = 900 KIns KCool and MaxJ = Int(58 KIns KCool) / 10 (KIns 1.0 for class B, 1.1 for F;
+//   KCool 1.66 fan-cooled, 1.33 self-cooled); Dm = Int(130 sqrt(4 ImEst / (pi MaxJ)) + 0.5) / 100;
+//   Nn = Int(0.9333 * 120 f / p + 0.5); above 369 W single layer, else sine class B, with
+//   Int(S1/p/4 + 1) main coils; Da = Int(100 sqrt(4 I / (pi MaxJ)) + 0.5) / 100 with the run
+//   capacitor's current I = MaxUc * 2 pi f C1.
+// YY 250 W, 220 V 50 Hz, 24 slots, eta 70, cos phi 0.9, class B, fan-cooled:
+//   ImEst = 250/220/0.9/0.7/sqrt 2 = 1.2754, MaxIst = Int(11.2) = 11, Pfw = Int(150)/10 = 15,
+//   MaxAJ = 1494, MaxJ = Int(96.28)/10 = 9.6, Dm = Int(53.47 + 0.5)/100 = 0.53, Nn = 1400,
+//   2 coils; C1 8 uF: I = 430 * 2 pi 50 * 8e-6 = 1.0807 A, Da = Int(37.86 + 0.5)/100 = 0.38.
+// YC 550 W with 36 slots: ImEst = 550/220/0.9/0.7 = 3.968, MaxIst = Int(32.7) = 32, Pfw = 33,
+//   Dm = Int(94.31 + 0.5)/100 = 0.94; single layer with Int(36/16 + 1) = 3 and 36/4/2 - 3 = 1.5
+//   coils; start capacitor 150 uF for 371 ... 550 W.
 struct DefaultsCase {
   const char* name;
   TestMotor motor;
@@ -82,7 +96,11 @@ const DefaultsCase kWorkedMotors[] = {
      1,
      3.968,
      1400},
-    // MaxIst 52, Pfw 30 and Dm 1.29 are the page's own derivations for this motor.
+    // ImEst = 750/115/0.95/0.75/sqrt 2 = 6.4724, MaxIst = Int(52.8) = 52, Pfw = Int(300)/10 =
+    // 30, MaxAJ = 1.1*1.33*900 = 1316.7, MaxJ = Int(84.85)/10 = 8.4, Dm = Int(128.8 + 0.5)/100 =
+    // 1.29, Nn = Int(0.9333 * 1800 + 0.5) = 1680. Below 170 V the capacitors are doubled (16 and
+    // 150 uF) and MaxUc is 230; then the band of 750 W gives 20 and 75 uF, and
+    // I = 230 * 2 pi 60 * 20e-6 = 1.7342 A, Da = Int(51.27 + 0.5)/100 = 0.51.
     {"YL 750 W, 115 V 60 Hz",
      {.type = MotorType::YL,
       .cls = InsulationClass::F,
@@ -139,7 +157,7 @@ TEST(WindingDefaults, WorkedMotors) {
 }
 
 TEST(WindingDefaults, YyStateAndEnabledBoxes) {
-  WindingWindow win;  // the YY motor of the worked-values page
+  WindingWindow win;  // the YY 250 W motor of the defaults above
   const DesignState& s = win.ctx.state;
   EXPECT_NEAR(s.Tn, 17.41, 0.005);  // 97.5 * 250 / 1400
   EXPECT_FLOAT_EQ(s.KIns, 1.0f);

@@ -1,6 +1,7 @@
 // The behaviour of the winding window's form: coil counts, rated-point basis, winding type,
-// identical windings, page rules, the enabling table and the buttons. Expected values from the
-// worked-values page ("Winding form, defaults, ...", item 4) and by hand where marked.
+// identical windings, page rules, the enabling table and the buttons. Expected values are worked
+// by hand from the form's rules; the arithmetic stands beside the cases. The test motor is the
+// 250 W, 220 V, 50 Hz, 4-pole, 24-slot capacitor-run motor with efficiency 70 % and cos phi 0.9.
 #include "engine/forms/winding_form.h"
 
 #include <gtest/gtest.h>
@@ -78,10 +79,12 @@ TEST(WindingFormType, SingleLayerSplitsThePoleBetweenTheWindings) {
     int auxShown;
     bool check2After;
   };
+  // 4 poles: main coils Int(S1/16 + 1), auxiliary S1/8 less the main; an auxiliary share below
+  // one coil takes one from the main winding.
   const Case cases[] = {
-      {"36", "3", "1.5", 1, false},  // worked-values page: 36/4/2 - 3 = 1.5, one box
-      {"16", "1", "1", 1, true},     // worked-values page: 2 and 0, corrected to 1 and 1
-      {"24", "2", "1", 1, false},    // by hand: Int(24/16 + 1) = 2, 3 - 2 = 1
+      {"36", "3", "1.5", 1, false},  // Int(36/16 + 1) = 3 and 36/8 - 3 = 1.5, one box
+      {"16", "1", "1", 1, true},     // Int(16/16 + 1) = 2 and 16/8 - 2 = 0, corrected to 1 and 1
+      {"24", "2", "1", 1, false},    // Int(24/16 + 1) = 2, 3 - 2 = 1
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.slots);
@@ -165,11 +168,11 @@ TEST(WindingFormBasis, ValueAndUnitFollowTheBasis) {
     const char* unit;
   };
   const Case cases[] = {
-      // worked-values page: Int(250/70*1000/220/0.9 + 0.5)/10 = Int(18.54)/10
+      // Int(250/70*1000/220/0.9 + 0.5)/10 = Int(18.54)/10 = 1.8
       {"OptRuLiu", {}, "1.8", "A"},
-      // worked-values page: Int(250/70*100 + 0.5)
+      // Int(250/70*100 + 0.5) = Int(357.64) = 357
       {"OptRuGong", {}, "357", "W"},
-      // worked-values page: Int(112*50/6) = Int(933.3)
+      // Int(112*50/6) = Int(933.3) = 933
       {"OptZhuangSu", {.p = "6"}, "933", "r/min"},
       // the derived output as the wizard holds it
       {"OptChuGong", {.rating = "0.25", .P2n = "250"}, "250", "W"},

@@ -1,5 +1,6 @@
 // The wizard form's behaviour: load defaults, market presets, rating, greying, D1 copy, focus
-// proposals and the Enter keys. Expected values from the worked-values page (Case 6) and by hand.
+// proposals and the Enter keys. Expected values are the form's own defaults and presets, and
+// derived figures worked by hand beside their checks.
 #include <gtest/gtest.h>
 
 #include <fstream>

@@ -1,6 +1,7 @@
-// The model point "V2" of the worked-values page: a 250 W capacitor-run motor's circuit
+// A model point worked independently by hand: a 250 W capacitor-run motor's circuit
 // coefficients, supply, losses and winding data, plus the rotor geometry needed for the bar and
-// end-ring currents. Shared by the model tests and the model benchmark.
+// end-ring currents. Its figures at s = 0.05 and the formula chain that gives them stand in
+// circuit_model_test.cpp. Shared by the model tests and the model benchmark.
 #pragma once
 #include "model/design_state.h"
 
@@ -27,7 +28,9 @@ inline void LoadWorkedSupplyAndWindings(DesignState& st) {
 }
 
 // The whole point: R2 = 8, X22 = 100, Kx = 0.95, X1 = 5, Rm1 = 10, a = 1.2, Ra1 = 15, Rc = 10,
-// Xc = -300.
+// Xc = -300; the branch coefficients formed from them as the magnetic circuit forms them:
+// R2Half = 0.5 Kx^2 R2 = 3.61, R2X = R2/X22 = 0.08, XmHalf = 0.5 Kx X22 = 47.5,
+// X2Half = 0.5 Kx X1 = 2.375.
 inline void LoadWorkedModelPoint(DesignState& st) {
   st.R2Half = 3.61f;
   st.R2X = 0.08f;
