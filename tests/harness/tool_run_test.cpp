@@ -1,5 +1,6 @@
-// design-run --tool: each tool headless from the command line, as the examples of the tools'
-// worked values give them, and the refusal of a wrong command line.
+// design-run --tool: each tool headless from the command line, with the inputs and figures of
+// the tools' own tests (tests/tools_core, where each figure is derived by hand), and the refusal
+// of a wrong command line.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 

@@ -1,6 +1,9 @@
 // The end-ring tool: its three sources, the refusal, the five proposals rounded half up and the
-// hand-over. Expected values from the worked-values page (Di1 6, g 0.03, S2 26, pear slot d20
-// 0.09, r21 0.2, d24 0.6, r23 0.1) and by hand.
+// hand-over. Expected values by hand; for the pear slot taken from the wizard (Di1 6, g 0.03,
+// S2 26, d20 0.09, r21 0.2, d24 0.6, r23 0.1) the depth is a = 0.09 + 0.2 + 0.6 + 0.1 + 0.03 =
+// 1.02 and D2 = 6 - 2*0.03 = 5.94, so SK = pi*5.94/26 = 0.7177 -> 0.72,
+// Dre = 5.94 - 0.05 - 6/100 = 5.83, Dri = 5.83 - 3a = 2.77, hr = 1.4a = 1.428 -> 1.43 and
+// lr = a/3 = 0.34.
 #include "engine/forms/forms.h"
 #include "model/design_input.h"
 #include "tools/core/end_ring.h"

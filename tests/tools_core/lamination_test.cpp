@@ -1,7 +1,12 @@
 // The lamination tool: checks with their field-named titles, the proposals of every slot shape
-// for the worked lamination (S1 24, Di1 6, p 4, D1 11, g 0.025, S2 30, Di2 2), and the hand-over
-// to the wizard with its refusal thresholds. Expected values from the worked-values page and an
-// independent script of the formulas (single-precision storage, double arithmetic).
+// for one lamination (S1 24, Di1 6, p 4, D1 11, g 0.025, S2 30, Di2 2), and the hand-over to the
+// wizard with its refusal thresholds. Expected values worked from the tool's formulas by hand and
+// with an independent script of them (single-precision storage, double arithmetic). For that
+// lamination: stator tooth bt1 = (0.085*4 + 0.83 + (0.0195*4 + 0.0276)*6)*6/24 = 0.4509, yoke
+// hj1 = 24*bt1/(4 pi) = 0.86116, D1ef = 11; W10 = 0.131 - 0.0023*24 + 0.0175*6 = 0.1808, cut to
+// 0.18 and raised to the least 0.2; a flat stator slot W11 = pi*(6 + 2*0.16)/24 - bt1 = 0.376 ->
+// 0.37, d14 = (11 - 6)/2 - (0.16 + hj1) = 1.479 -> 1.47, W13 = 0.37 + 2*1.47*tan(pi/24) = 0.757
+// -> 0.75.
 #include <map>
 
 #include "engine/forms/forms.h"

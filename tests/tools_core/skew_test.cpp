@@ -1,7 +1,9 @@
 // The skew tool: the coil model, the prompts, the harmonic table through sk.tmp, the kept order
-// and the skew width. The worked winding (p 4, Di1 6, S1 24, class A, sine law, 3 coils) has the
-// strengths ∓1/ν at the slot harmonics 11, 13, 23, 25, 35, 37 and about 0 elsewhere
-// (worked-values page).
+// and the skew width. The winding worked by hand (p 4, Di1 6, S1 24, class A, sine law, 3 coils
+// of whole half-spans y) has a slot pitch angle v = 4π/24 = π/6, and for the slot harmonics
+// ν = 12k ∓ 1 (11, 13, 23, 25, 35, 37) sin(ν v y) = sin(2πky ∓ v y) = ∓sin(v y), so their
+// strength ΣN sin(ν v y) / ν / ΣN sin(v y) is ∓1/ν; the sine-law turns leave the other orders
+// at about 0. The kept order is 11, the strongest.
 #include <cmath>
 #include <filesystem>
 #include <fstream>

@@ -1,7 +1,9 @@
 // The slot-fill tool: checks, the net slot area, the one empty field solved and cut to five
-// characters, the wires already in the slot, and taking the slot from the wizard. The worked
-// slot (pear, W11 0.6, R13 0.3, d14 1.2, default insulation) has a net area of 75.535 mm²
-// (worked-values page).
+// characters, the wires already in the slot, and taking the slot from the wizard. The slot
+// worked by hand (pear, W11 0.6, R13 0.3, d14 1.2, default insulation) has a net area in mm² of
+// (6 - 0.2 + 6 - 0.2)·(12 - 0.9 - 0.2)/2 + π·(3 - 0.2)²/2 = 11.6·10.9/2 + π·2.8²/2 = 75.535;
+// 40 wires of 0.9 mm fill 40·0.81/75.535 = 42.89 %, a 45 % fill takes 40 wires of
+// sqrt(75.535·0.45/40) = 0.9218 mm or 75.535·0.45/0.81 = 41.96 wires of 0.9 mm.
 #include "engine/forms/forms.h"
 #include "model/design_input.h"
 #include "tools/core/slot_fill.h"
