@@ -3,20 +3,6 @@
 #include <array>
 
 namespace veltrano {
-namespace {
-
-// A label or button of the wizard: its name, kind, page, caption and enabled state.
-Control Plain(const char* name, ControlKind kind, int page, const char* caption, bool enabled = true) {
-  Control c;
-  c.name = name;
-  c.kind = kind;
-  c.page = page;
-  c.caption = caption;
-  c.enabled = enabled;
-  return c;
-}
-
-}  // namespace
 
 std::string DesignInput::ControlOf(std::string_view field) {
   for (const FieldDef& d : kWizardFields)
@@ -51,13 +37,7 @@ DesignInput::DesignInput() {
   AddOptionGroup(kGroupMarketStandard, kMarketStandards, kPageRated);
   AddOptionGroup(kGroupStatorSlotShape, kStatorSlotShapes, kPageSlots);
   AddOptionGroup(kGroupRotorSlotShape, kRotorSlotShapes, kPageSlots);
-  // The rating's caption and unit labels (they follow the market) and the four buttons.
-  Add(Plain("Label4", ControlKind::Label, kPageRated, "输出功率 P2n="));
-  Add(Plain("Label9", ControlKind::Label, kPageRated, "瓦特（W）"));
-  Add(Plain("Command2", ControlKind::Button, -1, "打开数据库(&O)"));
-  Add(Plain("CmdBack", ControlKind::Button, -1, "上一步(&B)"));
-  Add(Plain("Cmdok", ControlKind::Button, -1, "下一步(&N)"));
-  Add(Plain("Cmdend", ControlKind::Button, -1, "保存为图片(&P)", false));
+  AddControls(*this, kWizardControls);
   // Tool tips of the boxes (shown on their labels too).
   SetToolTip(WizardField("p"), "应输入偶数");
   SetToolTip(WizardField("CosPhi"), "一个小于1的无名数");

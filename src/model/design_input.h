@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/control_tables.h"
 #include "model/field_tables.h"
 #include "model/form.h"
 

@@ -2,6 +2,7 @@
 // code the design record stores for it.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace veltrano {
@@ -88,6 +89,24 @@ inline constexpr std::array<EnumOption, 3> kAuxWindingTypeCopies{{
     {"SineB", "OptFuBL", "正弦B类(&2)", 2},
     {"SingleLayerEqualTurns", "OptFuFZ", "单层同心非正弦绕组(&3)", 3},
 }};
+
+// The option button of a value in its table (a control name): the rules name an option by its
+// value, `OptionOf(WindingType::SineB)` for "OptBL".
+template <class E, std::size_t N>
+constexpr const char* OptionIn(const std::array<EnumOption, N>& options, E value) {
+  return options[static_cast<std::size_t>(value)].option.data();  // a literal: terminated
+}
+constexpr const char* OptionOf(MotorType v) { return OptionIn(kMotorTypes, v); }
+constexpr const char* OptionOf(InsulationClass v) { return OptionIn(kInsulationClasses, v); }
+constexpr const char* OptionOf(CoolingMode v) { return OptionIn(kCoolingModes, v); }
+constexpr const char* OptionOf(MarketStandard v) { return OptionIn(kMarketStandards, v); }
+constexpr const char* OptionOf(StatorSlotShape v) { return OptionIn(kStatorSlotShapes, v); }
+constexpr const char* OptionOf(RotorSlotShape v) { return OptionIn(kRotorSlotShapes, v); }
+constexpr const char* OptionOf(RatedPointBasis v) { return OptionIn(kRatedPointBases, v); }
+constexpr const char* OptionOf(WindingType v) { return OptionIn(kWindingTypes, v); }
+// The hidden copies of the winding type on the main and the auxiliary page.
+constexpr const char* MainCopyOf(WindingType v) { return OptionIn(kMainWindingTypeCopies, v); }
+constexpr const char* AuxCopyOf(WindingType v) { return OptionIn(kAuxWindingTypeCopies, v); }
 
 // Preset supply and the meaning of the rating, by market.
 struct MarketPreset {

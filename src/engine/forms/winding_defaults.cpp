@@ -237,7 +237,7 @@ void SetDesignDefaults(DesignContext& ctx) {
   if (speedEstimated) w.SetText(WindingField("MinSpeed"), PlainText(s.Nn));
 
   // 14. Winding type (its handler proposes the coils per pole of both windings).
-  w.Select(s.P2n > 369.0f ? "OptFZ" : "OptBL");
+  w.Select(OptionOf(s.P2n > 369.0f ? WindingType::SingleLayerEqualTurns : WindingType::SineB));
 
   // 15. Main coils per pole once more (shows that many coil boxes).
   WriteBoxNumber(w, WindingField("MainCoilsPerPole"),

@@ -35,50 +35,50 @@ struct ControlRule {
 using E = ControlEvent;
 const ControlRule kControlRules[] = {
     {E::Created, WindingField("IdenticalWindings"), false, kStartTypes},
-    {E::MainWindingFound, "Cmdok", true, kAllTypes},
-    {E::MainWindingFound, "FraXingnen", true, kStartTypes},
-    {E::MainWindingMissing, "Cmdok", false, kAllTypes},
-    {E::MainWindingMissing, "FraXingnen", false, kAllTypes},
-    {E::MainWindingBlock, "Command2", true, kAllTypes},
-    {E::AuxWindingBlock, "Cmdok", true, kAllTypes},
-    {E::AuxWindingBlock, "CmdShuJu", true, kAllTypes},
-    {E::AuxWindingBlock, "Command7", true, kAllTypes},
-    {E::AuxWindingBlock, "Command9", false, kAllTypes},
-    {E::AuxWindingBlock, "Frame6", true, kRunTypes},
-    {E::AuxWindingDesigned, "Cmdok", true, kAllTypes},
-    {E::AuxWindingDesigned, "CmdShuJu", true, kAllTypes},
-    {E::AuxWindingDesigned, "Command7", true, kAllTypes},
-    {E::CapRunAuxDesigned, "Cmdok", true, kAllTypes},
-    {E::CapRunAuxDesigned, "CmdShuJu", true, kAllTypes},
-    {E::CapRunAuxDesigned, "Command7", true, kAllTypes},
-    {E::CapRunAuxDesigned, "Frame6", true, kAllTypes},
-    {E::CapRunAuxNotFound, "Cmdok", false, kAllTypes},
-    {E::CapRunAuxNotFound, "Command7", false, kAllTypes},
-    {E::CapRunAuxNotFound, "Frame6", false, kAllTypes},
-    {E::StartingButton, "Command9", true, kAllTypes},
-    {E::TwoWindingRatedReport, "Command7", false, kAllTypes},
-    {E::TwoWindingRatedReport, "Command9", false, kAllTypes},
-    {E::StartMotorRatedReport, "Command2", false, kAllTypes},
-    {E::ReportButton, "Command7", false, kAllTypes},
-    {E::ReportButton, "Frame6", false, kAllTypes},
-    {E::ReportButton, "FraXingnen", false, kAllTypes},
-    {E::AuxPageChosen, "Frame6", false, kStartTypes},
-    {E::OptimisationStarted, "CmdShuJu", false, kAllTypes},
-    {E::OptimisationStarted, "CmdBack", false, kAllTypes},
-    {E::OptimisationStarted, "Cmdok", false, kAllTypes},
-    {E::OptimisationStarted, "Cmdend", false, kAllTypes},
+    {E::MainWindingFound, WindingControl("JoinSheet"), true, kAllTypes},
+    {E::MainWindingFound, WindingControl("MainRunningFrame"), true, kStartTypes},
+    {E::MainWindingMissing, WindingControl("JoinSheet"), false, kAllTypes},
+    {E::MainWindingMissing, WindingControl("MainRunningFrame"), false, kAllTypes},
+    {E::MainWindingBlock, WindingControl("MainMaximum"), true, kAllTypes},
+    {E::AuxWindingBlock, WindingControl("JoinSheet"), true, kAllTypes},
+    {E::AuxWindingBlock, WindingControl("Store"), true, kAllTypes},
+    {E::AuxWindingBlock, WindingControl("Starting"), true, kAllTypes},
+    {E::AuxWindingBlock, WindingControl("TwoWindingMaximum"), false, kAllTypes},
+    {E::AuxWindingBlock, WindingControl("TwoWindingRunningFrame"), true, kRunTypes},
+    {E::AuxWindingDesigned, WindingControl("JoinSheet"), true, kAllTypes},
+    {E::AuxWindingDesigned, WindingControl("Store"), true, kAllTypes},
+    {E::AuxWindingDesigned, WindingControl("Starting"), true, kAllTypes},
+    {E::CapRunAuxDesigned, WindingControl("JoinSheet"), true, kAllTypes},
+    {E::CapRunAuxDesigned, WindingControl("Store"), true, kAllTypes},
+    {E::CapRunAuxDesigned, WindingControl("Starting"), true, kAllTypes},
+    {E::CapRunAuxDesigned, WindingControl("TwoWindingRunningFrame"), true, kAllTypes},
+    {E::CapRunAuxNotFound, WindingControl("JoinSheet"), false, kAllTypes},
+    {E::CapRunAuxNotFound, WindingControl("Starting"), false, kAllTypes},
+    {E::CapRunAuxNotFound, WindingControl("TwoWindingRunningFrame"), false, kAllTypes},
+    {E::StartingButton, WindingControl("TwoWindingMaximum"), true, kAllTypes},
+    {E::TwoWindingRatedReport, WindingControl("Starting"), false, kAllTypes},
+    {E::TwoWindingRatedReport, WindingControl("TwoWindingMaximum"), false, kAllTypes},
+    {E::StartMotorRatedReport, WindingControl("MainMaximum"), false, kAllTypes},
+    {E::ReportButton, WindingControl("Starting"), false, kAllTypes},
+    {E::ReportButton, WindingControl("TwoWindingRunningFrame"), false, kAllTypes},
+    {E::ReportButton, WindingControl("MainRunningFrame"), false, kAllTypes},
+    {E::AuxPageChosen, WindingControl("TwoWindingRunningFrame"), false, kStartTypes},
+    {E::OptimisationStarted, WindingControl("Store"), false, kAllTypes},
+    {E::OptimisationStarted, WindingControl("Back"), false, kAllTypes},
+    {E::OptimisationStarted, WindingControl("JoinSheet"), false, kAllTypes},
+    {E::OptimisationStarted, WindingControl("SavePicture"), false, kAllTypes},
     {E::OptimisationStarted, kMainFrame, false, kAllTypes},
-    {E::OptimisationStarted, "Fra2", false, kAllTypes},
-    {E::OptimisationStarted, "Fra4", false, kAllTypes},
-    {E::OptimisationStarted, "Command12", false, kAllTypes},
-    {E::RunEnded, "Command12", true, kAllTypes},
-    {E::RunEnded, "CmdShuJu", true, kAllTypes},
-    {E::RunEnded, "CmdBack", true, kAllTypes},
-    {E::RunEnded, "Cmdok", true, kAllTypes},
-    {E::RunEnded, "Cmdend", true, kAllTypes},
+    {E::OptimisationStarted, WindingControl("WindingTypeFrame"), false, kAllTypes},
+    {E::OptimisationStarted, WindingControl("LimitsFrame"), false, kAllTypes},
+    {E::OptimisationStarted, WindingControl("QuickDesign"), false, kAllTypes},
+    {E::RunEnded, WindingControl("QuickDesign"), true, kAllTypes},
+    {E::RunEnded, WindingControl("Store"), true, kAllTypes},
+    {E::RunEnded, WindingControl("Back"), true, kAllTypes},
+    {E::RunEnded, WindingControl("JoinSheet"), true, kAllTypes},
+    {E::RunEnded, WindingControl("SavePicture"), true, kAllTypes},
     {E::RunEnded, kMainFrame, true, kAllTypes},
-    {E::RunEnded, "Fra2", true, kAllTypes},
-    {E::RunEnded, "Fra4", true, kAllTypes},
+    {E::RunEnded, WindingControl("WindingTypeFrame"), true, kAllTypes},
+    {E::RunEnded, WindingControl("LimitsFrame"), true, kAllTypes},
 };
 
 // The wizard's motor type as a mask bit; 0 while the wizard's form does not exist.
@@ -115,7 +115,7 @@ void MainCoilCountChanged(WindingInput& w) {
 
 void BasisSelected(DesignContext& ctx, WindingInput& w, RatedPointBasis basis) {
   std::string unit(kRatedPointUnits[static_cast<int>(basis)]);
-  w.SetCaption("Label15", unit);
+  w.SetCaption(WindingControl("RatedValueUnit"), unit);
   w.SetUnit(WindingField("RatedPointValue"), unit);
   const RatingReadings r = ReadRatings(ctx);
   switch (basis) {
@@ -140,9 +140,8 @@ void BasisSelected(DesignContext& ctx, WindingInput& w, RatedPointBasis basis) {
 // --- winding type ---
 
 void SelectWindingTypeCopies(WindingInput& w, WindingType type) {
-  int i = static_cast<int>(type);
-  w.Select(std::string(kMainWindingTypeCopies[i].option));
-  w.Select(std::string(kAuxWindingTypeCopies[i].option));
+  w.Select(MainCopyOf(type));
+  w.Select(AuxCopyOf(type));
 }
 
 // Proposes Int(S1/p/4 + 1) main coils per pole while none is given.
@@ -185,7 +184,7 @@ void SingleLayerSelected(DesignContext& ctx, WindingInput& w) {
 // when S1/p/4 coils per pole fill the slots exactly.
 void IdenticalWindingsChanged(DesignContext& ctx, WindingInput& w) {
   if (!w.Checked(WindingField("IdenticalWindings"))) return;
-  if (w.Checked("OptFZ")) {
+  if (w.Checked(OptionOf(WindingType::SingleLayerEqualTurns))) {
     const RatingReadings r = ReadRatings(ctx);
     double perPole = 0;
     bool whole =
@@ -193,9 +192,10 @@ void IdenticalWindingsChanged(DesignContext& ctx, WindingInput& w) {
     if (whole)
       WriteBoxNumber(w, WindingField("MainCoilsPerPole"), [&] { return perPole; });
     else
-      w.Select("OptBL");
+      w.Select(OptionOf(WindingType::SineB));
   }
-  if (w.Checked("OptAL") || w.Checked("OptBL")) w.Select("OptBL");
+  if (w.Checked(OptionOf(WindingType::SineA)) || w.Checked(OptionOf(WindingType::SineB)))
+    w.Select(OptionOf(WindingType::SineB));
   w.SetText(WindingField("AuxCoilsPerPole"), w.Text(WindingField("MainCoilsPerPole")));
 }
 
@@ -332,47 +332,47 @@ void InstallWindingBehaviours(DesignContext& ctx, WindingInput& form) {
   // options and the check box
   for (int i = 0; i < static_cast<int>(kRatedPointBases.size()); ++i) {
     auto basis = static_cast<RatedPointBasis>(i);
-    w->OnChange(std::string(kRatedPointBases[i].option),
-                [c, w, basis] { BasisSelected(*c, *w, basis); });
+    w->OnChange(OptionOf(basis), [c, w, basis] { BasisSelected(*c, *w, basis); });
   }
-  w->OnChange("OptAL", [c, w] { SineTypeSelected(*c, *w, WindingType::SineA); });
-  w->OnChange("OptBL", [c, w] { SineTypeSelected(*c, *w, WindingType::SineB); });
-  w->OnChange("OptFZ", [c, w] { SingleLayerSelected(*c, *w); });
+  for (WindingType sine : {WindingType::SineA, WindingType::SineB})
+    w->OnChange(OptionOf(sine), [c, w, sine] { SineTypeSelected(*c, *w, sine); });
+  w->OnChange(OptionOf(WindingType::SingleLayerEqualTurns),
+              [c, w] { SingleLayerSelected(*c, *w); });
   w->OnChange(WindingField("IdenticalWindings"), [c, w] { IdenticalWindingsChanged(*c, *w); });
 
   w->OnPageChange([c, w] { PageChosen(*c, w); });
 
   // buttons, page 0
-  w->OnChange("Command12", [c] { RunQuickDesignButton(*c); });
-  w->OnChange("CmdST", [c] { RunOptimisationButton(*c); });
+  w->OnChange(WindingControl("QuickDesign"), [c] { RunQuickDesignButton(*c); });
+  w->OnChange(WindingControl("Optimise"), [c] { RunOptimisationButton(*c); });
   // page 1
-  w->OnChange("CmdZhuSJ", [c] { MainDesignClicked(*c); });
-  w->OnChange("CmdZhuXS", [c] { MainCheckClicked(*c); });
-  w->OnChange("Command2", [c] { RunCalcMainMaximumPoints(*c); });
-  w->OnChange("Command1", [c] { RunCalcMainNoLoadPoint(*c); });
-  w->OnChange("Command3", [c] { RunCalcMainRatedPoint(*c); });
-  w->OnChange("Command4", [c] {
+  w->OnChange(WindingControl("DesignMain"), [c] { MainDesignClicked(*c); });
+  w->OnChange(WindingControl("CheckMain"), [c] { MainCheckClicked(*c); });
+  w->OnChange(WindingControl("MainMaximum"), [c] { RunCalcMainMaximumPoints(*c); });
+  w->OnChange(WindingControl("MainNoLoad"), [c] { RunCalcMainNoLoadPoint(*c); });
+  w->OnChange(WindingControl("MainRated"), [c] { RunCalcMainRatedPoint(*c); });
+  w->OnChange(WindingControl("MainCurves"), [c] {
     c->sheet.Delete(kCurvePictureFile);
     RunDrawMainPerformanceCurves(*c);
   });
-  w->OnChange("Command5", [c] { c->mainPanel.ClearAll(); });
+  w->OnChange(WindingControl("ClearMainPanel"), [c] { c->mainPanel.ClearAll(); });
   // page 2
-  w->OnChange("CmdFuSJ", [c] { AuxDesignClicked(*c); });
-  w->OnChange("CmdFuXS", [c] { AuxCheckClicked(*c); });
-  w->OnChange("Command9", [c] { RunCalcTwoWindingMaximumPoints(*c); });
-  w->OnChange("Command8", [c] { RunCalcTwoWindingNoLoadPoint(*c); });
-  w->OnChange("Command10", [c] { RunCalcTwoWindingRatedPoint(*c); });
-  w->OnChange("Command11", [c] { RunDrawTwoWindingPerformanceCurves(*c); });
-  w->OnChange("Command7", [c] {
+  w->OnChange(WindingControl("DesignAux"), [c] { AuxDesignClicked(*c); });
+  w->OnChange(WindingControl("CheckAux"), [c] { AuxCheckClicked(*c); });
+  w->OnChange(WindingControl("TwoWindingMaximum"), [c] { RunCalcTwoWindingMaximumPoints(*c); });
+  w->OnChange(WindingControl("TwoWindingNoLoad"), [c] { RunCalcTwoWindingNoLoadPoint(*c); });
+  w->OnChange(WindingControl("TwoWindingRated"), [c] { RunCalcTwoWindingRatedPoint(*c); });
+  w->OnChange(WindingControl("TwoWindingCurves"), [c] { RunDrawTwoWindingPerformanceCurves(*c); });
+  w->OnChange(WindingControl("Starting"), [c] {
     RunCalcStartingPerformance(*c);
     SwitchControls(*c, E::StartingButton);
   });
-  w->OnChange("Command6", [c] { c->auxPanel.ClearAll(); });
+  w->OnChange(WindingControl("ClearAuxPanel"), [c] { c->auxPanel.ClearAll(); });
   // below the pages
-  w->OnChange("CmdShuJu", [c] { RunStoreDesignButton(*c); });
-  w->OnChange("CmdBack", [c] { BackClicked(*c); });
-  w->OnChange("Cmdok", [c] { RunReportButton(*c); });
-  w->OnChange("Cmdend", [c] { RunSavePanelPictureButton(*c); });
+  w->OnChange(WindingControl("Store"), [c] { RunStoreDesignButton(*c); });
+  w->OnChange(WindingControl("Back"), [c] { BackClicked(*c); });
+  w->OnChange(WindingControl("JoinSheet"), [c] { RunReportButton(*c); });
+  w->OnChange(WindingControl("SavePicture"), [c] { RunSavePanelPictureButton(*c); });
 }
 
 }  // namespace veltrano

@@ -66,8 +66,8 @@ void SelectMarket(DesignContext& ctx, DesignInput& in, MarketStandard m) {
     in.SetText(WizardField("U"), std::string(preset.U));
     in.SetText(WizardField("f"), std::string(preset.f));
   }
-  in.SetCaption("Label4", std::string(preset.ratingLabel));
-  in.SetCaption("Label9", std::string(preset.ratingUnit));
+  in.SetCaption(WizardControl("RatingCaption"), std::string(preset.ratingLabel));
+  in.SetCaption(WizardControl("RatingUnit"), std::string(preset.ratingUnit));
   in.SetCaption(WizardField("MarketRating"), std::string(preset.ratingLabel));
   in.SetUnit(WizardField("MarketRating"), std::string(preset.ratingUnit));
   in.SetText(WizardField("MarketRating"), "");
@@ -94,34 +94,34 @@ void WriteRatingIntoWindingForm(DesignContext& ctx) {
 void InstallWizardBehaviour(DesignContext& ctx, DesignInput& in) {
   for (std::size_t i = 0; i < kMarketStandards.size(); ++i) {
     auto m = static_cast<MarketStandard>(i);
-    in.OnChange(std::string(kMarketStandards[i].option), [&ctx, &in, m] { SelectMarket(ctx, in, m); });
+    in.OnChange(OptionOf(m), [&ctx, &in, m] { SelectMarket(ctx, in, m); });
   }
   // Another motor type: the winding form is made afresh, with that type's defaults, when next
   // needed.
   for (const EnumOption& o : kMotorTypes)
     in.OnChange(std::string(o.option), [&ctx] { DiscardWindingInput(ctx); });
-  in.OnChange("Cmdok", [&ctx] { WizardNext(ctx); });
-  in.OnChange("Command2", [&ctx] { OpenDatabaseClicked(ctx); });
+  in.OnChange(WizardControl("Next"), [&ctx] { WizardNext(ctx); });
+  in.OnChange(WizardControl("OpenDatabase"), [&ctx] { OpenDatabaseClicked(ctx); });
 
-  in.OnChange("OptDinglx", [&in] {
+  in.OnChange(OptionOf(StatorSlotShape::Pear), [&in] {
     SetUsable(in, WizardField("R13"), true);
     SetUsable(in, WizardField("W13"), false);
   });
-  in.OnChange("OptDingpd", [&in] {
+  in.OnChange(OptionOf(StatorSlotShape::FlatBottom), [&in] {
     SetUsable(in, WizardField("W13"), true);
     SetUsable(in, WizardField("R13"), false);
   });
-  in.OnChange("OptZhuanlx", [&in] {
+  in.OnChange(OptionOf(RotorSlotShape::Pear), [&in] {
     SetUsable(in, kPearRotorBoxes, true);
     SetUsable(in, kFlatRotorBoxes, false);
     SetUsable(in, kRoundRotorBoxes, false);
   });
-  in.OnChange("OptZhuanpd", [&in] {
+  in.OnChange(OptionOf(RotorSlotShape::FlatBottom), [&in] {
     SetUsable(in, kFlatRotorBoxes, true);
     SetUsable(in, kPearRotorBoxes, false);
     SetUsable(in, kRoundRotorBoxes, false);
   });
-  in.OnChange("OptZhuanyx", [&in] {
+  in.OnChange(OptionOf(RotorSlotShape::Round), [&in] {
     SetUsable(in, kRoundRotorBoxes, true);
     SetUsable(in, kPearRotorBoxes, false);
     SetUsable(in, kFlatRotorBoxes, false);

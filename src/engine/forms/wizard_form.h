@@ -28,11 +28,11 @@ struct WizardKeyDecision {
 };
 WizardKeyDecision WizardKey(const DesignInput& in, const std::string& control, char32_t ch);
 
-// "下一步(&N)" (`Cmdok`): runs the input intake; whatever its outcome, no main winding is
+// "下一步(&N)" (`Next`): runs the input intake; whatever its outcome, no main winding is
 // designed yet. The headless road presses the button, so that it runs what the window runs.
 void WizardNext(DesignContext& ctx);
 
-// "打开数据库(&O)" (`Command2`): hides the wizard and shows the data manager.
+// "打开数据库(&O)" (`OpenDatabase`): hides the wizard and shows the data manager.
 void OpenDatabaseClicked(DesignContext& ctx);
 
 // The mechanical-loss estimate and the rated value that the rating hands to an existing

@@ -13,7 +13,7 @@ MagneticCircuitInput ReadMagneticCircuitInput(DesignContext& ctx) {
   m.steel = SteelCurveOf(in.steelGrade());
   m.keFallback = in.Number(WizardField("KeFallback"));
   m.stackingFactor = in.Number(WizardField("Kfe"));
-  m.submersible = in.Checked("OptWater");
+  m.submersible = in.Checked(OptionOf(CoolingMode::Submersible));
   // the winding window after the wizard: creating the wizard would discard it
   m.mechanicalLoss = EnsureWindingInput(ctx).Number(WindingField("Pfw"));
   return m;

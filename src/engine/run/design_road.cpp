@@ -27,11 +27,11 @@ DesignFile WithoutAuxWinding(DesignFile file) {
 void RoadMainWinding(DesignContext& ctx, const DesignFile& file) {
   if (Gives(file, "Dm") && Gives(file, "MainCoilTurns")) {
     EnsureWindingInput(ctx).ChoosePage(WindingInput::kPageMain);
-    EnsureWindingInput(ctx).Click("CmdZhuXS");
+    EnsureWindingInput(ctx).Click(WindingControl("CheckMain"));
     EnsureWindingInput(ctx).ChoosePage(WindingInput::kPageAuto);
   } else {
     DesignMainWinding(ctx);
-    EnsureWindingInput(ctx).Click("CmdZhuXS");
+    EnsureWindingInput(ctx).Click(WindingControl("CheckMain"));
   }
 }
 
@@ -66,7 +66,7 @@ void RoadCheckedAuxWinding(DesignContext& ctx, const DesignFile& file) {
   if (!capacitorRun || !auxGiven) RoadMainOnlyPoints(ctx);
   if (!auxGiven) return;
   EnsureWindingInput(ctx).ChoosePage(WindingInput::kPageAux);
-  EnsureWindingInput(ctx).Click("CmdFuXS");
+  EnsureWindingInput(ctx).Click(WindingControl("CheckAux"));
   EnsureWindingInput(ctx).ChoosePage(WindingInput::kPageAuto);
   if (capacitorRun) RoadTwoWindingPoints(ctx);
 }
@@ -74,7 +74,7 @@ void RoadCheckedAuxWinding(DesignContext& ctx, const DesignFile& file) {
 DesignRoadResult RunPlainDesignRoad(DesignContext& ctx, const DesignFile& file) {
   DesignRoadResult result;
   result.errors = ApplyDesignInput(file, EnsureDesignInput(ctx));
-  EnsureDesignInput(ctx).Click("Cmdok");  // the wizard's Next, as the window presses it
+  EnsureDesignInput(ctx).Click(WizardControl("Next"));  // as the window presses it
   if (!ctx.winding) return result;
   result.accepted = true;
   std::vector<std::string> more = ApplyWindingInput(file, EnsureWindingInput(ctx));

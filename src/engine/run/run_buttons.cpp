@@ -108,7 +108,7 @@ void QuickDesignClicked(DesignContext& ctx) {
   ClearOptimising(ctx);
   RunDesignMainWinding(ctx);
   KeepUnattended(ctx);
-  EnsureWindingInput(ctx).Click("CmdZhuXS");
+  EnsureWindingInput(ctx).Click(WindingControl("CheckMain"));
   // each step, then back to page 0 should it have refused a value
   auto step = [&ctx](void (*run)(DesignContext&)) {
     KeepUnattended(ctx);
@@ -146,10 +146,10 @@ void QuickDesignClicked(DesignContext& ctx) {
 void OptimisationClicked(DesignContext& ctx) {
   EnsureDesignInput(ctx);  // before the winding window (forms.h)
   WindingInput& w = EnsureWindingInput(ctx);
-  if (w.Get("CmdST").caption == kCancelCaption) {
+  if (w.Get(WindingControl("Optimise")).caption == kCancelCaption) {
     ctx.state.StopRequested = true;
     w.SetBusyPointer(false);
-    w.SetEscPresses("CmdST", false);
+    w.SetEscPresses(WindingControl("Optimise"), false);
     return;
   }
   ctx.sheet.Delete(kZhuFile);
@@ -159,8 +159,8 @@ void OptimisationClicked(DesignContext& ctx) {
   w.SetBusyPointer(true);
   ctx.state.StopRequested = false;
   SwitchControls(ctx, ControlEvent::OptimisationStarted);
-  w.SetEscPresses("CmdST", true);
-  w.SetCaption("CmdST", kCancelCaption);
+  w.SetEscPresses(WindingControl("Optimise"), true);
+  w.SetCaption(WindingControl("Optimise"), kCancelCaption);
   RunOptimisation(ctx);
 }
 

@@ -12,8 +12,8 @@ void RestoreAfterRun(DesignContext& ctx) {
   if (ctx.winding) ctx.winding->SetProgress(0);
   SwitchControls(ctx, ControlEvent::RunEnded);
   if (WindingInput* w = ctx.winding.get()) {
-    w->SetCaption("CmdST", kOptimiseCaption);
-    w->SetEscPresses("CmdST", false);
+    w->SetCaption(WindingControl("Optimise"), kOptimiseCaption);
+    w->SetEscPresses(WindingControl("Optimise"), false);
     w->SetBusyPointer(false);
   }
 }

@@ -22,7 +22,8 @@ void FormAuxCandidate(DesignState& s, Single a, Single da) {
 }
 
 AuxLayout ReadAuxLayout(const WindingInput& w) {
-  return {w.Checked("OptFuAL"), w.Checked("OptFuFZ")};
+  return {w.Checked(AuxCopyOf(WindingType::SineA)),
+          w.Checked(AuxCopyOf(WindingType::SingleLayerEqualTurns))};
 }
 
 void SetAuxYmax(DesignState& s, const AuxLayout& layout) {

@@ -182,7 +182,8 @@ void EvaluateIdenticalWindings(DesignContext& ctx) {
 void FormOptimisationDistribution(DesignContext& ctx) {
   DesignState& s = ctx.state;
   const WindingInput& w = EnsureWindingInput(ctx);
-  const AuxLayout layout{w.Checked("OptAL"), w.Checked("OptFZ")};
+  const AuxLayout layout{w.Checked(OptionOf(WindingType::SineA)),
+                         w.Checked(OptionOf(WindingType::SingleLayerEqualTurns))};
   Single ymax = 0.0f;
   if (OutermostHalfSpan(s.S1, s.p, layout.classA, ymax)) s.Ymax = ymax;
   // the same distribution as the auxiliary designs form, here of the main winding
@@ -203,7 +204,7 @@ void OptimiseWindings(DesignContext& ctx) {
   {
     const WindingInput& w = EnsureWindingInput(ctx);
     setup.identical = IsCapacitorRun(setup.type) && w.Checked(WindingField("IdenticalWindings"));
-    setup.classA = w.Checked("OptAL");
+    setup.classA = w.Checked(OptionOf(WindingType::SineA));
   }
 
   ctx.sheet.CloseAll();

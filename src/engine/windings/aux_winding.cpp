@@ -193,7 +193,7 @@ AuxCheckForm ReadAuxCheckForm(DesignContext& ctx) {
   AuxCheckForm f;
   f.type = EnsureDesignInput(ctx).motorType();
   f.unattended = w.CurrentPage() == WindingInput::kPageAuto;
-  f.classA = w.Checked("OptFuAL");
+  f.classA = w.Checked(AuxCopyOf(WindingType::SineA));
   f.wireBox = w.Number(WindingField("Da"));
   f.slotFill = w.Number(WindingField("MaxSlotFill"));
   f.mainWireBox = w.Number(WindingField("Dm"));

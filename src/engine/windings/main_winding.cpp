@@ -25,8 +25,8 @@ constexpr double kMaxTurnTotal = 32767.0;
 enum class MainLayout { SineA, SineB, EqualTurns };
 
 MainLayout MainWindingLayout(const WindingInput& w) {
-  if (w.Checked("OptZhuAL")) return MainLayout::SineA;
-  if (w.Checked("OptZhuFZ")) return MainLayout::EqualTurns;
+  if (w.Checked(MainCopyOf(WindingType::SineA))) return MainLayout::SineA;
+  if (w.Checked(MainCopyOf(WindingType::SingleLayerEqualTurns))) return MainLayout::EqualTurns;
   return MainLayout::SineB;
 }
 
@@ -284,7 +284,7 @@ void DesignMainWinding(DesignContext& ctx) {
                                         w.Number(WindingInput::MainCoilBox(1)));
         return Int(Sqrt(perConductor) * 100.0 + 2.0) / 100.0;
       })) {
-    if (w.Checked("OptAL")) d = static_cast<Single>(d / std::sqrt(2.0));
+    if (w.Checked(OptionOf(WindingType::SineA))) d = static_cast<Single>(d / std::sqrt(2.0));
     const Single enamel = CalcEnamelIncrease(d);
     Step(s.Dm, [&] { return Int((double(d) - enamel) * 100.0 + 0.5) / 100.0; });
   }
@@ -446,7 +446,7 @@ void ShowSlotFillHint(DesignContext& ctx) {
                    0.5);
       }))
     return;
-  const bool sineA = w.Checked("OptAL");
+  const bool sineA = w.Checked(OptionOf(WindingType::SineA));
   for (int i = 1; i <= kMaxCoilsPerPole; ++i) {
     const std::string n =
         i == 1 && sineA ? PlainText(Int(s.Nslot / 2.0 + 0.5)) : PlainText(s.Nslot);

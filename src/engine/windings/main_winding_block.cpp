@@ -104,9 +104,9 @@ void PrintMainWindingResults(DesignContext& ctx) {
           box(WindingField("PriceAl")) + "元/公斤"});
     line({});
     line({"绕组型式"});
-    const std::string windingType = w.Checked("OptAL")   ? "    正弦A类"
-                                    : w.Checked("OptBL") ? "    正弦B类"
-                                                         : "    单层等匝数绕组";
+    const std::string windingType = w.Checked(OptionOf(WindingType::SineA))   ? "    正弦A类"
+                                    : w.Checked(OptionOf(WindingType::SineB)) ? "    正弦B类"
+                                                                              : "    单层等匝数绕组";
     line({windingType + "    主绕组每极" + box(WindingField("MainCoilsPerPole")) + "个线圈" +
           "    付绕组每极" + box(WindingField("AuxCoilsPerPole")) + "个线圈"});
     line({});
