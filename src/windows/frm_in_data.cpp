@@ -27,13 +27,18 @@ QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<i
 
 // The boxes in the order Tab and Enter move through them.
 constexpr const char* kFocusOrder[] = {
-    "TxtType", "TxtU", "Txtf", "Txtp", "TxtErDing", "TxtEff", "TxtCosn",
-    "TxtD1", "TxtD1x", "TxtD1y", "TxtDi1", "Txtg", "TxtDi2", "TxtS1", "TxtS2", "TxtL1", "TxtL2",
-    "CmbCL", "TxtPianYa", "TxtTong", "TxtCxishu", "TxtDri", "TxtDre", "Txtlr", "Txthr", "TxtSK",
-    "TxtAl",
-    "TxtW10", "TxtW11", "TxtR13", "TxtW13", "Txtd10", "Txtd11", "Txtd14", "TxtW20lx", "Txtr21lx",
-    "Txtr23lx", "Txtd20lx", "Txtd24lx", "TxtW20pd", "TxtW21pd", "TxtW23pd", "Txtd20pd",
-    "Txtd21pd", "Txtd24pd", "TxtW20yx", "Txtd20yx", "Txtr21yx", "Cmdok"};
+    WizardField("MotorModel"), WizardField("U"), WizardField("f"), WizardField("p"),
+    WizardField("MarketRating"), WizardField("Eta"), WizardField("CosPhi"), WizardField("D1"),
+    WizardField("D1x"), WizardField("D1y"), WizardField("Di1"), WizardField("g"),
+    WizardField("Di2"), WizardField("S1"), WizardField("S2"), WizardField("L1"), WizardField("L2"),
+    WizardField("SteelGrade"), WizardField("Kfe"), WizardField("RhoW"), WizardField("TanDelta"),
+    WizardField("Dri"), WizardField("Dre"), WizardField("lr"), WizardField("hr"), WizardField("SK"),
+    WizardField("RhoAl"), WizardField("W10"), WizardField("W11"), WizardField("R13"),
+    WizardField("W13"), WizardField("d10"), WizardField("d11"), WizardField("d14"),
+    WizardField("W20lx"), WizardField("r21lx"), WizardField("r23lx"), WizardField("d20lx"),
+    WizardField("d24lx"), WizardField("W20pd"), WizardField("W21pd"), WizardField("W23pd"),
+    WizardField("d20pd"), WizardField("d21pd"), WizardField("d24pd"), WizardField("W20yx"),
+    WizardField("d20yx"), WizardField("r21yx"), WizardControl("Next")};
 
 }  // namespace
 
@@ -70,7 +75,8 @@ FrmInData::FrmInData(DesignContext& ctx, QWidget* parent) : QWidget(parent), ctx
   BuildPageSlots(p3);
 
   auto* buttons = new QHBoxLayout;
-  for (const char* name : {"Command2", "CmdBack", "Cmdok", "Cmdend"}) {
+  for (const char* name : {WizardControl("OpenDatabase"), WizardControl("Back"),
+                           WizardControl("Next"), WizardControl("SavePicture")}) {
     auto* b = new QPushButton(this);
     b->setObjectName(name);
     b->setAutoDefault(false);
@@ -140,15 +146,17 @@ void FrmInData::BuildPageRated(QWidget* page) {
   auto* rated = new QGroupBox;
   auto* g = new QGridLayout(rated);
   int row = 0;
-  for (const char* c : {"TxtType", "TxtU", "Txtf", "Txtp"}) AddBox(g, row++, 0, c, *follower_, rated);
-  // The rating's caption and unit follow the market: they are the labels Label4 and Label9.
+  for (const char* c : {WizardField("MotorModel"), WizardField("U"), WizardField("f"),
+                        WizardField("p")})
+    AddBox(g, row++, 0, c, *follower_, rated);
+  // The rating's caption and unit follow the market: they are labels of their own.
   auto* l4 = new QLabel(rated);
-  l4->setObjectName("Label4");
+  l4->setObjectName(WizardControl("RatingCaption"));
   auto* rating = new QLineEdit(rated);
-  rating->setObjectName("TxtErDing");
+  rating->setObjectName(WizardField("MarketRating"));
   rating->setMaximumWidth(110);
   auto* l9 = new QLabel(rated);
-  l9->setObjectName("Label9");
+  l9->setObjectName(WizardControl("RatingUnit"));
   g->addWidget(l4, row, 0, Qt::AlignRight);
   g->addWidget(rating, row, 1);
   g->addWidget(l9, row, 2);
@@ -156,7 +164,9 @@ void FrmInData::BuildPageRated(QWidget* page) {
   follower_->Mirror(l4);
   follower_->Mirror(l9);
   ++row;
-  for (const char* c : {"TxtEff", "TxtCosn", "TxtKe", "TxtP2"}) AddBox(g, row++, 0, c, *follower_, rated);
+  for (const char* c : {WizardField("Eta"), WizardField("CosPhi"), WizardField("KeFallback"),
+                        WizardField("P2n")})
+    AddBox(g, row++, 0, c, *follower_, rated);
   grid->addWidget(rated, 0, 1, 3, 1);
   auto* note = new QLabel("   请将数据输入计算机（三页内容），然后按“下一步”，进入下一步。", page);
   note->setWordWrap(true);
@@ -168,9 +178,11 @@ void FrmInData::BuildPageMain(QWidget* page) {
   auto* stator = new QGroupBox("定子尺寸");
   auto* gs = new QGridLayout(stator);
   int row = 0;
-  for (const char* c : {"TxtD1", "TxtD1x", "TxtD1y", "TxtDi1"}) AddBox(gs, row++, 0, c, *follower_, stator);
+  for (const char* c : {WizardField("D1"), WizardField("D1x"), WizardField("D1y"),
+                        WizardField("Di1")})
+    AddBox(gs, row++, 0, c, *follower_, stator);
   auto* chk = new QCheckBox(stator);
-  chk->setObjectName("ChkCao");
+  chk->setObjectName(WizardField("FlatAtSmallSlot"));
   gs->addWidget(chk, row++, 0, 1, 3);
   follower_->Mirror(chk);
   auto* red = new QLabel("   如 D1x,D1y值为0,则系统认为是圆形,D1x=D1,D1y=D1", stator);
@@ -182,23 +194,28 @@ void FrmInData::BuildPageMain(QWidget* page) {
   auto* key = new QGroupBox("关键元素");
   auto* gk = new QGridLayout(key);
   row = 0;
-  for (const char* c : {"Txtg", "TxtDi2", "TxtS1", "TxtS2", "TxtL1", "TxtL2"}) AddBox(gk, row++, 0, c, *follower_, key);
+  for (const char* c : {WizardField("g"), WizardField("Di2"), WizardField("S1"), WizardField("S2"),
+                        WizardField("L1"), WizardField("L2")})
+    AddBox(gk, row++, 0, c, *follower_, key);
   auto* steelCaption = new QLabel(key);
   auto* steel = new QComboBox(key);
-  steel->setObjectName("CmbCL");
+  steel->setObjectName(WizardField("SteelGrade"));
   gk->addWidget(steelCaption, row, 0, Qt::AlignRight);
   gk->addWidget(steel, row++, 1, 1, 2);
   follower_->Mirror(steel, steelCaption);
-  for (const char* c : {"TxtPianYa", "TxtTong", "TxtCxishu"}) AddBox(gk, row++, 0, c, *follower_, key);
+  for (const char* c : {WizardField("Kfe"), WizardField("RhoW"), WizardField("TanDelta")})
+    AddBox(gk, row++, 0, c, *follower_, key);
   auto* annealed = new QCheckBox(key);
-  annealed->setObjectName("Check1");
+  annealed->setObjectName(WizardField("Annealed"));
   gk->addWidget(annealed, row++, 0, 1, 3);
   follower_->Mirror(annealed);
 
   auto* ring = new QGroupBox("转子端环");
   auto* gr = new QGridLayout(ring);
   row = 0;
-  for (const char* c : {"TxtDri", "TxtDre", "Txtlr", "Txthr", "TxtSK", "TxtAl"}) AddBox(gr, row++, 0, c, *follower_, ring);
+  for (const char* c : {WizardField("Dri"), WizardField("Dre"), WizardField("lr"),
+                        WizardField("hr"), WizardField("SK"), WizardField("RhoAl")})
+    AddBox(gr, row++, 0, c, *follower_, ring);
   auto* note = new QLabel("    一般端环两端一致，如不一致，可取其平均值。", ring);
   note->setWordWrap(true);
   gr->addWidget(note, row++, 0, 1, 3);
@@ -222,18 +239,23 @@ void FrmInData::BuildPageSlots(QWidget* page) {
     follower_->Mirror(r);
   }
   row = 1;
-  for (const char* c : {"TxtW10", "TxtW11", "TxtR13", "TxtW13"}) AddBox(gs, row++, 0, c, *follower_, stator);
+  for (const char* c : {WizardField("W10"), WizardField("W11"), WizardField("R13"),
+                        WizardField("W13")})
+    AddBox(gs, row++, 0, c, *follower_, stator);
   row = 1;
-  for (const char* c : {"Txtd10", "Txtd11", "Txtd14"}) AddBox(gs, row++, 3, c, *follower_, stator);
+  for (const char* c : {WizardField("d10"), WizardField("d11"), WizardField("d14")})
+    AddBox(gs, row++, 3, c, *follower_, stator);
   gs->addWidget(new QLabel("单位：厘米(cm)", stator), 5, 0, 1, 6);
   gs->addWidget(new SlotSketch(SlotSketch::Kind::StatorPear, stator), 0, 6, 6, 1);
   gs->addWidget(new SlotSketch(SlotSketch::Kind::StatorFlat, stator), 0, 7, 6, 1);
 
   auto* rotor = new QGroupBox("转子槽");
   auto* gr = new QGridLayout(rotor);
-  const char* pear[] = {"TxtW20lx", "Txtr21lx", "Txtr23lx", "Txtd20lx", "Txtd24lx"};
-  const char* flat[] = {"TxtW20pd", "TxtW21pd", "TxtW23pd", "Txtd20pd", "Txtd21pd", "Txtd24pd"};
-  const char* round[] = {"TxtW20yx", "Txtd20yx", "Txtr21yx"};
+  const char* pear[] = {WizardField("W20lx"), WizardField("r21lx"), WizardField("r23lx"),
+                        WizardField("d20lx"), WizardField("d24lx")};
+  const char* flat[] = {WizardField("W20pd"), WizardField("W21pd"), WizardField("W23pd"),
+                        WizardField("d20pd"), WizardField("d21pd"), WizardField("d24pd")};
+  const char* round[] = {WizardField("W20yx"), WizardField("d20yx"), WizardField("r21yx")};
   std::span<const char* const> sets[] = {pear, flat, round};
   for (int s = 0; s < 3; ++s) {
     auto* r = new QRadioButton(rotor);

@@ -112,7 +112,8 @@ FrmYou::FrmYou(DesignContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx)
   tabs_->addTab(BuildPageAux(), "设计付绕组");
 
   auto* buttons = new QHBoxLayout;
-  for (const char* name : {"CmdShuJu", "CmdBack", "Cmdok", "Cmdend"})
+  for (const char* name : {WindingControl("Store"), WindingControl("Back"),
+                           WindingControl("JoinSheet"), WindingControl("SavePicture")})
     buttons->addWidget(Named<QPushButton>(name, this));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(tabs_);
@@ -170,14 +171,14 @@ QWidget* FrmYou::BuildPageAuto() {
   auto* left = new QVBoxLayout;
   auto* caps = Group("电容参数", page);
   auto* gc = new QGridLayout(caps);
-  AddBox(gc, 0, 0, "TxtC2", caps);
-  AddBox(gc, 1, 0, "TxtC1", caps);
+  AddBox(gc, 0, 0, WindingField("C2"), caps);
+  AddBox(gc, 1, 0, WindingField("C1"), caps);
   left->addWidget(caps);
 
   auto* loss = Group("请根据空载功率调整输入", page);
   loss->setStyleSheet("QGroupBox { background-color: yellow; }");
   auto* gl = new QGridLayout(loss);
-  AddBox(gl, 0, 0, "TxtPfw", loss);
+  AddBox(gl, 0, 0, WindingField("Pfw"), loss);
   left->addWidget(loss);
 
   auto* rated = Group("定额计算的指标点为", page);
@@ -187,41 +188,43 @@ QWidget* FrmYou::BuildPageAuto() {
     gr->addWidget(Named<QRadioButton>(std::string(o.option), rated), i / 2, i % 2 * 2, 1, 2);
     ++i;
   }
-  // the rated value's unit is the label Label15, which follows the basis
+  // the rated value's unit is a label of its own, which follows the basis
   auto* valueCaption = new QLabel(rated);
   auto* value = new QLineEdit(rated);
-  value->setObjectName("Txt2n");
+  value->setObjectName(WindingField("RatedPointValue"));
   value->setFixedWidth(70);
   gr->addWidget(valueCaption, 2, 0, Qt::AlignRight);
   gr->addWidget(value, 2, 1);
-  gr->addWidget(Named<QLabel>("Label15", rated), 2, 2);
+  gr->addWidget(Named<QLabel>(WindingControl("RatedValueUnit"), rated), 2, 2);
   follower_->Mirror(value, valueCaption);
   left->addWidget(rated);
 
   auto* prices = Group("材料价格(元/kg)", page);
   auto* gp = new QGridLayout(prices);
-  AddBox(gp, 0, 0, "TxtJAP", prices);
-  AddBox(gp, 1, 0, "TxtJAQ", prices);
-  AddBox(gp, 2, 0, "TxtJAZ", prices);
+  AddBox(gp, 0, 0, WindingField("PriceSteel"), prices);
+  AddBox(gp, 1, 0, WindingField("PriceWire"), prices);
+  AddBox(gp, 2, 0, WindingField("PriceAl"), prices);
   left->addWidget(prices);
   left->addStretch();
   grid->addLayout(left, 0, 0);
 
   // middle column: the winding type and the coil counts
-  auto* fra2 = Named<QGroupBox>("Fra2", page);
+  auto* fra2 = Named<QGroupBox>(WindingControl("WindingTypeFrame"), page);
   fra2->setTitle("同心绕组型式");
   auto* gw = new QGridLayout(fra2);
   i = 0;
   for (const EnumOption& o : kWindingTypes)
     gw->addWidget(Named<QRadioButton>(std::string(o.option), fra2), i++, 0, 1, 3);
-  AddBox(gw, i++, 0, "Txtmaster", fra2);
-  AddBox(gw, i++, 0, "Txtvice", fra2);
-  gw->addWidget(Named<QCheckBox>("Check2", fra2), i++, 0, 1, 3);
+  AddBox(gw, i++, 0, WindingField("MainCoilsPerPole"), fra2);
+  AddBox(gw, i++, 0, WindingField("AuxCoilsPerPole"), fra2);
+  gw->addWidget(Named<QCheckBox>(WindingField("IdenticalWindings"), fra2), i++, 0, 1, 3);
   // the pictures of the winding types: a sine-distributed coil group (classes A and B), a
   // single-layer one with equal turns
   auto* pictures = new QHBoxLayout;
-  for (auto [kind, option] : {std::pair{WindingTypeSketch::Kind::SineDistributed, "OptBL"},
-                              std::pair{WindingTypeSketch::Kind::SingleLayerEqualTurns, "OptFZ"}}) {
+  using Sketch = WindingTypeSketch::Kind;
+  for (auto [kind, option] :
+       {std::pair{Sketch::SineDistributed, OptionOf(WindingType::SineB)},
+        std::pair{Sketch::SingleLayerEqualTurns, OptionOf(WindingType::SingleLayerEqualTurns)}}) {
     auto* sketch = new WindingTypeSketch(kind, fra2);
     sketch->setObjectName(QString("Image") + option);
     pictures->addWidget(sketch);
@@ -231,36 +234,36 @@ QWidget* FrmYou::BuildPageAuto() {
   grid->addWidget(fra2, 0, 1);
 
   // right column: the limits
-  auto* fra4 = Named<QGroupBox>("Fra4", page);
+  auto* fra4 = Named<QGroupBox>(WindingControl("LimitsFrame"), page);
   fra4->setTitle("约束条件");
   auto* g4 = new QVBoxLayout(fra4);
   auto* point = Group("额定点性能", fra4);
   auto* gpt = new QGridLayout(point);
   gpt->addWidget(new QLabel("额定点应达到如下性能指标：", point), 0, 0, 1, 3);
-  AddBox(gpt, 1, 0, "TxtEffn", point);
-  AddBox(gpt, 2, 0, "TxtCosn", point);
-  AddBox(gpt, 3, 0, "TxtAJmax", point);
-  AddBox(gpt, 4, 0, "TxtNn", point);
+  AddBox(gpt, 1, 0, WindingField("MinEff"), point);
+  AddBox(gpt, 2, 0, WindingField("MinCos"), point);
+  AddBox(gpt, 3, 0, WindingField("MaxAJ"), point);
+  AddBox(gpt, 4, 0, WindingField("MinSpeed"), point);
   g4->addWidget(point);
   auto* start = Group("起动与过载性能", fra4);
   auto* gs = new QGridLayout(start);
-  AddBox(gs, 0, 0, "TxtIst", start);
-  AddBox(gs, 1, 0, "TxtTst", start);
-  AddBox(gs, 2, 0, "TxtTmax", start);
+  AddBox(gs, 0, 0, WindingField("MaxIst"), start);
+  AddBox(gs, 1, 0, WindingField("MinTst"), start);
+  AddBox(gs, 2, 0, WindingField("MinTmax"), start);
   g4->addWidget(start);
   auto* other = Group("其他选项", fra4);
   auto* go = new QGridLayout(other);
-  AddBox(go, 0, 0, "TxtCaoman", other);
-  AddBox(go, 1, 0, "TxtJm", other);
-  AddBox(go, 2, 0, "TxtUc0", other);
+  AddBox(go, 0, 0, WindingField("MaxSlotFill"), other);
+  AddBox(go, 1, 0, WindingField("MaxJ"), other);
+  AddBox(go, 2, 0, WindingField("MaxUc"), other);
   g4->addWidget(other);
   grid->addWidget(fra4, 0, 2, 2, 1);
 
   // below the middle: the run buttons, the note and the progress
   auto* run = new QVBoxLayout;
   auto* runButtons = new QHBoxLayout;
-  runButtons->addWidget(Named<QPushButton>("Command12", page));
-  runButtons->addWidget(Named<QPushButton>("CmdST", page));
+  runButtons->addWidget(Named<QPushButton>(WindingControl("QuickDesign"), page));
+  runButtons->addWidget(Named<QPushButton>(WindingControl("Optimise"), page));
   run->addLayout(runButtons);
   auto* note = new QLabel(
       "    快速自动设计时，以天蓝底色框内的参数为条件进行设计，其余参数需要设计者自己对照控制。",
@@ -270,7 +273,7 @@ QWidget* FrmYou::BuildPageAuto() {
   run->addWidget(note);
   auto* progressFrame = Group("计算进度", page);
   auto* gpr = new QVBoxLayout(progressFrame);
-  progress_ = Named<QProgressBar>("PBar1", progressFrame);
+  progress_ = Named<QProgressBar>(WindingControl("Progress"), progressFrame);
   progress_->setRange(0, 100);
   progress_->setTextVisible(false);
   gpr->addWidget(progress_);
@@ -358,18 +361,36 @@ QWidget* FrmYou::BuildWindingPage(const WindingPage& w, ResultPanelView*& view) 
 }
 
 QWidget* FrmYou::BuildPageMain() {
-  const WindingPage main{"主绕组参数（匝数从大圈到小圈依此分布）", "TxtDm", &WindingInput::MainCoilBox,
-                         &ctx_.mainPanel, "Picture1", kMainWindingTypeCopies,
-                         {"CmdZhuSJ", "CmdZhuXS", "Command5"}, nullptr, "FraXingnen",
-                         {"Command2", "Command1", "Command3", "Command4"}, "起动型电机"};
+  const WindingPage main{"主绕组参数（匝数从大圈到小圈依此分布）",
+                         WindingField("Dm"),
+                         &WindingInput::MainCoilBox,
+                         &ctx_.mainPanel,
+                         "Picture1",
+                         kMainWindingTypeCopies,
+                         {WindingControl("DesignMain"), WindingControl("CheckMain"),
+                          WindingControl("ClearMainPanel")},
+                         nullptr,
+                         WindingControl("MainRunningFrame"),
+                         {WindingControl("MainMaximum"), WindingControl("MainNoLoad"),
+                          WindingControl("MainRated"), WindingControl("MainCurves")},
+                         "起动型电机"};
   return BuildWindingPage(main, mainView_);
 }
 
 QWidget* FrmYou::BuildPageAux() {
-  const WindingPage aux{"付绕组参数（匝数从大圈到小圈依此分布）", "TxtDa", &WindingInput::AuxCoilBox,
-                        &ctx_.auxPanel, "Picture2", kAuxWindingTypeCopies,
-                        {"CmdFuSJ", "CmdFuXS", "Command6"}, "Command7", "Frame6",
-                        {"Command9", "Command8", "Command10", "Command11"}, nullptr};
+  const WindingPage aux{"付绕组参数（匝数从大圈到小圈依此分布）",
+                        WindingField("Da"),
+                        &WindingInput::AuxCoilBox,
+                        &ctx_.auxPanel,
+                        "Picture2",
+                        kAuxWindingTypeCopies,
+                        {WindingControl("DesignAux"), WindingControl("CheckAux"),
+                         WindingControl("ClearAuxPanel")},
+                        WindingControl("Starting"),
+                        WindingControl("TwoWindingRunningFrame"),
+                        {WindingControl("TwoWindingMaximum"), WindingControl("TwoWindingNoLoad"),
+                         WindingControl("TwoWindingRated"), WindingControl("TwoWindingCurves")},
+                        nullptr};
   return BuildWindingPage(aux, auxView_);
 }
 
