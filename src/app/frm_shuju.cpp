@@ -91,9 +91,9 @@ FrmShuju::FrmShuju(DesignContext& ctx, QString databasePath, int busyTimeoutMs, 
   };
 
   auto* lblzo = new QLabel(this);
-  lblzo->setObjectName("Lblzo");
+  lblzo->setObjectName(RecordControl("RecordCount"));
   auto* lblno = new QLabel(this);
-  lblno->setObjectName("Lblno");
+  lblno->setObjectName(RecordControl("RecordPosition"));
   for (QLabel* l : {lblzo, lblno}) {
     l->setFont(SongTi12());
     Mirror(l);
@@ -124,12 +124,12 @@ FrmShuju::FrmShuju(DesignContext& ctx, QString databasePath, int busyTimeoutMs, 
     void (FrmShuju::*action)();
     bool yellow;
   };
-  const ButtonSpec specs[] = {{RecordEditor::kFirst, &FrmShuju::First, false},
-                              {RecordEditor::kPrevious, &FrmShuju::Previous, false},
-                              {RecordEditor::kNext, &FrmShuju::Next, false},
-                              {RecordEditor::kLast, &FrmShuju::Last, false},
-                              {RecordEditor::kDelete, &FrmShuju::Delete, true},
-                              {RecordEditor::kRecalculate, &FrmShuju::Recalculate, true}};
+  const ButtonSpec specs[] = {{RecordControl("First"), &FrmShuju::First, false},
+                              {RecordControl("Previous"), &FrmShuju::Previous, false},
+                              {RecordControl("Next"), &FrmShuju::Next, false},
+                              {RecordControl("Last"), &FrmShuju::Last, false},
+                              {RecordControl("Delete"), &FrmShuju::Delete, true},
+                              {RecordControl("Recalculate"), &FrmShuju::Recalculate, true}};
   for (const ButtonSpec& b : specs) {
     auto* button = new QPushButton(QString::fromStdString(editor_->form().Get(b.name).caption), this);
     button->setObjectName(b.name);
@@ -246,10 +246,12 @@ static QGroupBox* OptionFrame(const char* title, const std::vector<QRadioButton*
 
 void FrmShuju::BuildPageRated(QWidget* page) {
   auto* grid = new QGridLayout(page);
-  std::vector<QRadioButton*> type = Options("Lbltype", kGroupMotorType, page);
-  std::vector<QRadioButton*> cls = Options("Lblclass", kGroupInsulationClass, page);
-  std::vector<QRadioButton*> cool = Options("Lblcool", kGroupCooling, page);
-  std::vector<QRadioButton*> market = Options("Lblbiao", kGroupMarketStandard, page);
+  std::vector<QRadioButton*> type = Options(RecordControl("MotorTypeCode"), kGroupMotorType, page);
+  std::vector<QRadioButton*> cls =
+      Options(RecordControl("InsulationClassCode"), kGroupInsulationClass, page);
+  std::vector<QRadioButton*> cool = Options(RecordControl("CoolingCode"), kGroupCooling, page);
+  std::vector<QRadioButton*> market =
+      Options(RecordControl("MarketStandardCode"), kGroupMarketStandard, page);
   grid->addWidget(OptionFrame("电机型式", type, page, 1), 0, 0, 2, 1);
   grid->addWidget(OptionFrame("绝缘等级", cls, page, 2), 0, 1);
   grid->addWidget(OptionFrame("冷却方式", cool, page, 2), 1, 1);
@@ -374,7 +376,8 @@ void FrmShuju::BuildPageSlots(QWidget* page) {
   auto* grid = new QGridLayout(page);
   QGroupBox* stator = Frame("定子槽", page);
   auto* sg = new QGridLayout(stator);
-  std::vector<QRadioButton*> sShape = Options("Lblding", kGroupStatorSlotShape, stator);
+  std::vector<QRadioButton*> sShape =
+      Options(RecordControl("StatorSlotShapeCode"), kGroupStatorSlotShape, stator);
   sg->addWidget(sShape[0], 0, 0, 1, 3);
   sg->addWidget(sShape[1], 0, 3, 1, 3);
   sg->addWidget(new SlotSketch(SlotSketch::Kind::StatorPear, stator), 1, 0, 1, 3);
@@ -389,7 +392,8 @@ void FrmShuju::BuildPageSlots(QWidget* page) {
 
   QGroupBox* rotor = Frame("转子槽", page);
   auto* rg = new QGridLayout(rotor);
-  std::vector<QRadioButton*> rShape = Options("Lblzhuan", kGroupRotorSlotShape, rotor);
+  std::vector<QRadioButton*> rShape =
+      Options(RecordControl("RotorSlotShapeCode"), kGroupRotorSlotShape, rotor);
   const SlotSketch::Kind sketches[] = {SlotSketch::Kind::RotorPear, SlotSketch::Kind::RotorFlat,
                                        SlotSketch::Kind::RotorRound};
   const std::vector<std::vector<std::pair<const char*, const char*>>> sets{
@@ -415,7 +419,8 @@ void FrmShuju::BuildPageWinding(QWidget* page) {
 
   QGroupBox* rated = Frame("定额计算的指标点为", page);
   auto* rt = new QGridLayout(rated);
-  std::vector<QRadioButton*> basis = Options("LblEding", kGroupRatedPointBasis, rated);
+  std::vector<QRadioButton*> basis =
+      Options(RecordControl("RatedPointBasisCode"), kGroupRatedPointBasis, rated);
   for (std::size_t i = 0; i < basis.size(); ++i)
     rt->addWidget(basis[i], static_cast<int>(i) / 2, static_cast<int>(i) % 2);
   auto* value = new QHBoxLayout;
@@ -424,7 +429,7 @@ void FrmShuju::BuildPageWinding(QWidget* page) {
   // The unit follows the basis, as in the winding window ("13 W" for an input current of 13 A
   // would misread the stored design).
   auto* unit = new QLabel(rated);
-  unit->setObjectName(QStringLiteral("Label15"));
+  unit->setObjectName(RecordControl("RatedValueUnit"));
   Mirror(unit);
   value->addWidget(unit);
   value->addStretch(1);
@@ -451,7 +456,8 @@ void FrmShuju::BuildPageWinding(QWidget* page) {
         {"转子铝", "TxtJAZ", ""}});
   QGroupBox* winding = Frame("同心绕组型式", page);
   auto* wg = new QGridLayout(winding);
-  std::vector<QRadioButton*> type = Options("LblXing", kGroupWindingType, winding);
+  std::vector<QRadioButton*> type =
+      Options(RecordControl("WindingTypeCode"), kGroupWindingType, winding);
   for (std::size_t i = 0; i < type.size(); ++i)
     wg->addWidget(type[i], static_cast<int>(i), 0, 1, 2);
   PutRow(wg, 3, 0, "主绕组每极线圈个数", Box("Txtmaster", winding), "", winding);

@@ -7,6 +7,7 @@
 
 #include <map>
 
+#include "control_table_check.h"
 #include "fake_host.h"
 
 namespace veltrano {
@@ -82,8 +83,9 @@ class MemoryTable : public RecordTable {
   std::int64_t lastKey_ = 0;
 };
 
-const char* const kRecordButtons[] = {RecordEditor::kFirst,  RecordEditor::kPrevious, RecordEditor::kNext,
-                                      RecordEditor::kLast,   RecordEditor::kDelete,   RecordEditor::kRecalculate};
+const char* const kRecordButtons[] = {RecordControl("First"),  RecordControl("Previous"),
+                                      RecordControl("Next"),   RecordControl("Last"),
+                                      RecordControl("Delete"), RecordControl("Recalculate")};
 const char* const kCodeColumns[] = {"电机型式", "绝缘级别", "冷却方式", "设计标准",
                                     "定子槽",   "转子槽",   "额定点",   "绕组型式"};
 
@@ -98,7 +100,10 @@ class RecordEditorTest : public ::testing::Test {
     return editor;
   }
   Form& F() { return editor.form(); }
-  std::string Counter() { return F().Get("Lblzo").caption + " " + F().Get("Lblno").caption; }
+  std::string Counter() {
+    return F().Get(RecordControl("RecordCount")).caption + " " +
+           F().Get(RecordControl("RecordPosition")).caption;
+  }
   bool ButtonsEnabled(bool on) {
     for (const char* b : kRecordButtons)
       if (F().Get(b).enabled != on) return false;
@@ -116,6 +121,11 @@ class RecordEditorTest : public ::testing::Test {
   MemoryTable table;
   RecordEditor editor{ctx, table};
 };
+
+TEST_F(RecordEditorTest, ControlsEachReadableNameAndControlOnceAndEveryActingControlNamed) {
+  EXPECT_EQ(test::ControlTableFaults<NamedControl>(kRecordEditorControls, F()),
+            std::vector<std::string>{});
+}
 
 TEST_F(RecordEditorTest, EmptyTableSaysSoOnEveryActivationAndStartsANewRecord) {
   Open();
@@ -274,7 +284,7 @@ TEST_F(RecordEditorTest, RatedValueUnitFollowsTheBasis) {
   table.Store({{"额定点", " 1"}, {"额定值", "550"}});
   table.Store({{"额定点", " 4"}, {"额定值", "1400"}});
   Open();
-  auto unit = [this] { return F().Get("Label15").caption; };
+  auto unit = [this] { return F().Get(RecordControl("RatedValueUnit")).caption; };
   EXPECT_EQ(unit(), "A");
   editor.Next();
   EXPECT_EQ(unit(), "W");

@@ -11,17 +11,17 @@
 namespace veltrano {
 namespace {
 
-constexpr const char* kCountLabel = "Lblzo";
-constexpr const char* kPositionLabel = "Lblno";
-constexpr const char* kRatedUnitLabel = "Label15";  // the unit of the rated value
+constexpr const char* kCountLabel = RecordControl("RecordCount");
+constexpr const char* kPositionLabel = RecordControl("RecordPosition");
+constexpr const char* kRatedUnitLabel = RecordControl("RatedValueUnit");
 constexpr const char* kGradeBox = "Txtcl";
 constexpr const char* kCoilCounts[] = {"Txtmaster", "Txtvice"};
 constexpr const char* kTurnsBoxes[] = {"TxtNm", "TxtNa"};
 constexpr int kTurnsPerWinding = 10;
 
-constexpr std::array<const char*, 6> kButtons{RecordEditor::kFirst,  RecordEditor::kPrevious,
-                                              RecordEditor::kNext,   RecordEditor::kLast,
-                                              RecordEditor::kDelete, RecordEditor::kRecalculate};
+constexpr std::array<const char*, 6> kButtons{
+    RecordControl("First"), RecordControl("Previous"), RecordControl("Next"),
+    RecordControl("Last"),  RecordControl("Delete"),   RecordControl("Recalculate")};
 constexpr std::array<const char*, 6> kButtonCaptions{"第一(&Y)", "向前(&F)", "向后(&B)",
                                                      "最后(&E)", "删除(&D)", "重新计算(&N)"};
 
@@ -143,10 +143,10 @@ void RecordEditor::Build() {
   label(kPositionLabel, kNoDatabaseLabel2, true);
 
   // Page "&1额定数据"
-  options("Lbltype", "电机型式", kGroupMotorType, kPageRated);
-  options("Lblclass", "绝缘级别", kGroupInsulationClass, kPageRated);
-  options("Lblcool", "冷却方式", kGroupCooling, kPageRated);
-  options("Lblbiao", "设计标准", kGroupMarketStandard, kPageRated);
+  options(RecordControl("MotorTypeCode"), "电机型式", kGroupMotorType, kPageRated);
+  options(RecordControl("InsulationClassCode"), "绝缘级别", kGroupInsulationClass, kPageRated);
+  options(RecordControl("CoolingCode"), "冷却方式", kGroupCooling, kPageRated);
+  options(RecordControl("MarketStandardCode"), "设计标准", kGroupMarketStandard, kPageRated);
   box("TxtType", "电机型号", kPageRated, Filter::EnterMovesOn);
   box("TxtU", "电压", kPageRated, Filter::Decimal);
   box("Txtf", "频率", kPageRated, Filter::Decimal);
@@ -191,11 +191,11 @@ void RecordEditor::Build() {
   });
 
   // Page "&3槽形尺寸"
-  options("Lblding", "定子槽", kGroupStatorSlotShape, kPageSlots);
+  options(RecordControl("StatorSlotShapeCode"), "定子槽", kGroupStatorSlotShape, kPageSlots);
   for (const auto& [control, column] : {std::pair{"TxtW10", "w10"}, {"TxtW11", "w11"}, {"TxtR13", "r13"},
                                         {"TxtW13", "w13"}, {"Txtd10", "d10"}, {"Txtd11", "d11"}, {"Txtd14", "d14"}})
     box(control, column, kPageSlots, Filter::Decimal);
-  options("Lblzhuan", "转子槽", kGroupRotorSlotShape, kPageSlots);
+  options(RecordControl("RotorSlotShapeCode"), "转子槽", kGroupRotorSlotShape, kPageSlots);
   for (const auto& [control, column] :
        {std::pair{"TxtW20lx", "w20lx"}, {"Txtr21lx", "r21lx"}, {"Txtr23lx", "r23lx"}, {"Txtd20lx", "d20lx"},
         {"Txtd24lx", "d24lx"}, {"TxtW20pd", "w20pd"}, {"TxtW21pd", "w21pd"}, {"TxtW23pd", "w23pd"},
@@ -204,13 +204,14 @@ void RecordEditor::Build() {
     box(control, column, kPageSlots, Filter::Decimal);
 
   // Page "&4绕组设计"
-  options("LblEding", "额定点", kGroupRatedPointBasis, kPageWinding, "OptChuGong");  // "输出功率"
+  options(RecordControl("RatedPointBasisCode"), "额定点", kGroupRatedPointBasis, kPageWinding,
+          OptionOf(RatedPointBasis::OutputPower));
   box("Txt2n", "额定值", kPageWinding, Filter::None);
   label(kRatedUnitLabel, "W", true);
   for (const auto& [control, column] : {std::pair{"TxtC2", "起动电容"}, {"TxtC1", "运转电容"}, {"TxtPfw", "风耗"},
                                         {"TxtJAP", "冲片价格"}, {"TxtJAQ", "漆包线价格"}, {"TxtJAZ", "转子铝价格"}})
     box(control, column, kPageWinding, std::string_view(control) == "TxtPfw" ? Filter::Decimal : Filter::None);
-  options("LblXing", "绕组型式", kGroupWindingType, kPageWinding);
+  options(RecordControl("WindingTypeCode"), "绕组型式", kGroupWindingType, kPageWinding);
   box(kCoilCounts[0], "主线个数", kPageWinding, Filter::None);
   box(kCoilCounts[1], "付线个数", kPageWinding, Filter::None);
   for (const auto& [control, column] :

@@ -10,6 +10,7 @@
 // (model/record_table.h); every save and every delete is one statement, and a failure says why
 // and keeps the edits on screen.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -18,6 +19,7 @@
 
 #include "engine/record/reload.h"
 #include "model/context.h"
+#include "model/control_tables.h"
 #include "model/form.h"
 #include "model/key_filter.h"
 #include "model/record_table.h"
@@ -34,18 +36,40 @@ inline constexpr const char* kDeleteQuestion = "删除了就无法恢复，真�
 // The Esc key: a box takes back its stored value.
 inline constexpr char32_t kKeyEscape = 27;
 
+// The data manager's controls beyond its boxes, by what they do: the record counter's two
+// labels, the unit of the rated value, the hidden labels that hold the option groups' codes and
+// the buttons along the bottom edge (usable only while the table has records).
+inline constexpr std::array<NamedControl, 17> kRecordEditorControls{{
+    {"RecordCount", "Lblzo"},
+    {"RecordPosition", "Lblno"},
+    {"RatedValueUnit", "Label15"},
+    {"MotorTypeCode", "Lbltype"},
+    {"InsulationClassCode", "Lblclass"},
+    {"CoolingCode", "Lblcool"},
+    {"MarketStandardCode", "Lblbiao"},
+    {"StatorSlotShapeCode", "Lblding"},
+    {"RotorSlotShapeCode", "Lblzhuan"},
+    {"RatedPointBasisCode", "LblEding"},
+    {"WindingTypeCode", "LblXing"},
+    {"First", "Cmd1(0)"},
+    {"Previous", "Cmd1(1)"},
+    {"Next", "Cmd1(2)"},
+    {"Last", "Cmd1(3)"},
+    {"Delete", "Cmd1(5)"},
+    {"Recalculate", "Command1"},
+}};
+
+// The control of a data-manager button or label ("Recalculate" -> "Command1"), fixed while
+// compiling.
+consteval const char* RecordControl(std::string_view name) {
+  return control_rows::ControlNamed(kRecordEditorControls, name);
+}
+
 class RecordEditor {
  public:
   // The pages of the data manager's tabs.
-  static constexpr int kPageRated = 0, kPageMain = 1, kPageSlots = 2, kPageWinding = 3, kPageSheet = 4;
-  // The buttons along the bottom edge, usable only while the table has records.
-  static constexpr const char* kFirst = "Cmd1(0)";
-  static constexpr const char* kPrevious = "Cmd1(1)";
-  static constexpr const char* kNext = "Cmd1(2)";
-  static constexpr const char* kLast = "Cmd1(3)";
-  static constexpr const char* kDelete = "Cmd1(5)";
-  static constexpr const char* kRecalculate = "Command1";
-
+  static constexpr int kPageRated = 0, kPageMain = 1, kPageSlots = 2, kPageWinding = 3,
+                       kPageSheet = 4;
   RecordEditor(DesignContext& ctx, RecordTable& table);
   RecordEditor(const RecordEditor&) = delete;
   RecordEditor& operator=(const RecordEditor&) = delete;
