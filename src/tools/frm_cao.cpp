@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "tools/core/slot_fill.h"
 #include "windows/slot_sketch.h"
 
 namespace veltrano {
@@ -27,8 +28,8 @@ FrmCao::FrmCao(ToolForms& tools, QWidget* parent) : ToolWindow(tools, WindowId::
   for (const char* box : {"TxtW13", "Txtd14"}) AddBox(gs, row++, 3, box, slot);
   auto* slotButtons = new QHBoxLayout;
   slotButtons->addStretch();
-  slotButtons->addWidget(AddButton("CmdTiQu", slot));
-  slotButtons->addWidget(AddButton("CmdClose", slot));
+  slotButtons->addWidget(AddButton(SlotFillControl("TakeFromWizard"), slot));
+  slotButtons->addWidget(AddButton(SlotFillControl("Close"), slot));
   gs->addLayout(slotButtons, 3, 0, 1, 6);
   gs->addWidget(new SlotSketch(SlotSketch::Kind::StatorPear, slot), 0, 6, 4, 1);
   gs->addWidget(new SlotSketch(SlotSketch::Kind::StatorFlat, slot), 0, 7, 4, 1);
@@ -45,7 +46,7 @@ FrmCao::FrmCao(ToolForms& tools, QWidget* parent) : ToolWindow(tools, WindowId::
   auto* note = new QLabel("    根数、外径、槽满率必须且只能留一空格。", compute);
   note->setWordWrap(true);
   gc->addWidget(note, row++, 0, 1, 3);
-  gc->addWidget(AddButton("CmdJiSuan", compute), row, 1);
+  gc->addWidget(AddButton(SlotFillControl("Compute"), compute), row, 1);
 
   auto* present = new QGroupBox("槽内已有导线", this);
   auto* gp = new QGridLayout(present);

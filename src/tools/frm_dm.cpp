@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "tools/core/wire_size.h"
+
 namespace veltrano {
 namespace {
 
@@ -31,8 +33,8 @@ FrmDm::FrmDm(ToolForms& tools, QWidget* parent) : ToolWindow(tools, WindowId::Dm
   auto* gs = new QGridLayout(same);
   AddBox(gs, 0, 0, "TxtGeng1", same);
   AddBox(gs, 0, 3, "TxtDm1", same);
-  QPushButton* image1 = AddButton("Image1", same);
-  QPushButton* image2 = AddButton("Image2", same);
+  QPushButton* image1 = AddButton(WireSizeControl("LeftToRight"), same);
+  QPushButton* image2 = AddButton(WireSizeControl("RightToLeft"), same);
   gs->addWidget(image1, 0, 6);
   gs->addWidget(image2, 1, 6);
   AddBox(gs, 0, 7, "TxtGeng2", same);
@@ -45,8 +47,8 @@ FrmDm::FrmDm(ToolForms& tools, QWidget* parent) : ToolWindow(tools, WindowId::Dm
   gm->addWidget(new QLabel("+", mixed), 1, 1, Qt::AlignCenter);
   AddBox(gm, 2, 0, "TxtGeng4", mixed);
   AddBox(gm, 2, 3, "TxtDm4", mixed);
-  QPushButton* image3 = AddButton("Image3", mixed);
-  QPushButton* image4 = AddButton("Image4", mixed);
+  QPushButton* image3 = AddButton(WireSizeControl("TwoIntoOne"), mixed);
+  QPushButton* image4 = AddButton(WireSizeControl("OneIntoTwo"), mixed);
   gm->addWidget(image3, 0, 6);
   gm->addWidget(image4, 2, 6);
   AddBox(gm, 1, 7, "Text2", mixed);

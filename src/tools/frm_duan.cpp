@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "tools/core/end_ring.h"
 #include "windows/slot_sketch.h"
 
 namespace veltrano {
@@ -26,9 +27,11 @@ FrmDuan::FrmDuan(ToolForms& tools, QWidget* parent) : ToolWindow(tools, WindowId
   g->addWidget(new SlotSketch(SlotSketch::Kind::EndRing, results), 0, 3, row + 1, 1, Qt::AlignCenter);
 
   auto* buttons = new QVBoxLayout;
-  for (const char* name : {"Command2", "Command1", "Command3"}) buttons->addWidget(AddButton(name, this));
+  for (const char* name : {EndRingControl("FromWinding"), EndRingControl("FromLamination"),
+                           EndRingControl("FromRecord")})
+    buttons->addWidget(AddButton(name, this));
   buttons->addStretch();
-  buttons->addWidget(AddButton("Command4", this));
+  buttons->addWidget(AddButton(EndRingControl("HandOver"), this));
 
   auto* layout = new QHBoxLayout(this);
   layout->addWidget(results);

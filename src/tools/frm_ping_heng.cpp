@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "tools/core/unbalance.h"
+
 namespace veltrano {
 
 FrmPingHeng::FrmPingHeng(ToolForms& tools, QWidget* parent)
@@ -35,7 +37,7 @@ FrmPingHeng::FrmPingHeng(ToolForms& tools, QWidget* parent)
   g->addWidget(result, row, 0, 1, 2);
   g->addWidget(resultUnit, row++, 2);
   Mirror(result, resultCaption, resultUnit);
-  g->addWidget(AddButton("Command1", this), row, 1);
+  g->addWidget(AddButton(UnbalanceControl("Compute"), this), row, 1);
   g->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -31,7 +31,7 @@ FrmSheet::FrmSheet(ToolForms& tools, QWidget* parent) : ToolWindow(tools, Window
   for (const char* box : {"TxtS1", "TxtDi1", "Txtp", "TxtD1", "TxtD1x", "Txtg", "TxtS2", "TxtDi2"})
     AddBox(gi, row++, 0, box, input);
   gi->addWidget(new QLabel("单位：厘米(cm)", input), row++, 0, 1, 3);
-  gi->addWidget(AddButton("CmdOK", input), row, 1);
+  gi->addWidget(AddButton(LaminationControl("Confirm"), input), row, 1);
   auto* p1 = new QHBoxLayout(inputPage);
   auto* column = new QVBoxLayout;
   column->addWidget(input);
@@ -78,7 +78,7 @@ FrmSheet::FrmSheet(ToolForms& tools, QWidget* parent) : ToolWindow(tools, Window
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  buttons->addWidget(AddButton("CmdWire", this));
+  buttons->addWidget(AddButton(LaminationControl("HandOver"), this));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(tabs_);
   layout->addLayout(buttons);

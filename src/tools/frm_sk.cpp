@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "tools/core/skew.h"
+
 namespace veltrano {
 
 FrmSK::FrmSK(ToolForms& tools, QWidget* parent) : ToolWindow(tools, WindowId::SK, parent) {
@@ -36,7 +38,7 @@ FrmSK::FrmSK(ToolForms& tools, QWidget* parent) : ToolWindow(tools, WindowId::SK
   left->addWidget(input);
   left->addWidget(coilClass);
   left->addWidget(law);
-  left->addWidget(AddButton("CmdOK", this));
+  left->addWidget(AddButton(SkewControl("Confirm"), this));
   left->addStretch();
 
   QPlainTextEdit* table = AddTextArea("Text1", this);
@@ -50,9 +52,9 @@ FrmSK::FrmSK(ToolForms& tools, QWidget* parent) : ToolWindow(tools, WindowId::SK
   sk->setReadOnly(true);
   auto* sentence = new QHBoxLayout;
   sentence->addWidget(new QLabel("可削弱第", result));
-  sentence->addWidget(AddLabel("Lblvcmax", result));
+  sentence->addWidget(AddLabel(SkewControl("KeptOrder"), result));
   sentence->addWidget(new QLabel("次谐波,其强度为", result));
-  sentence->addWidget(AddLabel("Lblhvmax", result));
+  sentence->addWidget(AddLabel(SkewControl("KeptStrength"), result));
   sentence->addStretch();
   gr->addLayout(sentence, 1, 0, 1, 4);
 

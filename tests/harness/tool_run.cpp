@@ -73,11 +73,17 @@ struct OptionDef {
 const OptionDef kStator{"stator", {{"pear", "OptDinglx"}, {"flat", "OptDingpd"}}};
 const OptionDef kRotor{"rotor", {{"pear", "OptZhuanlx"}, {"flat", "OptZhuanpd"}, {"round", "OptZhuanyx"}}};
 const OptionDef kOpening{"opening", {{"open", "OptKai"}, {"closed", "OptBi"}}};
-const OptionDef kSource{"source", {{"wizard", "Command2"}, {"lamination", "Command1"}}};
+const OptionDef kSource{
+    "source",
+    {{"wizard", EndRingControl("FromWinding")}, {"lamination", EndRingControl("FromLamination")}}};
 const OptionDef kClass{"class", {{"B", "OptBL"}, {"A", "OptAL"}}};
 const OptionDef kLaw{"law", {{"sine", "Option1"}, {"turns", "Option2"}}};
 const OptionDef kShape{"shape", {{"pear", "OptDinglx"}, {"flat", "OptDingpd"}}};
-const OptionDef kImage{"image", {{"1", "Image1"}, {"2", "Image2"}, {"3", "Image3"}, {"4", "Image4"}}};
+const OptionDef kImage{"image",
+                       {{"1", WireSizeControl("LeftToRight")},
+                        {"2", WireSizeControl("RightToLeft")},
+                        {"3", WireSizeControl("TwoIntoOne")},
+                        {"4", WireSizeControl("OneIntoTwo")}}};
 
 struct ToolDef {
   std::string name;
@@ -198,7 +204,7 @@ int RunTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   std::vector<std::string> lines;
 
   if (name == "end-ring") {
-    const bool fromWizard = c->options.at("source") == "Command2";
+    const bool fromWizard = c->options.at("source") == EndRingControl("FromWinding");
     Form& source = fromWizard ? static_cast<Form&>(EnsureDesignInput(ctx))
                               : static_cast<Form&>(EnsureLaminationForm(tools));
     if (!PutBoxes(source, *c, err)) return 2;
@@ -208,11 +214,12 @@ int RunTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     if (!PutBoxes(form, *c, err)) return 2;
     for (const auto& [option, control] : c->options)
       if (name != "wire") form.Select(control);
-    if (name == "lamination" || name == "lamination-handover") form.Click("CmdOK");
-    if (name == "skew") form.Click("CmdOK");
-    if (name == "slot-fill") form.Click("CmdJiSuan");
+    if (name == "lamination" || name == "lamination-handover")
+      form.Click(LaminationControl("Confirm"));
+    if (name == "skew") form.Click(SkewControl("Confirm"));
+    if (name == "slot-fill") form.Click(SlotFillControl("Compute"));
     if (name == "wire") form.Click(c->options.at("image"));
-    if (name == "unbalance") form.Click("Command1");
+    if (name == "unbalance") form.Click(UnbalanceControl("Compute"));
     if (name == "lamination-handover") {
       // the wizard's boxes that the hand-over writes, its own behaviours included
       std::set<std::string> written;
@@ -221,7 +228,7 @@ int RunTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         if (!control.empty() && wizard.Get(control).kind == ControlKind::TextBox)
           written.insert(control);
       };
-      form.Click("CmdWire");
+      form.Click(LaminationControl("HandOver"));
       wizard.onUpdate = nullptr;
       if (!written.empty()) ListBoxes(wizard, "FrmInData.", written, lines);
     }

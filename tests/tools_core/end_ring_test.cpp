@@ -28,7 +28,7 @@ TEST_F(EndRingTest, WorkedPearSlotFromTheWizard) {
   DesignInput& in = EnsureDesignInput(ctx);
   Fill(in, {{"TxtDi1", "6"}, {"Txtg", "0.03"}, {"TxtS2", "26"}, {"Txtd20lx", "0.09"},
             {"Txtr21lx", "0.2"}, {"Txtd24lx", "0.6"}, {"Txtr23lx", "0.1"}});
-  duan.Click("Command2");
+  duan.Click(EndRingControl("FromWinding"));
   EXPECT_TRUE(host.messages.empty());
   EXPECT_FLOAT_EQ(duan.gathered().a, 1.02f);
   EXPECT_EQ(Results(), (std::map<std::string, std::string>{
@@ -53,7 +53,7 @@ TEST_F(EndRingTest, DepthTermsOfEachRotorShape) {
     Fill(in, {{"TxtDi1", "6"}, {"Txtg", "0.03"}, {"TxtS2", "26"}});
     Fill(in, c.boxes);
     in.Select(c.option);
-    duan.Click("Command2");
+    duan.Click(EndRingControl("FromWinding"));
     EXPECT_FLOAT_EQ(duan.gathered().a, c.a) << c.option;
     DiscardDesignInput(ctx);
   }
@@ -63,8 +63,8 @@ TEST_F(EndRingTest, FromTheLaminationToolsProposals) {
   LaminationForm& sheet = EnsureLaminationForm(tools);
   Fill(sheet, {{"TxtS1", "24"}, {"TxtDi1", "6"}, {"Txtp", "4"}, {"TxtD1", "11"}, {"Txtg", "0.025"},
                {"TxtS2", "30"}, {"TxtDi2", "2"}});
-  sheet.Click("CmdOK");  // pear rotor: d20 0.09, r21 0.12, d24 0.89, r23 0.03
-  duan.Click("Command1");
+  sheet.Click(LaminationControl("Confirm"));  // pear rotor: d20 0.09, r21 0.12, d24 0.89, r23 0.03
+  duan.Click(EndRingControl("FromLamination"));
   EXPECT_FLOAT_EQ(duan.gathered().a, 1.155f);
   // SK = π·5.95/30 = 0.6231; Dre = 5.95 − 0.05 − 0.06; hr = 1.617. Dri = 2.375 and
   // lr = 0.385 are halves only on paper: a in single precision lies just below 1.155.
@@ -74,16 +74,16 @@ TEST_F(EndRingTest, FromTheLaminationToolsProposals) {
 }
 
 TEST_F(EndRingTest, ReadingAnAbsentSourceCreatesItWithItsDefaults) {
-  duan.Click("Command1");  // the lamination tool's boxes start empty
+  duan.Click(EndRingControl("FromLamination"));  // the lamination tool's boxes start empty
   EXPECT_TRUE(tools.sheet);
-  duan.Click("Command2");  // and so do the wizard's dimensions
+  duan.Click(EndRingControl("FromWinding"));  // and so do the wizard's dimensions
   EXPECT_TRUE(ctx.input);
   ASSERT_EQ(host.messages.size(), 2u);
   EXPECT_EQ(host.messages[1].text, "没有相关参数，无法设计。");
 }
 
 TEST_F(EndRingTest, TheDataManagersCurrentRecord) {
-  duan.Click("Command3");  // no data manager: an empty record
+  duan.Click(EndRingControl("FromRecord"));  // no data manager: an empty record
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(host.messages[0].text, "没有相关参数，无法设计。");
 
@@ -91,7 +91,7 @@ TEST_F(EndRingTest, TheDataManagersCurrentRecord) {
   Fill(record, {{"TxtDi1", "6"}, {"Txtg", "0.03"}, {"TxtS2", "26"}, {"Txtd20lx", "0.09"},
                 {"Txtr21lx", "0.2"}, {"Txtd24lx", "0.6"}, {"Txtr23lx", "0.1"}});
   tools.currentRecord = [&record] { return SourceOf(record); };
-  duan.Click("Command3");
+  duan.Click(EndRingControl("FromRecord"));
   EXPECT_EQ(duan.Text("TxtSK"), "0.72");
 }
 
@@ -139,7 +139,7 @@ TEST_F(EndRingTest, ADeepSlotInASmallBoreGivesANegativeInnerDiameter) {
 
 TEST_F(EndRingTest, HandOverWritesTheWizardAndClosesTheWindow) {
   Fill(duan, {{"TxtSK", "0.72"}, {"TxtDri", "2.77"}, {"TxtDre", "5.83"}, {"Txthr", "1.43"}});
-  duan.Click("Command4");
+  duan.Click(EndRingControl("HandOver"));
   ASSERT_TRUE(ctx.input);
   EXPECT_EQ(ctx.input->Text("TxtSK"), "0.72");
   EXPECT_EQ(ctx.input->Text("TxtDri"), "2.77");

@@ -29,7 +29,7 @@ class LaminationTest : public test::ToolsTest {
     sheet.Select(stator);
     sheet.Select(rotor);
     sheet.Select(opening);
-    sheet.Click("CmdOK");
+    sheet.Click(LaminationControl("Confirm"));
   }
 };
 
@@ -97,7 +97,7 @@ TEST_F(LaminationTest, ProposalsOfEveryShapeForTheWorkedLamination) {
     form.Select(c.stator);
     form.Select(c.rotor);
     form.Select(c.opening);
-    form.Click("CmdOK");
+    form.Click(LaminationControl("Confirm"));
     std::map<std::string, std::string> expected = c.expected;
     expected.insert(inputs.begin(), inputs.end());
     EXPECT_EQ(Written(form), expected) << c.stator << " " << c.rotor << " " << c.opening;
@@ -120,7 +120,7 @@ TEST_F(LaminationTest, EmptyD1xIsARoundLamination) {
   Compute("OptDinglx", "OptZhuanlx");
   EXPECT_FLOAT_EQ(sheet.work().D1ef, 11.0f);
   sheet.SetText("TxtD1x", "12.5");
-  sheet.Click("CmdOK");
+  sheet.Click(LaminationControl("Confirm"));
   EXPECT_FLOAT_EQ(sheet.work().D1ef, 11.5f);
 }
 
@@ -151,7 +151,7 @@ TEST_F(LaminationTest, ChecksStopAtTheFirstBadFieldWithItsNameAsTitle) {
     form.SetText(c.box, c.text);
     host.messages.clear();
     host.pages.clear();
-    form.Click("CmdOK");
+    form.Click(LaminationControl("Confirm"));
     ASSERT_EQ(host.messages.size(), 1u) << c.box << "=" << c.text;
     EXPECT_EQ(host.messages[0].text, c.message);
     EXPECT_EQ(host.messages[0].title, c.title);
@@ -168,7 +168,7 @@ TEST_F(LaminationTest, ChecksStopAtTheFirstBadFieldWithItsNameAsTitle) {
 TEST_F(LaminationTest, AirGapBoundIsComparedInSinglePrecision) {
   FillWorkedCase();
   sheet.SetText("Txtg", "0.3");
-  sheet.Click("CmdOK");
+  sheet.Click(LaminationControl("Confirm"));
   EXPECT_TRUE(host.messages.empty());
   EXPECT_EQ(sheet.Text("TxtW10"), "0.2");
 }
@@ -176,7 +176,7 @@ TEST_F(LaminationTest, AirGapBoundIsComparedInSinglePrecision) {
 TEST_F(LaminationTest, NegativeNumbersPassTheZeroTests) {
   FillWorkedCase();
   sheet.SetText("TxtDi2", "-2");
-  sheet.Click("CmdOK");
+  sheet.Click(LaminationControl("Confirm"));
   EXPECT_TRUE(host.messages.empty());
   EXPECT_FALSE(sheet.Text("Txtd24lx").empty());
 }
@@ -196,7 +196,7 @@ TEST_F(LaminationTest, HandOverWritesTheWizardAndShowsIt) {
   FillWorkedCase();
   sheet.SetText("TxtD1x", "11.2");
   Compute("OptDingpd", "OptZhuanyx");
-  sheet.Click("CmdWire");
+  sheet.Click(LaminationControl("HandOver"));
   ASSERT_TRUE(ctx.input);  // created with its defaults
   const DesignInput& in = *ctx.input;
   EXPECT_EQ(in.statorSlot(), StatorSlotShape::FlatBottom);
@@ -254,13 +254,13 @@ TEST_F(LaminationTest, HandOverRefusesProposalsBelowTheirThresholds) {
     LaminationForm& form = EnsureLaminationForm(tools);
     Fill(form, {{"TxtS1", "24"}, {"TxtDi1", "6"}, {"Txtp", "4"}, {"TxtD1", "11"},
                 {"Txtg", "0.025"}, {"TxtS2", "30"}, {"TxtDi2", "2"}});
-    form.Click("CmdOK");  // pear and pear
+    form.Click(LaminationControl("Confirm"));  // pear and pear
     form.Select(c.stator);
     form.Select(c.rotor);
     form.SetText(c.box, c.text);
     host.messages.clear();
     host.events.clear();
-    form.Click("CmdWire");
+    form.Click(LaminationControl("HandOver"));
     const std::string what = std::string(c.box) + "=" + c.text;
     if (c.refused) {
       ASSERT_EQ(host.messages.size(), 1u) << what;
@@ -283,7 +283,7 @@ TEST_F(LaminationTest, RefusedHandOverDoesNotCreateTheWizard) {
   // Creating the wizard would delete the block files of the sheet: a refusal does not.
   FillWorkedCase();
   Compute("OptDinglx", "OptZhuanlx");  // r23 0.03, below 0.05
-  sheet.Click("CmdWire");
+  sheet.Click(LaminationControl("HandOver"));
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_FALSE(ctx.input);
 }

@@ -25,7 +25,7 @@ class SkewTest : public test::ToolsTest {
     sk.Select(coilClass);
     sk.Select(law);
     host.inputAnswers = std::move(answers);
-    sk.Click("CmdOK");
+    sk.Click(SkewControl("Confirm"));
   }
   std::vector<std::string> TableLines() const {
     std::vector<std::string> lines;
@@ -48,8 +48,8 @@ TEST_F(SkewTest, WorkedWindingKeepsOrder11) {
   EXPECT_TRUE(host.messages.empty());
 
   EXPECT_EQ(sk.Text("TxtSK"), "0.856");  // 2π·6/44 = 0.85680, cut
-  EXPECT_EQ(sk.Get("Lblvcmax").caption, "11");
-  EXPECT_EQ(sk.Get("Lblhvmax").caption.substr(0, 7), "-.09090");
+  EXPECT_EQ(sk.Get(SkewControl("KeptOrder")).caption, "11");
+  EXPECT_EQ(sk.Get(SkewControl("KeptStrength")).caption.substr(0, 7), "-.09090");
 
   const std::vector<std::string> lines = TableLines();
   ASSERT_EQ(lines.size(), 24u);
@@ -133,7 +133,7 @@ TEST_F(SkewTest, RunsThatEndWithoutATable) {
     form.Select(c.law);
     host.inputAnswers = c.answers;
     host.messages.clear();
-    form.Click("CmdOK");
+    form.Click(SkewControl("Confirm"));
     EXPECT_EQ(form.Text("Text1"), "previous table") << c.answers.front();
     if (*c.message) {
       ASSERT_EQ(host.messages.size(), 1u) << c.answers.front();
@@ -160,7 +160,7 @@ TEST_F(SkewTest, ChecksInTheirOrder) {
     Fill(sk, {{"Txtp", "4"}, {"TxtDi1", "6"}, {"TxtS1", "24"}});
     Fill(sk, c.boxes);
     host.messages.clear();
-    sk.Click("CmdOK");
+    sk.Click(SkewControl("Confirm"));
     ASSERT_EQ(host.messages.size(), 1u) << c.message;
     EXPECT_EQ(host.messages[0].text, c.message);
     EXPECT_EQ(host.messages[0].icon, MsgIcon::Exclamation);
@@ -174,8 +174,8 @@ TEST_F(SkewTest, ZeroFundamentalKeepsNoOrder) {
   const std::vector<std::string> lines = TableLines();
   ASSERT_EQ(lines.size(), 24u);
   for (std::size_t i = 2; i < lines.size(); ++i) EXPECT_EQ(lines[i].substr(lines[i].size() - 2), " 0");
-  EXPECT_EQ(sk.Get("Lblvcmax").caption, "1");
-  EXPECT_EQ(sk.Get("Lblhvmax").caption, " 0");
+  EXPECT_EQ(sk.Get(SkewControl("KeptOrder")).caption, "1");
+  EXPECT_EQ(sk.Get(SkewControl("KeptStrength")).caption, " 0");
   EXPECT_EQ(sk.Text("TxtSK"), "9.424");  // 2π·6/4 = 9.42478, cut
 }
 
@@ -209,7 +209,7 @@ TEST_F(SkewTest, AScratchFileThatCannotBeCreatedStillGivesTheResults) {
   Run({{"Txtp", "4"}, {"TxtDi1", "6"}, {"TxtS1", "24"}}, "OptAL", "Option1", {"3"});
   EXPECT_EQ(sk.Text("Text1"), "");
   EXPECT_EQ(sk.Text("TxtSK"), "0.856");
-  EXPECT_EQ(sk.Get("Lblvcmax").caption, "11");
+  EXPECT_EQ(sk.Get(SkewControl("KeptOrder")).caption, "11");
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST_F(SlotFillTest, SolvesTheOneEmptyField) {
   for (const Case& c : cases) {
     Fill(cao, {{"TxtZa", c.Z}, {"TxtDm", c.d}, {"TxtLv", c.fill}});
     WorkedSlot();
-    cao.Click("CmdJiSuan");
+    cao.Click(SlotFillControl("Compute"));
     EXPECT_EQ(cao.Text(c.box), c.expected) << c.box;
   }
   EXPECT_TRUE(host.messages.empty());
@@ -51,12 +51,12 @@ TEST_F(SlotFillTest, SolvesTheOneEmptyField) {
 TEST_F(SlotFillTest, WiresAlreadyInTheSlotCountBySquaredDiameter) {
   WorkedSlot();
   Fill(cao, {{"TxtZa", "40"}, {"TxtDm", "0.9"}, {"Text1", "0.5"}, {"Text2", "10"}});
-  cao.Click("CmdJiSuan");
+  cao.Click(SlotFillControl("Compute"));
   EXPECT_EQ(cao.Text("TxtLv"), "46.20");  // (40·0.81 + 10·0.25)/75.535 = 46.204 %
 
   for (auto [d1, Z1] : {std::pair{"0.5", ""}, std::pair{"", "10"}}) {
     Fill(cao, {{"TxtLv", ""}, {"Text1", d1}, {"Text2", Z1}});
-    cao.Click("CmdJiSuan");
+    cao.Click(SlotFillControl("Compute"));
     EXPECT_EQ(cao.Text("TxtLv"), "42.89") << "an empty diameter or count contributes nothing";
   }
 }
@@ -64,14 +64,14 @@ TEST_F(SlotFillTest, WiresAlreadyInTheSlotCountBySquaredDiameter) {
 TEST_F(SlotFillTest, EmptyFieldsOtherThanOne) {
   WorkedSlot();
   Fill(cao, {{"TxtZa", "40"}, {"TxtDm", ""}, {"TxtLv", ""}});
-  cao.Click("CmdJiSuan");
+  cao.Click(SlotFillControl("Compute"));
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(host.messages[0].text, "    根数、外径、槽满率只能留一空格。");
   EXPECT_EQ(host.messages[0].title, "");
   EXPECT_EQ(cao.Text("TxtDm"), "");
 
   Fill(cao, {{"TxtDm", "0.9"}, {"TxtLv", "45"}});
-  cao.Click("CmdJiSuan");
+  cao.Click(SlotFillControl("Compute"));
   EXPECT_EQ(host.messages.size(), 1u);  // none empty: nothing happens
   EXPECT_EQ(cao.Text("TxtLv"), "45");
 }
@@ -80,7 +80,7 @@ TEST_F(SlotFillTest, AnExpressionThatCannotBeEvaluatedWritesNothing) {
   WorkedSlot();
   // the wires already in the slot need more than 45 % of it: a negative value under the root
   Fill(cao, {{"TxtZa", "40"}, {"TxtLv", "45"}, {"Text1", "2"}, {"Text2", "10"}});
-  cao.Click("CmdJiSuan");
+  cao.Click(SlotFillControl("Compute"));
   EXPECT_EQ(cao.Text("TxtDm"), "");
   EXPECT_TRUE(host.messages.empty());
 }
@@ -111,7 +111,7 @@ TEST_F(SlotFillTest, Checks) {
     Fill(form, c.boxes);
     host.messages.clear();
     host.pages.clear();
-    form.Click("CmdJiSuan");
+    form.Click(SlotFillControl("Compute"));
     if (*c.box) {
       ASSERT_EQ(host.messages.size(), 1u) << c.box;
       EXPECT_EQ(host.messages[0].text, c.message);
@@ -142,14 +142,15 @@ TEST_F(SlotFillTest, ShapeOptionsGreyTheOtherBottom) {
 }
 
 TEST_F(SlotFillTest, TakesTheSlotFromTheWizard) {
-  cao.Click("CmdTiQu");  // creates the wizard with its defaults (pear, empty boxes)
+  // creates the wizard with its defaults (pear, empty boxes)
+  cao.Click(SlotFillControl("TakeFromWizard"));
   ASSERT_TRUE(ctx.input);
   EXPECT_TRUE(host.events.empty()) << "the wizard stays hidden";
 
   DesignInput& in = *ctx.input;
   in.Select(StatorSlotShape::FlatBottom);
   Fill(in, {{"TxtW11", "0.6"}, {"TxtW13", "0.8"}, {"Txtd14", "1.2"}, {"TxtR13", "0.25"}});
-  cao.Click("CmdTiQu");
+  cao.Click(SlotFillControl("TakeFromWizard"));
   EXPECT_EQ(cao.shape(), StatorSlotShape::FlatBottom);
   EXPECT_TRUE(cao.Get("TxtW13").enabled);
   for (const char* box : {"TxtW11", "TxtW13", "Txtd14", "TxtR13"}) EXPECT_EQ(cao.Text(box), in.Text(box));
@@ -157,7 +158,7 @@ TEST_F(SlotFillTest, TakesTheSlotFromTheWizard) {
 
 TEST_F(SlotFillTest, CloseDiscardsTheForm) {
   cao.SetText("TxtZa", "40");
-  cao.Click("CmdClose");
+  cao.Click(SlotFillControl("Close"));
   EXPECT_FALSE(tools.cao);
   EXPECT_EQ(host.events, std::vector<std::string>{"hide FrmCao"});
   EXPECT_EQ(EnsureSlotFillForm(tools).Text("TxtZa"), "");

@@ -12,7 +12,7 @@ class UnbalanceTest : public test::ToolsTest {
 
 TEST_F(UnbalanceTest, GradeSixPointThreeRotor) {
   Fill(form, {{"Text1(0)", "1"}, {"Text1(1)", "100"}, {"Text1(2)", "3000"}});
-  form.Click("Command1");
+  form.Click(UnbalanceControl("Compute"));
   // 9550 (not 9549): a little over the ISO form 9549·6.3·1/3000 g·mm over 50 mm
   EXPECT_EQ(form.Text("Text1(3)"), "0.20055000");
   EXPECT_TRUE(host.messages.empty());
@@ -21,7 +21,7 @@ TEST_F(UnbalanceTest, GradeSixPointThreeRotor) {
 TEST_F(UnbalanceTest, GradeTypedOutsideTheList) {
   EXPECT_EQ(form.Get("Combo1").items.size(), 11u);
   Fill(form, {{"Combo1", "1.5"}, {"Text1(0)", "2"}, {"Text1(1)", "50"}, {"Text1(2)", "1500"}});
-  form.Click("Command1");
+  form.Click(UnbalanceControl("Compute"));
   EXPECT_EQ(form.Text("Text1(3)"), "0.38200000");  // 9550·1.5·2/(50·1500)
 }
 
@@ -52,7 +52,7 @@ TEST_F(UnbalanceTest, Checks) {
     form.SetText(c.control, c.text);
     host.messages.clear();
     host.pages.clear();
-    form.Click("Command1");
+    form.Click(UnbalanceControl("Compute"));
     ASSERT_EQ(host.messages.size(), 1u) << c.control;
     EXPECT_EQ(host.messages[0].text, c.message);
     EXPECT_EQ(host.messages[0].title, "错误");

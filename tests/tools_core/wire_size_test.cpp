@@ -19,14 +19,14 @@ TEST_F(WireSizeTest, Conversions) {
     const char* box;
     const char* expected;
   } cases[] = {
-      {"one of 1 mm into two", {{"TxtDm1", "1"}}, "Image1", "TxtDm2", " .7071"},
-      {"two of 1 mm into one", {{"TxtDm2", "1"}}, "Image2", "TxtDm1", " 1.414"},
-      {"one size into two wires", {{"TxtDm3", "1"}, {"Text2", "2"}}, "Image3", "Text1", "0.7071"},
-      {"two sizes into one", {{"TxtDm3", "1"}, {"TxtDm4", "0.5"}, {"TxtGeng4", "4"}}, "Image3", "Text1", "1.4142"},
-      {"the second size again", {{"Text1", "1"}, {"TxtDm3", "0.5"}, {"TxtDm4", "9"}}, "Image4", "TxtDm4", "0.6123"},
-      {"the first size", {{"Text1", "1"}, {"TxtDm4", "0.5"}, {"TxtGeng4", "1"}}, "Image4", "TxtDm3", "0.8660"},
-      {"no count to divide by", {{"TxtDm1", "1"}, {"TxtGeng2", "0"}, {"TxtDm2", "1.23456789"}}, "Image1", "TxtDm2", "1.2345"},
-      {"more copper on the left than on the right", {{"Text1", "1"}, {"TxtDm3", "2"}, {"TxtDm4", "0.3333333"}}, "Image4", "TxtDm4", "0.3333"},
+      {"one of 1 mm into two", {{"TxtDm1", "1"}}, WireSizeControl("LeftToRight"), "TxtDm2", " .7071"},
+      {"two of 1 mm into one", {{"TxtDm2", "1"}}, WireSizeControl("RightToLeft"), "TxtDm1", " 1.414"},
+      {"one size into two wires", {{"TxtDm3", "1"}, {"Text2", "2"}}, WireSizeControl("TwoIntoOne"), "Text1", "0.7071"},
+      {"two sizes into one", {{"TxtDm3", "1"}, {"TxtDm4", "0.5"}, {"TxtGeng4", "4"}}, WireSizeControl("TwoIntoOne"), "Text1", "1.4142"},
+      {"the second size again", {{"Text1", "1"}, {"TxtDm3", "0.5"}, {"TxtDm4", "9"}}, WireSizeControl("OneIntoTwo"), "TxtDm4", "0.6123"},
+      {"the first size", {{"Text1", "1"}, {"TxtDm4", "0.5"}, {"TxtGeng4", "1"}}, WireSizeControl("OneIntoTwo"), "TxtDm3", "0.8660"},
+      {"no count to divide by", {{"TxtDm1", "1"}, {"TxtGeng2", "0"}, {"TxtDm2", "1.23456789"}}, WireSizeControl("LeftToRight"), "TxtDm2", "1.2345"},
+      {"more copper on the left than on the right", {{"Text1", "1"}, {"TxtDm3", "2"}, {"TxtDm4", "0.3333333"}}, WireSizeControl("OneIntoTwo"), "TxtDm4", "0.3333"},
   };
   for (const Case& c : cases) {
     DiscardToolForm(tools, WindowId::Dm);
@@ -46,7 +46,7 @@ TEST_F(WireSizeTest, ADiameterForAnAreaOnlyWithACountAndCopper) {
 
 TEST_F(WireSizeTest, OneIntoTwoWithTheRightSideEmptyChangesNothing) {
   Fill(dm, {{"TxtDm3", "0.123456789"}, {"TxtDm4", "0.987654321"}});
-  dm.Click("Image4");
+  dm.Click(WireSizeControl("OneIntoTwo"));
   EXPECT_EQ(dm.Text("TxtDm3"), "0.123456789");
   EXPECT_EQ(dm.Text("TxtDm4"), "0.987654321");
 }

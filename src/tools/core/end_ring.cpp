@@ -73,14 +73,16 @@ EndRingForm::EndRingForm(ToolForms& tools) : tools_(tools) {
   Add(ToolBox("TxtDre", "端环外径Dre=", KeyFilter::Decimal, -1, "", "cm"));
   Add(ToolBox("Txtlr", "端环厚度lr=", KeyFilter::Decimal, -1, "", "cm"));
   Add(ToolBox("Txthr", "端环宽度hr=", KeyFilter::Decimal, -1, "", "cm"));
-  Add(ToolButton("Command2", "从绕组设计提取参数设计"));
-  Add(ToolButton("Command1", "从冲片设计提取参数设计"));
-  Add(ToolButton("Command3", "按当前记录参数重新设计"));
-  Add(ToolButton("Command4", "试  算"));
+  Add(ToolButton(EndRingControl("FromWinding"), "从绕组设计提取参数设计"));
+  Add(ToolButton(EndRingControl("FromLamination"), "从冲片设计提取参数设计"));
+  Add(ToolButton(EndRingControl("FromRecord"), "按当前记录参数重新设计"));
+  Add(ToolButton(EndRingControl("HandOver"), "试  算"));
 
-  OnChange("Command2", [this] { Design(SourceOf(EnsureDesignInput(tools_.ctx))); });
-  OnChange("Command1", [this] { Design(SourceOf(EnsureLaminationForm(tools_))); });
-  OnChange("Command3", [this] {
+  OnChange(EndRingControl("FromWinding"),
+           [this] { Design(SourceOf(EnsureDesignInput(tools_.ctx))); });
+  OnChange(EndRingControl("FromLamination"),
+           [this] { Design(SourceOf(EnsureLaminationForm(tools_))); });
+  OnChange(EndRingControl("FromRecord"), [this] {
     if (tools_.currentRecord) {
       Design(tools_.currentRecord());
     } else {
@@ -88,7 +90,7 @@ EndRingForm::EndRingForm(ToolForms& tools) : tools_(tools) {
                          [](const std::string&) { return false; }});
     }
   });
-  OnChange("Command4", [this] { HandOver(); });
+  OnChange(EndRingControl("HandOver"), [this] { HandOver(); });
 }
 
 void EndRingForm::Design(const FieldSource& source) {

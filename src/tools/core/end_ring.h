@@ -6,8 +6,10 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "model/control_tables.h"
 #include "model/form.h"
 #include "model/types.h"
 #include "tools/core/tool_forms.h"
@@ -47,6 +49,19 @@ struct RoundedValue {
 // The five proposals in the order they are written (SK, Dre, Dri, hr, lr); a value whose
 // arithmetic overflows is left out.
 std::vector<RoundedValue> SizeEndRing(const EndRingGather& gather, EndRingWork& work);
+
+// The end-ring tool's buttons, by what they do: design from the winding design's, the lamination
+// tool's or the data manager's current record, and hand the result over.
+inline constexpr std::array<NamedControl, 4> kEndRingControls{{
+    {"FromWinding", "Command2"},
+    {"FromLamination", "Command1"},
+    {"FromRecord", "Command3"},
+    {"HandOver", "Command4"},
+}};
+// The control of one of them ("HandOver" -> "Command4"), fixed while compiling.
+consteval const char* EndRingControl(std::string_view name) {
+  return control_rows::ControlNamed(kEndRingControls, name);
+}
 
 class EndRingForm : public Form {
  public:

@@ -150,7 +150,7 @@ LaminationForm::LaminationForm(ToolForms& tools) : tools_(tools) {
   Add(ToolBox("Txtg", "气隙宽度 g =", D, kPageInput));
   Add(ToolBox("TxtS2", "转子槽数S2 =", I, kPageInput));
   Add(ToolBox("TxtDi2", "转子内径Di2=", D, kPageInput));
-  Add(ToolButton("CmdOK", "确 定", kPageInput));
+  Add(ToolButton(LaminationControl("Confirm"), "确 定", kPageInput));
 
   AddOptionGroup(kGroupStator, kStatorSlotShapes, kPageSlots);
   for (std::string_view b : kStatorBoxes) {
@@ -168,10 +168,10 @@ LaminationForm::LaminationForm(ToolForms& tools) : tools_(tools) {
   addRotor(kPearRotorBoxes);
   addRotor(kFlatRotorBoxes);
   addRotor(kRoundRotorBoxes);
-  Add(ToolButton("CmdWire", "试算绕组"));
+  Add(ToolButton(LaminationControl("HandOver"), "试算绕组"));
 
-  OnChange("CmdOK", [this] { CanOK(); });
-  OnChange("CmdWire", [this] { HandOver(); });
+  OnChange(LaminationControl("Confirm"), [this] { CanOK(); });
+  OnChange(LaminationControl("HandOver"), [this] { HandOver(); });
   for (const EnumOption& o : kStatorSlotShapes) OnChange(std::string(o.option), [this] { ShowStatorShape(); });
   for (const EnumOption& o : kRotorSlotShapes) OnChange(std::string(o.option), [this] { ShowRotorShape(); });
 

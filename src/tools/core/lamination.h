@@ -9,8 +9,10 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "model/control_tables.h"
 #include "model/enums.h"
 #include "model/form.h"
 #include "model/key_filter.h"
@@ -54,6 +56,16 @@ struct BoxValue {
 std::vector<BoxValue> ProposeSlots(const LaminationInput& in, StatorSlotShape stator,
                                    RotorSlotShape rotor, RotorSlotOpening opening,
                                    LaminationWork& work);
+
+// The lamination tool's buttons, by what they do.
+inline constexpr std::array<NamedControl, 2> kLaminationControls{{
+    {"Confirm", "CmdOK"},
+    {"HandOver", "CmdWire"},
+}};
+// The control of one of them ("HandOver" -> "CmdWire"), fixed while compiling.
+consteval const char* LaminationControl(std::string_view name) {
+  return control_rows::ControlNamed(kLaminationControls, name);
+}
 
 class LaminationForm : public Form {
  public:

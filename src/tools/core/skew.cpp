@@ -142,10 +142,10 @@ SkewForm::SkewForm(ToolForms& tools) : tools_(tools) {
   option("Option2", "根据槽满率调整分布线圈", kGroupDistribution);
   Add(ToolBox("Text1", "", KeyFilter::None));
   Add(ToolBox("TxtSK", "建议斜槽宽度SK=", KeyFilter::None, -1, "", "cm"));
-  Add(ToolLabel("Lblvcmax"));
-  Add(ToolLabel("Lblhvmax"));
-  Add(ToolButton("CmdOK", "确   定(&O)"));
-  OnChange("CmdOK", [this] { Run(); });
+  Add(ToolLabel(SkewControl("KeptOrder")));
+  Add(ToolLabel(SkewControl("KeptStrength")));
+  Add(ToolButton(SkewControl("Confirm"), "确   定(&O)"));
+  OnChange(SkewControl("Confirm"), [this] { Run(); });
   Select("OptBL");
   Select("Option1");
 }
@@ -217,8 +217,9 @@ void SkewForm::Run() {
   const Integer order = table.keptOrder == 0 ? Integer{1} : table.keptOrder;
   if (const std::optional<Single> sk = SkewWidth(*Di1, *p, order)) SetText("TxtSK", PlainText(*sk));
   // the kept strength through its twelve-place pattern and back (+ 0.0: no "-0")
-  SetCaption("Lblhvmax", SignedText(ReadNumber(FormatDecimals(table.keptStrength, 12)) + 0.0));
-  SetCaption("Lblvcmax", PlainText(order));
+  SetCaption(SkewControl("KeptStrength"),
+             SignedText(ReadNumber(FormatDecimals(table.keptStrength, 12)) + 0.0));
+  SetCaption(SkewControl("KeptOrder"), PlainText(order));
 
   // Only the scratch file's own channels are closed: the calculation sheet's blocks stay open.
   files.Close(kSkOutChannel);

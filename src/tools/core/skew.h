@@ -15,7 +15,9 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "model/control_tables.h"
 #include "model/form.h"
 #include "model/sheet_files.h"
 #include "model/types.h"
@@ -67,6 +69,18 @@ std::string HarmonicLine(Integer order, Single strength);
 // Writes the title, an empty line and the 22 order lines to sk.tmp on its output channel.
 // False when the file cannot be created.
 bool WriteHarmonicTable(SheetFiles& files, const HarmonicTable& table);
+
+// The skew tool's two result labels (the order of the harmonic kept and its strength) and its
+// button, by what they do.
+inline constexpr std::array<NamedControl, 3> kSkewControls{{
+    {"KeptOrder", "Lblvcmax"},
+    {"KeptStrength", "Lblhvmax"},
+    {"Confirm", "CmdOK"},
+}};
+// The control of one of them ("KeptOrder" -> "Lblvcmax"), fixed while compiling.
+consteval const char* SkewControl(std::string_view name) {
+  return control_rows::ControlNamed(kSkewControls, name);
+}
 
 class SkewForm : public Form {
  public:

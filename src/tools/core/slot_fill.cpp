@@ -69,14 +69,14 @@ SlotFillForm::SlotFillForm(ToolForms& tools) : tools_(tools) {
   Add(ToolBox("TxtLv", "槽满率", D, -1, "", "%"));
   Add(ToolBox("Text1", "裸线外径", D, -1, "", "mm  有")).toolTip = "包括漆皮厚度";
   Add(ToolBox("Text2", "", I, -1, "", "根"));
-  Add(ToolButton("CmdJiSuan", "计算(&J)"));
-  Add(ToolButton("CmdTiQu", "提取(&T)")).toolTip = "从数据输入窗口中提取";
-  Add(ToolButton("CmdClose", "关闭(&C)"));
+  Add(ToolButton(SlotFillControl("Compute"), "计算(&J)"));
+  Add(ToolButton(SlotFillControl("TakeFromWizard"), "提取(&T)")).toolTip = "从数据输入窗口中提取";
+  Add(ToolButton(SlotFillControl("Close"), "关闭(&C)"));
 
   for (const EnumOption& o : kStatorSlotShapes) OnChange(std::string(o.option), [this] { ShowShape(); });
-  OnChange("CmdJiSuan", [this] { Compute(); });
-  OnChange("CmdTiQu", [this] { TakeFromWizard(); });
-  OnChange("CmdClose", [this] {
+  OnChange(SlotFillControl("Compute"), [this] { Compute(); });
+  OnChange(SlotFillControl("TakeFromWizard"), [this] { TakeFromWizard(); });
+  OnChange(SlotFillControl("Close"), [this] {
     tools_.ctx.host.HideWindow(WindowId::Cao);
     DiscardToolForm(tools_, WindowId::Cao);
   });

@@ -3,9 +3,12 @@
 // empty, counting wires of another size that already lie in the slot. The slot can be taken
 // from the wizard.
 #pragma once
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "model/control_tables.h"
 #include "model/enums.h"
 #include "model/form.h"
 #include "model/types.h"
@@ -39,6 +42,17 @@ enum class SlotFillUnknown { Count, Diameter, Fill };
 // cannot be evaluated (a zero area, a negative value under the root). The fill is the sum of
 // the squared diameters over the net area.
 std::optional<double> SolveSlotFill(SlotFillUnknown unknown, const SlotFillValues& v, Single A);
+
+// The slot-fill tool's buttons, by what they do.
+inline constexpr std::array<NamedControl, 3> kSlotFillControls{{
+    {"Compute", "CmdJiSuan"},
+    {"TakeFromWizard", "CmdTiQu"},
+    {"Close", "CmdClose"},
+}};
+// The control of one of them ("Compute" -> "CmdJiSuan"), fixed while compiling.
+consteval const char* SlotFillControl(std::string_view name) {
+  return control_rows::ControlNamed(kSlotFillControls, name);
+}
 
 class SlotFillForm : public Form {
  public:

@@ -40,8 +40,8 @@ UnbalanceForm::UnbalanceForm(ToolForms& tools) : tools_(tools) {
   Add(ToolBox("Text1(1)", "转子外径(mm)", D));
   Add(ToolBox("Text1(2)", "转速(r/min)", D));
   Add(ToolBox("Text1(3)", "转子允许不平衡量为", D, -1, "", "(g/端)"));
-  Add(ToolButton("Command1", "计  算"));
-  OnChange("Command1", [this] { Compute(); });
+  Add(ToolButton(UnbalanceControl("Compute"), "计  算"));
+  OnChange(UnbalanceControl("Compute"), [this] { Compute(); });
 }
 
 void UnbalanceForm::Compute() {

@@ -6,7 +6,9 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "model/control_tables.h"
 #include "model/form.h"
 #include "model/types.h"
 #include "tools/core/tool_forms.h"
@@ -21,6 +23,15 @@ inline constexpr std::array<const char*, 11> kBalanceGrades{
 std::optional<Single> PermittedUnbalance(Single G, Single m, Single D, Single n);
 // U as the result box shows it: eight decimal places.
 std::string UnbalanceText(Single U);
+
+// The unbalance tool's button, by what it does.
+inline constexpr std::array<NamedControl, 1> kUnbalanceControls{{
+    {"Compute", "Command1"},
+}};
+// The control of one of them ("Compute" -> "Command1"), fixed while compiling.
+consteval const char* UnbalanceControl(std::string_view name) {
+  return control_rows::ControlNamed(kUnbalanceControls, name);
+}
 
 class UnbalanceForm : public Form {
  public:

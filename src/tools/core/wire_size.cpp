@@ -38,14 +38,14 @@ WireSizeForm::WireSizeForm(ToolForms&) {
   Add(ToolBox("TxtDm4", "", D, -1, "", "mm"));
   Add(ToolBox("Text2", "", I, -1, "1", "根"));
   Add(ToolBox("Text1", "", D, -1, "", "mm"));
-  Add(ToolButton("Image1", "→"));
-  Add(ToolButton("Image2", "←"));
-  Add(ToolButton("Image3", "→"));
-  Add(ToolButton("Image4", "←"));
-  OnChange("Image1", [this] { LeftToRight(); });
-  OnChange("Image2", [this] { RightToLeft(); });
-  OnChange("Image3", [this] { TwoIntoOne(); });
-  OnChange("Image4", [this] { OneIntoTwo(); });
+  Add(ToolButton(WireSizeControl("LeftToRight"), "→"));
+  Add(ToolButton(WireSizeControl("RightToLeft"), "←"));
+  Add(ToolButton(WireSizeControl("TwoIntoOne"), "→"));
+  Add(ToolButton(WireSizeControl("OneIntoTwo"), "←"));
+  OnChange(WireSizeControl("LeftToRight"), [this] { LeftToRight(); });
+  OnChange(WireSizeControl("RightToLeft"), [this] { RightToLeft(); });
+  OnChange(WireSizeControl("TwoIntoOne"), [this] { TwoIntoOne(); });
+  OnChange(WireSizeControl("OneIntoTwo"), [this] { OneIntoTwo(); });
 }
 
 void WireSizeForm::WriteCut(const char* box, std::optional<double> value, bool signedForm) {

@@ -4,8 +4,11 @@
 // Diameters are bare diameters in mm, counts numbers of parallel wires; a cross-section is
 // π·(d/2)²·count. Each result is cut to its first six characters.
 #pragma once
+#include <array>
 #include <optional>
+#include <string_view>
 
+#include "model/control_tables.h"
 #include "model/form.h"
 #include "tools/core/tool_forms.h"
 
@@ -19,15 +22,27 @@ std::optional<double> DiameterForArea(double area, double count);
 // d·√cFrom/√cTo: `cFrom` wires of diameter d as `cTo` wires of one size.
 std::optional<double> SameAreaDiameter(double d, double cFrom, double cTo);
 
+// The wire-size tool's four clickable pictures, by what they do.
+inline constexpr std::array<NamedControl, 4> kWireSizeControls{{
+    {"LeftToRight", "Image1"},
+    {"RightToLeft", "Image2"},
+    {"TwoIntoOne", "Image3"},
+    {"OneIntoTwo", "Image4"},
+}};
+// The control of one of them ("TwoIntoOne" -> "Image3"), fixed while compiling.
+consteval const char* WireSizeControl(std::string_view name) {
+  return control_rows::ControlNamed(kWireSizeControls, name);
+}
+
 class WireSizeForm : public Form {
  public:
   explicit WireSizeForm(ToolForms& tools);
 
-  // The four clickable pictures.
-  void LeftToRight();  // Image1
-  void RightToLeft();  // Image2
-  void TwoIntoOne();   // Image3
-  void OneIntoTwo();   // Image4
+  // The four clickable pictures (kWireSizeControls).
+  void LeftToRight();
+  void RightToLeft();
+  void TwoIntoOne();
+  void OneIntoTwo();
 
  private:
   // Writes `value` (when there is one) in the signed or the plain text form, then cuts the
