@@ -126,8 +126,10 @@ void LongSession(benchmark::State& state, const char* design, bool windowed) {
   }
   const bool startType = IsStartType(EnsureDesignInput(ctx).motorType());
   const int curvesPage = startType ? WindingInput::kPageMain : WindingInput::kPageAux;
-  const char* maximumButton = startType ? "Command2" : "Command9";
-  const char* curvesButton = startType ? "Command4" : "Command11";
+  const char* maximumButton =
+      startType ? WindingControl("MainMaximum") : WindingControl("TwoWindingMaximum");
+  const char* curvesButton =
+      startType ? WindingControl("MainCurves") : WindingControl("TwoWindingCurves");
 
   // Brings the winding window back (the join minimises it), lets the windows settle.
   const auto settle = [&] {
@@ -149,7 +151,8 @@ void LongSession(benchmark::State& state, const char* design, bool windowed) {
   EnsureWindingInput(ctx).ChoosePage(WindingInput::kPageAuto);
   settle();
   const DesignState start = ctx.state;
-  click("Command12");  // the state after a quick design: where the curves start from
+  // the state after a quick design: where the curves start from
+  click(WindingControl("QuickDesign"));
   const DesignState designed = ctx.state;
 
   RunTimes quick, curves, optimise;
@@ -159,7 +162,7 @@ void LongSession(benchmark::State& state, const char* design, bool windowed) {
     for (int round = 1; round <= kRounds; ++round) {
       for (int i = 0; i < kQuickPerRound; ++i) {
         ctx.state = start;
-        timed(quick, [&] { click("Command12"); });
+        timed(quick, [&] { click(WindingControl("QuickDesign")); });
       }
       for (int i = 0; i < kCurvesPerRound; ++i) {
         ctx.state = designed;
@@ -169,9 +172,9 @@ void LongSession(benchmark::State& state, const char* design, bool windowed) {
       }
       EnsureWindingInput(ctx).ChoosePage(WindingInput::kPageAuto);
       ctx.state = start;
-      timed(optimise, [&] { click("CmdST"); });
+      timed(optimise, [&] { click(WindingControl("Optimise")); });
       ctx.state = designed;
-      click("CmdShuJu");  // "存到数据库": a request of its own to the database
+      click(WindingControl("Store"));  // "存到数据库": a request of its own to the database
       settle();
       if (round == kWarmRounds) {
         residentWarm = ResidentMegabytes();

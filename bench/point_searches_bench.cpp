@@ -30,7 +30,7 @@ std::string Prepare(DesignContext& ctx, const std::string& name, bool twoWinding
     return error;
   if (twoWindings) {
     ctx.winding->ChoosePage(WindingInput::kPageAux);
-    ctx.winding->Click("CmdFuXS");
+    ctx.winding->Click(veltrano::WindingControl("CheckAux"));
     if (ctx.state.Na <= 0) return name + ": the auxiliary winding check refused the winding";
   }
   ctx.winding->ChoosePage(WindingInput::kPageAuto);

@@ -76,7 +76,7 @@ void BM_OptimiseWindowed(benchmark::State& state) {
   window.show();
   EnsureWindingInput(ctx).ChoosePage(WindingInput::kPageAuto);
   QCoreApplication::processEvents();
-  auto* button = window.findChild<QPushButton*>("CmdST");
+  auto* button = window.findChild<QPushButton*>(WindingControl("Optimise"));
   const DesignState start = ctx.state;
   double seconds = 0, frameSeconds = 0;
   long frames = 0;
@@ -114,7 +114,7 @@ void BM_OptimiseHeadless(benchmark::State& state) {
     state.PauseTiming();
     ctx.state = start;
     state.ResumeTiming();
-    EnsureWindingInput(ctx).Click("CmdST");
+    EnsureWindingInput(ctx).Click(WindingControl("Optimise"));
     benchmark::DoNotOptimize(ctx.state.GcuBest);
   }
 }

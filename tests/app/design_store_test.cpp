@@ -75,7 +75,7 @@ TEST_F(DesignStoreRoad, FirstStoreOfANorthAmericanCapacitorRunDesignInAFreshFold
   ASSERT_FALSE(QFile::exists(store.Path()));
   host.messages.clear();
 
-  ctx.winding->Click("CmdShuJu");
+  ctx.winding->Click(WindingControl("Store"));
 
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(host.messages[0].text, "保存成功，编号为1");

@@ -107,7 +107,7 @@ RichText QuickDesignSheet(const std::string& name) {
   EXPECT_EQ(LoadReferenceMotor(ctx, name), "");
   if (!ctx.winding) return {};
   ctx.winding->ChoosePage(WindingInput::kPageAuto);
-  ctx.winding->Click("Command12");
+  ctx.winding->Click(WindingControl("QuickDesign"));
   QTextEdit pane;
   pane.document()->setDefaultFont(ReportFont());
   ReportDocument report(ctx, pane, nullptr);

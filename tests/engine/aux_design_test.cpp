@@ -240,7 +240,9 @@ TEST_F(AuxDesignTest, CapacitorRunWithoutResult) {
     Motor& m = Ready(kYY);
     m.W().ChoosePage(c.page);
     m.W().SetText("TxtTst", "99");
-    for (const char* control : {"Cmdok", "Command7", "Frame6"}) m.W().SetEnabled(control, true);
+    for (const char* control : {WindingControl("JoinSheet"), WindingControl("Starting"),
+                                WindingControl("TwoWindingRunningFrame")})
+      m.W().SetEnabled(control, true);
     m.host.messages.clear();
 
     EXPECT_FALSE(DesignAuxWindingCapRun(m.ctx).found);
@@ -250,7 +252,8 @@ TEST_F(AuxDesignTest, CapacitorRunWithoutResult) {
     EXPECT_EQ(m.W().Text("TxtDa"), c.wire);
     EXPECT_EQ(m.W().Text(WindingInput::AuxCoilBox(1)), "0");
     EXPECT_EQ(m.ctx.state.Na, 0);
-    for (const char* control : {"Cmdok", "Command7", "Frame6"}) {
+    for (const char* control : {WindingControl("JoinSheet"), WindingControl("Starting"),
+                                WindingControl("TwoWindingRunningFrame")}) {
       EXPECT_FALSE(m.W().Get(control).enabled) << control;
     }
   }

@@ -66,9 +66,9 @@ class AuxBlockTest : public test::ReferenceMotorFixture {
 // The flux densities are those of the magnetic circuit that the main check ran.
 TEST_F(AuxBlockTest, GoldenSheetOfTheTwoValueCapacitorMotor) {
   Load("yl-4p-550w-cn");
-  W().Click("CmdZhuXS");
+  W().Click(WindingControl("CheckMain"));
   W().ChoosePage(WindingInput::kPageAux);
-  W().Click("CmdFuXS");
+  W().Click(WindingControl("CheckAux"));
   ASSERT_TRUE(host.messages.empty());
 
   const std::vector<std::string> winding = {
@@ -267,16 +267,18 @@ TEST_F(AuxBlockTest, ResetsTheMaximumAndSwitchesTheButtons) {
     SetWinding();
     ctx.state.Na = c.na;
     ctx.state.P2maxc = 321.0f;
-    for (const char* off : {"Cmdok", "CmdShuJu", "Command7", "Frame6"}) W().SetEnabled(off, false);
-    W().SetEnabled("Command9", true);
+    for (const char* off : {WindingControl("JoinSheet"), WindingControl("Store"),
+                            WindingControl("Starting"), WindingControl("TwoWindingRunningFrame")})
+      W().SetEnabled(off, false);
+    W().SetEnabled(WindingControl("TwoWindingMaximum"), true);
     PrintAuxWindingResults(ctx);
 
     EXPECT_EQ(ctx.state.P2maxc, 0.0f);
-    EXPECT_EQ(W().Get("Cmdok").enabled, c.cmdok);
-    EXPECT_EQ(W().Get("CmdShuJu").enabled, c.shuju);
-    EXPECT_EQ(W().Get("Command7").enabled, c.start);
-    EXPECT_EQ(W().Get("Command9").enabled, c.maximum);
-    EXPECT_EQ(W().Get("Frame6").enabled, c.frame6);
+    EXPECT_EQ(W().Get(WindingControl("JoinSheet")).enabled, c.cmdok);
+    EXPECT_EQ(W().Get(WindingControl("Store")).enabled, c.shuju);
+    EXPECT_EQ(W().Get(WindingControl("Starting")).enabled, c.start);
+    EXPECT_EQ(W().Get(WindingControl("TwoWindingMaximum")).enabled, c.maximum);
+    EXPECT_EQ(W().Get(WindingControl("TwoWindingRunningFrame")).enabled, c.frame6);
   }
 }
 

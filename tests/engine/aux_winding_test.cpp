@@ -288,7 +288,7 @@ TEST_F(AuxWindingTest, TheButtonRefusesValuesNoMotorCanHave) {
     W().SetText(c.box, c.text);
     ClearHost();
     MarkResults();
-    W().Click("CmdFuXS");
+    W().Click(WindingControl("CheckAux"));
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text, c.message);
     EXPECT_EQ(host.messages[0].title, "错误");

@@ -187,7 +187,7 @@ TEST_F(RecordWriterTest, StoreSaysTheNumberOnlyWhenTheRowWasStored) {
 }
 
 TEST_F(RecordWriterTest, TheWindingWindowsButtonStores) {
-  W().Click("CmdShuJu");
+  W().Click(WindingControl("Store"));
   ASSERT_EQ(store.rows.size(), 1u);
   EXPECT_EQ(host.messages.back().text, "保存成功，编号为1");
 }

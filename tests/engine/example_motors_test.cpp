@@ -82,7 +82,7 @@ class ExampleMotors : public test::ReferenceMotorFixture,
 
 TEST_P(ExampleMotors, OptimisationFindsAWinding) {
   LoadExample();
-  W().Click("CmdST");
+  W().Click(WindingControl("Optimise"));
   EXPECT_NE(Zhu().find("这是能达到要求的绕组成本最低的方案"), std::string::npos) << Zhu();
 }
 
@@ -90,7 +90,7 @@ TEST_P(ExampleMotors, QuickDesignGivesTheFiguresOfItsKind) {
   LoadExample();
   const MotorType type = In().motorType();
   const double ratedOutput = ctx.state.P2n;
-  W().Click("Command12");
+  W().Click(WindingControl("QuickDesign"));
   const std::string sheet = Fu() + Danxing();
   ASSERT_EQ(sheet.find("付绕组设计无法达到要求"), std::string::npos) << sheet;
 

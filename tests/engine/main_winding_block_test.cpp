@@ -183,11 +183,11 @@ TEST_F(MainWindingBlockTest, FiguresAreCutToThreeDecimals) {
 // block replaces the old content.
 TEST_F(MainWindingBlockTest, WrittenBlockEnablesTheMaximumButtonAndStaysOpen) {
   Load("yy-4p-250w-cn");
-  W().SetEnabled("Command2", false);
+  W().SetEnabled(WindingControl("MainMaximum"), false);
   ctx.sheet.StartBlock(kZhuChannel);
   ctx.sheet.Print(kZhuChannel, {"an older block"});
   PrintMainWindingResults(ctx);
-  EXPECT_TRUE(W().Get("Command2").enabled);
+  EXPECT_TRUE(W().Get(WindingControl("MainMaximum")).enabled);
   EXPECT_TRUE(ctx.sheet.IsOpen(kZhuChannel));
   ctx.sheet.Print(kZhuChannel, {"next block"});
   const std::vector<std::string> lines = ZhuLines();
@@ -200,11 +200,11 @@ TEST_F(MainWindingBlockTest, WrittenBlockEnablesTheMaximumButtonAndStaysOpen) {
 // sheet part is lost without a message, and the button stays as it was.
 TEST_F(MainWindingBlockTest, SheetThatCannotBeWrittenEndsTheBlock) {
   Load("yy-4p-250w-cn");
-  W().SetEnabled("Command2", false);
+  W().SetEnabled(WindingControl("MainMaximum"), false);
   std::filesystem::create_directory(dir.path() / kZhuFile);
   PrintMainWindingResults(ctx);
   EXPECT_EQ(ctx.mainPanel.Lines().size(), 12u);
-  EXPECT_FALSE(W().Get("Command2").enabled);
+  EXPECT_FALSE(W().Get(WindingControl("MainMaximum")).enabled);
   EXPECT_FALSE(ctx.sheet.IsOpen(kZhuChannel));
   EXPECT_TRUE(host.messages.empty());
 }

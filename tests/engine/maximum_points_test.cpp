@@ -64,7 +64,7 @@ TEST_F(MaximumPointsTest, ExtremesAreThoseOverTheEstimateAndTheSweep) {
         (c.twoWindings ? ctx.auxPanel : ctx.mainPanel).Lines();
     ASSERT_FALSE(panelBefore.empty());
 
-    W().Click(c.twoWindings ? "Command9" : "Command2");
+    W().Click(c.twoWindings ? WindingControl("TwoWindingMaximum") : WindingControl("MainMaximum"));
     const int points = c.twoWindings ? 20 : 50;
     EXPECT_EQ(host.yields, 1 + (points + 1) * (c.twoWindings ? 2 : 1));
     const DesignState run = s;
@@ -164,11 +164,11 @@ TEST_F(MaximumPointsTest, StopRequestedRunSweepsOverUnchangedPointsAndWritesItsB
   const DesignState left = s;
   host.yields = 0;
   s.StopRequested = true;
-  W().SetEnabled("Cmdok", false);
+  W().SetEnabled(WindingControl("JoinSheet"), false);
 
   CalcMainMaximumPoints(ctx);
   EXPECT_EQ(host.yields, 52);
-  EXPECT_TRUE(W().Get("Cmdok").enabled);  // EndCalcRun ran
+  EXPECT_TRUE(W().Get(WindingControl("JoinSheet")).enabled);  // EndCalcRun ran
   EXPECT_TRUE(host.messages.empty());
   EXPECT_EQ(s.SmEst, 0.0f);
   EXPECT_FLOAT_EQ(s.P2, left.P2);
@@ -192,16 +192,16 @@ TEST_F(MaximumPointsTest, AStoppedRunIsEndedOnceAfterItsBlock) {
   ReadyMainWinding("yu-4p-180w-eu");
   DesignState& s = ctx.state;
   s.StopRequested = true;
-  W().SetEnabled("Cmdok", false);
+  W().SetEnabled(WindingControl("JoinSheet"), false);
   host.events.clear();
   host.yields = 0;
   std::size_t linesAtTheEnd = 0;
   host.onYield = [&] { linesAtTheEnd = ctx.mainPanel.Lines().size(); };
 
-  W().Click("Command2");
+  W().Click(WindingControl("MainMaximum"));
   EXPECT_EQ(host.yields, 52);
   EXPECT_EQ(host.events, (std::vector<std::string>{"frame on"}));
-  EXPECT_TRUE(W().Get("Cmdok").enabled);
+  EXPECT_TRUE(W().Get(WindingControl("JoinSheet")).enabled);
   EXPECT_GT(ctx.mainPanel.Lines().size(), linesAtTheEnd);  // the block came after every yield
 }
 
@@ -379,7 +379,7 @@ TEST(MaximumBlockTest, LineWithoutItsFiguresIsLeftOutAndAClosedFileTakesNothing)
 // sweep, and the layout is that of the hand-worked block above.
 TEST_F(MaximumPointsTest, GoldenBlockOfTheTwoValueCapacitorMotor) {
   ReadyBothWindings("yl-4p-550w-cn");
-  W().Click("Command9");
+  W().Click(WindingControl("TwoWindingMaximum"));
   const std::string expected = Joined(
       {
           "",

@@ -23,7 +23,9 @@ namespace {
 class NoLoadTest : public test::ReferenceMotorFixture {
  protected:
   // Runs the search of the model through its page's button.
-  void ClickNoLoad(bool twoWindings) { W().Click(twoWindings ? "Command8" : "Command1"); }
+  void ClickNoLoad(bool twoWindings) {
+    W().Click(twoWindings ? WindingControl("TwoWindingNoLoad") : WindingControl("MainNoLoad"));
+  }
 
   Single& SlipOf(bool twoWindings) { return twoWindings ? ctx.state.Slipc : ctx.state.Slip; }
   Single PowerOf(bool twoWindings) { return twoWindings ? ctx.state.P2c : ctx.state.P2; }
@@ -81,10 +83,10 @@ TEST_F(NoLoadTest, StopsWhereTheOutputPowerCrossesTheThreshold) {
     const std::string p2Line = panel.Lines()[3];
     EXPECT_NE(p2Line.find("输出功率P2="), std::string::npos) << p2Line;
     if (c.twoWindings) {
-      EXPECT_FALSE(W().Get("Command9").enabled);
-      EXPECT_FALSE(W().Get("Command7").enabled);
+      EXPECT_FALSE(W().Get(WindingControl("TwoWindingMaximum")).enabled);
+      EXPECT_FALSE(W().Get(WindingControl("Starting")).enabled);
     } else {
-      EXPECT_FALSE(W().Get("Command2").enabled);
+      EXPECT_FALSE(W().Get(WindingControl("MainMaximum")).enabled);
     }
 
     // the circuit left behind is that of the new Ke
@@ -181,7 +183,7 @@ TEST_F(NoLoadTest, TwoWindingSearchEndsSilentlyAtTheSlipLimit) {
   EXPECT_GT(s.Slipc, kNoLoadSlipLimit);
   EXPECT_LE(s.P2c, kNoLoadPower);
   EXPECT_EQ(s.P2nInt, 250);
-  EXPECT_TRUE(W().Get("Command7").enabled);
+  EXPECT_TRUE(W().Get(WindingControl("Starting")).enabled);
   EXPECT_EQ(Fu().find("单相电容运转电机运行性能"), std::string::npos);
 }
 
@@ -240,7 +242,7 @@ TEST_F(NoLoadTest, StopAtTheNthYieldEndsTheSearchWithoutAReport) {
     else ReadyMainWinding("yu-4p-180w-eu");
     DesignState& s = ctx.state;
     (c.twoWindings ? s.P2c : s.P2) = kUnset;
-    W().SetEnabled("Cmdok", false);
+    W().SetEnabled(WindingControl("JoinSheet"), false);
     const ResultPanel& panel = PanelOf(c.twoWindings);
     const std::vector<std::string> before = panel.Lines();
     if (c.stopAt == 0) s.StopRequested = true;
@@ -249,7 +251,7 @@ TEST_F(NoLoadTest, StopAtTheNthYieldEndsTheSearchWithoutAReport) {
     ClickNoLoad(c.twoWindings);
     EXPECT_EQ(host.yields, c.stopAt == 0 ? 1 : c.stopAt);
     EXPECT_TRUE(s.StopRequested);
-    EXPECT_TRUE(W().Get("Cmdok").enabled);
+    EXPECT_TRUE(W().Get(WindingControl("JoinSheet")).enabled);
     EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(panel.Lines(), before);
     EXPECT_FLOAT_EQ(SlipOf(c.twoWindings), c.slip);
@@ -393,7 +395,7 @@ TEST(PointReportTest, StartMotorPoint) {
     std::vector<std::string> file = {"earlier", "", c.fileHeader};
     file.insert(file.end(), figures.begin(), figures.end());
     EXPECT_EQ(ctx.sheet.ReadWhole(kDanxingFile), Joined(file, "\r\n"));
-    EXPECT_FALSE(win.w().Get("Command2").enabled);
+    EXPECT_FALSE(win.w().Get(WindingControl("MainMaximum")).enabled);
   }
 }
 
@@ -431,8 +433,8 @@ TEST(PointReportTest, TwoWindingPoint) {
     SetTwoWindingPoint(ctx.state);
     ctx.auxPanel.Print({"earlier"});
     ASSERT_TRUE(ctx.sheet.StartBlock(kFuChannel));
-    win.w().SetEnabled("Command7", true);
-    win.w().SetEnabled("Command9", true);
+    win.w().SetEnabled(WindingControl("Starting"), true);
+    win.w().SetEnabled(WindingControl("TwoWindingMaximum"), true);
 
     PrintTwoWindingPoint(ctx);
     std::vector<std::string> panel = {""};
@@ -452,8 +454,8 @@ TEST(PointReportTest, TwoWindingPoint) {
     file.push_back("");
     file.insert(file.end(), currents.begin(), currents.end());
     EXPECT_EQ(ctx.sheet.ReadWhole(kFuFile), Joined(file, "\r\n"));
-    EXPECT_FALSE(win.w().Get("Command7").enabled);
-    EXPECT_FALSE(win.w().Get("Command9").enabled);
+    EXPECT_FALSE(win.w().Get(WindingControl("Starting")).enabled);
+    EXPECT_FALSE(win.w().Get(WindingControl("TwoWindingMaximum")).enabled);
   }
 }
 
@@ -490,7 +492,10 @@ TEST(PointReportTest, APointNoMotorCanHaveStopsTheRunInsteadOfTheReport) {
     }
     panel.Print({"earlier"});
     ASSERT_TRUE(ctx.sheet.StartBlock(channel));
-    const bool maximumButton = win.w().Get(c.twoWindings ? "Command9" : "Command2").enabled;
+    const bool maximumButton = win.w()
+                                   .Get(c.twoWindings ? WindingControl("TwoWindingMaximum")
+                                                      : WindingControl("MainMaximum"))
+                                   .enabled;
 
     if (c.twoWindings)
       PrintTwoWindingPoint(ctx);
@@ -501,7 +506,11 @@ TEST(PointReportTest, APointNoMotorCanHaveStopsTheRunInsteadOfTheReport) {
     EXPECT_TRUE(ctx.state.StopRequested);
     EXPECT_EQ(panel.Text(), "earlier\n");
     EXPECT_EQ(ctx.sheet.ReadWhole(c.twoWindings ? kFuFile : kDanxingFile), "");
-    EXPECT_EQ(win.w().Get(c.twoWindings ? "Command9" : "Command2").enabled, maximumButton);
+    EXPECT_EQ(win.w()
+                  .Get(c.twoWindings ? WindingControl("TwoWindingMaximum")
+                                     : WindingControl("MainMaximum"))
+                  .enabled,
+              maximumButton);
   }
 }
 

@@ -136,11 +136,11 @@ TEST_F(OptimisationTest, ReportedCandidatePassesAnIndependentEvaluation) {
   for (const char* name : kDesigns) {
     SCOPED_TRACE(name);
     Ready(name);
-    W().Click("CmdST");
+    W().Click(WindingControl("Optimise"));
     EXPECT_TRUE(Announced());
     EXPECT_TRUE(Joined());
-    EXPECT_EQ(W().Get("CmdST").caption, kOptimiseCaption);
-    EXPECT_FALSE(W().Get("CmdST").escPresses);
+    EXPECT_EQ(W().Get(WindingControl("Optimise")).caption, kOptimiseCaption);
+    EXPECT_FALSE(W().Get(WindingControl("Optimise")).escPresses);
     EXPECT_EQ(W().Progress(), 0);
 
     const std::string zhu = Zhu();
@@ -274,7 +274,7 @@ TEST_F(OptimisationTest, EntryChecksRefuseWithTheirMessage) {
     SCOPED_TRACE(std::string(c.design) + " " + c.box);
     Ready(c.design);
     W().SetText(c.box, c.text);
-    W().Click("CmdST");
+    W().Click(WindingControl("Optimise"));
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text, c.message);
     EXPECT_EQ(host.messages[0].title, kProgramTitle);
@@ -282,9 +282,9 @@ TEST_F(OptimisationTest, EntryChecksRefuseWithTheirMessage) {
     EXPECT_TRUE(ctx.state.StopRequested);
     EXPECT_FALSE(Joined());
     EXPECT_EQ(Zhu(), "");
-    EXPECT_EQ(W().Get("CmdST").caption, kOptimiseCaption);
-    EXPECT_FALSE(W().Get("CmdST").escPresses);
-    EXPECT_TRUE(W().Get("Command12").enabled);
+    EXPECT_EQ(W().Get(WindingControl("Optimise")).caption, kOptimiseCaption);
+    EXPECT_FALSE(W().Get(WindingControl("Optimise")).escPresses);
+    EXPECT_TRUE(W().Get(WindingControl("QuickDesign")).enabled);
   }
 }
 
@@ -297,7 +297,7 @@ TEST_F(OptimisationTest, EntryChecksRefuseWithTheirMessage) {
 TEST_F(OptimisationTest, ACandidateThatCannotReachTheRatedOutputIsPassedOverAtOnce) {
   Ready(kYL);
   W().SetText("TxtPfw", "540");
-  W().Click("CmdST");
+  W().Click(WindingControl("Optimise"));
   EXPECT_TRUE(Announced());
   EXPECT_NE(Zhu().find("真遗憾，优化设计没有结果。"), std::string::npos);
   EXPECT_GT(host.yields, 0);
@@ -311,7 +311,7 @@ TEST_F(OptimisationTest, ResistanceStartNeedsNoCapacitorEntries) {
   W().SetText("TxtC1", "0");
   W().SetText("TxtC2", "0");
   W().SetText("TxtUc0", "");
-  W().Click("CmdST");
+  W().Click(WindingControl("Optimise"));
   EXPECT_TRUE(Announced());
 }
 
@@ -326,26 +326,32 @@ TEST_F(OptimisationTest, CancelDuringTheRunEndsItQuietly) {
   host.onYield = [&] {
     if (seen || host.yields < 50) return;
     seen = true;
-    EXPECT_EQ(W().Get("CmdST").caption, kCancelCaption);
-    EXPECT_TRUE(W().Get("CmdST").escPresses);
+    EXPECT_EQ(W().Get(WindingControl("Optimise")).caption, kCancelCaption);
+    EXPECT_TRUE(W().Get(WindingControl("Optimise")).escPresses);
     EXPECT_TRUE(W().BusyPointer());
-    for (const char* c : {"Command12", "CmdShuJu", "CmdBack", "Cmdok", "Cmdend", "Fra2", "Fra4"})
+    for (const char* c :
+         {WindingControl("QuickDesign"), WindingControl("Store"), WindingControl("Back"),
+          WindingControl("JoinSheet"), WindingControl("SavePicture"),
+          WindingControl("WindingTypeFrame"), WindingControl("LimitsFrame")})
       EXPECT_FALSE(W().Get(c).enabled) << c;
     maxProgress = W().ProgressMax();
     EXPECT_GE(W().Progress(), 1);
-    W().Click("CmdST");  // the cancel
-    EXPECT_FALSE(W().Get("CmdST").escPresses);
+    W().Click(WindingControl("Optimise"));  // the cancel
+    EXPECT_FALSE(W().Get(WindingControl("Optimise")).escPresses);
     EXPECT_FALSE(W().BusyPointer());
   };
-  W().Click("CmdST");
+  W().Click(WindingControl("Optimise"));
   ASSERT_TRUE(seen);
   EXPECT_GT(maxProgress, 0);
   EXPECT_TRUE(ctx.state.StopRequested);
   EXPECT_FALSE(Announced());
   EXPECT_FALSE(Joined());
-  EXPECT_EQ(W().Get("CmdST").caption, kOptimiseCaption);
-  EXPECT_FALSE(W().Get("CmdST").escPresses);
-  for (const char* c : {"Command12", "CmdShuJu", "CmdBack", "Cmdok", "Cmdend", "Fra2", "Fra4"})
+  EXPECT_EQ(W().Get(WindingControl("Optimise")).caption, kOptimiseCaption);
+  EXPECT_FALSE(W().Get(WindingControl("Optimise")).escPresses);
+  for (const char* c :
+       {WindingControl("QuickDesign"), WindingControl("Store"), WindingControl("Back"),
+        WindingControl("JoinSheet"), WindingControl("SavePicture"),
+        WindingControl("WindingTypeFrame"), WindingControl("LimitsFrame")})
     EXPECT_TRUE(W().Get(c).enabled) << c;
   EXPECT_EQ(W().Progress(), 0);
   EXPECT_NE(Zhu().find("优化设计结果"), std::string::npos);
@@ -356,22 +362,22 @@ TEST_F(OptimisationTest, CancelDuringTheRunEndsItQuietly) {
 // result written before it.
 TEST_F(OptimisationTest, CancelKeepsWhatTheRunWrote) {
   Ready(kYC);
-  W().Click("CmdST");
+  W().Click(WindingControl("Optimise"));
   const int total = host.yields;
   ASSERT_GT(total, 100);
   for (const int n : {total / 4, total / 2, total - 1}) {
     SCOPED_TRACE(n);
     Ready(kYC);
     host.StopAtYield(ctx.state, n);
-    W().Click("CmdST");
+    W().Click(WindingControl("Optimise"));
     host.StopAtYield(ctx.state, 0);
     const std::string zhu = Zhu(), fu = ctx.sheet.ReadWhole(kFuFile);
 
     Ready(kYC);
     host.onYield = [&] {
-      if (host.yields == n) W().Click("CmdST");
+      if (host.yields == n) W().Click(WindingControl("Optimise"));
     };
-    W().Click("CmdST");
+    W().Click(WindingControl("Optimise"));
     host.onYield = nullptr;
     EXPECT_EQ(Zhu(), zhu);
     EXPECT_EQ(ctx.sheet.ReadWhole(kFuFile), fu);
@@ -403,7 +409,7 @@ TEST_F(OptimisationCancel, BeforeAResultSaysCancelled) {
                  (c.atFirstYield ? " first" : " late"));
     Ready(c.design);
     W().SetChecked("Check2", c.identical);
-    W().Click("CmdST");
+    W().Click(WindingControl("Optimise"));
     const int total = host.yields;
     ASSERT_GT(total, 2);
     if (!c.atFirstYield) {
@@ -414,9 +420,9 @@ TEST_F(OptimisationCancel, BeforeAResultSaysCancelled) {
     W().SetChecked("Check2", c.identical);
     const int n = c.atFirstYield ? 1 : total - 1;
     host.onYield = [&] {
-      if (host.yields == n) W().Click("CmdST");
+      if (host.yields == n) W().Click(WindingControl("Optimise"));
     };
-    W().Click("CmdST");
+    W().Click(WindingControl("Optimise"));
     host.onYield = nullptr;
     EXPECT_FALSE(Announced());
     const std::string zhu = Zhu();
@@ -437,7 +443,7 @@ TEST_F(OptimisationTest, QuickDesignStaysUnattendedAfterARefusal) {
   W().SetText("TxtDm", "");  // the main design refuses: its page is the main page
   std::vector<int> pagesAtYields;
   host.onYield = [&] { pagesAtYields.push_back(W().CurrentPage()); };
-  W().Click("Command12");
+  W().Click(WindingControl("QuickDesign"));
   host.onYield = nullptr;
   ASSERT_FALSE(host.messages.empty());
   EXPECT_EQ(host.messages.front().text, "请输入初始的主绕组导线直径，不为零即可，请输入！");
@@ -455,7 +461,7 @@ TEST_F(OptimisationTest, QuickDesignStaysUnattendedAfterARefusal) {
 // copper it reports never rises with n), and no yield follows the stop's for long.
 TEST_F(OptimisationTest, StopAtTheNthYieldKeepsTheBestSoFar) {
   Ready(kYC);
-  W().Click("CmdST");
+  W().Click(WindingControl("Optimise"));
   const int total = host.yields;
   ASSERT_GT(total, 100);
   double lastReported = 1e9;
@@ -463,7 +469,7 @@ TEST_F(OptimisationTest, StopAtTheNthYieldKeepsTheBestSoFar) {
     SCOPED_TRACE(n);
     Ready(kYC);
     host.StopAtYield(ctx.state, n);
-    W().Click("CmdST");
+    W().Click(WindingControl("Optimise"));
     EXPECT_FALSE(Announced());
     EXPECT_FALSE(Joined());
     EXPECT_LE(host.yields, n + 2);
@@ -514,7 +520,7 @@ TEST_F(OptimisationTest, StepsTakeTheirOwnMainResistanceBeforeAnyCheck) {
     SCOPED_TRACE(name);
     Ready(name);
     ASSERT_EQ(ctx.state.Rm1, 0.0f);
-    W().Click("CmdST");
+    W().Click(WindingControl("Optimise"));
     const std::string zhu = Zhu();
     const std::optional<double> r20 = NumberAfter(zhu, "20度时估算电阻Rm1=");
     if (!r20) {
@@ -549,7 +555,7 @@ TEST_F(OptimisationTest, IdenticalWindingsReportTheBestStep) {
     for (int i = 1; i <= 3; ++i) boxes.push_back(W().Text(WindingInput::MainCoilBox(i)));
     if (seen.empty() || seen.back() != boxes) seen.push_back(boxes);
   };
-  W().Click("CmdST");
+  W().Click(WindingControl("Optimise"));
   host.onYield = nullptr;
   const DesignState& s = ctx.state;
   ASSERT_LT(s.GcuBest, 9999.0f) << "no identical winding found: nothing to tell best from last";
@@ -604,7 +610,7 @@ TEST_F(OptimisationTest, QuickDesignPreChecks) {
       // a passing check: only the check is of interest here, so the chain stops at once
       host.StopAtYield(ctx.state, 1);
     }
-    W().Click("Command12");
+    W().Click(WindingControl("QuickDesign"));
     host.StopAtYield(ctx.state, 0);
     if (c.message) {
       ASSERT_FALSE(host.messages.empty());
@@ -626,7 +632,7 @@ TEST_F(OptimisationTest, QuickDesignJoinsTheSheet) {
   for (const char* name : kDesigns) {
     SCOPED_TRACE(name);
     Ready(name);
-    W().Click("Command12");
+    W().Click(WindingControl("QuickDesign"));
     ASSERT_FALSE(host.events.empty());
     EXPECT_EQ(host.events.back(), "join sheet");
     EXPECT_GT(ctx.state.Nm, 0);
@@ -640,7 +646,7 @@ TEST_F(OptimisationTest, QuickDesignJoinsTheSheet) {
 TEST_F(OptimisationTest, QuickDesignWithIdenticalWindings) {
   Ready(kYY);
   W().SetChecked("Check2", true);
-  W().Click("Command12");
+  W().Click(WindingControl("QuickDesign"));
   ASSERT_LT(ctx.state.GcuBest, 9999.0f);
   for (int i = 1; i <= kMaxCoilsPerPole; ++i)
     EXPECT_EQ(W().Text(WindingInput::MainCoilBox(i)), W().Text(WindingInput::AuxCoilBox(i))) << i;

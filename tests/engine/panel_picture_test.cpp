@@ -35,7 +35,7 @@ class PanelPictureTest : public test::ReferenceMotorFixture {
  protected:
   void Save() {
     host.yields = 0;
-    W().Click("Cmdend");
+    W().Click(WindingControl("SavePicture"));
   }
   std::filesystem::path FileOf(int n) {
     return std::filesystem::absolute(ctx.sheet.PathOf(ctx.state.MotorModel + "-" + std::to_string(n) + ".bmp"));
@@ -93,7 +93,7 @@ TEST_F(PanelPictureTest, NumberedPicturesOfThePageShown) {
   }
 
   // a new window numbers from 1 again
-  W().Click("CmdBack");
+  W().Click(WindingControl("Back"));
   ASSERT_EQ(test::LoadReferenceMotor(ctx, "yl-4p-550w-cn"), "");
   ClearHost();
   host.savedPanels.clear();

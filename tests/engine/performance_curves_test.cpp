@@ -135,16 +135,19 @@ class CurvesTest : public test::ReferenceMotorFixture {
   void Ready(const std::string& design, CurvePage page) {
     if (page == CurvePage::Main) {
       ReadyMainWinding(design);
-      W().Click("Command2");
+      W().Click(WindingControl("MainMaximum"));
     } else {
       ReadyBothWindings(design);
-      W().Click("Command9");
+      W().Click(WindingControl("TwoWindingMaximum"));
     }
     ClearHost();
     host.savedPanels.clear();
     host.yields = 0;
   }
-  void ClickCurves(CurvePage page) { W().Click(page == CurvePage::Main ? "Command4" : "Command11"); }
+  void ClickCurves(CurvePage page) {
+    W().Click(page == CurvePage::Main ? WindingControl("MainCurves")
+                                      : WindingControl("TwoWindingCurves"));
+  }
   ResultPanel& Panel(CurvePage page) { return page == CurvePage::Main ? ctx.mainPanel : ctx.auxPanel; }
 
   // The points the model gives at the page's slips, as the chart must show them: every
@@ -315,7 +318,8 @@ TEST_F(CurvesTest, WithoutAMaximumRunOnlyTheWarning) {
     SCOPED_TRACE(c.page == CurvePage::Main ? "main page" : "auxiliary page");
     ReadyBothWindings("yl-4p-550w-cn");
     // a maximum run on the other page does not count
-    W().Click(c.page == CurvePage::Main ? "Command9" : "Command2");
+    W().Click(c.page == CurvePage::Main ? WindingControl("TwoWindingMaximum")
+                                        : WindingControl("MainMaximum"));
     ASSERT_EQ(c.page == CurvePage::Main ? ctx.state.P2max : ctx.state.P2maxc, 0.0f);
     std::ofstream(ctx.sheet.PathOf(kCurvePictureFile)) << "an earlier chart";
     Picture earlier;
@@ -343,7 +347,8 @@ TEST_F(CurvesTest, MaximaNoMotorCanHaveStopTheRunBeforeTheChart) {
   for (const CurvePage page : {CurvePage::Main, CurvePage::TwoWindings}) {
     SCOPED_TRACE(page == CurvePage::Main ? "main page" : "auxiliary page");
     ReadyBothWindings("yl-4p-550w-cn");
-    W().Click(page == CurvePage::Main ? "Command2" : "Command9");
+    W().Click(page == CurvePage::Main ? WindingControl("MainMaximum")
+                                      : WindingControl("TwoWindingMaximum"));
     ctx.state.CosMax = 1.037f;
     Picture earlier;
     earlier.Line(0, 0, 1, 1);
@@ -392,7 +397,8 @@ TEST_F(CurvesTest, TheChartStaysUnderWhatFollows) {
   EXPECT_EQ(first.Image(), nullptr);
   EXPECT_EQ(host.renders, 0);
 
-  W().Click("Command1");  // the no-load point clears the panel and prints its block
+  W().Click(
+      WindingControl("MainNoLoad"));  // the no-load point clears the panel and prints its block
   EXPECT_FALSE(ctx.mainPanel.Lines().empty());
   ASSERT_NE(ctx.mainPanel.Background(), nullptr);
   EXPECT_EQ(*ctx.mainPanel.Background(), first);
@@ -407,7 +413,7 @@ TEST_F(CurvesTest, TheChartStaysUnderWhatFollows) {
   EXPECT_EQ(twice.Items().size(), first.Items().size());  // the second chart alone
   EXPECT_TRUE(host.messages.empty());
 
-  W().Click("Command5");
+  W().Click(WindingControl("ClearMainPanel"));
   EXPECT_EQ(ctx.mainPanel.Background(), nullptr);
 }
 
@@ -442,7 +448,7 @@ TEST_F(CurvesTest, TheWindowsPanelsGoWithIt) {
   ClickCurves(CurvePage::TwoWindings);
   ctx.mainPanel.Print({"a line"});
   ASSERT_NE(ctx.auxPanel.Background(), nullptr);
-  W().Click("CmdBack");
+  W().Click(WindingControl("Back"));
   for (const ResultPanel* panel : {&ctx.mainPanel, &ctx.auxPanel}) {
     EXPECT_EQ(panel->Background(), nullptr);
     EXPECT_TRUE(panel->Lines().empty());

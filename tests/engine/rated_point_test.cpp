@@ -30,13 +30,15 @@ class RatedPointTest : public test::ReferenceMotorFixture {
   void Ready(const std::string& design, bool twoWindings) {
     if (twoWindings) ReadyBothWindings(design);
     else ReadyMainWinding(design);
-    W().Click(twoWindings ? "Command9" : "Command2");
+    W().Click(twoWindings ? WindingControl("TwoWindingMaximum") : WindingControl("MainMaximum"));
     ASSERT_NE(twoWindings ? ctx.state.P2maxc : ctx.state.P2max, 0.0f);
     ClearHost();
     host.yields = 0;
   }
   // The page's rated-point button.
-  void ClickRated(bool twoWindings) { W().Click(twoWindings ? "Command10" : "Command3"); }
+  void ClickRated(bool twoWindings) {
+    W().Click(twoWindings ? WindingControl("TwoWindingRated") : WindingControl("MainRated"));
+  }
 
   Single& SlipOf(bool two) { return two ? ctx.state.Slipc : ctx.state.Slip; }
   ResultPanel& PanelOf(bool two) { return two ? ctx.auxPanel : ctx.mainPanel; }
@@ -196,8 +198,8 @@ TEST_F(RatedPointTest, PromptNamesTheBasisAndProposesAValue) {
       {true, kSpeed, "请输入要计算点的转速值！单位：r/min", "12.5 A"},
   };
   ReadyBothWindings("yl-4p-550w-cn");
-  W().Click("Command2");
-  W().Click("Command9");
+  W().Click(WindingControl("MainMaximum"));
+  W().Click(WindingControl("TwoWindingMaximum"));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.prompt);
     W().Select(c.basis);
@@ -305,7 +307,8 @@ TEST_F(RatedPointTest, NeedsAMaximumRunOnItsPage) {
   for (bool two : {false, true}) {
     SCOPED_TRACE(two ? "both windings" : "main winding");
     Ready("yl-4p-550w-cn", true);
-    W().Click("Command2");  // a main-page maximum: not the one the auxiliary page needs
+    W().Click(WindingControl(
+        "MainMaximum"));  // a main-page maximum: not the one the auxiliary page needs
     (two ? ctx.state.P2maxc : ctx.state.P2max) = 0.0f;
     ClearHost();
     host.yields = 0;
@@ -466,14 +469,14 @@ TEST_F(RatedPointTest, StandingStopEndsTheSearchAtItsFirstStep) {
     SCOPED_TRACE(c.design);
     Ready(c.design, c.two);
     ctx.state.StopRequested = true;
-    W().SetEnabled("Cmdok", false);
+    W().SetEnabled(WindingControl("JoinSheet"), false);
     const std::vector<std::string> panel = PanelOf(c.two).Lines();
 
     ClickRated(c.two);
     EXPECT_EQ(host.inputs.size(), 1u);
     EXPECT_EQ(host.yields, 1);
     EXPECT_TRUE(host.messages.empty());
-    EXPECT_TRUE(W().Get("Cmdok").enabled);
+    EXPECT_TRUE(W().Get(WindingControl("JoinSheet")).enabled);
     EXPECT_EQ(PanelOf(c.two).Lines(), panel);
   }
 }

@@ -63,7 +63,7 @@ class ReferenceMotorFixture : public ::testing::Test {
       W().SetText(WindingInput::AuxCoilBox(2), "95");
       W().SetText("TxtDa", "0.45");
     }
-    W().Click("CmdFuXS");
+    W().Click(WindingControl("CheckAux"));
     ASSERT_GT(ctx.state.Na, 0) << name;
     ASSERT_TRUE(host.messages.empty()) << host.messages[0].text;
     ClearHost();

@@ -90,7 +90,7 @@ TEST_P(ReloadEachExample, QuickDesignAfterTheReloadGivesTheStoredSheet) {
   const std::string name = GetParam();
   const auto quickDesign = [this] {
     W().ChoosePage(WindingInput::kPageAuto);
-    W().Click("Command12");
+    W().Click(WindingControl("QuickDesign"));
   };
   Load(name);
   quickDesign();
@@ -106,7 +106,7 @@ TEST_P(ReloadEachExample, QuickDesignAfterTheReloadGivesTheStoredSheet) {
     Load(other);
     quickDesign();
     ReloadStoredDesign(ctx, shown);
-    In().Click("Cmdok");  // the designer's Next
+    In().Click(WizardControl("Next"));  // the designer's Next
     ASSERT_TRUE(ctx.winding);
     quickDesign();
     EXPECT_EQ(RecordSheetText(ctx), sheet) << name << " after " << other;
@@ -129,7 +129,7 @@ TEST_F(ReloadTest, ReloadedDesignGivesTheSameInputBlockAndMainWindingAsBeforeThe
   WizardNext(ctx);  // the intake, as the designer's Next
   ASSERT_TRUE(ctx.winding);
   W().ChoosePage(WindingInput::kPageMain);
-  W().Click("CmdZhuXS");
+  W().Click(WindingControl("CheckMain"));
   EXPECT_EQ(ctx.sheet.ReadWhole(kDataFile), data);
   EXPECT_EQ(Zhu(), zhu);
   EXPECT_EQ(Danxing(), danxing);
@@ -145,7 +145,7 @@ TEST_F(ReloadTest, NextAfterTheReloadFormsTheEstimatesFromTheExactRatedOutput) {
   ASSERT_EQ(In().Text(WizardField("P2n")), "1121.25");  // the wizard's own conversion
   const std::string maxIst = W().Text(WindingField("MaxIst"));
 
-  In().Click("Cmdok");
+  In().Click(WizardControl("Next"));
   EXPECT_EQ(ctx.state.P2n, 753.0f);
   EXPECT_NEAR(ctx.state.Tn, 97.5 * 753 / 1680, 1e-3);        // kgf cm
   EXPECT_NEAR(ctx.state.ImEst, 753.0 / 115 / 0.72 / 70 * 100, 1e-3);  // A
@@ -308,7 +308,8 @@ TEST_F(ReloadTest, ReloadDeletesTheBlocksShowsTheWizardAndCalculatesNothing) {
   EXPECT_EQ(host.pages[0].page, DesignInput::kPageRated);
   EXPECT_EQ(host.events, std::vector<std::string>{"hide FrmYou"});
   EXPECT_EQ(In().CurrentPage(), DesignInput::kPageRated);
-  EXPECT_FALSE(W().Get("Cmdok").enabled);  // as at every creation of the winding window
+  // as at every creation of the winding window
+  EXPECT_FALSE(W().Get(WindingControl("JoinSheet")).enabled);
 }
 
 }  // namespace

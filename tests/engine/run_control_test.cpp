@@ -18,8 +18,8 @@ namespace {
 void StartRun(test::WindingWindow& win) {
   SwitchControls(win.ctx, ControlEvent::OptimisationStarted);
   WindingInput& w = win.w();
-  w.SetCaption("CmdST", kCancelCaption);
-  w.SetEscPresses("CmdST", true);
+  w.SetCaption(WindingControl("Optimise"), kCancelCaption);
+  w.SetEscPresses(WindingControl("Optimise"), true);
   w.SetBusyPointer(true);
   w.SetProgress(40);
   win.host.events.clear();
@@ -27,10 +27,13 @@ void StartRun(test::WindingWindow& win) {
 
 void ExpectRestored(const WindingInput& w) {
   EXPECT_EQ(w.Progress(), 0);
-  for (const char* on : {"Command12", "CmdShuJu", "CmdBack", "Cmdok", "Cmdend", "Fra2", "Fra4"})
+  for (const char* on :
+       {WindingControl("QuickDesign"), WindingControl("Store"), WindingControl("Back"),
+        WindingControl("JoinSheet"), WindingControl("SavePicture"),
+        WindingControl("WindingTypeFrame"), WindingControl("LimitsFrame")})
     EXPECT_TRUE(w.Get(on).enabled) << on;
-  EXPECT_EQ(w.Get("CmdST").caption, kOptimiseCaption);
-  EXPECT_FALSE(w.Get("CmdST").escPresses);
+  EXPECT_EQ(w.Get(WindingControl("Optimise")).caption, kOptimiseCaption);
+  EXPECT_FALSE(w.Get(WindingControl("Optimise")).escPresses);
   EXPECT_FALSE(w.BusyPointer());
 }
 
@@ -194,7 +197,7 @@ TEST(RunProgress, AnActionThatMetNoStopEndsNothing) {
   win.ctx.state.StopRequested = true;
   { RunProgress action(win.ctx); }
   EXPECT_TRUE(win.host.events.empty());
-  EXPECT_EQ(win.w().Get("CmdST").caption, kCancelCaption);  // as the run left it
+  EXPECT_EQ(win.w().Get(WindingControl("Optimise")).caption, kCancelCaption);  // as the run left it
 
   EXPECT_TRUE(StopAfterYield(win.ctx));  // no action holds this step
   win.ctx.state.StopRequested = false;
@@ -230,7 +233,9 @@ TEST(ReportButton, JoinsTheSheetThenTurnsOffTheRunButtonsAndClearsThePanels) {
   for (MotorType type : {MotorType::YY, MotorType::YC, MotorType::YU, MotorType::YL}) {
     test::WindingWindow win({.type = type});
     WindingInput& w = win.w();
-    for (const char* on : {"Command7", "Frame6", "FraXingnen", "Cmdok"}) w.SetEnabled(on, true);
+    for (const char* on : {WindingControl("Starting"), WindingControl("TwoWindingRunningFrame"),
+                           WindingControl("MainRunningFrame"), WindingControl("JoinSheet")})
+      w.SetEnabled(on, true);
     Picture chart;
     chart.Line(0, 0, 100, 100);
     for (ResultPanel* panel : {&win.ctx.mainPanel, &win.ctx.auxPanel}) {
@@ -240,11 +245,13 @@ TEST(ReportButton, JoinsTheSheetThenTurnsOffTheRunButtonsAndClearsThePanels) {
     }
     win.host.events.clear();
 
-    w.Click("Cmdok");
+    w.Click(WindingControl("JoinSheet"));
 
     EXPECT_EQ(win.host.events, std::vector<std::string>{"join sheet"});
-    for (const char* off : {"Command7", "Frame6", "FraXingnen"}) EXPECT_FALSE(w.Get(off).enabled) << off;
-    EXPECT_TRUE(w.Get("Cmdok").enabled);
+    for (const char* off : {WindingControl("Starting"), WindingControl("TwoWindingRunningFrame"),
+                            WindingControl("MainRunningFrame")})
+      EXPECT_FALSE(w.Get(off).enabled) << off;
+    EXPECT_TRUE(w.Get(WindingControl("JoinSheet")).enabled);
     for (const ResultPanel* panel : {&win.ctx.mainPanel, &win.ctx.auxPanel}) {
       EXPECT_TRUE(panel->Lines().empty());
       EXPECT_TRUE(panel->Drawing().Empty());

@@ -72,7 +72,7 @@ class StartingTest : public test::ReferenceMotorFixture {
     ClearHost();
     host.inputAnswers.push_back(answer);
     const DesignState before = ctx.state;
-    W().Click("Command7");
+    W().Click(WindingControl("Starting"));
     return before;
   }
   // The click showed one input box, titled as the starting prompts are.
@@ -155,7 +155,7 @@ TEST_F(StartingTest, EachMotorTypeStartsOnItsElement) {
     for (const std::string& a : c.answers) host.inputAnswers.push_back(a);
 
     if (c.unattended) CalcStartingPerformance(ctx);
-    else W().Click("Command7");
+    else W().Click(WindingControl("Starting"));
 
     ASSERT_EQ(host.inputs.size(), c.answers.size());
     EXPECT_TRUE(host.messages.empty()) << host.messages[0].text;
@@ -190,7 +190,7 @@ TEST_F(StartingTest, EachMotorTypeStartsOnItsElement) {
     EXPECT_TRUE(last.starts_with("    起动转矩Tsto=")) << last;
     EXPECT_TRUE(last.ends_with(c.typePart)) << last;
     if (!c.unattended) {
-      EXPECT_TRUE(W().Get("Command9").enabled);
+      EXPECT_TRUE(W().Get(WindingControl("TwoWindingMaximum")).enabled);
     }
     ExpectSameEndInFile(4);
   }

@@ -167,7 +167,7 @@ TEST(WindingDefaults, YyStateAndEnabledBoxes) {
 
   WindingInput& w = win.w();
   EXPECT_EQ(w.ratedPointBasis(), RatedPointBasis::OutputPower);
-  EXPECT_EQ(w.Get("Label15").caption, "W");
+  EXPECT_EQ(w.Get(WindingControl("RatedValueUnit")).caption, "W");
   EXPECT_TRUE(w.Checked("OptZhuBL"));
   EXPECT_TRUE(w.Checked("OptFuBL"));
   EXPECT_TRUE(w.Get("TxtC1").enabled);
@@ -266,7 +266,7 @@ TEST(WindingDefaults, RatedPointBasisByMarket) {
     TestMotor m{.market = c.market, .rating = "2.5", .P2n = "250"};
     WindingWindow win(m);
     EXPECT_EQ(win.w().ratedPointBasis(), c.basis);
-    EXPECT_EQ(win.w().Get("Label15").caption, c.unit);
+    EXPECT_EQ(win.w().Get(WindingControl("RatedValueUnit")).caption, c.unit);
     EXPECT_EQ(win.w().Text("Txt2n"), "2.5");  // as typed, whatever its unit
   }
 }

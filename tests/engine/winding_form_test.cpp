@@ -183,7 +183,7 @@ TEST(WindingFormBasis, ValueAndUnitFollowTheBasis) {
     WindingInput& w = win.w();
     w.Select(c.option);
     EXPECT_EQ(w.Text("Txt2n"), c.value);
-    EXPECT_EQ(w.Get("Label15").caption, c.unit);
+    EXPECT_EQ(w.Get(WindingControl("RatedValueUnit")).caption, c.unit);
     EXPECT_EQ(w.Get("Txt2n").unit, c.unit);
   }
 }
@@ -194,10 +194,10 @@ TEST(WindingFormBasis, ZeroEfficiencyLeavesTheValue) {
   win.in().SetText("TxtEff", "");
   w.Select("OptRuGong");
   EXPECT_EQ(w.Text("Txt2n"), "250");
-  EXPECT_EQ(w.Get("Label15").caption, "W");
+  EXPECT_EQ(w.Get(WindingControl("RatedValueUnit")).caption, "W");
   w.Select("OptRuLiu");
   EXPECT_EQ(w.Text("Txt2n"), "250");
-  EXPECT_EQ(w.Get("Label15").caption, "A");
+  EXPECT_EQ(w.Get(WindingControl("RatedValueUnit")).caption, "A");
 }
 
 // --- pages ---
@@ -229,10 +229,10 @@ TEST(WindingFormPages, AuxPageDisablesRunningPerformanceOfStartTypes) {
   for (MotorType t : {MotorType::YY, MotorType::YC, MotorType::YU, MotorType::YL}) {
     SCOPED_TRACE(static_cast<int>(t));
     WindingWindow win({.type = t});
-    win.w().SetEnabled("Frame6", true);
+    win.w().SetEnabled(WindingControl("TwoWindingRunningFrame"), true);
     win.w().ChoosePage(WindingInput::kPageAux);
     const bool startType = IsStartType(t);
-    EXPECT_EQ(win.w().Get("Frame6").enabled, !startType);
+    EXPECT_EQ(win.w().Get(WindingControl("TwoWindingRunningFrame")).enabled, !startType);
   }
 }
 
@@ -250,13 +250,16 @@ TEST(WindingFormPages, MainPageLeavesTheFastMode) {
 TEST(WindingFormEnabling, StatesAtCreation) {
   WindingWindow win;
   const WindingInput& w = win.w();
-  for (const char* off : {"Cmdok", "FraXingnen", "Frame6", "Command7"})
+  for (const char* off : {WindingControl("JoinSheet"), WindingControl("MainRunningFrame"),
+                          WindingControl("TwoWindingRunningFrame"), WindingControl("Starting")})
     EXPECT_FALSE(w.Get(off).enabled) << off;
   for (const char* on :
-       {"Command9", "Command2", "CmdShuJu", "CmdBack", "Cmdend", "Command12", "Fra2", "Fra4"})
+       {WindingControl("TwoWindingMaximum"), WindingControl("MainMaximum"), WindingControl("Store"),
+        WindingControl("Back"), WindingControl("SavePicture"), WindingControl("QuickDesign"),
+        WindingControl("WindingTypeFrame"), WindingControl("LimitsFrame")})
     EXPECT_TRUE(w.Get(on).enabled) << on;
-  EXPECT_EQ(w.Get("CmdST").caption, kOptimiseCaption);
-  EXPECT_EQ(w.Get("Cmdend").toolTip, "将运算面板上的内容保存为BMP图片文件");
+  EXPECT_EQ(w.Get(WindingControl("Optimise")).caption, kOptimiseCaption);
+  EXPECT_EQ(w.Get(WindingControl("SavePicture")).toolTip, "将运算面板上的内容保存为BMP图片文件");
 }
 
 TEST(WindingFormEnabling, EventsSwitchTheirControlsByMotorType) {
@@ -267,24 +270,34 @@ TEST(WindingFormEnabling, EventsSwitchTheirControlsByMotorType) {
     bool before, after;
   };
   const Case cases[] = {
-      {ControlEvent::MainWindingFound, MotorType::YY, "Cmdok", false, true},
-      {ControlEvent::MainWindingFound, MotorType::YY, "FraXingnen", false, false},
-      {ControlEvent::MainWindingFound, MotorType::YU, "FraXingnen", false, true},
-      {ControlEvent::MainWindingMissing, MotorType::YC, "FraXingnen", true, false},
-      {ControlEvent::MainWindingBlock, MotorType::YC, "Command2", false, true},
-      {ControlEvent::AuxWindingBlock, MotorType::YY, "Frame6", false, true},
-      {ControlEvent::AuxWindingBlock, MotorType::YC, "Frame6", false, false},
-      {ControlEvent::AuxWindingBlock, MotorType::YC, "Command9", true, false},
-      {ControlEvent::AuxWindingBlock, MotorType::YC, "Command7", false, true},
-      {ControlEvent::AuxWindingDesigned, MotorType::YU, "CmdShuJu", false, true},
-      {ControlEvent::CapRunAuxDesigned, MotorType::YL, "Frame6", false, true},
-      {ControlEvent::CapRunAuxNotFound, MotorType::YY, "Cmdok", true, false},
-      {ControlEvent::StartingButton, MotorType::YL, "Command9", false, true},
-      {ControlEvent::TwoWindingRatedReport, MotorType::YY, "Command7", true, false},
-      {ControlEvent::StartMotorRatedReport, MotorType::YC, "Command2", true, false},
-      {ControlEvent::ReportButton, MotorType::YC, "FraXingnen", true, false},
-      {ControlEvent::OptimisationStarted, MotorType::YY, "Fra2", true, false},
-      {ControlEvent::RunEnded, MotorType::YY, "Cmdok", false, true},
+      {ControlEvent::MainWindingFound, MotorType::YY, WindingControl("JoinSheet"), false, true},
+      {ControlEvent::MainWindingFound, MotorType::YY, WindingControl("MainRunningFrame"), false,
+       false},
+      {ControlEvent::MainWindingFound, MotorType::YU, WindingControl("MainRunningFrame"), false,
+       true},
+      {ControlEvent::MainWindingMissing, MotorType::YC, WindingControl("MainRunningFrame"), true,
+       false},
+      {ControlEvent::MainWindingBlock, MotorType::YC, WindingControl("MainMaximum"), false, true},
+      {ControlEvent::AuxWindingBlock, MotorType::YY, WindingControl("TwoWindingRunningFrame"),
+       false, true},
+      {ControlEvent::AuxWindingBlock, MotorType::YC, WindingControl("TwoWindingRunningFrame"),
+       false, false},
+      {ControlEvent::AuxWindingBlock, MotorType::YC, WindingControl("TwoWindingMaximum"), true,
+       false},
+      {ControlEvent::AuxWindingBlock, MotorType::YC, WindingControl("Starting"), false, true},
+      {ControlEvent::AuxWindingDesigned, MotorType::YU, WindingControl("Store"), false, true},
+      {ControlEvent::CapRunAuxDesigned, MotorType::YL, WindingControl("TwoWindingRunningFrame"),
+       false, true},
+      {ControlEvent::CapRunAuxNotFound, MotorType::YY, WindingControl("JoinSheet"), true, false},
+      {ControlEvent::StartingButton, MotorType::YL, WindingControl("TwoWindingMaximum"), false,
+       true},
+      {ControlEvent::TwoWindingRatedReport, MotorType::YY, WindingControl("Starting"), true, false},
+      {ControlEvent::StartMotorRatedReport, MotorType::YC, WindingControl("MainMaximum"), true,
+       false},
+      {ControlEvent::ReportButton, MotorType::YC, WindingControl("MainRunningFrame"), true, false},
+      {ControlEvent::OptimisationStarted, MotorType::YY, WindingControl("WindingTypeFrame"), true,
+       false},
+      {ControlEvent::RunEnded, MotorType::YY, WindingControl("JoinSheet"), false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.control) + " event " + std::to_string(static_cast<int>(c.event)));
@@ -310,10 +323,16 @@ TEST(WindingFormEnabling, EveryRuleNamesAControl) {
 TEST(WindingFormEnabling, OptimisationStartAndRunEndSwitchTheFrameThroughTheHost) {
   WindingWindow win;
   SwitchControls(win.ctx, ControlEvent::OptimisationStarted);
-  for (const char* off : {"CmdShuJu", "CmdBack", "Cmdok", "Cmdend", "Fra2", "Fra4", "Command12"})
+  for (const char* off :
+       {WindingControl("Store"), WindingControl("Back"), WindingControl("JoinSheet"),
+        WindingControl("SavePicture"), WindingControl("WindingTypeFrame"),
+        WindingControl("LimitsFrame"), WindingControl("QuickDesign")})
     EXPECT_FALSE(win.w().Get(off).enabled) << off;
   SwitchControls(win.ctx, ControlEvent::RunEnded);
-  for (const char* on : {"CmdShuJu", "CmdBack", "Cmdok", "Cmdend", "Fra2", "Fra4", "Command12"})
+  for (const char* on :
+       {WindingControl("Store"), WindingControl("Back"), WindingControl("JoinSheet"),
+        WindingControl("SavePicture"), WindingControl("WindingTypeFrame"),
+        WindingControl("LimitsFrame"), WindingControl("QuickDesign")})
     EXPECT_TRUE(win.w().Get(on).enabled) << on;
   ASSERT_EQ(win.host.events.size(), 2u);
   EXPECT_EQ(win.host.events[0], "frame off");
@@ -342,49 +361,50 @@ class WindingFormButtons : public ::testing::Test {
 TEST_F(WindingFormButtons, MainDesignDeletesTheLaterBlocksAndFollowsTheResult) {
   MakeReference("yu-4p-180w-eu");
   Touch({kFuFile, kDanxingFile, kCurvePictureFile});
-  w().Click("CmdZhuSJ");
+  w().Click(WindingControl("DesignMain"));
   ASSERT_GT(win->ctx.state.Nm, 0);
   for (const char* f : {kFuFile, kCurvePictureFile}) EXPECT_FALSE(Exists(f)) << f;
   // the start-type block begins afresh
   EXPECT_TRUE(win->ctx.sheet.IsOpen(kDanxingChannel));
   EXPECT_EQ(win->ctx.sheet.ReadWhole(kDanxingFile), "");
   EXPECT_TRUE(Exists(kDataFile));
-  EXPECT_TRUE(w().Get("Cmdok").enabled);
-  EXPECT_TRUE(w().Get("FraXingnen").enabled);  // start-type motor
+  EXPECT_TRUE(w().Get(WindingControl("JoinSheet")).enabled);
+  EXPECT_TRUE(w().Get(WindingControl("MainRunningFrame")).enabled);  // start-type motor
 }
 
 TEST_F(WindingFormButtons, MainCheckOfAStartTypeOpensTheStartTypeBlock) {
   MakeReference("yc-4p-750w-na");
-  w().Click("CmdZhuSJ");
+  w().Click(WindingControl("DesignMain"));
   Touch({kFuFile, kCurvePictureFile});
-  w().Click("CmdZhuXS");
+  w().Click(WindingControl("CheckMain"));
   ASSERT_GT(win->ctx.state.Nm, 0);
   EXPECT_TRUE(win->ctx.sheet.IsOpen(kDanxingChannel));
   EXPECT_FALSE(Exists(kFuFile));
   EXPECT_FALSE(Exists(kCurvePictureFile));
-  EXPECT_TRUE(w().Get("Cmdok").enabled);
-  EXPECT_TRUE(w().Get("FraXingnen").enabled);
+  EXPECT_TRUE(w().Get(WindingControl("JoinSheet")).enabled);
+  EXPECT_TRUE(w().Get(WindingControl("MainRunningFrame")).enabled);
 
   // a check refused for want of coil turns leaves no main winding
   for (int i = 1; i <= kMaxCoilsPerPole; ++i) w().SetText(WindingInput::MainCoilBox(i), "");
   Touch({kFuFile});
-  w().Click("CmdZhuXS");
+  w().Click(WindingControl("CheckMain"));
   EXPECT_LE(win->ctx.state.Nm, 0);
   EXPECT_FALSE(Exists(kFuFile));
-  EXPECT_FALSE(w().Get("Cmdok").enabled);
-  EXPECT_FALSE(w().Get("FraXingnen").enabled);
+  EXPECT_FALSE(w().Get(WindingControl("JoinSheet")).enabled);
+  EXPECT_FALSE(w().Get(WindingControl("MainRunningFrame")).enabled);
 }
 
 // The main page's performance of a start-type motor goes to danxing.tmp after the design as
 // after the check (a design that opened no block lost the maximum block that followed it).
 TEST_F(WindingFormButtons, MainPagePerformanceOfAStartTypeIsKeptAfterDesignAndCheck) {
   for (const char* motor : {"yc-4p-750w-na", "yu-4p-180w-eu"}) {
-    for (const char* button : {"CmdZhuSJ", "CmdZhuXS"}) {
+    for (const char* button : {WindingControl("DesignMain"), WindingControl("CheckMain")}) {
       MakeReference(motor);
-      if (std::string_view(button) == "CmdZhuXS") w().Click("CmdZhuSJ");  // the turns to check
+      if (std::string_view(button) == WindingControl("CheckMain"))
+        w().Click(WindingControl("DesignMain"));  // the turns to check
       w().Click(button);
       ASSERT_GT(win->ctx.state.Nm, 0) << motor << " " << button;
-      w().Click("Command2");  // the maximum points on the main winding alone
+      w().Click(WindingControl("MainMaximum"));  // the maximum points on the main winding alone
       EXPECT_NE(win->ctx.sheet.ReadWhole(kDanxingFile).find("\r\n最  大\r\n"), std::string::npos)
           << motor << " " << button;
     }
@@ -393,19 +413,19 @@ TEST_F(WindingFormButtons, MainPagePerformanceOfAStartTypeIsKeptAfterDesignAndCh
 
 TEST_F(WindingFormButtons, MainCheckOfACapacitorRunMotorOpensNoStartTypeBlock) {
   MakeReference("yy-4p-250w-cn");
-  w().Click("CmdZhuSJ");
+  w().Click(WindingControl("DesignMain"));
   Touch({kDanxingFile});
-  w().Click("CmdZhuXS");
+  w().Click(WindingControl("CheckMain"));
   ASSERT_GT(win->ctx.state.Nm, 0);
   EXPECT_FALSE(win->ctx.sheet.IsOpen(kDanxingChannel));
   EXPECT_TRUE(Exists(kDanxingFile));  // not the check's to delete while a winding exists
-  EXPECT_TRUE(w().Get("Cmdok").enabled);
-  EXPECT_FALSE(w().Get("FraXingnen").enabled);
+  EXPECT_TRUE(w().Get(WindingControl("JoinSheet")).enabled);
+  EXPECT_FALSE(w().Get(WindingControl("MainRunningFrame")).enabled);
 }
 
 TEST_F(WindingFormButtons, AuxPageWithoutMainWindingRunsTheMainCheck) {
   MakeReference("yy-4p-250w-cn");
-  w().Click("CmdZhuSJ");
+  w().Click(WindingControl("DesignMain"));
   win->ctx.state.Nm = 0;  // as the wizard's Next leaves it
   w().ChoosePage(WindingInput::kPageAux);
   EXPECT_GT(win->ctx.state.Nm, 0);
@@ -413,9 +433,9 @@ TEST_F(WindingFormButtons, AuxPageWithoutMainWindingRunsTheMainCheck) {
 
 TEST_F(WindingFormButtons, StartingButtonEnablesTheMaximumButton) {
   Make(MotorType::YL);
-  w().SetEnabled("Command9", false);
-  w().Click("Command7");
-  EXPECT_TRUE(w().Get("Command9").enabled);
+  w().SetEnabled(WindingControl("TwoWindingMaximum"), false);
+  w().Click(WindingControl("Starting"));
+  EXPECT_TRUE(w().Get(WindingControl("TwoWindingMaximum")).enabled);
 }
 
 // "清屏" takes the lines, the drawing and the picture of its own panel.
@@ -427,12 +447,12 @@ TEST_F(WindingFormButtons, ClearButtonsClearTheirPanelAndItsPicture) {
     panel->Print({PrintItem(std::string("lines"))});
     panel->SetPicture(chart);
   }
-  w().Click("Command5");
+  w().Click(WindingControl("ClearMainPanel"));
   EXPECT_TRUE(win->ctx.mainPanel.Lines().empty());
   EXPECT_EQ(win->ctx.mainPanel.Background(), nullptr);
   EXPECT_FALSE(win->ctx.auxPanel.Lines().empty());
   EXPECT_NE(win->ctx.auxPanel.Background(), nullptr);
-  w().Click("Command6");
+  w().Click(WindingControl("ClearAuxPanel"));
   EXPECT_TRUE(win->ctx.auxPanel.Lines().empty());
   EXPECT_EQ(win->ctx.auxPanel.Background(), nullptr);
 }
@@ -441,7 +461,7 @@ TEST_F(WindingFormButtons, BackDiscardsTheWindowAndShowsTheWizard) {
   Make(MotorType::YY);
   w().SetText("TxtC1", "33");
   win->ctx.state.Nm = 300;
-  w().Click("CmdBack");
+  w().Click(WindingControl("Back"));
   EXPECT_EQ(win->ctx.winding, nullptr);
   EXPECT_EQ(win->ctx.state.Nm, 0);
   ASSERT_GE(win->host.events.size(), 2u);

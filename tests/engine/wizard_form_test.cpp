@@ -27,8 +27,8 @@ TEST_F(WizardFormTest, LoadDefaultsAndBlockFilesDeleted) {
   EXPECT_EQ(in.market(), MarketStandard::China);
   EXPECT_EQ(in.Text("TxtU"), "220");
   EXPECT_EQ(in.Text("Txtf"), "50");
-  EXPECT_EQ(in.Get("Label4").caption, "输出功率 P2n=");
-  EXPECT_EQ(in.Get("Label9").caption, "瓦特（W）");
+  EXPECT_EQ(in.Get(WizardControl("RatingCaption")).caption, "输出功率 P2n=");
+  EXPECT_EQ(in.Get(WizardControl("RatingUnit")).caption, "瓦特（W）");
   EXPECT_EQ(in.insulationClass(), InsulationClass::B);
   EXPECT_EQ(in.cooling(), CoolingMode::FanCooled);
   EXPECT_EQ(in.motorType(), MotorType::YY);
@@ -38,7 +38,7 @@ TEST_F(WizardFormTest, LoadDefaultsAndBlockFilesDeleted) {
   EXPECT_EQ(in.Get("TxtW13").backColour, kButtonFace);
   for (const char* b : {"TxtW20pd", "Txtd24pd", "TxtW20yx", "Txtr21yx"}) EXPECT_FALSE(in.Get(b).enabled) << b;
   EXPECT_TRUE(in.Get("TxtW20lx").enabled);
-  EXPECT_FALSE(in.Get("Cmdend").enabled);
+  EXPECT_FALSE(in.Get(WizardControl("SavePicture")).enabled);
   for (const char* f : {"data.tmp", "zhu.tmp", "fu.tmp", "temtu"})
     EXPECT_FALSE(std::filesystem::exists(dir.path() / f)) << f;
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "danxing.tmp"));  // not deleted on load
@@ -65,8 +65,8 @@ TEST_F(WizardFormTest, MarketPresetsLabelsAndRatingCleared) {
     in.Select(c.m);
     EXPECT_EQ(in.Text("TxtU"), c.U);
     EXPECT_EQ(in.Text("Txtf"), c.f);
-    EXPECT_EQ(in.Get("Label4").caption, c.label);
-    EXPECT_EQ(in.Get("Label9").caption, c.unit);
+    EXPECT_EQ(in.Get(WizardControl("RatingCaption")).caption, c.label);
+    EXPECT_EQ(in.Get(WizardControl("RatingUnit")).caption, c.unit);
     EXPECT_EQ(in.Text("TxtErDing"), "");
   }
 }

@@ -95,10 +95,10 @@ const std::vector<Road>& AllRoads() {
     o.curves = true;
     r.push_back({"curves", o});
     o = {};
-    o.button = "Command12";
+    o.button = WindingControl("QuickDesign");
     r.push_back({"quick", o});
     o = {};
-    o.button = "CmdST";
+    o.button = WindingControl("Optimise");
     r.push_back({"optimise", o});
     o = {};
     o.auxDesign = o.starting = o.curves = true;
@@ -357,7 +357,7 @@ RunReport RunCase(const std::vector<Design>& designs, const Case& c, bool scan) 
     scanner.Follow("panel 2", ctx.auxPanel);
     const auto start = std::chrono::steady_clock::now();
     ApplyDesignInput(file, EnsureDesignInput(ctx));
-    EnsureDesignInput(ctx).Click("Cmdok");
+    EnsureDesignInput(ctx).Click(WizardControl("Next"));
     report.accepted = ctx.winding != nullptr;
     if (report.accepted) test::RunWindingRoad(ctx, file, road.options);
     report.seconds =

@@ -130,7 +130,7 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
       o.auxDesign = true;
     } else if (arg == "--quick" || arg == "--optimise") {
       if (o.button) return std::nullopt;
-      o.button = arg == "--quick" ? "Command12" : "CmdST";
+      o.button = arg == "--quick" ? WindingControl("QuickDesign") : WindingControl("Optimise");
     } else if (arg == "--curves") {
       o.curves = true;
     } else if (arg == "--trace-steps") {
@@ -339,7 +339,7 @@ int Run(const Options& o) {
     }
 
     std::vector<std::string> errors = ApplyDesignInput(file, EnsureDesignInput(ctx));
-    EnsureDesignInput(ctx).Click("Cmdok");  // the wizard's Next
+    EnsureDesignInput(ctx).Click(WizardControl("Next"));  // the wizard's Next
     if (!ctx.winding) {
       std::cerr << o.file << ": the input intake refused the design\n";
       status = 1;

@@ -125,22 +125,23 @@ TEST(WindingInputForm, RunLockLastsUntilTheOutermostBehaviourReturns) {
   };
   std::vector<Seen> seen;
   auto look = [&] {
-    seen.push_back({w.Running(), w.UserMayAct("CmdZhuSJ"), w.UserMayAct("CmdST"), w.UserMayAct("")});
+    seen.push_back({w.Running(), w.UserMayAct(WindingControl("DesignMain")),
+                    w.UserMayAct(WindingControl("Optimise")), w.UserMayAct("")});
   };
   w.OnChange("TxtPfw", look);
-  w.OnChange("CmdST", [&] {
+  w.OnChange(WindingControl("Optimise"), [&] {
     look();
-    w.SetEscPresses("CmdST", true);
+    w.SetEscPresses(WindingControl("Optimise"), true);
     w.SetText("TxtPfw", "30");  // a nested behaviour: the run goes on after it
     w.ChoosePage(WindingInput::kPageAux);
     look();
-    w.SetEscPresses("CmdST", false);  // the run's own end restores the window
+    w.SetEscPresses(WindingControl("Optimise"), false);  // the run's own end restores the window
     look();
   });
-  EXPECT_TRUE(w.UserMayAct("CmdZhuSJ"));
-  w.Click("CmdST");
+  EXPECT_TRUE(w.UserMayAct(WindingControl("DesignMain")));
+  w.Click(WindingControl("Optimise"));
   EXPECT_FALSE(w.Running());
-  EXPECT_TRUE(w.UserMayAct("CmdZhuSJ"));
+  EXPECT_TRUE(w.UserMayAct(WindingControl("DesignMain")));
   ASSERT_EQ(seen.size(), 4u);
   const bool expected[4][4] = {{true, false, false, false},
                                {true, false, true, false},
@@ -155,12 +156,12 @@ TEST(WindingInputForm, RunLockLastsUntilTheOutermostBehaviourReturns) {
   EXPECT_EQ(runUpdates, (std::vector<std::string>{"start", "end"}));
 
   // a behaviour that throws ends its run too
-  w.OnChange("CmdZhuSJ", [] { throw std::runtime_error("failed"); });
-  EXPECT_THROW(w.Click("CmdZhuSJ"), std::runtime_error);
+  w.OnChange(WindingControl("DesignMain"), [] { throw std::runtime_error("failed"); });
+  EXPECT_THROW(w.Click(WindingControl("DesignMain")), std::runtime_error);
   EXPECT_FALSE(w.Running());
   // a control without a behaviour starts no run
   runUpdates.clear();
-  w.Click("Command5");
+  w.Click(WindingControl("ClearMainPanel"));
   EXPECT_TRUE(runUpdates.empty());
 }
 

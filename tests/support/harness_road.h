@@ -17,7 +17,8 @@ namespace veltrano::test {
 struct RoadOptions {
   bool starting = false;   // the starting performance in place of the bare locked-rotor point
   bool auxDesign = false;  // the automatic auxiliary design in place of the auxiliary check
-  // A click on page 0 in place of the road's steps 3 to 6: "Command12" or "CmdST".
+  // A click on page 0 in place of the road's steps 3 to 6: the quick design or the optimisation
+  // (WindingControl("QuickDesign"), WindingControl("Optimise")).
   const char* button = nullptr;
   bool curves = false;  // the performance curves after the road
 };

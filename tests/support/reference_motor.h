@@ -41,7 +41,7 @@ inline std::string LoadMotorFile(DesignContext& ctx, const std::filesystem::path
   if (const std::vector<std::string> errors = ApplyDesignInput(file, EnsureDesignInput(ctx));
       !errors.empty())
     return name + ": " + errors.front();
-  EnsureDesignInput(ctx).Click("Cmdok");  // the wizard's Next, as the window presses it
+  EnsureDesignInput(ctx).Click(WizardControl("Next"));  // as the window presses it
   // the intake creates the winding window only when every field passed
   if (!ctx.winding) return name + ": the intake refused the design";
   if (const std::vector<std::string> errors = ApplyWindingInput(file, *ctx.winding);
@@ -66,10 +66,10 @@ inline std::string PrepareReferenceMotor(DesignContext& ctx, const std::string& 
   if (std::string error = LoadReferenceMotor(ctx, name); !error.empty()) return error;
   WindingInput& w = *ctx.winding;
   if (w.Text(WindingInput::MainCoilBox(1)).empty()) {
-    w.Click("CmdZhuSJ");
+    w.Click(WindingControl("DesignMain"));
     if (ctx.state.Nm <= 0) return name + ": the main winding design gave no winding";
   }
-  w.Click("CmdZhuXS");
+  w.Click(WindingControl("CheckMain"));
   if (ctx.state.Nm <= 0) return name + ": the main winding check refused the winding";
   return {};
 }
