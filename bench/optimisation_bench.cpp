@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/forms/forms.h"
-#include "engine/forms/winding_actions.h"
+#include "engine/run/run_buttons.h"
 #include "noop_host.h"
 #include "timed_runs.h"
 #include "reference_motor.h"
@@ -37,10 +37,10 @@ void RunButton(benchmark::State& state, const char* design, void (*button)(veltr
 }
 
 void Optimise(benchmark::State& state, const char* design) {
-  RunButton(state, design, &veltrano::RunOptimisationButton);
+  RunButton(state, design, &veltrano::OptimisationClicked);
 }
 void Quick(benchmark::State& state, const char* design) {
-  RunButton(state, design, &veltrano::RunQuickDesignButton);
+  RunButton(state, design, &veltrano::QuickDesignClicked);
 }
 
 }  // namespace

@@ -14,7 +14,6 @@
 #include <string>
 
 #include "engine/forms/forms.h"
-#include "engine/forms/winding_actions.h"
 #include "noop_host.h"
 #include "reference_motor.h"
 #include "temp_dir.h"

@@ -10,7 +10,6 @@
 #include <QGuiApplication>
 
 #include "engine/forms/forms.h"
-#include "engine/forms/winding_actions.h"
 #include "fake_host.h"
 #include "platform/twips.h"
 #include "reference_motor.h"

@@ -4,10 +4,22 @@
 #include <vector>
 
 #include "engine/forms/forms.h"
-#include "engine/run/run_control.h"
-#include "engine/forms/winding_actions.h"
 #include "engine/forms/winding_defaults.h"
 #include "engine/input/rating_readings.h"
+#include "engine/performance/maximum_points.h"
+#include "engine/performance/no_load.h"
+#include "engine/performance/performance_curves.h"
+#include "engine/performance/rated_point.h"
+#include "engine/performance/starting.h"
+#include "engine/record/record_writer.h"
+#include "engine/run/panel_picture.h"
+#include "engine/run/report_join.h"
+#include "engine/run/run_buttons.h"
+#include "engine/run/run_control.h"
+#include "engine/searches/aux_design.h"
+#include "engine/windings/aux_winding.h"
+#include "engine/windings/aux_winding_block.h"
+#include "engine/windings/main_winding.h"
 #include "engine/windings/winding_limits.h"
 
 namespace veltrano {
@@ -155,7 +167,7 @@ void SineTypeSelected(DesignContext& ctx, WindingInput& w, WindingType type) {
   SelectWindingTypeCopies(w, type);
   ProposeMainCoils(w, ReadRatings(ctx));
   w.SetText(WindingField("AuxCoilsPerPole"), w.Text(WindingField("MainCoilsPerPole")));
-  RunShowSlotFillHint(ctx);
+  ShowSlotFillHint(ctx);
 }
 
 // Single layer, equal turns: main and auxiliary coils share the S1/p/2 slots of a pole pair
@@ -177,7 +189,7 @@ void SingleLayerSelected(DesignContext& ctx, WindingInput& w) {
       w.SetChecked(WindingField("IdenticalWindings"), false);
     }
   }
-  RunShowSlotFillHint(ctx);
+  ShowSlotFillHint(ctx);
 }
 
 // Identical windings need the same coil count in both windings: sine class B, or single layer
@@ -210,7 +222,7 @@ void PageChosen(DesignContext& ctx, WindingInput* w) {
       ctx.auxPanel.Clear();
       SwitchControls(ctx, ControlEvent::AuxPageChosen);
       if (ctx.state.Nm <= 0) {
-        RunCheckMainWinding(ctx);
+        CheckMainWinding(ctx);
         // the check yields to the event loop, where the window may have been discarded
         if (ctx.winding.get() != w) return;
       }
@@ -241,7 +253,7 @@ void StartMainOnlyPerformanceBlock(DesignContext& ctx) {
 // performance blocks after a design would go to a closed channel and be lost.
 void MainDesignClicked(DesignContext& ctx) {
   DeleteFiles(ctx, {kZhuFile, kFuFile, kDanxingFile, kCurvePictureFile});
-  RunDesignMainWinding(ctx);
+  DesignMainWinding(ctx);
   if (ctx.state.Nm <= 0) {
     SwitchControls(ctx, E::MainWindingMissing);
   } else {
@@ -252,7 +264,7 @@ void MainDesignClicked(DesignContext& ctx) {
 
 void MainCheckClicked(DesignContext& ctx) {
   DeleteFiles(ctx, {kZhuFile, kFuFile, kCurvePictureFile});
-  RunCheckMainWinding(ctx);
+  CheckMainWinding(ctx);
   if (ctx.state.Nm <= 0) {
     DeleteFiles(ctx, {kFuFile, kDanxingFile});
     SwitchControls(ctx, E::MainWindingMissing);
@@ -268,13 +280,13 @@ void AuxDesignClicked(DesignContext& ctx) {
   switch (EnsureDesignInput(ctx).motorType()) {
     case MotorType::YY:
     case MotorType::YL:
-      RunDesignAuxWindingCapRun(ctx);
+      DesignAuxWindingCapRun(ctx);
       break;
     case MotorType::YU:
-      RunDesignAuxWindingResistanceStart(ctx);
+      DesignAuxWindingResistanceStart(ctx);
       break;
     case MotorType::YC:
-      RunDesignAuxWindingCapStart(ctx);
+      DesignAuxWindingCapStart(ctx);
       break;
   }
 }
@@ -288,8 +300,8 @@ void AuxCheckClicked(DesignContext& ctx) {
     ShowWindingRefusal(ctx, *r, "错误");
     return;
   }
-  RunCheckAuxWinding(ctx);
-  RunPrintAuxWindingResults(ctx);
+  CheckAuxWinding(ctx);
+  PrintAuxWindingResults(ctx);
 }
 
 // "上一步(&B)": the window goes with all its fields; the wizard comes back and the main
@@ -321,7 +333,7 @@ void InstallWindingBehaviours(DesignContext& ctx, WindingInput& form) {
 
   // boxes
   for (const char* box : {WindingField("Dm"), WindingField("MaxSlotFill")})
-    w->OnChange(box, [c] { RunShowSlotFillHint(*c); });
+    w->OnChange(box, [c] { ShowSlotFillHint(*c); });
   for (const char* box : {WindingField("C1"), WindingField("MaxJ"), WindingField("MaxUc")})
     w->OnChange(box, [c] { SizeAuxWire(*c); });
   w->OnChange(WindingField("MainCoilsPerPole"), [w] { MainCoilCountChanged(*w); });
@@ -343,36 +355,36 @@ void InstallWindingBehaviours(DesignContext& ctx, WindingInput& form) {
   w->OnPageChange([c, w] { PageChosen(*c, w); });
 
   // buttons, page 0
-  w->OnChange(WindingControl("QuickDesign"), [c] { RunQuickDesignButton(*c); });
-  w->OnChange(WindingControl("Optimise"), [c] { RunOptimisationButton(*c); });
+  w->OnChange(WindingControl("QuickDesign"), [c] { QuickDesignClicked(*c); });
+  w->OnChange(WindingControl("Optimise"), [c] { OptimisationClicked(*c); });
   // page 1
   w->OnChange(WindingControl("DesignMain"), [c] { MainDesignClicked(*c); });
   w->OnChange(WindingControl("CheckMain"), [c] { MainCheckClicked(*c); });
-  w->OnChange(WindingControl("MainMaximum"), [c] { RunCalcMainMaximumPoints(*c); });
-  w->OnChange(WindingControl("MainNoLoad"), [c] { RunCalcMainNoLoadPoint(*c); });
-  w->OnChange(WindingControl("MainRated"), [c] { RunCalcMainRatedPoint(*c); });
+  w->OnChange(WindingControl("MainMaximum"), [c] { CalcMainMaximumPoints(*c); });
+  w->OnChange(WindingControl("MainNoLoad"), [c] { CalcMainNoLoadPoint(*c); });
+  w->OnChange(WindingControl("MainRated"), [c] { CalcMainRatedPoint(*c); });
   w->OnChange(WindingControl("MainCurves"), [c] {
     c->sheet.Delete(kCurvePictureFile);
-    RunDrawMainPerformanceCurves(*c);
+    DrawMainPerformanceCurves(*c);
   });
   w->OnChange(WindingControl("ClearMainPanel"), [c] { c->mainPanel.ClearAll(); });
   // page 2
   w->OnChange(WindingControl("DesignAux"), [c] { AuxDesignClicked(*c); });
   w->OnChange(WindingControl("CheckAux"), [c] { AuxCheckClicked(*c); });
-  w->OnChange(WindingControl("TwoWindingMaximum"), [c] { RunCalcTwoWindingMaximumPoints(*c); });
-  w->OnChange(WindingControl("TwoWindingNoLoad"), [c] { RunCalcTwoWindingNoLoadPoint(*c); });
-  w->OnChange(WindingControl("TwoWindingRated"), [c] { RunCalcTwoWindingRatedPoint(*c); });
-  w->OnChange(WindingControl("TwoWindingCurves"), [c] { RunDrawTwoWindingPerformanceCurves(*c); });
+  w->OnChange(WindingControl("TwoWindingMaximum"), [c] { CalcTwoWindingMaximumPoints(*c); });
+  w->OnChange(WindingControl("TwoWindingNoLoad"), [c] { CalcTwoWindingNoLoadPoint(*c); });
+  w->OnChange(WindingControl("TwoWindingRated"), [c] { CalcTwoWindingRatedPoint(*c); });
+  w->OnChange(WindingControl("TwoWindingCurves"), [c] { DrawTwoWindingPerformanceCurves(*c); });
   w->OnChange(WindingControl("Starting"), [c] {
-    RunCalcStartingPerformance(*c);
+    CalcStartingPerformance(*c);
     SwitchControls(*c, E::StartingButton);
   });
   w->OnChange(WindingControl("ClearAuxPanel"), [c] { c->auxPanel.ClearAll(); });
   // below the pages
-  w->OnChange(WindingControl("Store"), [c] { RunStoreDesignButton(*c); });
+  w->OnChange(WindingControl("Store"), [c] { StoreDesign(*c); });
   w->OnChange(WindingControl("Back"), [c] { BackClicked(*c); });
-  w->OnChange(WindingControl("JoinSheet"), [c] { RunReportButton(*c); });
-  w->OnChange(WindingControl("SavePicture"), [c] { RunSavePanelPictureButton(*c); });
+  w->OnChange(WindingControl("JoinSheet"), [c] { JoinSheetIntoReport(*c); });
+  w->OnChange(WindingControl("SavePicture"), [c] { SaveResultPanelPicture(*c); });
 }
 
 }  // namespace veltrano

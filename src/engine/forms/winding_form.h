@@ -4,7 +4,7 @@
 // the form its effect: the coil-count caps and the shown coil boxes, the rated-point basis with
 // its value and unit, the winding type with its two hidden copies and its coil proposals, the
 // identical-windings check box, the page rules (the current page is the run mode of the
-// calculations) and the buttons, which hand over to the calculations of winding_actions.h.
+// calculations) and the buttons, each of which calls its calculation directly.
 //
 // The enabled state of the controls that the calculations switch is one table: a calculation
 // reports what happened through SwitchControls and the table says which controls follow.

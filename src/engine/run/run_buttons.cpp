@@ -3,10 +3,17 @@
 #include <string>
 
 #include "engine/forms/forms.h"
-#include "engine/forms/winding_actions.h"
 #include "engine/forms/winding_form.h"
+#include "engine/performance/maximum_points.h"
+#include "engine/performance/no_load.h"
+#include "engine/performance/performance_curves.h"
+#include "engine/performance/rated_point.h"
+#include "engine/performance/starting.h"
+#include "engine/run/report_join.h"
 #include "engine/run/run_control.h"
+#include "engine/searches/aux_design.h"
 #include "engine/searches/optimisation.h"
+#include "engine/windings/main_winding.h"
 #include "engine/windings/winding_limits.h"
 
 namespace veltrano {
@@ -101,44 +108,44 @@ void QuickDesignClicked(DesignContext& ctx) {
 
   if (IsCapacitorRun(type) && EnsureWindingInput(ctx).Checked(WindingField("IdenticalWindings"))) {
     QuickAutoDesignIdentical(ctx);
-    RunReportButton(ctx);
+    JoinSheetIntoReport(ctx);
     return;
   }
 
   ClearOptimising(ctx);
-  RunDesignMainWinding(ctx);
+  DesignMainWinding(ctx);
   KeepUnattended(ctx);
   EnsureWindingInput(ctx).Click(WindingControl("CheckMain"));
   // each step, then back to page 0 should it have refused a value
-  auto step = [&ctx](void (*run)(DesignContext&)) {
+  auto step = [&ctx](auto&& run) {
     KeepUnattended(ctx);
     run(ctx);
   };
   switch (type) {
     case MotorType::YY:
     case MotorType::YL:
-      step(RunDesignAuxWindingCapRun);
-      step(RunCalcTwoWindingMaximumPoints);
-      step(RunCalcTwoWindingNoLoadPoint);
-      step(RunCalcTwoWindingRatedPoint);
+      step(DesignAuxWindingCapRun);
+      step(CalcTwoWindingMaximumPoints);
+      step(CalcTwoWindingNoLoadPoint);
+      step(CalcTwoWindingRatedPoint);
       ChoosePage(ctx, WindingInput::kPageAux);
-      RunDrawTwoWindingPerformanceCurves(ctx);
+      DrawTwoWindingPerformanceCurves(ctx);
       ChoosePage(ctx, WindingInput::kPageAuto);
       break;
     case MotorType::YU:
     case MotorType::YC:
-      step(RunCalcMainMaximumPoints);
-      step(RunCalcMainNoLoadPoint);
-      step(RunCalcMainRatedPoint);
+      step(CalcMainMaximumPoints);
+      step(CalcMainNoLoadPoint);
+      step(CalcMainRatedPoint);
       ChoosePage(ctx, WindingInput::kPageMain);
-      RunDrawMainPerformanceCurves(ctx);
+      DrawMainPerformanceCurves(ctx);
       ChoosePage(ctx, WindingInput::kPageAuto);
-      step(type == MotorType::YU ? RunDesignAuxWindingResistanceStart
-                                 : RunDesignAuxWindingCapStart);
+      step(type == MotorType::YU ? DesignAuxWindingResistanceStart
+                                 : DesignAuxWindingCapStart);
       break;
   }
-  step(RunCalcStartingPerformance);
-  RunReportButton(ctx);
+  step(CalcStartingPerformance);
+  JoinSheetIntoReport(ctx);
 }
 
 // The cancel deletes nothing: the files hold the best design the run has found so far (the
