@@ -54,12 +54,6 @@ class AuxDesignTest : public ::testing::Test {
 
 AuxDesignChoice DesignByType(DesignContext& ctx) { return test::RoadAuxDesign(ctx); }
 
-std::vector<std::string> AuxBoxes(WindingInput& w, int n) {
-  std::vector<std::string> boxes;
-  for (int i = 1; i <= n; ++i) boxes.push_back(w.Text(WindingInput::AuxCoilBox(i)));
-  return boxes;
-}
-
 // --- the pre-checks ---
 
 TEST_F(AuxDesignTest, PreChecksRefuseInTheirOrder) {

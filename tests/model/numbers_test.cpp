@@ -53,7 +53,9 @@ TEST(ReadWholeNumber, TheWholeTextOrNothing) {
   for (const Case& c : cases) {
     const std::optional<Double> got = ReadWholeNumber(c.text);
     ASSERT_EQ(got.has_value(), c.value.has_value()) << '"' << c.text << '"';
-    if (got) EXPECT_DOUBLE_EQ(*got, *c.value) << '"' << c.text << '"';
+    if (got) {
+      EXPECT_DOUBLE_EQ(*got, *c.value) << '"' << c.text << '"';
+    }
   }
 }
 

@@ -18,8 +18,14 @@ namespace {
 class CoreBoundary : public ::testing::Test {
  protected:
   void SetUp() override {
-    form.Add({.name = "TxtA", .kind = ControlKind::TextBox});
-    form.Add({.name = "CmdGo", .kind = ControlKind::Button, .caption = "计算(&C)"});
+    Control text;
+    text.name = "TxtA";
+    form.Add(text);
+    Control go;
+    go.name = "CmdGo";
+    go.kind = ControlKind::Button;
+    go.caption = "计算(&C)";
+    form.Add(go);
     form.OnChange("CmdGo", [this] {
       ++clicks;
       if (clicks == 1) throw std::runtime_error("division by zero in the slot table");

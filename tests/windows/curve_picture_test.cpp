@@ -103,8 +103,9 @@ TEST_F(CurvePictureTest, TemtuIsABmpOfThePanel) {
 
     // with VELTRANO_SNAPSHOT_DIR set, the chart as a PNG to be looked at
     const QString snapshots = qEnvironmentVariable("VELTRANO_SNAPSHOT_DIR");
-    if (!snapshots.isEmpty())
+    if (!snapshots.isEmpty()) {
       EXPECT_TRUE(saved.save(snapshots + "/curves-" + QString(design) + ".png"));
+    }
   }
 }
 

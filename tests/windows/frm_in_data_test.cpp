@@ -218,7 +218,9 @@ TEST_F(FrmInDataTest, FollowsAFormMadeAfreshAndLetsGoOfAFreedOne) {
     window.show();
 
     DiscardDesignInput(context);
-    if (freedAtOnce) EXPECT_FALSE(window.isVisible());  // the window went with its form
+    if (freedAtOnce) {
+      EXPECT_FALSE(window.isVisible());  // the window went with its form
+    }
     DesignInput& fresh = EnsureDesignInput(context);
     window.show();
     QLineEdit* voltage = window.findChild<QLineEdit*>("TxtU");

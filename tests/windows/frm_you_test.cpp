@@ -453,7 +453,9 @@ TEST_F(FrmYouTest, QuickDesignOfEachReferenceMotorFillsBothPanelsAndTheSheet) {
     EXPECT_EQ(host.events.back(), "join sheet");
     for (const char* file : {kDataFile, kZhuFile, kFuFile})
       EXPECT_NE(ctx.sheet.ReadWhole(file), "") << file;
-    if (IsStartType(ctx.input->motorType())) EXPECT_NE(ctx.sheet.ReadWhole(kDanxingFile), "");
+    if (IsStartType(ctx.input->motorType())) {
+      EXPECT_NE(ctx.sheet.ReadWhole(kDanxingFile), "");
+    }
     EXPECT_EQ(window->Tabs()->currentIndex(), WindingInput::kPageAuto);
     EXPECT_FALSE(Form().Running());
   }

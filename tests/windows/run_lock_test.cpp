@@ -267,7 +267,9 @@ TEST_F(RunLook, BusyPointerAndGreyedControlsWhileALongRunLasts) {
   EXPECT_TRUE(Greyed(controls).empty());
   for (const std::string& name : Form().Order()) {
     auto* w = window->findChild<QWidget*>(QString::fromStdString(name));
-    if (w) EXPECT_EQ(!w->testAttribute(Qt::WA_ForceDisabled), Form().Get(name).enabled) << name;
+    if (w) {
+      EXPECT_EQ(!w->testAttribute(Qt::WA_ForceDisabled), Form().Get(name).enabled) << name;
+    }
   }
   EXPECT_TRUE(window->Tabs()->tabBar()->isEnabled());
 }
