@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs every test under CTest on Qt's offscreen platform.
+# UndefinedBehaviorSanitizer (a compiler warning in the project's code stops the build), and runs
+# every test under CTest on Qt's offscreen platform.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DVELTRANO_TESTS=ON -DVELTRANO_BENCH=ON -DVELTRANO_SANITIZE=ON
+  -DVELTRANO_TESTS=ON -DVELTRANO_BENCH=ON -DVELTRANO_SANITIZE=ON -DVELTRANO_WERROR=ON
 cmake --build build/test
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1
