@@ -37,7 +37,9 @@ class FrmInDataTest : public ::testing::Test {
     host.wizard = wizard.get();
     wizard->show();
     wizard->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(wizard.get()) || true);
+    // The key and focus checks need the wizard to be the active window: a box focused in an
+    // inactive window does not report hasFocus().
+    ASSERT_TRUE(QTest::qWaitForWindowActive(wizard.get()));
   }
   template <class W>
   W* Find(const char* name) {
