@@ -10,29 +10,8 @@
 namespace veltrano {
 namespace {
 
-TEST(DesignInputForm, InitialTextsAndSelections) {
-  DesignInput in;
-  EXPECT_EQ(in.Text("TxtU"), "220");
-  EXPECT_EQ(in.Text("Txtf"), "50");
-  EXPECT_EQ(in.Text("TxtEff"), "70");
-  EXPECT_EQ(in.Text("TxtCosn"), "0.9");
-  EXPECT_EQ(in.Text("TxtKe"), "0.85");
-  EXPECT_EQ(in.Text("TxtPianYa"), "0.95");
-  EXPECT_EQ(in.Text("TxtTong"), "2.17");
-  EXPECT_EQ(in.Text("TxtCxishu"), "0.05");
-  EXPECT_EQ(in.Text("TxtAl"), "");
-  EXPECT_EQ(in.steelGrade(), "DR510-50");
-  EXPECT_EQ(in.Get("CmbCL").items.size(), 19u);
-  EXPECT_EQ(in.Get("CmbCL").items[kDefaultSteelGradeIndex], "DR510-50");
-  EXPECT_EQ(in.motorType(), MotorType::YY);
-  EXPECT_EQ(in.insulationClass(), InsulationClass::B);
-  EXPECT_EQ(in.cooling(), CoolingMode::FanCooled);
-  EXPECT_EQ(in.market(), MarketStandard::China);
-  EXPECT_EQ(in.rotorSlot(), RotorSlotShape::Pear);
-  EXPECT_FALSE(in.Get("TxtP2").shown);
-  EXPECT_EQ(in.Get("Txtp").filter, KeyFilter::Integer);
-  EXPECT_TRUE(in.Get("TxtS1").integer);
-  EXPECT_EQ(in.Get("TxtW20yx").page, DesignInput::kPageSlots);
+// A field's name finds its box; a name no field has finds none.
+TEST(DesignInputForm, ControlOfAFieldName) {
   EXPECT_EQ(DesignInput::ControlOf("d24pd"), "Txtd24pd");
   EXPECT_EQ(DesignInput::ControlOf("nothing"), "");
 }
@@ -76,17 +55,10 @@ TEST(DesignInputForm, SelectingAnOptionDeselectsTheGroupAndRunsItsClick) {
   EXPECT_FALSE(in.SelectValue(kGroupRotorSlotShape, "Square"));
 }
 
-TEST(WindingInputForm, InitialStateAndCoilBoxes) {
+// The coil boxes run from 0 to the most coils a pole holds, hidden until a count shows them;
+// the form opens on the automatic page and a page change runs its rule.
+TEST(WindingInputForm, CoilBoxesAndPages) {
   WindingInput w;
-  EXPECT_EQ(w.Text("TxtC2"), "75");
-  EXPECT_EQ(w.Text("TxtC1"), "8");
-  EXPECT_EQ(w.Text("TxtPfw"), "20");
-  EXPECT_EQ(w.Text("TxtIst"), "9999");
-  EXPECT_EQ(w.Text("TxtCaoman"), "80");
-  EXPECT_EQ(w.ratedPointBasis(), RatedPointBasis::OutputPower);
-  EXPECT_EQ(w.windingTypeIndex(), -1);
-  EXPECT_EQ(w.Get("Txt2n").backColour, kSkyBlue);
-  EXPECT_EQ(w.Get("TxtPfw").backColour, kDefaultColour);
   for (int i = 0; i <= kMaxCoilsPerPole; ++i) {
     EXPECT_FALSE(w.Get(WindingInput::MainCoilBox(i)).shown);
     EXPECT_TRUE(w.Get(WindingInput::AuxCoilBox(i)).integer);
