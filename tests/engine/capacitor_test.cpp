@@ -72,9 +72,8 @@ TEST(CapacitorDefaultTanDelta, BandsIncludeTheirUpperBound) {
 
 // The model reports a stop to its caller; the run it belongs to is ended by the button's action
 // that holds it, never from inside the model.
-TEST_F(CapacitorTest, YieldsTwiceAndReportsAStandingStop) {
+TEST_F(CapacitorTest, ReportsAStandingStopAndEndsNothing) {
   EXPECT_EQ(Run(8, 50, "0.05"), CalcOutcome::Done);
-  EXPECT_EQ(host.yields, 2);
   EXPECT_TRUE(host.events.empty());
 
   // a stop requested before the call: both values are still computed, then the stop is

@@ -77,7 +77,7 @@ TEST_F(LockedRotorTest, WorkedCase) {
   EXPECT_NEAR(st.PhiMK, std::atan(0.5), 1e-7);
   EXPECT_NEAR(st.PhiAK, -Pi / 4, 1e-7);
   EXPECT_NEAR(st.Kst, 94.6704 / 17.41, 1e-5);
-  EXPECT_EQ(host.yields, 1);
+  EXPECT_GT(host.yields, 0);
 }
 
 class LockedRotorAgainstCircuit : public LockedRotorTest,

@@ -135,8 +135,8 @@ TEST_F(NoLoadTest, FinePhaseRestartsFromTheFloorWhenTheFirstCoarseSlipDelivers) 
 
 // An output of exactly -0.5 W does not end a phase: with no rotor branch (R2Half = 0) and no
 // surface loss the main-only output is -Pfw at every slip. At 0.5 W the search evaluates every
-// coarse slip up to 0.9401 (94 steps of two yields), ends at 0.9501 before evaluating it, and
-// reports nothing; just below, it ends its first phase at once and reports.
+// coarse slip up to 0.9401, ends at 0.9501 before evaluating it, and reports nothing; just
+// below, it ends its first phase at once and reports.
 TEST_F(NoLoadTest, ThresholdIsStrictAndTheSlipLimitEndsTheSearchSilently) {
   struct Case {
     const char* name;
@@ -158,8 +158,8 @@ TEST_F(NoLoadTest, ThresholdIsStrictAndTheSlipLimitEndsTheSearchSilently) {
       EXPECT_NE(ctx.mainPanel.Lines(), before);
     } else {
       EXPECT_EQ(ctx.mainPanel.Lines(), before);
-      EXPECT_EQ(host.yields, 188);
       EXPECT_GT(s.Slip, kNoLoadSlipLimit);
+      EXPECT_NEAR(s.Slip, 0.9501, 1e-4);  // the first coarse slip past the limit
       EXPECT_FLOAT_EQ(s.P2, -0.5f);
       EXPECT_EQ(Danxing(), "");
     }

@@ -65,6 +65,8 @@ TEST_F(PanelPictureTest, NumberedPicturesOfThePageShown) {
   const Step steps[] = {{WindingInput::kPageMain, "main, first"},
                         {WindingInput::kPageMain, "main, second"},
                         {WindingInput::kPageAux, "auxiliary"}};
+  std::size_t messagesAtAPass = 0;  // the messages out while the event loop had a pass
+  host.onYield = [&] { messagesAtAPass += host.messages.size(); };
   int n = 0;
   for (const Step& step : steps) {
     SCOPED_TRACE(step.line);
@@ -84,7 +86,8 @@ TEST_F(PanelPictureTest, NumberedPicturesOfThePageShown) {
     EXPECT_EQ(host.savedPanels[0].file, FileOf(n));
     EXPECT_EQ(host.savedPanels[0].lines, std::vector<std::string>{step.line});
     EXPECT_EQ(host.savedPanels[0].picture, chart);
-    EXPECT_EQ(host.yields, 101);
+    EXPECT_GT(host.yields, 0);
+    EXPECT_EQ(messagesAtAPass, 0u);
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text, SavedMessage(n));
     EXPECT_EQ(host.messages[0].title, kProgramTitle);

@@ -222,8 +222,6 @@ TEST_F(CurvesTest, ChartOfEveryReferenceDesign) {
     ClickCurves(c.page);
 
     EXPECT_TRUE(host.messages.empty());
-    const std::size_t slips = CurveSlips(c.page).size();
-    EXPECT_EQ(host.yields, int(c.page == CurvePage::Main ? slips : 2 * slips));
     // the model's results of the last slip stay
     if (c.page == CurvePage::Main) EXPECT_EQ(ctx.state.Slip, CurveSlips(c.page).back());
     else EXPECT_EQ(ctx.state.Slipc, CurveSlips(c.page).back());

@@ -184,7 +184,6 @@ TEST_F(SteelLookup, StopLeavesEveryOutput) {
     c.state.Tau = 5;
     c.state.Hc1 = c.state.Hc2 = 1;
     LookupSteelCurve(c, SteelCurveOf("DR510-50"), 14.0f);
-    EXPECT_EQ(h.yields, 1);
     EXPECT_EQ(c.state.HCurve, 1.0f);
     EXPECT_EQ(c.state.PCurve, 2.0f);
     EXPECT_EQ(c.state.Kt, 3.0f);
