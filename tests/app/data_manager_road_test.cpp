@@ -13,9 +13,8 @@
 #include "app/mframe.h"
 #include "app/work_windows.h"
 #include "engine/record/record_writer.h"
-#include "fake_host.h"
 #include "reference_motor.h"
-#include "temp_dir.h"
+#include "scratch_design.h"
 #include "tools/core/end_ring.h"
 #include "windows/qt_host.h"
 
@@ -36,7 +35,7 @@ class ScriptedQtHost : public QtHost {
   std::vector<std::string> messages;
 };
 
-class DataManagerRoad : public ::testing::Test {
+class DataManagerRoad : public ::testing::Test, protected ScratchDesignOn<ScriptedQtHost> {
  protected:
   void SetUp() override {
     FakeHost quiet;
@@ -59,10 +58,7 @@ class DataManagerRoad : public ::testing::Test {
     QApplication::processEvents();
   }
 
-  TempDir dir;
   DesignDatabase store{DesignDatabasePath(dir.path())};
-  ScriptedQtHost host;
-  DesignContext ctx{host, dir.path()};
   std::unique_ptr<MFrm> frame;
 };
 

@@ -7,16 +7,15 @@
 #include <QSqlRecord>
 
 #include "app/mframe.h"
-#include "fake_host.h"
 #include "model/context.h"
 #include "platform/design_database.h"
 #include "reference_motor.h"
-#include "temp_dir.h"
+#include "scratch_design.h"
 
 namespace veltrano::test {
 namespace {
 
-class DesignStoreRoad : public ::testing::Test {
+class DesignStoreRoad : public ::testing::Test, protected ScratchDesign {
  protected:
   QString Folder() const { return QString::fromStdString(dir.path().string()); }
 
@@ -33,9 +32,6 @@ class DesignStoreRoad : public ::testing::Test {
     return row;
   }
 
-  TempDir dir;
-  FakeHost host;
-  DesignContext ctx{host, dir.path()};
   DesignDatabase store{DesignDatabasePath(Folder())};
 };
 

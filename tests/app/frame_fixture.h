@@ -16,9 +16,8 @@
 #include "app/help_window.h"
 #include "app/mframe.h"
 #include "app/report_document.h"
-#include "fake_host.h"
 #include "model/context.h"
-#include "temp_dir.h"
+#include "scratch_design.h"
 
 namespace veltrano::test {
 
@@ -70,7 +69,7 @@ class ProbeWindow : public QWidget {
   std::vector<std::string>& events_;
 };
 
-class FrameTest : public ::testing::Test {
+class FrameTest : public ::testing::Test, protected ScratchDesign {
  protected:
   void SetUp() override {
     FrameServices services;
@@ -137,9 +136,6 @@ class FrameTest : public ::testing::Test {
     return out;
   }
 
-  TempDir dir;
-  FakeHost host;
-  DesignContext ctx{host, dir.path()};
   std::vector<std::string> events;
   bool calculatorInstalled = true;
   bool saveThrows = false;

@@ -20,10 +20,9 @@
 #include <QToolButton>
 
 #include "engine/record/record_writer.h"
-#include "fake_host.h"
 #include "model/context.h"
 #include "reference_motor.h"
-#include "temp_dir.h"
+#include "scratch_design.h"
 
 namespace veltrano::test {
 namespace {
@@ -39,7 +38,7 @@ DesignRecordRow RowOf(const std::map<std::string, std::string>& texts) {
   return row;
 }
 
-class FrmShujuTest : public ::testing::Test {
+class FrmShujuTest : public ::testing::Test, protected ScratchDesign {
  protected:
   void Store(const std::map<std::string, std::string>& texts) { ASSERT_TRUE(store.Append(RowOf(texts)).ok); }
   void StoreModels(int n) {
@@ -90,9 +89,6 @@ class FrmShujuTest : public ::testing::Test {
     return texts;
   }
 
-  TempDir dir;
-  FakeHost host;
-  DesignContext ctx{host, dir.path()};
   DesignDatabase store{DesignDatabasePath(dir.path())};
   std::unique_ptr<FrmShuju> window;
 };

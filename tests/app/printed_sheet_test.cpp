@@ -11,9 +11,8 @@
 
 #include "app/report_document.h"
 #include "app/report_font.h"
-#include "fake_host.h"
 #include "reference_motor.h"
-#include "temp_dir.h"
+#include "scratch_design.h"
 #include "windows/panel_painter.h"
 
 namespace veltrano::test {
@@ -101,9 +100,9 @@ TEST(BlockHeading, KeepsItsBlockOrItsFirstLinesWithIt) {
 // The quick-design sheet of the example motor `name`, with the curve picture as a screen at
 // twice the scale captures it (wider than any page).
 RichText QuickDesignSheet(const std::string& name) {
-  TempDir dir;
-  FakeHost host;
-  DesignContext ctx(host, dir.path());
+  ScratchDesign scratch;
+  FakeHost& host = scratch.host;
+  DesignContext& ctx = scratch.ctx;
   EXPECT_EQ(LoadReferenceMotor(ctx, name), "");
   if (!ctx.winding) return {};
   ctx.winding->ChoosePage(WindingInput::kPageAuto);

@@ -14,10 +14,10 @@
 #include <deque>
 
 #include "engine/forms/forms.h"
-#include "fake_host.h"
 #include "model/context.h"
 #include "model/gbk.h"
 #include "png_claiming_size.h"
+#include "scratch_design.h"
 #include "temp_dir.h"
 
 namespace veltrano::test {
@@ -30,7 +30,7 @@ QImage Chart(int w = 30, int h = 20) {
   return image;
 }
 
-class ReportTest : public ::testing::Test {
+class ReportTest : public ::testing::Test, protected ScratchDesign {
  protected:
   void SetUp() override {
     ctx.today = [] { return CalendarDate{2024, 6, 11}; };
@@ -89,9 +89,6 @@ class ReportTest : public ::testing::Test {
     ctx.state.RTxtHasFile = f.hasFile;
   }
 
-  TempDir dir;
-  FakeHost host;
-  DesignContext ctx{host, dir.path()};
   QTextEdit pane;
   std::unique_ptr<ReportDocument> report;
   std::deque<QString> answers;     // what the file dialogs return, in order ("" cancels)

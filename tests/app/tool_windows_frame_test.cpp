@@ -17,7 +17,7 @@
 #include "app/work_windows.h"
 #include "model/context.h"
 #include "platform/twips.h"
-#include "temp_dir.h"
+#include "scratch_design.h"
 #include "windows/frm_in_data.h"
 #include "windows/qt_host.h"
 
@@ -38,7 +38,7 @@ class AnsweringHost : public QtHost {
   }
 };
 
-class ToolWindowsInFrame : public ::testing::Test {
+class ToolWindowsInFrame : public ::testing::Test, protected test::ScratchDesignOn<AnsweringHost> {
  protected:
   void SetUp() override {
     FrameServices services;
@@ -71,9 +71,6 @@ class ToolWindowsInFrame : public ::testing::Test {
     b->click();
   }
 
-  test::TempDir dir;
-  AnsweringHost host;
-  DesignContext ctx{host, dir.path()};
   std::unique_ptr<MFrm> frame;
 };
 

@@ -27,8 +27,8 @@ constexpr const char* kYL = "yl-4p-550w-cn";
 
 // A reference motor brought to its automatic auxiliary design as design-run --aux-design brings
 // it: main winding designed or checked, for the start-type motors the main-only points, page 0.
-struct Motor {
-  explicit Motor(const std::string& name) : ctx(host, dir.path()) {
+struct Motor : test::ScratchDesign {
+  explicit Motor(const std::string& name) {
     error = test::PrepareAuxDesign(ctx, name);
     host.messages.clear();
     host.pages.clear();
@@ -36,9 +36,6 @@ struct Motor {
     host.yields = 0;
   }
   WindingInput& W() { return *ctx.winding; }
-  test::TempDir dir;
-  test::FakeHost host;
-  DesignContext ctx;
   std::string error;
 };
 

@@ -7,13 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/forms/forms.h"
-#include "fake_host.h"
-#include "temp_dir.h"
+#include "scratch_design.h"
 
 namespace veltrano {
 namespace {
 
-class CapacitorTest : public ::testing::Test {
+class CapacitorTest : public ::testing::Test, protected test::ScratchDesign {
  protected:
   CalcOutcome Run(float c, int f, const char* tanDelta) {
     EnsureDesignInput(ctx).SetText("TxtCxishu", tanDelta);
@@ -21,9 +20,6 @@ class CapacitorTest : public ::testing::Test {
     ctx.state.f = static_cast<Integer>(f);
     return CalcCapacitor(ctx);
   }
-  test::TempDir dir;
-  test::FakeHost host;
-  DesignContext ctx{host, dir.path()};
 };
 
 TEST_F(CapacitorTest, ReactanceAndLossResistance) {

@@ -10,14 +10,13 @@
 
 #include "engine/forms/forms.h"
 #include "engine/input/intake.h"
-#include "fake_host.h"
-#include "temp_dir.h"
+#include "scratch_design.h"
 
 namespace veltrano {
 namespace {
 
 using test::FakeHost;
-using test::TempDir;
+using test::ScratchDesign;
 
 TEST(DesignFileParse, SectionsInFileOrderWithTextsAsTyped) {
   const DesignFile f = ParseDesignFile(
@@ -168,9 +167,9 @@ TEST(DesignFileReference, EveryDesignPassesTheIntake) {
       {"yu-2p-370w-kr", 370}, {"yl-4p-550w-cn", 550}};
   for (const auto& path : files) {
     SCOPED_TRACE(path.filename().string());
-    TempDir dir;
-    FakeHost host;
-    DesignContext ctx(host, dir.path());
+    ScratchDesign scratch;
+    FakeHost& host = scratch.host;
+    DesignContext& ctx = scratch.ctx;
     const DesignFile file = ReadDesignFile(path);
     EXPECT_TRUE(file.errors.empty()) << file.errors.front();
     EXPECT_FALSE(file.description.empty());

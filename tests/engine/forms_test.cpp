@@ -2,16 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/forms/forms.h"
-#include "fake_host.h"
-#include "temp_dir.h"
+#include "scratch_design.h"
 
 namespace veltrano {
 namespace {
 
-TEST(Forms, CreatedOnceKeptAndRecreatedAfterDiscard) {
-  test::TempDir dir;
-  test::FakeHost host;
-  DesignContext ctx(host, dir.path());
+class Forms : public ::testing::Test, protected test::ScratchDesign {};
+
+TEST_F(Forms, CreatedOnceKeptAndRecreatedAfterDiscard) {
   EXPECT_EQ(ctx.winding, nullptr);
   WindingInput& w = EnsureWindingInput(ctx);
   w.SetText("TxtJAQ", "75");
@@ -23,10 +21,7 @@ TEST(Forms, CreatedOnceKeptAndRecreatedAfterDiscard) {
 
 // Both forms come in the safe order: made the other way round, the wizard's load defaults
 // would discard the winding form just made.
-TEST(Forms, BothFormsInTheSafeOrder) {
-  test::TempDir dir;
-  test::FakeHost host;
-  DesignContext ctx(host, dir.path());
+TEST_F(Forms, BothFormsInTheSafeOrder) {
   const DesignForms forms = EnsureDesignForms(ctx);
   EXPECT_EQ(&forms.input, ctx.input.get());
   EXPECT_EQ(&forms.winding, ctx.winding.get());
@@ -37,10 +32,7 @@ TEST(Forms, BothFormsInTheSafeOrder) {
 // A winding form discarded during its own creation (another motor type chosen while its
 // defaults give the event loop a pass) is made once only: the caller gets the form it asked
 // for, alive until the host disposes of it, and finds the context without one afterwards.
-TEST(Forms, AWindingFormDiscardedDuringItsCreationIsNotMadeAgain) {
-  test::TempDir dir;
-  test::FakeHost host;
-  DesignContext ctx(host, dir.path());
+TEST_F(Forms, AWindingFormDiscardedDuringItsCreationIsNotMadeAgain) {
   EnsureDesignInput(ctx);  // YY: its defaults size the auxiliary wire through the capacitor model
   int discards = 0;
   host.onYield = [&] {

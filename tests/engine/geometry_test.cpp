@@ -9,30 +9,23 @@
 #include <iterator>
 
 #include "engine/input/intake.h"
-#include "fake_host.h"
 #include "intake_fixtures.h"
-#include "temp_dir.h"
+#include "scratch_design.h"
 
 namespace veltrano {
 namespace {
 
-using test::FakeHost;
 using test::Fill;
-using test::TempDir;
 
-class GeometryTest : public ::testing::Test {
+class GeometryTest : public ::testing::Test, protected test::ScratchDesign {
  protected:
-  GeometryTest() : ctx(host, dir.path()) { ctx.today = test::TestDate; }
+  GeometryTest() { ctx.today = test::TestDate; }
 
   void RunDesign(const char* text) {
     Fill(ctx, text);
     ASSERT_TRUE(RunInputIntake(ctx));
     ASSERT_TRUE(host.messages.empty()) << host.messages.front().text;
   }
-
-  TempDir dir;
-  FakeHost host;
-  DesignContext ctx;
 };
 
 struct Expected {

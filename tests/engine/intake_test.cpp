@@ -6,24 +6,21 @@
 #include <gtest/gtest.h>
 
 #include "engine/forms/forms.h"
-#include "fake_host.h"
 #include "intake_fixtures.h"
-#include "temp_dir.h"
+#include "scratch_design.h"
 
 namespace veltrano {
 namespace {
 
-using test::FakeHost;
 using test::Fill;
-using test::TempDir;
 
 constexpr int kRated = DesignInput::kPageRated;
 constexpr int kMain = DesignInput::kPageMain;
 constexpr int kSlots = DesignInput::kPageSlots;
 
-class IntakeTest : public ::testing::Test {
+class IntakeTest : public ::testing::Test, protected test::ScratchDesign {
  protected:
-  IntakeTest() : ctx(host, dir.path()) { ctx.today = test::TestDate; }
+  IntakeTest() { ctx.today = test::TestDate; }
 
   DesignInput& Load(const char* text = test::kPearPear) { return Fill(ctx, text); }
 
@@ -34,10 +31,6 @@ class IntakeTest : public ::testing::Test {
     host.events.clear();
     return RunInputIntake(ctx);
   }
-
-  TempDir dir;
-  FakeHost host;
-  DesignContext ctx;
 };
 
 // The slot shapes a check needs before its field is read.

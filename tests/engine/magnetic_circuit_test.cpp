@@ -14,10 +14,9 @@
 #include "engine/input/magnetic_circuit_input.h"
 #include "engine/magnetic/magnetic_circuit.h"
 #include "engine/magnetic/slot_permeance.h"
-#include "fake_host.h"
+#include "scratch_design.h"
 #include "materials/curves.h"
 #include "reference_motor_fixture.h"
-#include "temp_dir.h"
 
 namespace veltrano {
 namespace {
@@ -222,9 +221,8 @@ TEST_F(MagneticCircuit, RunningAndStartingSlotOpenings) {
     Run();
     const float ky = s.Ky;
     // the two sets worked through the slot permeance by themselves
-    test::FakeHost quiet;
-    test::TempDir sideDir;
-    DesignContext side(quiet, sideDir.path());
+    test::ScratchDesign sideScratch;
+    DesignContext& side = sideScratch.ctx;
     side.state = s;
     const SlotShapes pear{StatorSlotShape::Pear, RotorSlotShape::Pear};
     side.state.W10e = s.W10;
@@ -253,9 +251,8 @@ TEST_F(MagneticCircuit, RunningAndStartingSlotOpenings) {
 // as reading their boxes always has: the wizard's creation empties the block files, and the
 // winding window's creation must not be undone by it.
 TEST(MagneticCircuitInputRead, CreatesAMissingWindowWithItsDefaults) {
-  test::FakeHost host;
-  test::TempDir dir;
-  DesignContext ctx(host, dir.path());
+  test::ScratchDesign scratch;
+  DesignContext& ctx = scratch.ctx;
   ctx.sheet.StartBlock(kZhuChannel);
   ctx.sheet.Print(kZhuChannel, {"earlier"});
   ctx.sheet.CloseAll();

@@ -9,10 +9,8 @@
 #include <vector>
 
 #include "engine/forms/forms.h"
-#include "fake_host.h"
-#include "model/context.h"
 #include "reference_motor.h"
-#include "temp_dir.h"
+#include "scratch_design.h"
 
 namespace veltrano::test {
 
@@ -26,10 +24,8 @@ inline std::vector<std::string> SplitCrLf(const std::string& text) {
   return lines;
 }
 
-class ReferenceMotorFixture : public ::testing::Test {
+class ReferenceMotorFixture : public ::testing::Test, protected ScratchDesign {
  protected:
-  ReferenceMotorFixture() : ctx(host, dir.path()) {}
-
   // The reference design `name` loaded, ready for the main-winding design and check, on the
   // main page; the host's records are cleared.
   void Load(const std::string& name) {
@@ -83,10 +79,6 @@ class ReferenceMotorFixture : public ::testing::Test {
   std::string Zhu() { return ctx.sheet.ReadWhole(kZhuFile); }
   std::string Fu() { return ctx.sheet.ReadWhole(kFuFile); }
   std::string Danxing() { return ctx.sheet.ReadWhole(kDanxingFile); }
-
-  TempDir dir;
-  FakeHost host;
-  DesignContext ctx;
 };
 
 }  // namespace veltrano::test

@@ -3,17 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/magnetic/slot_permeance.h"
-#include "fake_host.h"
-#include "temp_dir.h"
+#include "scratch_design.h"
 
 namespace veltrano {
 namespace {
 
-class SlotPermeance : public ::testing::Test {
+class SlotPermeance : public ::testing::Test, protected test::ScratchDesign {
  protected:
-  test::FakeHost host;
-  test::TempDir dir;
-  DesignContext ctx{host, dir.path()};
   DesignState& s = ctx.state;
   SlotShapes shapes{StatorSlotShape::Pear, RotorSlotShape::Pear};
 

@@ -31,9 +31,8 @@ struct Branch {
 // `state` evaluated apart with `b` in the auxiliary branch: the locked-rotor point, or the
 // two-winding model at standstill.
 DesignState LockedRotorWith(DesignState state, const Branch& b) {
-  test::FakeHost host;
-  test::TempDir dir;
-  DesignContext other(host, dir.path());
+  test::ScratchDesign scratch;
+  DesignContext& other = scratch.ctx;
   other.state = state;
   other.state.Xc = b.Xc;
   other.state.Rc = b.Rc;
@@ -41,9 +40,8 @@ DesignState LockedRotorWith(DesignState state, const Branch& b) {
   return other.state;
 }
 DesignState StandstillWith(DesignState state, const Branch& b) {
-  test::FakeHost host;
-  test::TempDir dir;
-  DesignContext other(host, dir.path());
+  test::ScratchDesign scratch;
+  DesignContext& other = scratch.ctx;
   other.state = state;
   other.state.Xc = b.Xc;
   other.state.Rc = b.Rc;

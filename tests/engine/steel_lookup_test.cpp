@@ -5,18 +5,14 @@
 #include <string>
 
 #include "engine/magnetic/steel_lookup.h"
-#include "fake_host.h"
-#include "temp_dir.h"
+#include "scratch_design.h"
 #include "materials/curves.h"
 
 namespace veltrano {
 namespace {
 
-class SteelLookup : public ::testing::Test {
+class SteelLookup : public ::testing::Test, protected test::ScratchDesign {
  protected:
-  test::FakeHost host;
-  test::TempDir dir;
-  DesignContext ctx{host, dir.path()};
   DesignState& s = ctx.state;
 
   void SetUp() override {
@@ -169,9 +165,9 @@ TEST_F(SteelLookup, YieldsOncePerLookup) {
 // With a stop requested, before or during the lookup's own yield, nothing changes.
 TEST_F(SteelLookup, StopLeavesEveryOutput) {
   for (int stopAtYield : {0, 1}) {
-    test::FakeHost h;
-    test::TempDir cDir;
-    DesignContext c(h, cDir.path());
+    test::ScratchDesign scratch;
+    test::FakeHost& h = scratch.host;
+    DesignContext& c = scratch.ctx;
     c.state.StopRequested = stopAtYield == 0;
     if (stopAtYield) h.StopAtYield(c.state, stopAtYield);
     c.state.HCurve = 1;

@@ -3,9 +3,7 @@
 #include <string>
 
 #include "engine/forms/forms.h"
-#include "fake_host.h"
-#include "model/context.h"
-#include "temp_dir.h"
+#include "scratch_design.h"
 
 namespace veltrano::test {
 
@@ -39,14 +37,11 @@ inline void TypeMotor(DesignContext& ctx, const TestMotor& m) {
 }
 
 // A context in a temporary folder with the motor typed in and the winding window created.
-struct WindingWindow {
+struct WindingWindow : ScratchDesign {
   explicit WindingWindow(const TestMotor& m = {}) {
     TypeMotor(ctx, m);
     form = &EnsureWindingInput(ctx);
   }
-  TempDir dir;
-  FakeHost host;
-  DesignContext ctx{host, dir.path()};
   WindingInput* form = nullptr;
   WindingInput& w() { return *form; }
   DesignInput& in() { return *ctx.input; }

@@ -7,17 +7,13 @@
 
 #include "engine/forms/forms.h"
 #include "engine/forms/wizard_form.h"
-#include "fake_host.h"
-#include "temp_dir.h"
+#include "scratch_design.h"
 
 namespace veltrano {
 namespace {
 
-class WizardFormTest : public ::testing::Test {
+class WizardFormTest : public ::testing::Test, protected test::ScratchDesign {
  protected:
-  test::TempDir dir;
-  test::FakeHost host;
-  DesignContext ctx{host, dir.path()};
   void Touch(const char* name) { std::ofstream(dir.path() / name) << "old"; }
 };
 

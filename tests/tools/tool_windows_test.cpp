@@ -16,9 +16,8 @@
 #include <map>
 #include <memory>
 
-#include "fake_host.h"
 #include "model/design_input.h"
-#include "temp_dir.h"
+#include "scratch_design.h"
 #include "tools/core/end_ring.h"
 #include "tools/core/lamination.h"
 #include "tools/core/skew.h"
@@ -64,7 +63,7 @@ class WindowHost : public test::FakeHost {
 
 void FreeDiscardedForms() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-class ToolWindowsTest : public ::testing::Test {
+class ToolWindowsTest : public ::testing::Test, protected test::ScratchDesignOn<WindowHost> {
  protected:
   void TearDown() override {
     owned.clear();
@@ -101,9 +100,6 @@ class ToolWindowsTest : public ::testing::Test {
     return ids.at(w.objectName());
   }
 
-  test::TempDir dir;
-  WindowHost host;
-  DesignContext ctx{host, dir.path()};
   ToolForms tools{ctx};
   std::vector<std::unique_ptr<QWidget>> owned;
 };

@@ -8,18 +8,14 @@
 #include <string>
 #include <utility>
 
-#include "fake_host.h"
 #include "model/context.h"
-#include "temp_dir.h"
+#include "scratch_design.h"
 #include "tools/core/tool_forms.h"
 
 namespace veltrano::test {
 
-class ToolsTest : public ::testing::Test {
+class ToolsTest : public ::testing::Test, protected ScratchDesign {
  protected:
-  TempDir dir;
-  FakeHost host;
-  DesignContext ctx{host, dir.path()};
   ToolForms tools{ctx};
 
   using Texts = std::initializer_list<std::pair<const char*, const char*>>;

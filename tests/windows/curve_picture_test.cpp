@@ -10,10 +10,9 @@
 #include <QGuiApplication>
 
 #include "engine/forms/forms.h"
-#include "fake_host.h"
 #include "platform/twips.h"
 #include "reference_motor.h"
-#include "temp_dir.h"
+#include "scratch_design.h"
 #include "windows/panel_painter.h"
 #include "windows/qt_host.h"
 
@@ -34,10 +33,8 @@ class RenderingHost : public test::FakeHost {
   int saves = 0;
 };
 
-class CurvePictureTest : public ::testing::Test {
+class CurvePictureTest : public ::testing::Test, protected test::ScratchDesignOn<RenderingHost> {
  protected:
-  CurvePictureTest() : ctx(host, dir.path()) {}
-
   // The curves of `design` on its page: the main winding alone for the start-type motors, both
   // windings for the capacitor motors, after the page's maximum run.
   void DrawCurves(const std::string& design) {
@@ -63,10 +60,6 @@ class CurvePictureTest : public ::testing::Test {
     return design.starts_with("yc") || design.starts_with("yu") ? ctx.mainPanel : ctx.auxPanel;
   }
   QString Temtu() { return QString::fromStdString(ctx.sheet.PathOf(kCurvePictureFile).string()); }
-
-  test::TempDir dir;
-  RenderingHost host;
-  DesignContext ctx;
 };
 
 // temtu is a BMP of the panel's size in pixels (at the screen's resolution), which Qt reads by

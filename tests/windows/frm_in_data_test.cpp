@@ -12,7 +12,7 @@
 
 #include "engine/input/design_file.h"
 #include "engine/forms/forms.h"
-#include "fake_host.h"
+#include "scratch_design.h"
 #include "temp_dir.h"
 #include "windows/form_binding.h"
 #include "windows/frm_in_data.h"
@@ -30,7 +30,7 @@ class WizardHost : public test::FakeHost {
   }
 };
 
-class FrmInDataTest : public ::testing::Test {
+class FrmInDataTest : public ::testing::Test, protected test::ScratchDesignOn<WizardHost> {
  protected:
   void SetUp() override {
     wizard = std::make_unique<FrmInData>(ctx);
@@ -54,9 +54,6 @@ class FrmInDataTest : public ::testing::Test {
     QTest::keyClicks(e, keys);
   }
 
-  test::TempDir dir;
-  WizardHost host;
-  DesignContext ctx{host, dir.path()};
   std::unique_ptr<FrmInData> wizard;
 };
 

@@ -10,9 +10,8 @@
 #include <string>
 
 #include "engine/forms/forms.h"
-#include "fake_host.h"
 #include "reference_motor.h"
-#include "temp_dir.h"
+#include "scratch_design.h"
 #include "windows/frm_you.h"
 #include "windows/qt_host.h"
 
@@ -41,7 +40,7 @@ class WindowHost : public FakeHost {
 
 inline void FreeDiscardedForms() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-class FrmYouTest : public ::testing::Test {
+class FrmYouTest : public ::testing::Test, protected ScratchDesignOn<WindowHost> {
  protected:
   // The two-value capacitor reference motor: its file gives the wire and the turns of both
   // windings.
@@ -88,9 +87,6 @@ class FrmYouTest : public ::testing::Test {
     return e;
   }
 
-  TempDir dir;
-  WindowHost host;
-  DesignContext ctx{host, dir.path()};
   std::unique_ptr<FrmYou> window;
 };
 
