@@ -26,24 +26,17 @@ QString Name(const RecordColumn& c) {
   return QString::fromUtf8(c.name.data(), static_cast<qsizetype>(c.name.size()));
 }
 
-bool Exec(QSqlDatabase& db, const QString& sql, QSqlError* error) {
-  QSqlQuery q(db);
-  if (q.exec(sql)) return true;
-  if (error) *error = q.lastError();
-  return false;
-}
-
 // One write transaction, taken at once (so that counting the rows and storing the new one see the
 // same table); rolled back unless committed.
 class WriteTransaction {
  public:
   explicit WriteTransaction(QSqlDatabase& db) : db_(db) {}
   ~WriteTransaction() {
-    if (open_) Exec(db_, QStringLiteral("ROLLBACK"), nullptr);
+    if (open_) ExecSql(db_, QStringLiteral("ROLLBACK"), nullptr);
   }
-  bool Begin(QSqlError* error) { return open_ = Exec(db_, QStringLiteral("BEGIN IMMEDIATE"), error); }
+  bool Begin(QSqlError* error) { return open_ = ExecSql(db_, QStringLiteral("BEGIN IMMEDIATE"), error); }
   bool Commit(QSqlError* error) {
-    if (!Exec(db_, QStringLiteral("COMMIT"), error)) return false;
+    if (!ExecSql(db_, QStringLiteral("COMMIT"), error)) return false;
     open_ = false;
     return true;
   }
@@ -53,33 +46,15 @@ class WriteTransaction {
   bool open_ = false;
 };
 
-struct ColumnInfo {
-  QString name;
-};
-
-// The table's columns in the table's order.
-std::vector<ColumnInfo> ColumnInfos(QSqlDatabase& db, const QString& table, QSqlError* error) {
-  std::vector<ColumnInfo> columns;
-  QSqlQuery q(db);
-  if (!q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(QuoteIdentifier(table)))) {
-    if (error) *error = q.lastError();
-    return columns;
-  }
-  while (q.next()) columns.push_back({q.value(1).toString()});
-  return columns;
-}
-
-bool HasColumn(const std::vector<ColumnInfo>& columns, const QString& name) {
-  for (const ColumnInfo& c : columns)
-    if (c.name.compare(name, Qt::CaseInsensitive) == 0) return true;
-  return false;
+bool HasColumn(const QStringList& columns, const QString& name) {
+  return columns.contains(name, Qt::CaseInsensitive);
 }
 
 bool CreateTable(QSqlDatabase& db, QSqlError* error) {
   QStringList defs{QuoteIdentifier(Key()) + QStringLiteral(" INTEGER PRIMARY KEY")};
   for (const RecordColumn& c : kRecordColumns)
     defs << QuoteIdentifier(Name(c)) + QLatin1Char(' ') + SqlTypeOf(c.kind);
-  return Exec(db, QStringLiteral("CREATE TABLE %1 (%2)").arg(QuoteIdentifier(Table()), defs.join(", ")),
+  return ExecSql(db, QStringLiteral("CREATE TABLE %1 (%2)").arg(QuoteIdentifier(Table()), defs.join(", ")),
               error);
 }
 
@@ -148,6 +123,13 @@ QVariant BoundValue(const RecordCell& cell) {
   return QVariant(QMetaType(QMetaType::QString));
 }
 
+bool ExecSql(QSqlDatabase& db, const QString& sql, QSqlError* error) {
+  QSqlQuery q(db);
+  if (q.exec(sql)) return true;
+  if (error) *error = q.lastError();
+  return false;
+}
+
 QString QuoteIdentifier(const QString& name) {
   QString quoted = name;
   quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
@@ -183,14 +165,19 @@ QSqlDatabase DesignDatabaseConnection::Db() const { return QSqlDatabase::databas
 
 QStringList TableColumns(QSqlDatabase& db, const QString& table, QSqlError* error) {
   QStringList names;
-  for (const ColumnInfo& c : ColumnInfos(db, table, error)) names << c.name;
+  QSqlQuery q(db);
+  if (!q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(QuoteIdentifier(table)))) {
+    if (error) *error = q.lastError();
+    return names;
+  }
+  while (q.next()) names << q.value(1).toString();
   return names;
 }
 
 QStringList EnsureRecordTable(QSqlDatabase& db, QSqlError* error) {
   QSqlError failure;
   QStringList added;
-  std::vector<ColumnInfo> columns = ColumnInfos(db, Table(), &failure);
+  const QStringList columns = TableColumns(db, Table(), &failure);
   if (failure.isValid()) {
     if (error) *error = failure;
     return added;
@@ -205,7 +192,7 @@ QStringList EnsureRecordTable(QSqlDatabase& db, QSqlError* error) {
   }
   for (const RecordColumn& c : kRecordColumns) {
     if (HasColumn(columns, Name(c))) continue;
-    if (!Exec(db,
+    if (!ExecSql(db,
               QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
                   .arg(QuoteIdentifier(Table()), QuoteIdentifier(Name(c)), SqlTypeOf(c.kind)),
               &failure)) {

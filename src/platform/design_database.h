@@ -38,6 +38,8 @@ QString SqlTypeOf(RecordColumnKind kind);
 QString QuoteIdentifier(const QString& name);
 // A cell as the value bound to a prepared statement (an empty cell: NULL).
 QVariant BoundValue(const RecordCell& cell);
+// Runs one SQL statement on `db`; false, with SQLite's error in `error`, when it failed.
+bool ExecSql(QSqlDatabase& db, const QString& sql, QSqlError* error);
 
 // One open connection to a database file, closed and removed when this goes. Queries made on
 // `Db()` must be gone before it.

@@ -102,13 +102,6 @@ bool Refuse(QSqlError* error, const QString& why) {
   return false;
 }
 
-bool Exec(QSqlDatabase& db, const QString& sql, QSqlError* error) {
-  QSqlQuery q(db);
-  if (q.exec(sql)) return true;
-  if (error) *error = q.lastError();
-  return false;
-}
-
 // Whether the file holds an object (table, index, view or trigger) of this name, compared as
 // SQLite compares names.
 std::optional<bool> NameTaken(QSqlDatabase& db, const QString& name, QSqlError* error) {
@@ -133,9 +126,9 @@ class LegacyRename {
     QSqlQuery q(db_);
     if (q.exec(QStringLiteral("PRAGMA legacy_alter_table")) && q.next()) was_ = q.value(0).toInt() != 0;
   }
-  bool Begin(QSqlError* error) { return Exec(db_, QStringLiteral("PRAGMA legacy_alter_table = ON"), error); }
+  bool Begin(QSqlError* error) { return ExecSql(db_, QStringLiteral("PRAGMA legacy_alter_table = ON"), error); }
   ~LegacyRename() {
-    if (!was_) Exec(db_, QStringLiteral("PRAGMA legacy_alter_table = OFF"), nullptr);
+    if (!was_) ExecSql(db_, QStringLiteral("PRAGMA legacy_alter_table = OFF"), nullptr);
   }
   LegacyRename(const LegacyRename&) = delete;
   LegacyRename& operator=(const LegacyRename&) = delete;
@@ -268,21 +261,21 @@ bool AddKeyByRebuild(QSqlDatabase& db, const QString& table, const QString& key,
   }
 
   const QString list = columns.join(QStringLiteral(", "));
-  if (!Exec(db, *rebuilt, error) ||
-      !Exec(db,
+  if (!ExecSql(db, *rebuilt, error) ||
+      !ExecSql(db,
             QStringLiteral("INSERT INTO %1 (%2, %3) SELECT %4, %3 FROM %5 ORDER BY %4")
                 .arg(QuoteIdentifier(scratch), QuoteIdentifier(key), list, rowIdNames.front(), quotedTable),
             error))
     return false;
   {
     LegacyRename legacy(db);
-    if (!legacy.Begin(error) || !Exec(db, QStringLiteral("DROP TABLE %1").arg(quotedTable), error) ||
-        !Exec(db, QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(QuoteIdentifier(scratch), QuoteIdentifier(storedName)),
+    if (!legacy.Begin(error) || !ExecSql(db, QStringLiteral("DROP TABLE %1").arg(quotedTable), error) ||
+        !ExecSql(db, QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(QuoteIdentifier(scratch), QuoteIdentifier(storedName)),
               error))
       return false;
   }
   for (const QString& sql : companions)
-    if (!Exec(db, sql, error)) return false;
+    if (!ExecSql(db, sql, error)) return false;
   return true;
 }
 
