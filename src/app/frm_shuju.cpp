@@ -218,7 +218,6 @@ QCheckBox* FrmShuju::Check(const char* control, QWidget* parent) {
   box->setObjectName(control);
   box->installEventFilter(this);  // Esc
   Mirror(box);
-  checks_.push_back(box);
   return box;
 }
 
@@ -296,19 +295,11 @@ void FrmShuju::BuildPageRated(QWidget* page) {
   auto* nav = new QHBoxLayout(navigator);
   nav->setContentsMargins(2, 2, 2, 2);
   const std::pair<const char*, void (FrmShuju::*)()> arrows[] = {
-      {"|◀", &FrmShuju::First}, {"◀", &FrmShuju::Previous}};
+      {"|◀", &FrmShuju::First}, {"◀", &FrmShuju::Previous}, {"▶", &FrmShuju::Next}, {"▶|", &FrmShuju::Last}};
   for (const auto& [text, action] : arrows) {
-    auto* b = new QToolButton(navigator);
-    b->setText(Q(text));
-    connect(b, &QToolButton::clicked, this, [this, action = action, b] {
-      CallCore(b->text().toStdString(), [&] { (this->*action)(); });
-    });
-    nav->addWidget(b);
-  }
-  nav->addWidget(new QLabel(QStringLiteral("Data1"), navigator), 1, Qt::AlignCenter);
-  const std::pair<const char*, void (FrmShuju::*)()> arrowsOn[] = {
-      {"▶", &FrmShuju::Next}, {"▶|", &FrmShuju::Last}};
-  for (const auto& [text, action] : arrowsOn) {
+    // the source's caption between the backward and the forward moves
+    if (action == &FrmShuju::Next)
+      nav->addWidget(new QLabel(QStringLiteral("Data1"), navigator), 1, Qt::AlignCenter);
     auto* b = new QToolButton(navigator);
     b->setText(Q(text));
     connect(b, &QToolButton::clicked, this, [this, action = action, b] {

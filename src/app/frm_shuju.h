@@ -107,7 +107,6 @@ class FrmShuju : public QWidget {
   std::vector<QWidget*> mirrored_;
   std::map<std::string, QPushButton*> buttons_;
   std::map<std::string, QPlainTextEdit*> multiLine_;
-  std::vector<QCheckBox*> checks_;
   bool showingOwn_ = false;  // the window is writing the editor's state into its own widgets
 
   QMetaObject::Connection activation_;
