@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/magnetic_circuit_input.h"
 #include "engine/performance/locked_rotor.h"
 #include "engine/performance/no_load.h"
 #include "engine/windings/aux_winding.h"
@@ -460,7 +461,8 @@ Kept WalkCapacitorMotor(DesignContext& ctx) {
       if (unattended) {
         s.C = c1;
         CalcCapacitor(ctx);
-        FindTwoWindingNoLoadPoint(ctx, [&] { CheckAuxWindingWithWire(ctx, da); });
+        FindTwoWindingNoLoadPoint(ctx, ReadMagneticCircuitInput(ctx),
+                                  [&] { CheckAuxWindingWithWire(ctx, da); });
         if (s.Ja > maxJa || s.Uc > maxUc) continue;
         CalcStartingPoint(ctx);
       } else {

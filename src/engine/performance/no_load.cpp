@@ -62,18 +62,20 @@ void CalcMainNoLoadPoint(DesignContext& ctx) {
 // 0.0001 to the crossing.
 void CalcTwoWindingNoLoadPoint(DesignContext& ctx) {
   RunProgress run(ctx);
-  if (FindTwoWindingNoLoadPoint(ctx, [&ctx] { CheckAuxWinding(ctx); }))
+  if (FindTwoWindingNoLoadPoint(ctx, ReadMagneticCircuitInput(ctx),
+                                [&ctx] { CheckAuxWinding(ctx); }))
     kTwoWindingPoint.Report(ctx);
 }
 
-bool FindTwoWindingNoLoadPoint(DesignContext& ctx, const std::function<void()>& recheck) {
+bool FindTwoWindingNoLoadPoint(DesignContext& ctx, const MagneticCircuitInput& circuit,
+                               const std::function<void()>& recheck) {
   DesignState& s = ctx.state;
   const DesignInput& in = EnsureDesignInput(ctx);
   Step(s.P2nInt, [&] { return CInt(in.Number(WizardField("P2n"))); });
   Step(s.Slipc, [&] { return Div(1.0, Div(120.0 * s.f, s.p)); });
   if (!Phase(ctx, kTwoWindingPoint, 0.001f)) return false;
   s.Ke = s.Ke2;
-  CalcMagneticCircuit(ctx, ReadMagneticCircuitInput(ctx));
+  CalcMagneticCircuit(ctx, circuit);
   recheck();
   StepBack(s.Slipc, 0.002);
   return Phase(ctx, kTwoWindingPoint, 0.0001f);

@@ -12,6 +12,7 @@
 #pragma once
 #include <functional>
 
+#include "engine/magnetic/magnetic_circuit.h"
 #include "model/context.h"
 
 namespace veltrano {
@@ -33,10 +34,12 @@ void CalcMainNoLoadPoint(DesignContext& ctx);
 // updated, the two-winding point and its report (PrintTwoWindingPoint).
 void CalcTwoWindingNoLoadPoint(DesignContext& ctx);
 
-// The same search for a candidate of the capacitor-run auxiliary design: `recheck` runs in
-// place of the auxiliary check (the candidate's own check, with its wire), and the point is not
-// reported (the design reports its result only). True when the point was found, where the
-// search above reports it.
-bool FindTwoWindingNoLoadPoint(DesignContext& ctx, const std::function<void()>& recheck);
+// The same search for a candidate of the capacitor-run auxiliary design: the magnetic circuit
+// runs on `circuit`, which the design reads from the windows once before its candidates, and
+// `recheck` runs in place of the auxiliary check (the candidate's own check, with its wire); the
+// point is not reported (the design reports its result only). True when the point was found,
+// where the search above reports it.
+bool FindTwoWindingNoLoadPoint(DesignContext& ctx, const MagneticCircuitInput& circuit,
+                               const std::function<void()>& recheck);
 
 }  // namespace veltrano

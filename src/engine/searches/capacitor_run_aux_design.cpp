@@ -8,6 +8,7 @@
 #include <span>
 
 #include "engine/forms/forms.h"
+#include "engine/input/magnetic_circuit_input.h"
 #include "engine/performance/locked_rotor.h"
 #include "engine/performance/no_load.h"
 #include "engine/run/run_control.h"
@@ -41,6 +42,7 @@ struct Inputs {
   Integer mainCoils = 0;
   AuxLayout layout;
   AuxCheckForm check;
+  MagneticCircuitInput circuit;  // for the candidates' no-load searches (unattended)
 };
 
 constexpr const char* kRunCapacitorMessage = "运转电容未正确输入，请重新输入";
@@ -97,6 +99,7 @@ bool ReadInputs(DesignContext& ctx, Inputs& in) {
   Fits(in.maxUcNoLoad, kCapacitorRunMargin * in.maxUc);
   in.layout = ReadAuxLayout(w);
   in.check = ReadAuxCheckForm(ctx);
+  in.circuit = ReadMagneticCircuitInput(ctx);
   return true;
 }
 
@@ -199,7 +202,7 @@ AuxDesignChoice DesignAuxWindingCapRun(DesignContext& ctx) {
 
       if (unattended) {
         UseCapacitor(ctx, in, in.c1);
-        if (FindTwoWindingNoLoadPoint(ctx, recheck)) pointFound = true;
+        if (FindTwoWindingNoLoadPoint(ctx, in.circuit, recheck)) pointFound = true;
         if (s.Ja > in.maxJa || s.Uc > in.maxUcNoLoad) continue;
         CalcStartingPoint(ctx);
       } else if (in.twoValue) {
