@@ -155,8 +155,6 @@ void ToolWindow::setVisible(bool visible) {
   QWidget::setVisible(visible);
 }
 
-void ToolWindow::showEvent(QShowEvent* event) { QWidget::showEvent(event); }
-
 void ToolWindow::Place() {
   if (placed_) return;
   placed_ = true;

@@ -65,7 +65,6 @@ class ToolWindow : public QWidget, public PageSwitching {
   // The key decision of a box; the default is the box's own filter.
   virtual KeyDecision Key(const Form& form, const std::string& control, char32_t ch) const;
 
-  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
   ToolForms& tools_;

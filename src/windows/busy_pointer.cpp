@@ -34,8 +34,6 @@ void BusyPointer::Release() {
   ShowPointer();
 }
 
-bool BusyPointer::Held() { return holders > 0; }
-
 BusyPointer::BoxUp::BoxUp() {
   ++boxesUp;
   ShowPointer();

@@ -13,7 +13,6 @@ class BusyPointer {
   // One more holder of the busy pointer, and one less. Releases match holds.
   static void Hold();
   static void Release();
-  static bool Held();
 
   // The arrow while a box is up, the busy pointer again after it when it is still held.
   class BoxUp {

@@ -284,8 +284,6 @@ void FrmInData::SetFocusOrder() {
   }
 }
 
-void FrmInData::showEvent(QShowEvent* event) { QWidget::showEvent(event); }
-
 void FrmInData::ShowPageAndFocus(int page, const std::string& control, bool selectText) {
   show();
   raise();

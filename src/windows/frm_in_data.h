@@ -29,9 +29,6 @@ class FrmInData : public QWidget, public PageSwitching {
 
   void setVisible(bool visible) override;
 
- protected:
-  void showEvent(QShowEvent* event) override;
-
  private:
   void BuildPageRated(QWidget* page);
   void BuildPageMain(QWidget* page);

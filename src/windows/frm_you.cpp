@@ -497,8 +497,6 @@ void FrmYou::setVisible(bool visible) {
   QWidget::setVisible(visible);
 }
 
-void FrmYou::showEvent(QShowEvent* event) { QWidget::showEvent(event); }
-
 void FrmYou::ShowPageAndFocus(int page, const std::string& control, bool selectText) {
   show();
   raise();

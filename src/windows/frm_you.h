@@ -46,7 +46,6 @@ class FrmYou : public QWidget, public PageSwitching {
   void setVisible(bool visible) override;
 
  protected:
-  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
