@@ -40,7 +40,7 @@ int StoreExampleDesigns(DesignDatabase& database, const std::vector<ExampleDesig
     if (!file.errors.empty()) continue;
     SilentHost host;
     DesignContext ctx(host, std::filesystem::path(scratch.path().toStdString()));
-    if (!RunPlainDesignRoad(ctx, file).accepted) continue;
+    if (!RunSettledQuickDesign(ctx, file).accepted) continue;
     DesignRecordRow row = BuildDesignRecord(ctx);
     row[RecordColumnIndex("注释")] = RecordCell::Of(file.description);
     if (database.Append(row).ok) ++stored;

@@ -18,11 +18,12 @@ struct ExampleDesign {
 // The example designs built into the program, in file-name order.
 std::vector<ExampleDesign> BuiltInExampleDesigns();
 
-// Computes each example as a designer gets it without choosing anything (the wizard typed from
-// the file and its Next, the winding window's fields, the main winding checked, the auxiliary
-// winding checked, the points and the starting point), in a scratch folder with no one asked
-// anything, and appends its record, the file's description as the record's comment. An example
-// the intake refuses or the database does not take is left out. Returns how many were stored.
+// Computes each example whole, as its quick design leaves it once its windings have settled
+// (the wizard typed from the file and its Next, the winding window's fields, two quick designs:
+// RunSettledQuickDesign), in a scratch folder with no one asked anything, and appends its record
+// (both windings, the capacitors, the whole sheet), the file's description as the record's
+// comment. A reload of the record and one quick design give its sheet again. An example the
+// intake refuses or the database does not take is left out. Returns how many were stored.
 int StoreExampleDesigns(DesignDatabase& database, const std::vector<ExampleDesign>& examples);
 
 // At start-up: when the database file does not exist yet, makes it with the built-in examples

@@ -1,7 +1,9 @@
 // The program-wide design state: every design variable through which the calculations hand
 // their results to each other. One instance lives in the design context for the whole run;
 // every variable starts at 0 (texts empty, flags false) and keeps its last value until a
-// calculation writes it again. Nothing resets it as a whole.
+// calculation writes it again, within one motor. When the input intake accepts a motor, every
+// result goes back to its start value (ClearResults), so that nothing of an earlier motor
+// reaches the next one.
 //
 // The variables are listed once, in VT_DESIGN_STATE_VARIABLES, so that the harness and the
 // tests can walk them by name. Units follow each entry. A calculation that needs a variable of
@@ -22,13 +24,21 @@ using SingleArray = std::vector<Single>;
 // Best coil turns of the identical-windings optimisation, index 1 ... 10 (0 unused).
 using IntegerArray11 = std::array<Integer, 11>;
 
-// X(type, name) for every variable; the comment after each gives unit and meaning.
+// X(type, name) for every variable; the comment after each gives unit and meaning. The list
+// is made of three parts by what happens to a variable when the input intake accepts a motor:
+// the report flags belong to the report pane and stay; the intake's own variables (the inputs
+// as numbers and what it derives from them) hold the accepted motor; every result of the
+// calculations goes back to its start value (ClearResults), as right after start-up.
 #define VT_DESIGN_STATE_VARIABLES(X)                                                            \
-  /* run and report flags */                                                                    \
-  X(Flag, StopRequested)   /* a calculation run must stop (Esc, a failed start check) */        \
-  X(Flag, Optimising)      /* fast mode of the magnetic circuit during the optimisation */     \
+  VT_DESIGN_STATE_REPORT_FLAGS(X)                                                               \
+  VT_DESIGN_STATE_INTAKE_VARIABLES(X)                                                           \
+  VT_DESIGN_STATE_RESULT_VARIABLES(X)
+
+#define VT_DESIGN_STATE_REPORT_FLAGS(X)                                                         \
   X(Flag, RTxtChanged)     /* report pane text changed since opened or saved */                 \
-  X(Flag, RTxtHasFile)     /* report pane text has a file to save to */                         \
+  X(Flag, RTxtHasFile)     /* report pane text has a file to save to */
+
+#define VT_DESIGN_STATE_INTAKE_VARIABLES(X)                                                     \
   /* inputs held as numbers */                                                                  \
   X(Text, MotorModel)      /* motor model, "(型号未定)" when none was typed */                  \
   X(Integer, U)            /* V, supply voltage */                                              \
@@ -112,7 +122,12 @@ using IntegerArray11 = std::array<Integer, 11>;
   X(Single, KL3r)          /* rotor lower-slot permeance term 3 (pear top arc) */               \
   X(Single, Kd1)           /* stator Carter factor */                                           \
   X(Single, Kd2)           /* rotor Carter factor */                                            \
-  X(Single, Kd)            /* air-gap Carter factor Kd1 Kd2 */                                  \
+  X(Single, Kd)            /* air-gap Carter factor Kd1 Kd2 */
+
+#define VT_DESIGN_STATE_RESULT_VARIABLES(X)                                                     \
+  /* run flags */                                                                               \
+  X(Flag, StopRequested)   /* a calculation run must stop (Esc, a failed start check) */        \
+  X(Flag, Optimising)      /* fast mode of the magnetic circuit during the optimisation */     \
   /* defaults of the winding window */                                                          \
   X(Single, KBt)           /* insulation-class factor on the design tooth flux density */       \
   X(Single, KIns)          /* insulation-class factor of the limits */                          \
@@ -366,6 +381,14 @@ struct DesignState {
 #define VT_DECLARE(type, name) type name{};
   VT_DESIGN_STATE_VARIABLES(VT_DECLARE)
 #undef VT_DECLARE
+
+  // Every variable of the results part back to its start value (0, empty, false), as right
+  // after start-up; the report flags and the intake's variables keep theirs.
+  void ClearResults() {
+#define VT_CLEAR(type, name) name = type{};
+    VT_DESIGN_STATE_RESULT_VARIABLES(VT_CLEAR)
+#undef VT_CLEAR
+  }
 
   // Calls visit(name, variable) for every variable, in declaration order.
   template <class Visitor>

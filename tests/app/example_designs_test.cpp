@@ -1,6 +1,10 @@
 // The example motors built into the program seed a new design database: every example is in it,
-// computed, and reloads into the two design windows as the example file types them.
+// whole as its quick design leaves it, and a reload with one quick design gives it again.
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include <QFile>
 #include <QSqlQuery>
@@ -8,11 +12,14 @@
 
 #include "app/example_designs.h"
 #include "engine/forms/forms.h"
+#include "engine/forms/wizard_form.h"
 #include "engine/record/record_writer.h"
 #include "engine/record/reload.h"
 #include "engine/run/design_road.h"
+#include "example_figures.h"
 #include "fake_host.h"
 #include "model/context.h"
+#include "model/numbers.h"
 #include "platform/design_database.h"
 #include "temp_dir.h"
 
@@ -42,6 +49,12 @@ class ExampleDesigns : public ::testing::Test {
     return rows;
   }
 
+  // The examples' README with its table of figures.
+  static std::string ReadReadme() {
+    std::ifstream in(VELTRANO_EXAMPLES_README, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+
   TempDir dir;
   DesignDatabase store{DesignDatabasePath(dir.path())};
 };
@@ -53,11 +66,16 @@ TEST_F(ExampleDesigns, TheProgramCarriesEveryExampleOfTheProject) {
                                              "yu-4p-250w-eu", "yy-4p-370w-cn"}));
 }
 
-TEST_F(ExampleDesigns, ANewDatabaseHoldsEveryExampleComputedAndReloadable) {
+// Each record holds its example whole, as the quick design leaves it once its windings have
+// settled: both windings, the capacitors and every block of the sheet, the starting block
+// included. The reload gives the windows that design left, and the designer's Next and one quick
+// design give the stored sheet again and the figures the examples' README gives.
+TEST_F(ExampleDesigns, ANewDatabaseHoldsEveryExampleWholeAsItsQuickDesignGivesItAgain) {
   const std::vector<ExampleDesign> examples = BuiltInExampleDesigns();
   SeedNewDesignDatabase(store);
   const std::vector<StoredDesign> rows = Rows();
   ASSERT_EQ(rows.size(), examples.size());
+  const std::string readme = ReadReadme();
 
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const std::string name = examples[i].name.toStdString();
@@ -65,15 +83,19 @@ TEST_F(ExampleDesigns, ANewDatabaseHoldsEveryExampleComputedAndReloadable) {
     const StoredDesign& row = rows[i];
     EXPECT_EQ(row.Value("编号"), std::to_string(i + 1));
     EXPECT_EQ(row.Value("注释"), ParseDesignFile(examples[i].text).description);
-    // computed: the sheet holds the input block (with the motor's model) and the blocks after it
+    for (const char* column : {"Dm", "Nm1", "Da", "Na1", "运转电容", "起动电容"})
+      EXPECT_GT(ReadNumber(row.Value(column)), 0.0) << column;
     const std::string& sheet = row.Value("设计计算单");
-    EXPECT_NE(sheet.find(row.Value("电机型号")), std::string::npos);
-    EXPECT_NE(sheet.find("电容与损耗"), std::string::npos);
+    for (const char* block : {row.Value("电机型号").c_str(), "主绕组", "付绕组数据", "电容与损耗",
+                              "运行性能", "\r\n起动性能\r\n"})
+      EXPECT_NE(sheet.find(block), std::string::npos) << block;
 
-    // The reload gives the windows that the example's road left.
+    // The reload gives the windows that the example's quick design left.
+    std::filesystem::create_directories(dir.path() / "typed");
+    std::filesystem::create_directories(dir.path() / "reloaded");
     FakeHost typedHost;
     DesignContext typed(typedHost, dir.path() / "typed");
-    ASSERT_TRUE(RunPlainDesignRoad(typed, ParseDesignFile(examples[i].text)).accepted);
+    ASSERT_TRUE(RunSettledQuickDesign(typed, ParseDesignFile(examples[i].text)).accepted);
     FakeHost reloadHost;
     DesignContext reloaded(reloadHost, dir.path() / "reloaded");
     ReloadStoredDesign(reloaded, row);
@@ -86,6 +108,26 @@ TEST_F(ExampleDesigns, ANewDatabaseHoldsEveryExampleComputedAndReloadable) {
       EXPECT_TRUE(got[c] == want[c]) << kRecordColumns[c].name << ": " << got[c].text << " != "
                                       << want[c].text;
     }
+
+    // Next and one quick design: the stored sheet, and the README's figures.
+    EnsureDesignInput(reloaded).Click(WizardControl("Next"));
+    ASSERT_NE(reloaded.winding, nullptr);
+    reloaded.winding->ChoosePage(WindingInput::kPageAuto);
+    reloaded.winding->Click(WindingControl("QuickDesign"));
+    const std::string again = RecordSheetText(reloaded);
+    if (again != sheet) {
+      std::size_t at = 0;
+      while (at < again.size() && at < sheet.size() && again[at] == sheet[at]) ++at;
+      const std::size_t from = sheet.rfind('\n', at) == std::string::npos ? 0 : sheet.rfind('\n', at);
+      ADD_FAILURE() << "the quick design after the reload gives another sheet; stored:\n"
+                    << sheet.substr(from, 200) << "\nnow:\n" << again.substr(from, 200);
+    }
+    const test::RowPlace place = test::FiguresRowPlace(readme, name);
+    ASSERT_NE(place.at, std::string::npos);
+    const std::string blocks =
+        reloaded.sheet.ReadWhole(kFuFile) + reloaded.sheet.ReadWhole(kDanxingFile);
+    EXPECT_EQ(test::FiguresRow(name, test::ReadQuickDesignFigures(blocks, reloaded.input->motorType())),
+              readme.substr(place.at, place.length));
   }
 }
 

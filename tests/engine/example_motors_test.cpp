@@ -1,19 +1,31 @@
 // The example motors the program ships (examples/designs, seeded into a new design database)
 // are motors a designer would show: each one's optimisation finds a winding, and its quick
 // design gives, at the rated point and at standstill, figures in the range that makers' data
-// sheets give for a motor of its kind, with the iron below saturation. The figures are read from
-// the calculation sheet the quick design writes, as the designer reads them.
+// sheets give for a motor of its kind, with the iron below saturation. Each file carries the
+// windings its quick design settles on, and examples/designs/README.md the figures of that quick
+// design. The figures are read from the calculation sheet the quick design writes, as the
+// designer reads them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/forms/forms.h"
+#include "engine/input/design_file.h"
+#include "engine/run/design_road.h"
+#include "example_figures.h"
 #include "model/design_input.h"
+#include "model/design_record.h"
+#include "model/field_tables.h"
+#include "model/numbers.h"
 #include "reference_motor_fixture.h"
 
 namespace veltrano {
@@ -27,23 +39,6 @@ std::vector<std::string> ExampleNames() {
     if (e.path().extension() == ".design") names.push_back(e.path().stem().string());
   std::sort(names.begin(), names.end());
   return names;
-}
-
-// The number printed after `label` in `text` (blanks skipped; ".936" and "-1" read as printed),
-// NaN when the label is absent.
-double After(const std::string& text, const std::string& label) {
-  const std::size_t at = text.find(label);
-  if (at == std::string::npos) return std::nan("");
-  const char* from = text.c_str() + at + label.size();
-  char* end = nullptr;
-  const double v = std::strtod(from, &end);
-  return end == from ? std::nan("") : v;
-}
-
-// The part of `text` from the last `heading` on (empty when there is none).
-std::string LastBlock(const std::string& text, const std::string& heading) {
-  const std::size_t at = text.rfind(heading);
-  return at == std::string::npos ? std::string() : text.substr(at);
 }
 
 struct Range {
@@ -96,29 +91,153 @@ TEST_P(ExampleMotors, QuickDesignGivesTheFiguresOfItsKind) {
 
   const KindRange& kind =
       *std::find_if(std::begin(kKinds), std::end(kKinds), [&](const KindRange& k) { return k.type == type; });
-  const std::string rated = LastBlock(sheet, "运行性能");
-  const std::string starting = LastBlock(sheet, "起动性能");
-  const double p2 = After(rated, "输出功率P2=");
-  const double torque = After(rated, "扭矩T=");
-  const double current = After(rated, "电流I1=");
-  const double eff = After(rated, "效率Eff=");
-  const double cos = After(rated, IsStartType(type) ? "功率因数Cosn=" : "功率因数cos=");
-  const double startCurrent = After(starting, "起动电流Isto=") / current;
-  const double startTorque = After(starting, "起动转矩Tsto=") / torque;
-  const double maxTorque = After(sheet, "最大扭矩倍数");
+  const test::QuickDesignFigures f = test::ReadQuickDesignFigures(sheet, type);
+  const double startCurrent = f.StartCurrentMultiple();
+  const double startTorque = f.StartTorqueMultiple();
   const auto within = [](double v, Range r) { return v >= r.lo && v <= r.hi; };
 
-  EXPECT_NEAR(p2, ratedOutput, 0.05 * ratedOutput) << "the rated point is the motor's rating";
-  EXPECT_TRUE(within(eff, kind.eff)) << "efficiency " << eff;
-  EXPECT_TRUE(within(cos, kind.cos)) << "power factor " << cos;
+  EXPECT_NEAR(f.output, ratedOutput, 0.05 * ratedOutput) << "the rated point is the motor's rating";
+  EXPECT_TRUE(within(f.efficiency, kind.eff)) << "efficiency " << f.efficiency;
+  EXPECT_TRUE(within(f.powerFactor, kind.cos)) << "power factor " << f.powerFactor;
   EXPECT_TRUE(within(startCurrent, kind.startCurrent)) << "starting current x" << startCurrent;
   EXPECT_TRUE(within(startTorque, kind.startTorque)) << "starting torque x" << startTorque;
-  EXPECT_GE(maxTorque, kind.minMaxTorque);
+  EXPECT_GE(f.maxTorque, kind.minMaxTorque);
   // the iron below saturation
-  EXPECT_LT(After(sheet, "定子齿部磁密Bt1="), 16500.0);
-  EXPECT_LT(After(sheet, "定子轭部磁密Bc1="), 15000.0);
-  EXPECT_LT(After(sheet, "转子齿部磁密Bt2="), 17000.0);
-  EXPECT_TRUE(within(After(sheet, "气隙磁密Bg="), {5000, 7000}));
+  EXPECT_LT(f.bt1, 16500.0);
+  EXPECT_LT(f.bc1, 15000.0);
+  EXPECT_LT(f.bt2, 17000.0);
+  EXPECT_TRUE(within(f.bg, {5000, 7000}));
+}
+
+// --- the settled windings and the README's figures ---
+
+fs::path ExamplePath(const std::string& name) {
+  return fs::path(VELTRANO_EXAMPLES_DIR) / (name + ".design");
+}
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The coil turns of the boxes 1, 2, ... as a design file lists them: up to the first empty box,
+// each box's number without the blank the program writes before it, one blank between.
+std::string CoilTurns(const WindingInput& w, std::string (*box)(int)) {
+  std::string turns;
+  for (int i = 1; i <= kMaxCoilsPerPole && !w.Text(box(i)).empty(); ++i) {
+    std::istringstream in(w.Text(box(i)));
+    for (std::string number; in >> number;) turns += (turns.empty() ? "" : " ") + number;
+  }
+  return turns;
+}
+
+// What the quick design of an example's file gives once its windings have settled, as the new
+// design database stores it: the file's lines of the two wires and their coil turns, and the
+// README's row of its figures.
+struct Settled {
+  std::vector<std::pair<std::string, std::string>> winding;  // field, text
+  std::string figuresRow;
+};
+Settled Settle(const std::string& name, const std::string& fileText) {
+  test::ScratchDesign run;
+  EXPECT_TRUE(RunSettledQuickDesign(run.ctx, ParseDesignFile(fileText)).accepted) << name;
+  Settled s;
+  if (!run.ctx.winding) return s;
+  const WindingInput& w = *run.ctx.winding;
+  s.winding = {{"Dm", w.Text(WindingField("Dm"))},
+               {"MainCoilTurns", CoilTurns(w, &WindingInput::MainCoilBox)},
+               {"Da", w.Text(WindingField("Da"))},
+               {"AuxCoilTurns", CoilTurns(w, &WindingInput::AuxCoilBox)}};
+  const std::string sheet = run.ctx.sheet.ReadWhole(kFuFile) + run.ctx.sheet.ReadWhole(kDanxingFile);
+  s.figuresRow =
+      test::FiguresRow(name, test::ReadQuickDesignFigures(sheet, run.ctx.input->motorType()));
+  return s;
+}
+
+// The file's text as it should stand: each number of [WindingInput] that the design record
+// stores as a number written as the record writes it (so that a reloaded box, and a sheet line
+// that prints the box, read as the typed one: "1.0" comes back as "1"), and the settled windings,
+// each field's line replaced, or added at the end of the file (the [WindingInput] section) when
+// it has none.
+std::string SettledFileText(const std::string& text, const Settled& s) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  bool winding = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with("[")) winding = line == "[WindingInput]";
+    const std::size_t eq = line.find(" = ");
+    if (winding && eq != std::string::npos) {
+      const std::string field = line.substr(0, eq);
+      const std::string value = line.substr(eq + 3);
+      for (const FieldDef& f : WindingInput::Fields()) {
+        if (f.field != field) continue;
+        for (const RecordColumn& c : kRecordColumns)
+          if (c.source == RecordSource::Winding && c.kind == RecordColumnKind::Number &&
+              c.control == f.control)
+            line = field + " = " + PlainText(ReadNumber(value));
+      }
+    }
+    lines.push_back(line);
+  }
+  for (const auto& [field, value] : s.winding) {
+    const std::string line = field + " = " + value;
+    auto it = std::find_if(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l.starts_with(field + " ="); });
+    if (it != lines.end())
+      *it = line;
+    else
+      lines.push_back(line);
+  }
+  std::string out;
+  for (const std::string& l : lines) out += l + "\n";
+  return out;
+}
+
+// The lines of `want` that `have` lacks.
+std::string LinesMissing(const std::string& have, const std::string& want) {
+  std::string missing;
+  std::istringstream in(want);
+  for (std::string line; std::getline(in, line);)
+    if (have.find(line + "\n") == std::string::npos) missing += "\n  " + line;
+  return missing;
+}
+
+// Each example file carries the windings its quick design settles on (so the record seeded from
+// it, reloaded and quick-designed once, gives its sheet again), and the README's table the
+// figures of that quick design. With VELTRANO_UPDATE_EXAMPLES set the test writes the file and
+// the README's row instead of comparing (scripts/update-examples.sh), settling again from the
+// written windings until they stay.
+TEST_P(ExampleMotors, FileCarriesItsSettledWindingsAndTheReadmeItsFigures) {
+  const std::string name = GetParam();
+  const fs::path file = ExamplePath(name);
+  const fs::path readmePath = fs::path(VELTRANO_EXAMPLES_DIR) / "README.md";
+  const std::string text = ReadAll(file);
+  std::string readme = ReadAll(readmePath);
+  const test::RowPlace row = test::FiguresRowPlace(readme, name);
+  ASSERT_NE(row.at, std::string::npos) << "the README's table of figures has no row for " << name;
+  Settled settled = Settle(name, text);
+  ASSERT_FALSE(settled.winding.empty());
+
+  if (std::getenv("VELTRANO_UPDATE_EXAMPLES")) {
+    std::string written = text;
+    for (int pass = 0; pass < 5 && SettledFileText(written, settled) != written; ++pass) {
+      written = SettledFileText(written, settled);
+      settled = Settle(name, written);
+    }
+    EXPECT_EQ(SettledFileText(written, settled), written) << name << ": the windings do not settle";
+    std::ofstream(file, std::ios::binary) << written;
+    readme.replace(row.at, row.length, settled.figuresRow);
+    std::ofstream(readmePath, std::ios::binary) << readme;
+    return;
+  }
+
+  const std::string want = SettledFileText(text, settled);
+  EXPECT_TRUE(want == text) << file.filename().string() << " should read:" << LinesMissing(text, want);
+  EXPECT_EQ(readme.substr(row.at, row.length), settled.figuresRow)
+      << "the README's row of figures should read:\n  " << settled.figuresRow;
+  if (HasFailure())
+    ADD_FAILURE() << "After a deliberate change: scripts/update-examples.sh BUILD_DIR, then "
+                     "rebuild (the program carries the example files).";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ExampleMotors, ::testing::ValuesIn(ExampleNames()),

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "engine/input/intake.h"
 #include "intake_fixtures.h"
@@ -108,13 +109,27 @@ TEST_F(GeometryTest, PearStatorRoundRotor) {
   ExpectState(ctx.state, {V(Rho, 2.4521), V(Rho2, 9.8084)});
 }
 
-TEST_F(GeometryTest, RoundRotorLeavesTheRotorSlotTermsOfTheLastPearOrFlatRotor) {
-  RunDesign(test::kPearPear);
-  const DesignState before = ctx.state;
-  RunDesign(test::kPearRound);
-  for (auto var : {&DesignState::Beta2, &DesignState::HB2, &DesignState::KL1r, &DesignState::KL2r,
-                   &DesignState::KL3r, &DesignState::LamLx2, &DesignState::LamPd2})
-    EXPECT_EQ(ctx.state.*var, before.*var);
+// The intake reads only the boxes of the chosen rotor slot: a motor accepted after another one
+// keeps none of the other shapes' sizes and slot-body terms (0, as in a newly started program).
+TEST_F(GeometryTest, RotorSlotSizesOfOtherShapesAreNoneAfterAnotherMotor) {
+  struct Case {
+    const char* before;
+    const char* after;
+    std::vector<Single DesignState::*> none;
+  };
+  const Case cases[] = {
+      {test::kPearPear, test::kPearRound,
+       {&DesignState::R23, &DesignState::W23, &DesignState::d21, &DesignState::d24,
+        &DesignState::Beta2, &DesignState::HB2, &DesignState::KL1r, &DesignState::KL2r,
+        &DesignState::KL3r, &DesignState::LamLx2, &DesignState::LamPd2}},
+      {test::kPearPear, test::kFlatFlat, {&DesignState::R21, &DesignState::R23}},
+  };
+  for (const Case& c : cases) {
+    RunDesign(c.before);
+    for (Single DesignState::*var : c.none) ASSERT_NE(ctx.state.*var, 0.0f);
+    RunDesign(c.after);
+    for (Single DesignState::*var : c.none) EXPECT_EQ(ctx.state.*var, 0.0f);
+  }
 }
 
 TEST_F(GeometryTest, EffectiveOuterDiameter) {

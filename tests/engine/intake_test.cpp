@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <type_traits>
+
 #include "engine/forms/forms.h"
 #include "intake_fixtures.h"
 #include "scratch_design.h"
@@ -555,7 +559,7 @@ TEST_F(IntakeTest, SuccessClosesDataTmpHidesTheWizardAndShowsTheWindingWindow) {
   EXPECT_FALSE(ctx.sheet.IsOpen(kDataChannel));
   EXPECT_EQ(host.events, (std::vector<std::string>{"hide FrmInData", "show FrmYou"}));
   EXPECT_NE(ctx.winding, nullptr);
-  EXPECT_EQ(ctx.state.Nm, 7) << "the wizard's button clears Nm, not the intake";
+  EXPECT_EQ(ctx.state.Nm, 0) << "an accepted motor has no main winding yet";
 
   // A second success keeps the winding window as it is.
   WindingInput* w = ctx.winding.get();
@@ -565,12 +569,61 @@ TEST_F(IntakeTest, SuccessClosesDataTmpHidesTheWizardAndShowsTheWindingWindow) {
   EXPECT_EQ(ctx.winding->Text("TxtC1"), "12");
 }
 
+// What an earlier motor may have left: every variable away from its start value.
+template <class T>
+void Scribble(T& v) {
+  if constexpr (std::is_same_v<T, Flag>)
+    v = true;
+  else if constexpr (std::is_same_v<T, Text>)
+    v = "x";
+  else if constexpr (std::is_same_v<T, SingleArray>)
+    v.assign(50, 7.0f);
+  else if constexpr (std::is_same_v<T, IntegerArray11>)
+    v.fill(7);
+  else
+    v = 7;
+}
+
+// An accepted motor starts as in a newly started program, whatever an earlier motor left: its
+// design state is the one the same input gives there (the report flags aside, which stay), and
+// the blocks after the input block and the curve picture are gone.
+TEST_F(IntakeTest, AcceptedMotorStartsAsInANewlyStartedProgram) {
+  for (const char* motor : {test::kPearPear, test::kFlatFlat, test::kPearRound}) {
+    test::ScratchDesign fresh;
+    fresh.ctx.today = test::TestDate;
+    Fill(fresh.ctx, motor);
+    ASSERT_TRUE(RunInputIntake(fresh.ctx));
+
+    DiscardDesignInput(ctx);
+    DiscardWindingInput(ctx);
+    Load(motor);
+    ctx.state.ForEach([](const char*, auto& v) { Scribble(v); });
+    for (const char* block : {kZhuFile, kFuFile, kDanxingFile, kCurvePictureFile})
+      std::ofstream(dir.path() / block) << "an earlier motor";
+    ASSERT_TRUE(Run());
+
+    const DesignState& got = ctx.state;
+    const DesignState& want = fresh.ctx.state;
+#define VT_EXPECT_AS_NEW(type, name) EXPECT_EQ(got.name, want.name) << #name;
+    VT_DESIGN_STATE_INTAKE_VARIABLES(VT_EXPECT_AS_NEW)
+    VT_DESIGN_STATE_RESULT_VARIABLES(VT_EXPECT_AS_NEW)
+#undef VT_EXPECT_AS_NEW
+    EXPECT_TRUE(got.RTxtChanged);
+    EXPECT_TRUE(got.RTxtHasFile);
+    for (const char* block : {kZhuFile, kFuFile, kDanxingFile, kCurvePictureFile})
+      EXPECT_FALSE(std::filesystem::exists(dir.path() / block)) << block;
+    EXPECT_EQ(ctx.sheet.ReadWhole(kDataFile), fresh.ctx.sheet.ReadWhole(kDataFile));
+  }
+}
+
 TEST_F(IntakeTest, RefusalCreatesNoWindingWindow) {
   DesignInput& in = Load();
   in.SetText("TxtSK", "0");
+  ctx.state.Nm = 7;
   EXPECT_FALSE(Run());
   EXPECT_EQ(ctx.winding, nullptr);
   EXPECT_TRUE(host.events.empty());
+  EXPECT_EQ(ctx.state.Nm, 7) << "the wizard's button clears Nm after a refusal, not the intake";
 }
 
 TEST_F(IntakeTest, IntakeCreatesTheWizardFormWhenItDoesNotExist) {

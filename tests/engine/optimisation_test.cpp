@@ -315,6 +315,31 @@ TEST_F(OptimisationTest, ResistanceStartNeedsNoCapacitorEntries) {
   EXPECT_TRUE(Announced());
 }
 
+// The start-type result block names the start capacitor (its box among the limits, its value
+// beside the copper) only for the capacitor-start motor: a resistance-start motor has none.
+TEST_F(OptimisationTest, StartTypeResultNamesAStartCapacitorOnlyWhereTheMotorHasOne) {
+  struct Case {
+    const char* design;
+    bool capacitor;
+  };
+  for (const Case& c : {Case{kYC, true}, Case{kYU2, false}}) {
+    SCOPED_TRACE(c.design);
+    Ready(c.design);
+    W().Click(WindingControl("Optimise"));
+    const std::string zhu = Zhu();
+    ASSERT_NE(zhu.find(kResultHead), std::string::npos) << zhu;
+    const std::string copper = LineStarting(zhu, "    总铜重Gcu=");
+    ASSERT_FALSE(copper.empty()) << zhu;
+    if (c.capacitor) {
+      EXPECT_EQ(LineStarting(zhu, "    起动电容"), "    起动电容" + W().Text("TxtC2"));
+      EXPECT_NE(copper.find("起动电容C="), std::string::npos) << copper;
+    } else {
+      EXPECT_EQ(zhu.find("起动电容"), std::string::npos) << zhu;
+      EXPECT_TRUE(copper.ends_with("Kg")) << copper;
+    }
+  }
+}
+
 // The button while the run lasts: cancel caption, Esc bound, the run's controls and the main
 // frame disabled, the progress bar counting; the cancel click during a yield stops the run: no
 // announcement, no join, the idle caption back, Esc no longer bound, the files holding what the

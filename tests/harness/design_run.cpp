@@ -1,9 +1,10 @@
 // design-run: runs one reference design headless, the way the quick automatic design runs it
 // (unattended, page 0 of the winding window), and prints everything the run left behind.
 //
-//   design-run [--date MM-DD-YYYY] [--trace-steps] [--aux-design] [--starting] [--curves]
+//   design-run [--date MM-DD-YYYY] [--trace-steps] [--first ROAD:FILE ...] [--aux-design]
+//              [--starting] [--curves] FILE.design
+//   design-run [--date MM-DD-YYYY] [--trace-steps] [--first ROAD:FILE ...] --quick | --optimise
 //              FILE.design
-//   design-run [--date MM-DD-YYYY] [--trace-steps] --quick | --optimise FILE.design
 //   design-run --tool NAME [OPTION=VALUE ...] [BOX=TEXT ...] [--answer TEXT ...]
 //
 // The second form runs one auxiliary tool headless (tool_run.cpp says how). The rest of this
@@ -34,6 +35,14 @@
 // With --curves the road then draws the performance curves: the main winding's when `P2max` is
 // not 0, and for YY and YL with a checked auxiliary winding the two windings' when `P2maxc` is
 // not 0.
+// With --first ROAD:FILE (repeatable, in command-line order) the run first designs FILE along
+// ROAD (plain, aux-design, starting, curves, quick or optimise: the road of the options of those
+// names) in the same program, as a designer goes from one motor to the next in one sitting, and
+// prints nothing of it: for each motor after the first, step 1 makes the wizard afresh as the
+// reload of a stored design does (its load defaults delete the blocks, and the winding window
+// goes with it), then types the file and presses Next. The motor of the command line comes
+// last. Since a motor's figures depend on that motor alone, the output is the same as without
+// the --first runs.
 // Every host question gets its default answer (message boxes OK or Yes, input boxes their
 // proposal). The block files are written into a temporary folder that is removed afterwards.
 //
@@ -89,16 +98,34 @@ namespace veltrano {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: design-run [--date MM-DD-YYYY] [--trace-steps] [--aux-design] [--starting] [--curves]\n"
-    "                  FILE.design\n"
-    "       design-run [--date MM-DD-YYYY] [--trace-steps] --quick | --optimise FILE.design\n"
-    "       design-run --tool NAME [OPTION=VALUE ...] [BOX=TEXT ...] [--answer TEXT ...]\n";
+    "usage: design-run [--date MM-DD-YYYY] [--trace-steps] [--first ROAD:FILE ...] [--aux-design]\n"
+    "                  [--starting] [--curves] FILE.design\n"
+    "       design-run [--date MM-DD-YYYY] [--trace-steps] [--first ROAD:FILE ...]\n"
+    "                  --quick | --optimise FILE.design\n"
+    "       design-run --tool NAME [OPTION=VALUE ...] [BOX=TEXT ...] [--answer TEXT ...]\n"
+    "ROAD: plain, aux-design, starting, curves, quick or optimise\n";
+
+// A motor designed before the one of the command line, in the same program.
+struct FirstRun {
+  test::RoadOptions road;
+  std::string file;
+};
 
 struct Options : test::RoadOptions {
   std::string file;
+  std::vector<FirstRun> firsts;
   std::optional<CalendarDate> date;
   bool traceSteps = false;  // list the skipped steps last
 };
+
+// "ROAD:FILE" of --first; nothing when the road has no such name or the file none.
+std::optional<FirstRun> ParseFirst(std::string_view text) {
+  const std::size_t colon = text.find(':');
+  if (colon == std::string_view::npos || colon + 1 == text.size()) return std::nullopt;
+  const std::optional<test::RoadOptions> road = test::RoadNamed(text.substr(0, colon));
+  if (!road) return std::nullopt;
+  return FirstRun{*road, std::string(text.substr(colon + 1))};
+}
 
 // "MM-DD-YYYY" with a month 1 ... 12 and a day 1 ... 31.
 std::optional<CalendarDate> ParseDate(std::string_view text) {
@@ -135,6 +162,11 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
       o.curves = true;
     } else if (arg == "--trace-steps") {
       o.traceSteps = true;
+    } else if (arg == "--first") {
+      if (i + 1 >= argc) return std::nullopt;
+      std::optional<FirstRun> first = ParseFirst(argv[++i]);
+      if (!first) return std::nullopt;
+      o.firsts.push_back(std::move(*first));
     } else if (!arg.empty() && arg[0] == '-') {
       return std::nullopt;
     } else if (o.file.empty()) {
@@ -316,39 +348,60 @@ void PrintText(const std::string& text, std::ostream& out) {
   if (!lf.empty() && lf.back() != '\n') out << '\n';
 }
 
-int Run(const Options& o) {
-  DesignFile file = ReadDesignFile(o.file);
-  if (o.auxDesign) file = test::WithoutAuxWinding(std::move(file));
-  if (!file.errors.empty()) {
-    for (const std::string& e : file.errors) std::cerr << o.file << ": " << e << '\n';
-    return 1;
+// The design file for a run along `road`; its errors go to the standard error.
+std::optional<DesignFile> ReadRunFile(const std::string& name, const test::RoadOptions& road) {
+  DesignFile file = ReadDesignFile(name);
+  if (road.auxDesign) file = test::WithoutAuxWinding(std::move(file));
+  if (file.errors.empty()) return file;
+  for (const std::string& e : file.errors) std::cerr << name << ": " << e << '\n';
+  return std::nullopt;
+}
+
+// One motor along its road: steps 1 to 6. False when a field could not be typed or the intake
+// refused the design (told on the standard error).
+bool RunMotor(DesignContext& ctx, const std::string& name, const DesignFile& file,
+              const test::RoadOptions& road) {
+  std::vector<std::string> errors = test::TypeDesignInput(ctx, file);
+  bool ran = true;
+  if (!ctx.winding) {
+    std::cerr << name << ": the input intake refused the design\n";
+    ran = false;
+  } else {
+    std::vector<std::string> more = test::RunWindingRoad(ctx, file, road);
+    errors.insert(errors.end(), more.begin(), more.end());
   }
+  for (const std::string& e : errors) std::cerr << name << ": " << e << '\n';
+  return ran && errors.empty();
+}
+
+int Run(const Options& o) {
+  std::vector<DesignFile> firstFiles;
+  for (const FirstRun& first : o.firsts) {
+    std::optional<DesignFile> f = ReadRunFile(first.file, first.road);
+    if (!f) return 1;
+    firstFiles.push_back(std::move(*f));
+  }
+  const std::optional<DesignFile> file = ReadRunFile(o.file, o);
+  if (!file) return 1;
 
   test::TempDir dir;
   RunHost host;
   int status = 0;
   {
     DesignContext ctx(host, dir.path());
-    host.ctx = &ctx;
-    SkippedStepList skipped(ctx.state);
-    std::optional<StepTraceScope> tracing;
-    if (o.traceSteps) tracing.emplace(skipped);
     if (o.date) {
       const CalendarDate date = *o.date;
       ctx.today = [date] { return date; };
     }
+    for (std::size_t i = 0; i < o.firsts.size(); ++i)
+      if (!RunMotor(ctx, o.firsts[i].file, firstFiles[i], o.firsts[i].road)) status = 1;
+    host.messages.clear();  // nothing of the motors before is printed
 
-    std::vector<std::string> errors = ApplyDesignInput(file, EnsureDesignInput(ctx));
-    EnsureDesignInput(ctx).Click(WizardControl("Next"));  // the wizard's Next
-    if (!ctx.winding) {
-      std::cerr << o.file << ": the input intake refused the design\n";
-      status = 1;
-    } else {
-      std::vector<std::string> more = test::RunWindingRoad(ctx, file, o);
-      errors.insert(errors.end(), more.begin(), more.end());
-    }
-    for (const std::string& e : errors) std::cerr << o.file << ": " << e << '\n';
-    if (!errors.empty()) status = 1;
+    host.ctx = &ctx;
+    SkippedStepList skipped(ctx.state);
+    std::optional<StepTraceScope> tracing;
+    if (o.traceSteps) tracing.emplace(skipped);
+    if (!RunMotor(ctx, o.file, *file, o)) status = 1;
 
     if (o.curves) {
       PrintChart(ctx.mainPanel, CurvePage::Main, std::cout);

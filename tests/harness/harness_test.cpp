@@ -20,6 +20,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -154,6 +155,23 @@ std::vector<std::string> FilesIn(const fs::path& dir, const std::string& extensi
 
 fs::path DesignPath(const std::string& name) {
   return fs::path(VELTRANO_DESIGNS_DIR) / (name + ".design");
+}
+
+// Where two outputs part: " line N:" with the line of each (`wantName` names `want`'s).
+std::string FirstDifference(const std::string& now, const std::string& want, const char* wantName) {
+  std::istringstream got(now), expected(want);
+  std::string g, w;
+  for (int line = 1;; ++line) {
+    const bool hasG = static_cast<bool>(std::getline(got, g));
+    const bool hasW = static_cast<bool>(std::getline(expected, w));
+    if (!hasG && !hasW) break;
+    if (!hasG || !hasW || g != w) {
+      std::string text = " line " + std::to_string(line) + ":\n  " + wantName + ": " + w;
+      text += "\n  now" + std::string(std::strlen(wantName) - 3, ' ') + ": " + g;
+      return text;
+    }
+  }
+  return " differs in its line ends";
 }
 
 // A golden run is named after its reference design, followed by each option of the run after
@@ -426,20 +444,8 @@ TEST_P(Golden, MatchesTheRecordedRun) {
   std::ifstream in(golden, std::ios::binary);
   const std::string expected((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (run.out == expected) return;
-  std::istringstream got(run.out), want(expected);
-  std::string g, w;
-  for (int line = 1;; ++line) {
-    const bool hasG = static_cast<bool>(std::getline(got, g));
-    const bool hasW = static_cast<bool>(std::getline(want, w));
-    if (!hasG && !hasW) break;
-    if (!hasG || !hasW || g != w) {
-      ADD_FAILURE() << golden.filename() << " line " << line << ":\n  recorded: " << w
-                    << "\n  now:      " << g
-                    << "\nIf the change is intended: tests/harness/update-golden.sh BUILD_DIR";
-      return;
-    }
-  }
-  ADD_FAILURE() << golden.filename() << " differs in its line ends";
+  ADD_FAILURE() << golden.filename() << FirstDifference(run.out, expected, "recorded")
+                << "\nIf the change is intended: tests/harness/update-golden.sh BUILD_DIR";
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, Golden, ::testing::ValuesIn(FilesIn(VELTRANO_GOLDEN_DIR, ".out")),
@@ -458,6 +464,121 @@ TEST(GoldenSet, CoversEveryMotorType) {
   EXPECT_EQ(types[{}], all);
   EXPECT_EQ(types[{"--aux-design"}], all);
   EXPECT_EQ(types[{"--curves"}], all);
+}
+
+// --- one motor after another ---
+
+// A designer designs one motor after another in one run of the program; a motor's figures
+// depend on that motor alone. For each ordered pair of motors (first, second) of the table, the
+// second on every road prints after the first exactly what it prints in a new program: its
+// design state, messages, blocks and report. The first goes along another road for each road of
+// the second, rotated by the pair's `shift` through the list of roads, so that over six pairs
+// every road of the first meets every road of the second. The pairs take every motor type
+// before every other, among the reference motors and among the examples; the examples'
+// capacitor-start then two-value pair (shift 1) includes the quick design of the two-value
+// motor after the optimisation of the capacitor-start one, which started the two-value motor on
+// the other's start capacitor.
+constexpr const char* kRoads[] = {"plain", "aux-design", "starting", "curves", "quick", "optimise"};
+
+struct MotorPair {
+  const char* first;   // a reference design's name, or "examples/" and an example's name
+  const char* second;
+  int shift;           // the first's road for the second's road i: kRoads[(i + shift) % 6]
+};
+
+void PrintTo(const MotorPair& p, std::ostream* out) {
+  *out << p.first << " then " << p.second << " (shift " << p.shift << ")";
+}
+
+fs::path MotorPath(const std::string& name) {
+  constexpr std::string_view kExamples = "examples/";
+  if (name.starts_with(kExamples))
+    return fs::path(VELTRANO_EXAMPLES_DIR) / (name.substr(kExamples.size()) + ".design");
+  return DesignPath(name);
+}
+
+constexpr const char* kYY = "yy-4p-250w-cn";
+constexpr const char* kYC = "yc-4p-750w-na";
+constexpr const char* kYU4 = "yu-4p-180w-eu";  // pear stator, round rotor
+constexpr const char* kYU2 = "yu-2p-370w-kr";  // flat-bottom stator and rotor, 2 poles
+constexpr const char* kYL = "yl-4p-550w-cn";
+constexpr const char* kExYY = "examples/yy-4p-370w-cn";
+constexpr const char* kExYC = "examples/yc-4p-370w-na";
+constexpr const char* kExYU4 = "examples/yu-4p-250w-eu";
+constexpr const char* kExYU2 = "examples/yu-2p-400w-kr";
+constexpr const char* kExYL = "examples/yl-4p-750w-cn";
+
+constexpr MotorPair kMotorPairs[] = {
+    {kYY, kYC, 0},       {kYY, kYU4, 1},     {kYY, kYL, 2},      {kYC, kYY, 3},
+    {kYC, kYU2, 4},      {kYC, kYL, 5},      {kYU2, kYY, 0},     {kYU4, kYC, 1},
+    {kYU4, kYL, 2},      {kYL, kYY, 3},      {kYL, kYC, 4},      {kYL, kYU4, 5},
+    {kExYY, kExYC, 2},   {kExYY, kExYU2, 3}, {kExYY, kExYL, 4},  {kExYC, kExYY, 5},
+    {kExYC, kExYU4, 0},  {kExYC, kExYL, 1},  {kExYU4, kExYY, 2}, {kExYU2, kExYC, 3},
+    {kExYU2, kExYL, 4},  {kExYL, kExYY, 5},  {kExYL, kExYC, 0},  {kExYL, kExYU2, 1},
+};
+
+class EachMotorOnItsOwn : public ::testing::TestWithParam<MotorPair> {};
+
+TEST_P(EachMotorOnItsOwn, SecondMotorAsInANewProgram) {
+  const MotorPair& pair = GetParam();
+  const std::string first = MotorPath(pair.first).string();
+  const std::string second = MotorPath(pair.second).string();
+  constexpr std::size_t kRoadCount = std::size(kRoads);
+  for (std::size_t i = 0; i < kRoadCount; ++i) {
+    const std::string road = kRoads[i];
+    const std::string firstRoad = kRoads[(i + static_cast<std::size_t>(pair.shift)) % kRoadCount];
+    SCOPED_TRACE(road + " after " + firstRoad + " of " + pair.first);
+    std::vector<std::string> args = {"--date", kGoldenDate};
+    if (road != "plain") args.push_back("--" + road);
+    args.push_back(second);
+    const RunResult alone = DesignRun(args);
+    args.insert(args.begin(), {"--first", firstRoad + ":" + first});
+    const RunResult after = DesignRun(args);
+    ASSERT_EQ(alone.status, 0);
+    EXPECT_EQ(after.status, 0);
+    EXPECT_TRUE(after.out == alone.out) << FirstDifference(after.out, alone.out, "new program");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EachMotorOnItsOwn, ::testing::ValuesIn(kMotorPairs),
+                         [](const ::testing::TestParamInfo<MotorPair>& info) {
+                           std::string n = MotorPath(info.param.first).stem().string() + "_then_" +
+                                           MotorPath(info.param.second).stem().string();
+                           std::replace(n.begin(), n.end(), '-', '_');
+                           return n;
+                         });
+
+// --first may be given more than once: the motors run in its order before the command line's.
+TEST(EachMotorOnItsOwnTable, SeveralMotorsBeforeChangeNothing) {
+  const std::vector<std::string> alone = {"--date", kGoldenDate, "--quick",
+                                          MotorPath(kExYL).string()};
+  std::vector<std::string> after = {"--first", "optimise:" + MotorPath(kExYC).string(),
+                                    "--first", "curves:" + MotorPath(kYU4).string()};
+  after.insert(after.end(), alone.begin(), alone.end());
+  const RunResult a = DesignRun(alone);
+  const RunResult b = DesignRun(after);
+  ASSERT_EQ(a.status, 0);
+  EXPECT_EQ(b.status, 0);
+  EXPECT_TRUE(b.out == a.out) << FirstDifference(b.out, a.out, "new program");
+}
+
+// The motor types of the table: every type before every other, among the reference motors and
+// among the examples.
+TEST(EachMotorOnItsOwnTable, TakesEveryMotorTypeBeforeEveryOther) {
+  const auto type = [](const char* name) {
+    return FieldOf(ReadDesignFile(MotorPath(name)), "MotorType");
+  };
+  for (const bool examples : {false, true}) {
+    std::set<std::pair<std::string, std::string>> pairs;
+    for (const MotorPair& p : kMotorPairs)
+      if (std::string_view(p.first).starts_with("examples/") == examples)
+        pairs.emplace(type(p.first), type(p.second));
+    for (const char* a : {"YY", "YC", "YU", "YL"})
+      for (const char* b : {"YY", "YC", "YU", "YL"})
+        if (std::string_view(a) != b) {
+          EXPECT_TRUE(pairs.count({a, b})) << a << " before " << b;
+        }
+  }
 }
 
 // --- the skipped steps ---
@@ -525,6 +646,11 @@ TEST(DesignRunCommandLine, RefusesWhatItCannotRun) {
       {"date in another order", {"--date", "2024-03-14", good}, 2},
       {"missing file", {(dir.path() / "none.design").string()}, 1},
       {"unknown field", {unknown.string()}, 1},
+      {"first without road and file", {good, "--first"}, 2},
+      {"first on an unknown road", {"--first", "fast:" + good, good}, 2},
+      {"first without a road", {"--first", good, good}, 2},
+      {"first without a file", {"--first", "quick:", good}, 2},
+      {"first file missing", {"--first", "quick:" + (dir.path() / "none.design").string(), good}, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

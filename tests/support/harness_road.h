@@ -2,10 +2,14 @@
 // runs once the input intake has accepted a design file's [DesignInput], chosen by the options
 // of the command line.
 #pragma once
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/forms/forms.h"
+#include "engine/forms/wizard_form.h"
+#include "engine/input/design_file.h"
 #include "engine/performance/locked_rotor.h"
 #include "engine/performance/performance_curves.h"
 #include "engine/performance/starting.h"
@@ -22,6 +26,41 @@ struct RoadOptions {
   const char* button = nullptr;
   bool curves = false;  // the performance curves after the road
 };
+
+// The roads by the names the command lines give them: plain, aux-design, starting, curves,
+// quick, optimise. Nothing for another name.
+inline std::optional<RoadOptions> RoadNamed(std::string_view name) {
+  RoadOptions o;
+  if (name == "aux-design") {
+    o.auxDesign = true;
+  } else if (name == "starting") {
+    o.starting = true;
+  } else if (name == "curves") {
+    o.curves = true;
+  } else if (name == "quick") {
+    o.button = WindingControl("QuickDesign");
+  } else if (name == "optimise") {
+    o.button = WindingControl("Optimise");
+  } else if (name != "plain") {
+    return std::nullopt;
+  }
+  return o;
+}
+
+// Step 1 of the road: the file's [DesignInput] typed into the wizard and its Next button (the
+// intake). A wizard that exists already (an earlier motor of the same sitting) is made afresh
+// first, as the reload of a stored design makes it: with its load defaults, which delete the
+// sheet's blocks, and without the winding window, which goes with it. Returns the fields that
+// could not be typed; the intake accepted the design when `ctx.winding` exists afterwards.
+inline std::vector<std::string> TypeDesignInput(DesignContext& ctx, const DesignFile& file) {
+  if (ctx.input) {
+    DiscardWindingInput(ctx);
+    DiscardDesignInput(ctx);
+  }
+  std::vector<std::string> errors = ApplyDesignInput(file, EnsureDesignInput(ctx));
+  EnsureDesignInput(ctx).Click(WizardControl("Next"));  // the wizard's Next
+  return errors;
+}
 
 // Steps 2 to 6 of the road (design_run.cpp says which): the file's [WindingInput] over the
 // window's defaults, then the steps the options choose. Returns the errors of the winding fields.

@@ -330,6 +330,20 @@ void DeriveCageSlotsAndGap(DesignContext& ctx, double gapAddition) {
   });
 }
 
+void ClearOtherRotorShapes(DesignState& s, RotorSlotShape shape) {
+  switch (shape) {
+    case RotorSlotShape::Pear:
+      return;
+    case RotorSlotShape::FlatBottom:
+      s.R21 = s.R23 = 0.0f;
+      return;
+    case RotorSlotShape::Round:
+      s.R23 = s.W23 = s.d21 = s.d24 = 0.0f;
+      s.Beta2 = s.HB2 = s.KL1r = s.KL2r = s.KL3r = s.LamLx2 = s.LamPd2 = 0.0f;
+      return;
+  }
+}
+
 // Masses in g: the steel of the square blank, the net stator and rotor laminations (the rotor
 // taken with the stator stack length; the slot area in mm² divided by 50, as the sheet always
 // did) and the cast aluminium of bars and rings.

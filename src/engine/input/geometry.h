@@ -46,6 +46,10 @@ void DeriveRotorToothAndYoke(DesignContext& ctx);
 // Bar area As2, end ring DR, KR, AR, lower-slot permeances, Carter factors, pole area Ap,
 // effective gap GapEf (with the gap addition of DeriveCoreSteelAndPitches), Dav and Aslot.
 void DeriveCageSlotsAndGap(DesignContext& ctx, double gapAddition);
+// The rotor slot sizes that a slot of `shape` does not have, and for a round slot the terms of
+// the slot body it has not, at their start value 0: the intake reads only the boxes of the
+// chosen shape, so without this a motor would keep those of the motor before it.
+void ClearOtherRotorShapes(DesignState& s, RotorSlotShape shape);
 // Lamination masses Gfe, Gfe1, Gfe2 and aluminium mass Gal (g).
 void DeriveMasses(DesignContext& ctx);
 // Resistivities in use Rho and Rho2 from TxtTong and TxtAl as they read now.

@@ -6,6 +6,7 @@
 #include "engine/forms/forms.h"
 #include "engine/forms/winding_defaults.h"
 #include "engine/input/geometry.h"
+#include "engine/input/motor_start.h"
 #include "model/checked.h"
 
 namespace veltrano {
@@ -450,16 +451,19 @@ bool Intake::Run() {
   InputBlockLastLine(ctx_);
   ctx_.sheet.Close(kDataChannel);
 
+  // The motor is accepted: nothing of the motor before it stays.
+  StartAcceptedMotor(ctx_);
+
   // The rated output in whole watts, by which the capacitor-run auxiliary design picks its range
-  // of turns ratios: this input's from the start, not that of whichever design last ran a
-  // two-winding no-load search (which stores the same figure).
+  // of turns ratios: this input's from the start (a two-winding no-load search stores the same
+  // figure later), not the 0 of a motor without one yet.
   Step(s_.P2nInt, [&] { return CInt(s_.P2n); });
 
   // Hand-over to the winding window: created with its defaults from the input as it now
   // stands when it does not exist yet. A window that exists already (a reloaded design, made
   // before this intake derived the rated output from the market rating) keeps its boxes, but
-  // the estimates its proposals rest on (current, limit factors, speed, rated torque) follow
-  // this input.
+  // the estimates its proposals rest on (current, limit factors, speed, rated torque), cleared
+  // with the other results above, are stored again from this input.
   ctx_.host.HideWindow(WindowId::InData);
   if (ctx_.winding)
     StoreRatedEstimates(ctx_);

@@ -7,8 +7,10 @@
 // design state at once; the derived geometry is computed between the checks; once the rated
 // data, the outer diameter, the bore and the air gap have passed, the input block is started in
 // data.tmp and written while the remaining fields are checked. When everything passed it writes
-// the defaults of four boxes that read 0, finishes and closes data.tmp, hides the wizard and
-// shows the winding window (creating its form with its defaults when it does not exist).
+// the defaults of four boxes that read 0, finishes and closes data.tmp, starts the motor afresh
+// (every result of the design state back to its start value, the blocks after the input block
+// deleted: motor_start.h), hides the wizard and shows the winding window (creating its form
+// with its defaults when it does not exist).
 #pragma once
 #include "model/context.h"
 
@@ -16,8 +18,9 @@ namespace veltrano {
 
 // Runs the intake over the wizard's form (created with its defaults when it does not exist).
 // True when every check passed and the winding window was shown; false after a refused field
-// (the warning has then been shown and the wizard stays). It does not touch `Nm`: the wizard's
-// button clears it after the intake returns, whatever the outcome.
+// (the warning has then been shown and the wizard stays). A refused motor leaves the results
+// as they were (`Nm` too: the wizard's button clears it after the intake returns, whatever the
+// outcome).
 bool RunInputIntake(DesignContext& ctx);
 
 // Text of the warning box of a refused field.

@@ -7,7 +7,6 @@
 #include "engine/performance/maximum_points.h"
 #include "engine/performance/no_load.h"
 #include "engine/performance/rated_point.h"
-#include "engine/performance/locked_rotor.h"
 #include "engine/windings/main_winding.h"
 
 namespace veltrano {
@@ -71,7 +70,7 @@ void RoadCheckedAuxWinding(DesignContext& ctx, const DesignFile& file) {
   if (capacitorRun) RoadTwoWindingPoints(ctx);
 }
 
-DesignRoadResult RunPlainDesignRoad(DesignContext& ctx, const DesignFile& file) {
+DesignRoadResult RunSettledQuickDesign(DesignContext& ctx, const DesignFile& file) {
   DesignRoadResult result;
   result.errors = ApplyDesignInput(file, EnsureDesignInput(ctx));
   EnsureDesignInput(ctx).Click(WizardControl("Next"));  // as the window presses it
@@ -79,9 +78,10 @@ DesignRoadResult RunPlainDesignRoad(DesignContext& ctx, const DesignFile& file) 
   result.accepted = true;
   std::vector<std::string> more = ApplyWindingInput(file, EnsureWindingInput(ctx));
   result.errors.insert(result.errors.end(), more.begin(), more.end());
-  RoadMainWinding(ctx, file);
-  RoadCheckedAuxWinding(ctx, file);
-  CalcStartingPoint(ctx);
+  for (int i = 0; i < kSettlingQuickDesigns; ++i) {
+    EnsureWindingInput(ctx).ChoosePage(WindingInput::kPageAuto);
+    EnsureWindingInput(ctx).Click(WindingControl("QuickDesign"));
+  }
   return result;
 }
 

@@ -1,6 +1,6 @@
 // The road of a design file through the program, as a designer walks it without choosing
-// anything: the shared steps of the end-to-end harness, the tests, the benchmarks and the
-// example designs that seed a new design database.
+// anything: the shared steps of the end-to-end harness, the tests and the benchmarks, and the
+// quick design with which the example designs seed a new design database.
 //
 // Every step works on page 0 of the winding window (the unattended mode of the quick design)
 // unless it says otherwise, and re-reads the winding form before each use: a calculation may
@@ -41,14 +41,21 @@ AuxDesignChoice RoadAuxDesign(DesignContext& ctx);
 // auxiliary winding and, for a capacitor-run motor, the points on both windings.
 void RoadCheckedAuxWinding(DesignContext& ctx, const DesignFile& file);
 
-// The whole plain road of a design file: the wizard typed from the file and its Next button (the
-// intake), the winding window's fields typed over its defaults, the main winding, the auxiliary
-// winding checked as the file gives it, and the starting point. Returns the fields that could not
-// be typed; `accepted` tells whether the intake took the design (nothing after it runs if not).
+// The quick design of a design file with its windings settled, as the example designs are
+// stored: the wizard typed from the file and its Next button (the intake), the winding window's
+// fields typed over its defaults, then the quick design ("快速自动设计") twice on page 0. The
+// first starts its main design from the wire the window holds (the file's, or the window's
+// proposal) and leaves the one it designed; the second starts from that and gives the design
+// that one more quick design gives again: both windings with their wires, the capacitors and
+// every block of the sheet. Returns the fields that could not be typed; `accepted` tells whether
+// the intake took the design (nothing after it runs if not).
 struct DesignRoadResult {
   bool accepted = false;
   std::vector<std::string> errors;
 };
-DesignRoadResult RunPlainDesignRoad(DesignContext& ctx, const DesignFile& file);
+DesignRoadResult RunSettledQuickDesign(DesignContext& ctx, const DesignFile& file);
+
+// How many quick designs settle a design's windings.
+inline constexpr int kSettlingQuickDesigns = 2;
 
 }  // namespace veltrano

@@ -87,9 +87,9 @@ void PrintConstraints(const WindingInput& w, OptimisationForm form, const PrintS
   out({"    最大转矩Tmax大于", Semi, w.Text(WindingField("MinTmax")), Semi, "倍"});
   out({"    起动电流小于", Semi, w.Text(WindingField("MaxIst")), Semi, "A", Semi,
        "  起动转矩倍数大于", Semi, w.Text(WindingField("MinTst")), Semi, "倍"});
-  if (form == OptimisationForm::StartType) {
+  if (form == OptimisationForm::CapacitorStart) {
     out({"    起动电容", Semi, w.Text(WindingField("C2"))});
-  } else {
+  } else if (form == OptimisationForm::CapacitorRun) {
     out({"    运转电容", Semi, w.Text(WindingField("C1")), Semi, "  起动电容", Semi,
          w.Text(WindingField("C2"))});
     out({"    运转电容最高断电压", Semi, w.Text(WindingField("MaxUc"))});
@@ -158,7 +158,7 @@ void WriteOptimisationResult(DesignContext& ctx, OptimisationForm form,
   ctx.sheet.CloseAll();
   ctx.sheet.OpenOutput(kZhuChannel, kZhuFile);
   PrintConstraints(w, form, zhu);
-  if (form == OptimisationForm::StartType) {
+  if (IsStartTypeForm(form)) {
     zhu({"这是能达到要求的绕组成本最低的方案,您可能需要适当调整槽满率。"});
     zhu({});
     Line([&] { zhu({"主绕组直径", Semi, s.Dm, Semi, "mm"}); });
@@ -177,7 +177,11 @@ void WriteOptimisationResult(DesignContext& ctx, OptimisationForm form,
     });
     zhu({});
     Line([&] {
-      zhu({"    总铜重Gcu=", Semi, Cut3(r.gcu), Semi, "Kg", Comma, "起动电容C=", Semi, r.c, Semi, "uf"});
+      if (form == OptimisationForm::CapacitorStart)
+        zhu({"    总铜重Gcu=", Semi, Cut3(r.gcu), Semi, "Kg", Comma, "起动电容C=", Semi, r.c, Semi,
+             "uf"});
+      else
+        zhu({"    总铜重Gcu=", Semi, Cut3(r.gcu), Semi, "Kg"});
     });
     ctx.sheet.OpenOutput(kFuChannel, kFuFile);
     fu({});

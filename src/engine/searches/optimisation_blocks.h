@@ -7,7 +7,13 @@
 
 namespace veltrano {
 
-enum class OptimisationForm { StartType, CapacitorRun };
+// The result block's form: the start-type motors' (a capacitor-start motor's with its start
+// capacitor; a resistance-start motor has none, and its block names none), or the
+// capacitor-run motors'.
+enum class OptimisationForm { CapacitorStart, ResistanceStart, CapacitorRun };
+inline bool IsStartTypeForm(OptimisationForm form) {
+  return form != OptimisationForm::CapacitorRun;
+}
 
 // The candidate a result block describes: its ratio, wire (mm), resistance (ohm), branch
 // capacitor (uF) and total copper (kg), as they stood when it passed.

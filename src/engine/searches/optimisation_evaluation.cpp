@@ -207,7 +207,7 @@ class StepResult {
   // step ends, what passed before it is written and it is not.
   bool Pass(const AuxLayout& layout) {
     DesignState& s = ctx_.state;
-    FormResultDistribution(s, layout, form_ == OptimisationForm::StartType);
+    FormResultDistribution(s, layout, IsStartTypeForm(form_));
     // The texts of the pending result are formed from the coil turns that this candidate's
     // replace: a candidate without turns writes the pending one first.
     Single outerTurns = 0.0f;
@@ -288,7 +288,8 @@ void EvaluateStartMotorCandidate(DesignContext& ctx) {
   const bool capacitor = lim.type == MotorType::YC;
   const double minKst = kStartTypeStartingMargin * lim.minTst;
   const double maxIst = lim.maxIst / kStartTypeStartingMargin;
-  StepResult result(ctx, OptimisationForm::StartType);
+  StepResult result(ctx, capacitor ? OptimisationForm::CapacitorStart
+                                         : OptimisationForm::ResistanceStart);
   const RatioRange ratios = kStartTypeRatios;
   for (int i = ratios.first; i <= ratios.last; i += ratios.step) {
     const Single a = static_cast<Single>(i / 100.0);
