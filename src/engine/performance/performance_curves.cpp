@@ -190,7 +190,7 @@ void DrawPerformanceCurves(DesignContext& ctx, CurvePage page) {
     for (std::size_t i = 0; i < std::size(kCurveQuantities); ++i) {
       const std::optional<Double> y = CurvePercent(CurveValue(s, page, kCurveQuantities[i]),
                                                    fullScale[i]);
-      if (!y) continue;
+      if (!y || !InsidePlot(x, *y)) continue;
       chart.SetForeColour(colour[i]);
       chart.Point(x, *y);
     }
