@@ -97,7 +97,6 @@ class PrintedSheet {
   QSizeF area_;
   double pointSize_ = 0;
   double widest_ = 0;
-  double pageInset_ = 0;
   QStringList lines_;
   std::vector<Row> rows_;
   std::vector<Page> pages_;

@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -13,6 +18,7 @@
 #include "app/report_font.h"
 #include "reference_motor.h"
 #include "scratch_design.h"
+#include "temp_dir.h"
 #include "windows/panel_painter.h"
 
 namespace veltrano::test {
@@ -97,13 +103,13 @@ TEST(BlockHeading, KeepsItsBlockOrItsFirstLinesWithIt) {
   EXPECT_EQ(LinesKeptWithNext(lines), expected);
 }
 
-// The quick-design sheet of the example motor `name`, with the curve picture as a screen at
-// twice the scale captures it (wider than any page).
-RichText QuickDesignSheet(const std::string& name) {
+// The quick-design sheet of the motor in the design file `path`, with the curve picture as a
+// screen at twice the scale captures it (wider than any page).
+RichText QuickDesignSheet(const std::filesystem::path& path) {
   ScratchDesign scratch;
   FakeHost& host = scratch.host;
   DesignContext& ctx = scratch.ctx;
-  EXPECT_EQ(LoadReferenceMotor(ctx, name), "");
+  EXPECT_EQ(LoadMotorFile(ctx, path), "");
   if (!ctx.winding) return {};
   ctx.winding->ChoosePage(WindingInput::kPageAuto);
   ctx.winding->Click(WindingControl("QuickDesign"));
@@ -152,7 +158,7 @@ void ExpectWholeLinesAndNoStrandedHeading(const PrintedSheet& sheet) {
 TEST(PrintedSheet, NoLineWrapsNoHeadingStranded) {
   for (const char* name :
        {"yy-4p-250w-cn", "yc-4p-750w-na", "yl-4p-550w-cn", "yu-2p-370w-kr", "yu-4p-180w-eu"}) {
-    const RichText sheet = QuickDesignSheet(name);
+    const RichText sheet = QuickDesignSheet(ReferenceDesignPath(name));
     ASSERT_NE(sheet.PlainText().indexOf(QStringLiteral("主绕组")), -1) << name;
     QTextDocument doc;
     SetDocumentContent(doc, sheet);
@@ -171,6 +177,86 @@ TEST(PrintedSheet, NoLineWrapsNoHeadingStranded) {
         ExpectWholeLinesAndNoStrandedHeading(printed);
         EXPECT_GT(printed.Pages().size(), 1u);
       }
+    }
+  }
+}
+
+// The lines of a PDF file's text as pdftotext reads them back, the layout kept (a printed line
+// is one line); empty, with a failure, when it cannot be read.
+QStringList PdfTextLines(const QString& pdf) {
+  QProcess reader;
+  reader.start(QStringLiteral("pdftotext"),
+               {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
+                QStringLiteral("-")});
+  if (!reader.waitForFinished(120000) || reader.exitStatus() != QProcess::NormalExit ||
+      reader.exitCode() != 0) {
+    ADD_FAILURE() << "pdftotext (poppler-utils, which scripts/install-deps.sh installs) did not "
+                     "read "
+                  << pdf.toStdString() << ": " << reader.errorString().toStdString();
+    return {};
+  }
+  return QString::fromUtf8(reader.readAllStandardOutput())
+      .split(QRegularExpression(QStringLiteral("[\n\f]")));
+}
+
+// The lines that hold text, each with its blanks left out: pdftotext sets the blanks between
+// words by their positions, and the print zones' blanks are not text.
+QStringList TextLines(const QStringList& lines) {
+  QStringList out;
+  for (QString line : lines) {
+    line.remove(QRegularExpression(QStringLiteral("\\s")));
+    if (!line.isEmpty()) out.push_back(line);
+  }
+  return out;
+}
+
+// True when `line` is one or more of `words` one after the other.
+bool MadeOf(const QString& line, const QStringList& words) {
+  std::vector<bool> reached(static_cast<size_t>(line.size()) + 1, false);
+  reached[0] = true;
+  for (qsizetype at = 0; at < line.size(); ++at) {
+    if (!reached[static_cast<size_t>(at)]) continue;
+    for (const QString& word : words)
+      if (!word.isEmpty() && line.mid(at).startsWith(word))
+        reached[static_cast<size_t>(at + word.size())] = true;
+  }
+  return reached.back();
+}
+
+// Each example's quick-design sheet printed to PDF on A4 and Letter and read back with
+// pdftotext: every line of the sheet once, in the order of the sheet (a line painted on two
+// pages, even where a clip hides it, is in the file twice); after the sheet, only the text of
+// the chart's drawing.
+TEST(PrintedSheet, EachLineOnceInOrder) {
+  std::vector<std::filesystem::path> examples;
+  for (const auto& e : std::filesystem::directory_iterator(VELTRANO_EXAMPLES_DIR))
+    if (e.path().extension() == ".design") examples.push_back(e.path());
+  std::sort(examples.begin(), examples.end());
+  ASSERT_EQ(examples.size(), 5u);
+  TempDir dir;
+  for (const std::filesystem::path& example : examples) {
+    const RichText sheet = QuickDesignSheet(example);
+    const QStringList expected = TextLines(sheet.PlainText().split(QLatin1Char('\n')));
+    ASSERT_GT(expected.size(), 50) << example;
+    const QStringList chartTexts;  // the chart is a picture
+    for (const QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::Letter}) {
+      const std::string name =
+          example.stem().string() + (paper == QPageSize::A4 ? "-a4" : "-letter");
+      SCOPED_TRACE(name);
+      const QString pdf = QString::fromStdString((dir.path() / (name + ".pdf")).string());
+      QPrinter printer(QPrinter::HighResolution);
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(pdf);
+      printer.setPageSize(QPageSize(paper));
+      SetReportMargins(printer);
+      ASSERT_TRUE(PrintReport(sheet, ReportFont(), printer));
+
+      const QStringList printed = TextLines(PdfTextLines(pdf));
+      ASSERT_GE(printed.size(), expected.size());
+      for (qsizetype i = 0; i < expected.size(); ++i)
+        ASSERT_EQ(printed[i].toStdString(), expected[i].toStdString()) << "line " << i;
+      for (qsizetype i = expected.size(); i < printed.size(); ++i)
+        EXPECT_TRUE(MadeOf(printed[i], chartTexts)) << "after the sheet: " << printed[i].toStdString();
     }
   }
 }
