@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/drawn_picture.h"
 #include "app/report_document.h"
 
 namespace veltrano {
@@ -84,6 +85,7 @@ PrintedSheet::PrintedSheet(const RichText& content, const QFont& font, QPrinter&
   doc_->documentLayout()->setPaintDevice(&printer);
   SetDocumentContent(*doc_, content);
   area_ = printer.pageLayout().paintRectPixels(printer.resolution()).size();
+  DrawPicturesAfresh(*doc_, area_);
   for (QTextBlock block = doc_->begin(); block.isValid(); block = block.next())
     lines_.push_back(block.text());
   ScalePicturesToArea();

@@ -12,9 +12,11 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextImageFormat>
 #include <QUrl>
 #include <limits>
 
+#include "app/drawn_picture.h"
 #include "app/kept_picture.h"
 #include "app/printed_sheet.h"
 #include "engine/run/report_join.h"
@@ -76,8 +78,9 @@ RichText DocumentContent(const QTextDocument& doc, int from, int to) {
       }
       if (format.isImageFormat()) {
         const QImage image = ResourceImage(doc, format.toImageFormat().name());
+        const std::shared_ptr<const Picture> drawing = DrawingOf(format);
         // One object character per picture.
-        for (int i = start; i < end; ++i) out.AppendImage(image);
+        for (int i = start; i < end; ++i) out.AppendImage(image, drawing);
         continue;
       }
       QString text = fragment.text().mid(start - fragment.position(), end - start);
@@ -100,11 +103,19 @@ void SetDocumentContent(QTextDocument& doc, const RichText& content) {
   doc.clear();
   QTextCursor cursor(&doc);
   for (const RichText::Piece& piece : content.pieces) {
-    if (piece.IsKept())
+    if (piece.IsKept()) {
       InsertKeptPicture(cursor, piece.kept);
-    else if (piece.IsImage())
+    } else if (piece.IsImage() && piece.drawing) {
+      // as insertImage(QImage) names and stores it, with the drawing on its format
+      const QString name = QString::number(piece.image.cacheKey());
+      doc.addResource(QTextDocument::ImageResource, QUrl(name), piece.image);
+      QTextImageFormat format;
+      format.setName(name);
+      SetDrawing(format, piece.drawing);
+      cursor.insertImage(format);
+    } else if (piece.IsImage()) {
       cursor.insertImage(piece.image);
-    else
+    } else
       cursor.insertText(piece.text);
   }
   doc.setUndoRedoEnabled(undo);
@@ -283,7 +294,8 @@ void ReportDocument::Join(ReportJoin join) {
   if (join == ReportJoin::Sheet) {
     const QString picture =
         QString::fromStdString(ctx_.sheet.PathOf(kCurvePictureFile).string());
-    content.AppendImage(ReadCurvePicture(picture));
+    // with the drawing it was saved from, for the printer
+    content.AppendImage(ReadCurvePicture(picture), ctx_.sheet.CurveDrawing());
   }
   ctx_.sheet.CloseAll();
   SetDocumentContent(*pane_.document(), content);

@@ -204,6 +204,39 @@ TEST_F(ReportTest, JoinClosesTheOpenBlockFiles) {
   EXPECT_EQ(Content().PlainText(), QStringLiteral("最大转矩\n"));
 }
 
+// The curve picture comes into the pane with the drawing it was saved from, so that the
+// printer can draw the chart afresh; a file keeps the picture alone, and a picture whose drawing
+// went with its file (a design step deleted temtu) comes alone.
+TEST_F(ReportTest, TheCurvePictureComesWithItsDrawing) {
+  EnsureDesignInput(ctx).Select(MotorType::YC);
+  Block("data.tmp", "曲线\r\n");
+  Picture chart;
+  chart.SetScale(-50, 110, 155, -130);
+  chart.Line(0, 0, 100, 100);
+  chart.Text(43, -10, "转速(r/min)");
+  ASSERT_TRUE(Chart().save(Path(QStringLiteral("temtu")), "BMP"));
+  ctx.sheet.KeepCurveDrawing(chart);
+  report->Join(ReportJoin::Sheet);
+  ASSERT_EQ(Content().Images().size(), 1u);
+  ASSERT_NE(Content().pieces.back().drawing, nullptr);
+  EXPECT_EQ(*Content().pieces.back().drawing, chart);
+
+  const QString file = Path(QStringLiteral("曲线.rtf"));
+  answers = {file, file};
+  host.messageAnswers = {MsgResult::Yes};
+  ASSERT_EQ(report->SaveAs(), ReportDocument::SaveResult::Saved);
+  report->Open();
+  ASSERT_EQ(Content().Images().size(), 1u);
+  EXPECT_EQ(Content().pieces.back().drawing, nullptr);
+
+  ctx.sheet.Delete(kCurvePictureFile);
+  EXPECT_EQ(ctx.sheet.CurveDrawing(), nullptr);
+  ASSERT_TRUE(Chart(40).save(Path(QStringLiteral("temtu")), "BMP"));
+  report->Join(ReportJoin::Sheet);
+  ASSERT_EQ(Content().Images().size(), 1u);
+  EXPECT_EQ(Content().pieces.back().drawing, nullptr);
+}
+
 // A join replaces the report whole: it leaves no step to undo (the user's edits before it
 // included) and no picture of an earlier report in the document, so a session of many joins
 // keeps one report.

@@ -252,6 +252,9 @@ TEST_F(CurvesTest, ChartOfEveryReferenceDesign) {
     ASSERT_EQ(host.savedPanels.size(), 1u);
     EXPECT_EQ(host.savedPanels[0].file, ctx.sheet.PathOf(kCurvePictureFile));
     EXPECT_EQ(host.savedPanels[0].picture, chart);
+    // its drawing kept with it, for the printer
+    ASSERT_NE(ctx.sheet.CurveDrawing(), nullptr);
+    EXPECT_EQ(*ctx.sheet.CurveDrawing(), chart);
 
     const std::vector<PlotPoint> expected = Expected(c.page);
     const std::vector<PlotPoint> drawn = PointsOf(chart);
@@ -475,6 +478,9 @@ TEST_F(CurvesTest, TheChartStaysUnderWhatFollows) {
 
   host.picturesCanBeSaved = false;
   ClickCurves(CurvePage::Main);
+  // temtu was not written again: the drawing kept is the first chart's
+  ASSERT_NE(ctx.sheet.CurveDrawing(), nullptr);
+  EXPECT_EQ(*ctx.sheet.CurveDrawing(), first);
   ASSERT_NE(ctx.mainPanel.Background(), nullptr);
   const Picture& twice = *ctx.mainPanel.Background();
   const Picture* under = test::FakeHost::RenderedFrom(twice.Image());
