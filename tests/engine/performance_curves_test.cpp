@@ -478,9 +478,8 @@ TEST_F(CurvesTest, TheChartStaysUnderWhatFollows) {
 
   host.picturesCanBeSaved = false;
   ClickCurves(CurvePage::Main);
-  // temtu was not written again: the drawing kept is the first chart's
-  ASSERT_NE(ctx.sheet.CurveDrawing(), nullptr);
-  EXPECT_EQ(*ctx.sheet.CurveDrawing(), first);
+  // the button deleted temtu and no new one was written: no drawing is kept for it
+  EXPECT_EQ(ctx.sheet.CurveDrawing(), nullptr);
   ASSERT_NE(ctx.mainPanel.Background(), nullptr);
   const Picture& twice = *ctx.mainPanel.Background();
   const Picture* under = test::FakeHost::RenderedFrom(twice.Image());
