@@ -6,11 +6,11 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextImageFormat>
-#include <QTextObjectInterface>
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "app/kept_picture.h"
 #include "windows/panel_painter.h"
 
 namespace veltrano {
@@ -22,29 +22,6 @@ constexpr int kDrawnPictureObject = QTextFormat::UserObject + 2;
 constexpr int kDrawingProperty = QTextFormat::UserProperty + 10;
 // Sizes of objects are given in pixels of a screen of 96 per inch, as Qt sizes pictures.
 constexpr double kScreenDpi = 96.0;
-
-// Draws the drawing of its format into the object's rectangle.
-class DrawnPicture : public QObject, public QTextObjectInterface {
-  Q_OBJECT
-  Q_INTERFACES(QTextObjectInterface)
-
- public:
-  using QObject::QObject;
-
-  QSizeF intrinsicSize(QTextDocument* doc, int, const QTextFormat& format) override {
-    QSizeF size(format.doubleProperty(QTextFormat::ImageWidth),
-                format.doubleProperty(QTextFormat::ImageHeight));
-    if (const QPaintDevice* device = doc->documentLayout()->paintDevice())
-      size *= device->logicalDpiY() / kScreenDpi;
-    return size;
-  }
-
-  void drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int,
-                  const QTextFormat& format) override {
-    if (const std::shared_ptr<const Picture> drawing = DrawingOf(format))
-      PaintPictureScaled(*painter, *drawing, rect);
-  }
-};
 
 }  // namespace
 
@@ -82,9 +59,11 @@ void DrawPicturesAfresh(QTextDocument& doc, const QSizeF& area) {
     }
   }
   if (found.empty()) return;
-  QAbstractTextDocumentLayout* layout = doc.documentLayout();
-  if (!layout->handlerForObject(kDrawnPictureObject))
-    layout->registerHandler(kDrawnPictureObject, new DrawnPicture(&doc));
+  RegisterPictureObject(doc, kDrawnPictureObject,
+                        [](QPainter& painter, const QRectF& rect, const QTextFormat& format) {
+                          if (const std::shared_ptr<const Picture> drawing = DrawingOf(format))
+                            PaintPictureScaled(painter, *drawing, rect);
+                        });
   for (const Found& f : found) {
     QTextCharFormat format;
     format.setObjectType(kDrawnPictureObject);
@@ -100,4 +79,3 @@ void DrawPicturesAfresh(QTextDocument& doc, const QSizeF& area) {
 
 }  // namespace veltrano
 
-#include "drawn_picture.moc"

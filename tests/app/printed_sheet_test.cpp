@@ -245,10 +245,7 @@ QStringList DrawingTexts(const RichText& content) {
 // the chart's drawing.
 // With VELTRANO_SNAPSHOT_DIR set, the PDF files stay there to be looked at.
 TEST(PrintedSheet, EachLineOnceInOrder) {
-  std::vector<std::filesystem::path> examples;
-  for (const auto& e : std::filesystem::directory_iterator(VELTRANO_EXAMPLES_DIR))
-    if (e.path().extension() == ".design") examples.push_back(e.path());
-  std::sort(examples.begin(), examples.end());
+  const std::vector<std::filesystem::path> examples = DesignFilesIn(VELTRANO_EXAMPLES_DIR);
   ASSERT_EQ(examples.size(), 5u);
   TempDir dir;
   QString folder = qEnvironmentVariable("VELTRANO_SNAPSHOT_DIR");

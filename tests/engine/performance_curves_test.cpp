@@ -347,10 +347,7 @@ TEST_F(CurvesTest, NegativeTorquePlotsNothing) {
 class CurvePicture : public test::ReferenceMotorFixture {};
 
 TEST_F(CurvePicture, CurvesStayInsideThePlot) {
-  std::vector<std::filesystem::path> examples;
-  for (const auto& e : std::filesystem::directory_iterator(VELTRANO_EXAMPLES_DIR))
-    if (e.path().extension() == ".design") examples.push_back(e.path());
-  std::sort(examples.begin(), examples.end());
+  const std::vector<std::filesystem::path> examples = test::DesignFilesIn(VELTRANO_EXAMPLES_DIR);
   ASSERT_EQ(examples.size(), 5u);
   bool torqueLeftThePlot = false;
   for (const std::filesystem::path& example : examples) {
