@@ -1,6 +1,7 @@
 #include "app/help_window.h"
 
 #include <QFile>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -11,7 +12,7 @@
 namespace veltrano {
 
 QString ManualText() {
-  QFile file(QStringLiteral(":/manual/README.md"));
+  QFile file(QStringLiteral(":/manual/manual.md"));
   if (!file.open(QIODevice::ReadOnly)) return {};
   return QString::fromUtf8(file.readAll());
 }
@@ -27,6 +28,16 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(browser_);
+}
+
+// Esc closes the manual: the text does not take the key, so it comes here from wherever the
+// focus is in the window.
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 // Opens at a reading size within the screen, centred on it, the first time.

@@ -16,45 +16,55 @@ enum : int {
   kKeptFormat,
 };
 
-// Draws a kept picture as a thin grey frame of its size. The size is the format's image width
-// and height, in pixels of a 96-per-inch screen, scaled to the document's device as Qt scales
-// pictures (so a print layout may shrink it like any picture).
-class KeptPictureFrame : public QObject, public QTextObjectInterface {
+// A picture object: sized by PictureObjectSize, drawn by its function.
+class PictureObject : public QObject, public QTextObjectInterface {
   Q_OBJECT
   Q_INTERFACES(QTextObjectInterface)
 
  public:
-  using QObject::QObject;
+  PictureObject(QObject* parent, PictureObjectPainter paint)
+      : QObject(parent), paint_(std::move(paint)) {}
 
   QSizeF intrinsicSize(QTextDocument* doc, int, const QTextFormat& format) override {
-    QSizeF size(format.doubleProperty(QTextFormat::ImageWidth),
-                format.doubleProperty(QTextFormat::ImageHeight));
-    if (const QPaintDevice* device = doc->documentLayout()->paintDevice())
-      size *= device->logicalDpiY() / 96.0;
-    return size;
+    return PictureObjectSize(doc, format);
   }
 
   void drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int,
-                  const QTextFormat&) override {
+                  const QTextFormat& format) override {
     painter->save();
-    painter->setPen(QPen(Qt::gray, 0));
-    painter->setBrush(Qt::NoBrush);
-    painter->drawRect(rect.adjusted(0, 0, -1, -1));
+    paint_(*painter, rect, format);
     painter->restore();
   }
-};
 
-void RegisterFrameHandler(QTextDocument& doc) {
-  QAbstractTextDocumentLayout* layout = doc.documentLayout();
-  if (layout->handlerForObject(kKeptPictureObject)) return;
-  layout->registerHandler(kKeptPictureObject, new KeptPictureFrame(&doc));
-}
+ private:
+  PictureObjectPainter paint_;
+};
 
 }  // namespace
 
+void RegisterPictureObject(QTextDocument& doc, int type, PictureObjectPainter paint) {
+  QAbstractTextDocumentLayout* layout = doc.documentLayout();
+  if (layout->handlerForObject(type)) return;
+  layout->registerHandler(type, new PictureObject(&doc, std::move(paint)));
+}
+
+QSizeF PictureObjectSize(QTextDocument* doc, const QTextFormat& format) {
+  QSizeF size(format.doubleProperty(QTextFormat::ImageWidth),
+              format.doubleProperty(QTextFormat::ImageHeight));
+  if (const QPaintDevice* device = doc->documentLayout()->paintDevice())
+    size *= device->logicalDpiY() / 96.0;
+  return size;
+}
+
 void InsertKeptPicture(QTextCursor& cursor, const RichText::KeptPicture& picture) {
   if (picture.data.isEmpty() || !cursor.document()) return;
-  RegisterFrameHandler(*cursor.document());
+  // a thin grey frame of the picture's size
+  RegisterPictureObject(*cursor.document(), kKeptPictureObject,
+                        [](QPainter& painter, const QRectF& rect, const QTextFormat&) {
+                          painter.setPen(QPen(Qt::gray, 0));
+                          painter.setBrush(Qt::NoBrush);
+                          painter.drawRect(rect.adjusted(0, 0, -1, -1));
+                        });
   QTextCharFormat format;
   format.setObjectType(kKeptPictureObject);
   format.setProperty(kKeptData, picture.data);

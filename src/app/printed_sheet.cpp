@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/drawn_picture.h"
 #include "app/report_document.h"
 
 namespace veltrano {
@@ -84,8 +85,7 @@ PrintedSheet::PrintedSheet(const RichText& content, const QFont& font, QPrinter&
   doc_->documentLayout()->setPaintDevice(&printer);
   SetDocumentContent(*doc_, content);
   area_ = printer.pageLayout().paintRectPixels(printer.resolution()).size();
-  // Half a point: the clip of a page stops that much short of the next page's first line.
-  pageInset_ = printer.resolution() / 144.0;
+  DrawPicturesAfresh(*doc_, area_);
   for (QTextBlock block = doc_->begin(); block.isValid(); block = block.next())
     lines_.push_back(block.text());
   ScalePicturesToArea();
@@ -215,18 +215,22 @@ void PrintedSheet::BreakPages() {
   }
 }
 
+// Paints the page's own rows, each line of the layout once, moved up by the page's top: nothing
+// of another page is drawn, hidden or not, so a PDF holds each line once and a page costs its
+// own lines only.
 void PrintedSheet::PaintPage(QPainter& painter, int index) const {
   const Page& page = pages_.at(static_cast<size_t>(index));
-  const Row& first = rows_[static_cast<size_t>(page.first)];
-  const Row& last = rows_[static_cast<size_t>(page.end) - 1];
-  const QRectF view(0, first.top, area_.width(), last.top + last.height - first.top);
+  const double top = rows_[static_cast<size_t>(page.first)].top;
   painter.save();
-  painter.translate(0, -view.top());
-  painter.setClipRect(view.adjusted(0, 0, 0, -pageInset_));
-  QAbstractTextDocumentLayout::PaintContext context;
-  context.palette.setColor(QPalette::Text, Qt::black);
-  context.clip = view;
-  doc_->documentLayout()->draw(&painter, context);
+  painter.translate(0, -top);
+  painter.setPen(Qt::black);
+  QTextBlock block;
+  for (int r = page.first; r < page.end; ++r) {
+    const Row& row = rows_[static_cast<size_t>(r)];
+    if (!block.isValid() || block.blockNumber() != row.line) block = doc_->findBlockByNumber(row.line);
+    const QTextLayout* layout = block.layout();
+    layout->lineAt(row.part).draw(&painter, layout->position());
+  }
   painter.restore();
 }
 

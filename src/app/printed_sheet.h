@@ -4,7 +4,10 @@
 // 87 columns. On paper they are set at the largest size of the pane's font, at most the pane's
 // own size, at which the widest line fits between the margins: the font shrinks, the zones stay
 // in columns and no line wraps (only a line too wide even at kMinPrintPoints wraps). A picture
-// wider or taller than the printable area is scaled down to it, whole. Pages break between
+// wider or taller than the printable area is scaled down to it, whole. The chart of the
+// performance curves, when its drawing came with it, is drawn afresh at the printer's resolution
+// as wide as the printable area (app/drawn_picture.h). Each page paints its own lines only.
+// Pages break between
 // lines, never after a block heading: the heading goes to the next page with the first lines of
 // its block, and a block of up to kWholeBlockLines lines goes with it whole.
 #pragma once
@@ -97,7 +100,6 @@ class PrintedSheet {
   QSizeF area_;
   double pointSize_ = 0;
   double widest_ = 0;
-  double pageInset_ = 0;
   QStringList lines_;
   std::vector<Row> rows_;
   std::vector<Page> pages_;

@@ -12,9 +12,11 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextImageFormat>
 #include <QUrl>
 #include <limits>
 
+#include "app/drawn_picture.h"
 #include "app/kept_picture.h"
 #include "app/printed_sheet.h"
 #include "engine/run/report_join.h"
@@ -76,8 +78,9 @@ RichText DocumentContent(const QTextDocument& doc, int from, int to) {
       }
       if (format.isImageFormat()) {
         const QImage image = ResourceImage(doc, format.toImageFormat().name());
+        const std::shared_ptr<const Picture> drawing = DrawingOf(format);
         // One object character per picture.
-        for (int i = start; i < end; ++i) out.AppendImage(image);
+        for (int i = start; i < end; ++i) out.AppendImage(image, drawing);
         continue;
       }
       QString text = fragment.text().mid(start - fragment.position(), end - start);
@@ -100,11 +103,19 @@ void SetDocumentContent(QTextDocument& doc, const RichText& content) {
   doc.clear();
   QTextCursor cursor(&doc);
   for (const RichText::Piece& piece : content.pieces) {
-    if (piece.IsKept())
+    if (piece.IsKept()) {
       InsertKeptPicture(cursor, piece.kept);
-    else if (piece.IsImage())
+    } else if (piece.IsImage() && piece.drawing) {
+      // as insertImage(QImage) names and stores it, with the drawing on its format
+      const QString name = QString::number(piece.image.cacheKey());
+      doc.addResource(QTextDocument::ImageResource, QUrl(name), piece.image);
+      QTextImageFormat format;
+      format.setName(name);
+      SetDrawing(format, piece.drawing);
+      cursor.insertImage(format);
+    } else if (piece.IsImage()) {
       cursor.insertImage(piece.image);
-    else
+    } else
       cursor.insertText(piece.text);
   }
   doc.setUndoRedoEnabled(undo);
@@ -122,17 +133,13 @@ QString ReportStartFolder() {
 ReportDialogs ReportDialogs::Standard(QWidget* parent) {
   QPointer<QWidget> owner(parent);
   ReportDialogs d;
-  auto startFolder = [] { return ReportStartFolder(); };
-  d.openFile = [owner, startFolder](const QString& filter) {
+  d.openFile = [owner](const QString& folder, const QString& filter) {
     QString chosen = QStringLiteral("rtf文件(*.rtf)");
-    return QFileDialog::getOpenFileName(owner, QStringLiteral("打开"), startFolder(), filter,
-                                        &chosen);
+    return QFileDialog::getOpenFileName(owner, QStringLiteral("打开"), folder, filter, &chosen);
   };
-  d.saveFile = [owner, startFolder](const QString& name, const QString& filter) {
+  d.saveFile = [owner](const QString& path, const QString& filter) {
     QString chosen = QStringLiteral("rtf文件(*.rtf)");
-    const QString preset =
-        QFileInfo(name).isAbsolute() ? name : QDir(startFolder()).filePath(name);
-    return QFileDialog::getSaveFileName(owner, QStringLiteral("另存为"), preset, filter, &chosen);
+    return QFileDialog::getSaveFileName(owner, QStringLiteral("另存为"), path, filter, &chosen);
   };
   d.print = [owner](QPrinter& printer) {
     QPrintDialog dialog(&printer, owner);
@@ -178,13 +185,20 @@ QString ReportDocument::ProposedName() const {
              .arg(d.year, 4, 10, QLatin1Char('0'));
 }
 
+QString ReportDocument::StartFolder() const {
+  if (!folder_.isEmpty() && QFileInfo(folder_).isDir()) return folder_;
+  return ReportStartFolder();
+}
+
 QString ReportDocument::ProposedPdfFile() const {
-  const QString name = file_.isEmpty() ? ProposedName() : QFileInfo(file_).completeBaseName();
-  return QDir(ReportStartFolder()).filePath(name + QStringLiteral(".pdf"));
+  const QString name = ctx_.state.RTxtHasFile && !file_.isEmpty()
+                           ? QFileInfo(file_).completeBaseName()
+                           : ProposedName();
+  return QDir(StartFolder()).filePath(name + QStringLiteral(".pdf"));
 }
 
 void ReportDocument::Open() {
-  const QString path = dialogs_.openFile(QString::fromUtf8(kReportFileFilter));
+  const QString path = dialogs_.openFile(StartFolder(), QString::fromUtf8(kReportFileFilter));
   if (path.isEmpty()) return;
   const ReportFileRead read = ReadReportFile(path);
   if (!read.text) {
@@ -197,6 +211,7 @@ void ReportDocument::Open() {
   }
   SetDocumentContent(*pane_.document(), *read.text);
   file_ = path;
+  folder_ = QFileInfo(path).absolutePath();
   ctx_.state.RTxtChanged = false;
   ctx_.state.RTxtHasFile = true;
   // Pictures beyond the reader's budget: said once for the whole file.
@@ -215,7 +230,7 @@ ReportDocument::SaveResult ReportDocument::Save() {
 
 ReportDocument::SaveResult ReportDocument::SaveAs() {
   if (IsEmpty()) return SaveResult::Cancelled;
-  QString name = ProposedName();
+  QString name = QDir(StartFolder()).filePath(ProposedName());
   for (;;) {
     const QString path = dialogs_.saveFile(name, QString::fromUtf8(kReportFileFilter));
     if (path.isEmpty()) return SaveResult::Cancelled;
@@ -245,6 +260,7 @@ ReportDocument::SaveResult ReportDocument::WriteTo(const QString& path) {
     return SaveResult::Failed;
   }
   file_ = path;
+  folder_ = QFileInfo(path).absolutePath();
   ctx_.state.RTxtChanged = false;
   ctx_.state.RTxtHasFile = true;
   return SaveResult::Saved;
@@ -283,7 +299,8 @@ void ReportDocument::Join(ReportJoin join) {
   if (join == ReportJoin::Sheet) {
     const QString picture =
         QString::fromStdString(ctx_.sheet.PathOf(kCurvePictureFile).string());
-    content.AppendImage(ReadCurvePicture(picture));
+    // with the drawing it was saved from, for the printer
+    content.AppendImage(ReadCurvePicture(picture), ctx_.sheet.CurveDrawing());
   }
   ctx_.sheet.CloseAll();
   SetDocumentContent(*pane_.document(), content);

@@ -34,17 +34,19 @@ struct DesignContext;
 // The filter of the open and save dialogs: RTF first, preselected.
 inline constexpr const char* kReportFileFilter = "rtf文件(*.rtf);;文本文件(*.txt)";
 
-// The folder the open and save dialogs start in: the user's documents folder, or the home
-// folder when there is none (a new account often has no documents folder yet; a dialog given a
-// missing folder would open in the program's hidden working folder).
+// The folder the open and save dialogs start in before a report was opened or saved: the user's
+// documents folder, or the home folder when there is none (a new account often has no documents
+// folder yet; a dialog given a missing folder would open in the program's hidden working
+// folder).
 QString ReportStartFolder();
 
 // The dialogs the report shows; tests put in their own.
 struct ReportDialogs {
-  // The open dialog; "" when cancelled.
-  std::function<QString(const QString& filter)> openFile;
-  // The save dialog, preset to `name` and asking before it replaces a file; "" when cancelled.
-  std::function<QString(const QString& name, const QString& filter)> saveFile;
+  // The open dialog, showing `folder`; "" when cancelled.
+  std::function<QString(const QString& folder, const QString& filter)> openFile;
+  // The save dialog, preset to the file `path` (its folder shown, its name proposed) and asking
+  // before it replaces a file; "" when cancelled.
+  std::function<QString(const QString& path, const QString& filter)> saveFile;
   // The print dialog for `printer`, which already holds the margins, the file that printing to
   // a file proposes and, when something is selected in the pane, the choice of printing the
   // selection; false when cancelled.
@@ -88,8 +90,13 @@ class ReportDocument : public QObject {
   const QString& FileName() const { return file_; }
   // The name the save dialog proposes: the motor model, "数据" and today as MM-DD-YYYY.
   QString ProposedName() const;
-  // The PDF file that printing to a file proposes: in the folder the save dialog starts in, named
-  // after the report's file when it has one, else as the save dialog proposes.
+  // The folder the open and save dialogs start in: the folder of the last report opened or
+  // saved in this run of the program (the program keeps no settings, so a new run starts
+  // afresh), else ReportStartFolder(); a folder removed since is passed over.
+  QString StartFolder() const;
+  // The PDF file that printing to a file proposes, in StartFolder(): named after the report on
+  // screen, its file when it was opened or saved and not replaced by a join since, else as the
+  // save dialog names the report (the motor model and the date).
   QString ProposedPdfFile() const;
 
  protected:
@@ -102,7 +109,8 @@ class ReportDocument : public QObject {
   SaveResult WriteTo(const QString& path);
 
   ReportDialogs dialogs_;
-  QString file_;  // the report's file (`ReportFile`)
+  QString file_;    // the report's file (`ReportFile`)
+  QString folder_;  // the folder of the last report opened or saved ("" before any)
 };
 
 }  // namespace veltrano

@@ -72,6 +72,11 @@ void SheetFiles::Delete(const std::string& name) {
     if (c.name == name) return;  // still open for writing: skipped
   std::error_code ec;
   std::filesystem::remove(PathOf(name), ec);
+  if (name == kCurvePictureFile) curveDrawing_.reset();
+}
+
+void SheetFiles::KeepCurveDrawing(const Picture& drawing) {
+  curveDrawing_ = std::make_shared<const Picture>(drawing);
 }
 
 }  // namespace veltrano

@@ -11,8 +11,10 @@
 #include <filesystem>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <string>
 
+#include "model/picture.h"
 #include "model/print.h"
 
 namespace veltrano {
@@ -58,8 +60,15 @@ class SheetFiles {
 
   // Closes every open file, then reads the whole file decoded from GBK; absent reads as "".
   std::string ReadWhole(const std::string& name);
-  // Deletes a file: nothing when absent, skipped when still open for writing.
+  // Deletes a file: nothing when absent, skipped when still open for writing. Deleting the
+  // curve picture lets go of its drawing.
   void Delete(const std::string& name);
+
+  // The drawing of the curve picture temtu, kept when the picture was written, so that a
+  // printer can draw the chart afresh at its own resolution; null when temtu was not written
+  // since the last deletion of it.
+  void KeepCurveDrawing(const Picture& drawing);
+  const std::shared_ptr<const Picture>& CurveDrawing() const { return curveDrawing_; }
 
   // The block file of one of the four sheet channels.
   static const char* FileOfChannel(int channel);
@@ -72,6 +81,7 @@ class SheetFiles {
   };
   std::filesystem::path dir_;
   std::map<int, Channel> open_;
+  std::shared_ptr<const Picture> curveDrawing_;
 };
 
 }  // namespace veltrano

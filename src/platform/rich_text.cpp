@@ -20,17 +20,17 @@ namespace veltrano {
 void RichText::AppendText(const QString& text) {
   if (text.isEmpty()) return;
   if (pieces.empty() || pieces.back().IsImage())
-    pieces.push_back({text, {}, {}});
+    pieces.push_back({text, {}, {}, {}});
   else
     pieces.back().text += text;
 }
 
-void RichText::AppendImage(const QImage& image) {
-  if (!image.isNull()) pieces.push_back({{}, image, {}});
+void RichText::AppendImage(const QImage& image, std::shared_ptr<const Picture> drawing) {
+  if (!image.isNull()) pieces.push_back({{}, image, {}, std::move(drawing)});
 }
 
 void RichText::AppendKeptPicture(const KeptPicture& picture) {
-  if (!picture.data.isEmpty()) pieces.push_back({{}, {}, picture});
+  if (!picture.data.isEmpty()) pieces.push_back({{}, {}, picture, {}});
 }
 
 QString RichText::PlainText() const {

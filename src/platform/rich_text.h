@@ -19,8 +19,11 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <vector>
+
+#include "model/picture.h"
 
 namespace veltrano {
 
@@ -33,19 +36,24 @@ struct RichText {
     QSize size;
     bool operator==(const KeptPicture&) const = default;
   };
-  // One run of text, or one picture: decoded (`image` not null) or kept undecoded.
+  // One run of text, or one picture: decoded (`image` not null) or kept undecoded. A decoded
+  // picture that the program drew itself (the chart of the performance curves) may carry its
+  // drawing: a printer draws the picture afresh from it at its own resolution. Files keep the
+  // picture alone.
   struct Piece {
     QString text;
     QImage image;
     KeptPicture kept;
+    std::shared_ptr<const Picture> drawing;
     bool IsImage() const { return !image.isNull() || IsKept(); }
     bool IsKept() const { return !kept.data.isEmpty(); }
   };
   std::vector<Piece> pieces;
 
-  // Appends text to the last run (or starts one); appends a picture.
+  // Appends text to the last run (or starts one); appends a picture, with its drawing when the
+  // program drew it.
   void AppendText(const QString& text);
-  void AppendImage(const QImage& image);
+  void AppendImage(const QImage& image, std::shared_ptr<const Picture> drawing = nullptr);
   void AppendKeptPicture(const KeptPicture& picture);
 
   // The text with the pictures left out.
@@ -53,6 +61,7 @@ struct RichText {
   // The decoded pictures; the kept ones are left out.
   std::vector<QImage> Images() const;
   int KeptPictureCount() const;
+  // Equal text and pictures, as a file keeps them: drawings are not compared.
   bool operator==(const RichText& other) const;
 };
 

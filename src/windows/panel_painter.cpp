@@ -54,8 +54,12 @@ QFont PanelFont() {
   return font;
 }
 
-void PaintPicture(QPainter& painter, const Picture& picture, const QRectF& area, double dpiX,
-                  double dpiY) {
+namespace {
+
+// PaintPicture with the pixel widths of lines and points times `lineScale` and the texts'
+// point size times `textScale` (both 1 on a screen).
+void PaintPictureAt(QPainter& painter, const Picture& picture, const QRectF& area, double dpiX,
+                    double dpiY, double lineScale, double textScale) {
   if (picture.Empty()) return;
   painter.save();
   painter.setClipRect(area, Qt::IntersectClip);
@@ -64,24 +68,27 @@ void PaintPicture(QPainter& painter, const Picture& picture, const QRectF& area,
   if (const auto* image = dynamic_cast<const PanelImage*>(picture.Image()))
     painter.drawImage(area, image->Pixels());
   painter.setRenderHint(QPainter::Antialiasing, true);
-  painter.setFont(PictureFont(painter.font()));
+  QFont font = PictureFont(painter.font());
+  if (textScale != 1) font.setPointSizeF(font.pointSizeF() * textScale);
+  painter.setFont(font);
   const QFontMetricsF metrics(painter.font());
+  const bool screen = lineScale == 1;
   for (const PictureItem& item : picture.Items()) {
     const Mapping map(picture.ScaleOf(item), area, dpiX, dpiY);
     const QColor colour(item.colour.r, item.colour.g, item.colour.b);
     switch (item.kind) {
       case PictureItem::Kind::Line:
       {
-        painter.setPen(QPen(colour, item.width, Qt::SolidLine, Qt::RoundCap));
+        painter.setPen(QPen(colour, item.width * lineScale, Qt::SolidLine, Qt::RoundCap));
         QPointF a = map(item.x1, item.y1);
         QPointF b = map(item.x2, item.y2);
-        if (item.width <= 1 && a.x() == b.x()) a.rx() = b.rx() = PixelCentre(a.x());
-        if (item.width <= 1 && a.y() == b.y()) a.ry() = b.ry() = PixelCentre(a.y());
+        if (screen && item.width <= 1 && a.x() == b.x()) a.rx() = b.rx() = PixelCentre(a.x());
+        if (screen && item.width <= 1 && a.y() == b.y()) a.ry() = b.ry() = PixelCentre(a.y());
         painter.drawLine(a, b);
         break;
       }
       case PictureItem::Kind::Point:
-        painter.setPen(QPen(colour, item.width, Qt::SolidLine, Qt::RoundCap));
+        painter.setPen(QPen(colour, item.width * lineScale, Qt::SolidLine, Qt::RoundCap));
         painter.drawPoint(map(item.x1, item.y1));
         break;
       case PictureItem::Kind::Text: {
@@ -93,6 +100,21 @@ void PaintPicture(QPainter& painter, const Picture& picture, const QRectF& area,
     }
   }
   painter.restore();
+}
+
+}  // namespace
+
+void PaintPicture(QPainter& painter, const Picture& picture, const QRectF& area, double dpiX,
+                  double dpiY) {
+  PaintPictureAt(painter, picture, area, dpiX, dpiY, 1, 1);
+}
+
+void PaintPictureScaled(QPainter& painter, const Picture& picture, const QRectF& area) {
+  // The panel's twips spread over the area; a panel pixel is one of a 96-per-inch screen.
+  const double dpiX = area.width() * kTwipsPerInch / kPanelWidthTwips;
+  const double dpiY = area.height() * kTwipsPerInch / kPanelHeightTwips;
+  const double deviceDpi = painter.device() ? painter.device()->logicalDpiY() : 96.0;
+  PaintPictureAt(painter, picture, area, dpiX, dpiY, dpiY / 96.0, dpiY / deviceDpi);
 }
 
 void PaintResultPanel(QPainter& painter, const ResultPanel& panel, const QRectF& pictureArea,

@@ -42,6 +42,12 @@ class PanelImage : public PictureImage {
 void PaintPicture(QPainter& painter, const Picture& picture, const QRectF& area, double dpiX,
                   double dpiY);
 
+// Paints `picture` into `area` of any size as a panel of its own size shows it, scaled: its
+// image stretched, its items drawn afresh at the device's resolution, their lines and texts as
+// much larger as the area is larger than the panel on a screen of 96 pixels per inch. For
+// paper: the printed chart is as sharp as the printer and its labels grow with it.
+void PaintPictureScaled(QPainter& painter, const Picture& picture, const QRectF& area);
+
 // Paints a whole panel: white, its picture and its drawing in `pictureArea`, its lines from
 // `textOrigin` down (the top-left corner of the first line) in `font`.
 void PaintResultPanel(QPainter& painter, const ResultPanel& panel, const QRectF& pictureArea,

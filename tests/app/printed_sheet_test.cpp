@@ -4,7 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+
+#include <QDir>
+#include <QFile>
 #include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -13,6 +22,7 @@
 #include "app/report_font.h"
 #include "reference_motor.h"
 #include "scratch_design.h"
+#include "temp_dir.h"
 #include "windows/panel_painter.h"
 
 namespace veltrano::test {
@@ -97,13 +107,13 @@ TEST(BlockHeading, KeepsItsBlockOrItsFirstLinesWithIt) {
   EXPECT_EQ(LinesKeptWithNext(lines), expected);
 }
 
-// The quick-design sheet of the example motor `name`, with the curve picture as a screen at
-// twice the scale captures it (wider than any page).
-RichText QuickDesignSheet(const std::string& name) {
+// The quick-design sheet of the motor in the design file `path`, with the curve picture as a
+// screen at twice the scale captures it (wider than any page).
+RichText QuickDesignSheet(const std::filesystem::path& path) {
   ScratchDesign scratch;
   FakeHost& host = scratch.host;
   DesignContext& ctx = scratch.ctx;
-  EXPECT_EQ(LoadReferenceMotor(ctx, name), "");
+  EXPECT_EQ(LoadMotorFile(ctx, path), "");
   if (!ctx.winding) return {};
   ctx.winding->ChoosePage(WindingInput::kPageAuto);
   ctx.winding->Click(WindingControl("QuickDesign"));
@@ -117,7 +127,7 @@ RichText QuickDesignSheet(const std::string& name) {
     panel.SetPicture(host.savedPanels.back().picture);
     QImage chart = RenderResultPanel(panel, 96, 96, 2);
     chart.setDevicePixelRatio(1);  // as read back from its file
-    sheet.AppendImage(chart);
+    sheet.AppendImage(chart, std::make_shared<const Picture>(host.savedPanels.back().picture));
   }
   return sheet;
 }
@@ -152,7 +162,7 @@ void ExpectWholeLinesAndNoStrandedHeading(const PrintedSheet& sheet) {
 TEST(PrintedSheet, NoLineWrapsNoHeadingStranded) {
   for (const char* name :
        {"yy-4p-250w-cn", "yc-4p-750w-na", "yl-4p-550w-cn", "yu-2p-370w-kr", "yu-4p-180w-eu"}) {
-    const RichText sheet = QuickDesignSheet(name);
+    const RichText sheet = QuickDesignSheet(ReferenceDesignPath(name));
     ASSERT_NE(sheet.PlainText().indexOf(QStringLiteral("主绕组")), -1) << name;
     QTextDocument doc;
     SetDocumentContent(doc, sheet);
@@ -171,6 +181,165 @@ TEST(PrintedSheet, NoLineWrapsNoHeadingStranded) {
         ExpectWholeLinesAndNoStrandedHeading(printed);
         EXPECT_GT(printed.Pages().size(), 1u);
       }
+    }
+  }
+}
+
+// The lines of a PDF file's text as pdftotext reads them back, the layout kept (a printed line
+// is one line); empty, with a failure, when it cannot be read.
+QStringList PdfTextLines(const QString& pdf) {
+  QProcess reader;
+  reader.start(QStringLiteral("pdftotext"),
+               {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
+                QStringLiteral("-")});
+  if (!reader.waitForFinished(120000) || reader.exitStatus() != QProcess::NormalExit ||
+      reader.exitCode() != 0) {
+    ADD_FAILURE() << "pdftotext (poppler-utils, which scripts/install-deps.sh installs) did not "
+                     "read "
+                  << pdf.toStdString() << ": " << reader.errorString().toStdString();
+    return {};
+  }
+  return QString::fromUtf8(reader.readAllStandardOutput())
+      .split(QRegularExpression(QStringLiteral("[\n\f]")));
+}
+
+// The lines that hold text, each with its blanks left out: pdftotext sets the blanks between
+// words by their positions, and the print zones' blanks are not text.
+QStringList TextLines(const QStringList& lines) {
+  QStringList out;
+  for (QString line : lines) {
+    line.remove(QRegularExpression(QStringLiteral("\\s")));
+    if (!line.isEmpty()) out.push_back(line);
+  }
+  return out;
+}
+
+// True when `line` is one or more of `words` one after the other.
+bool MadeOf(const QString& line, const QStringList& words) {
+  std::vector<bool> reached(static_cast<size_t>(line.size()) + 1, false);
+  reached[0] = true;
+  for (qsizetype at = 0; at < line.size(); ++at) {
+    if (!reached[static_cast<size_t>(at)]) continue;
+    for (const QString& word : words)
+      if (!word.isEmpty() && line.mid(at).startsWith(word))
+        reached[static_cast<size_t>(at + word.size())] = true;
+  }
+  return reached.back();
+}
+
+// The texts a picture's drawing holds (the chart's titles and labels), blanks left out.
+QStringList DrawingTexts(const RichText& content) {
+  QStringList texts;
+  for (const RichText::Piece& piece : content.pieces) {
+    if (!piece.drawing) continue;
+    for (const PictureItem& item : piece.drawing->Items())
+      if (item.kind == PictureItem::Kind::Text)
+        texts += TextLines({QString::fromStdString(item.text)});
+  }
+  return texts;
+}
+
+// Each example's quick-design sheet printed to PDF on A4 and Letter and read back with
+// pdftotext: every line of the sheet once, in the order of the sheet (a line painted on two
+// pages, even where a clip hides it, is in the file twice); after the sheet, only the text of
+// the chart's drawing.
+// With VELTRANO_SNAPSHOT_DIR set, the PDF files stay there to be looked at.
+TEST(PrintedSheet, EachLineOnceInOrder) {
+  const std::vector<std::filesystem::path> examples = DesignFilesIn(VELTRANO_EXAMPLES_DIR);
+  ASSERT_EQ(examples.size(), 5u);
+  TempDir dir;
+  QString folder = qEnvironmentVariable("VELTRANO_SNAPSHOT_DIR");
+  if (folder.isEmpty()) folder = QString::fromStdString(dir.path().string());
+  for (const std::filesystem::path& example : examples) {
+    const RichText sheet = QuickDesignSheet(example);
+    const QStringList expected = TextLines(sheet.PlainText().split(QLatin1Char('\n')));
+    ASSERT_GT(expected.size(), 50) << example;
+    const QStringList chartTexts = DrawingTexts(sheet);
+    for (const QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::Letter}) {
+      const std::string name =
+          example.stem().string() + (paper == QPageSize::A4 ? "-a4" : "-letter");
+      SCOPED_TRACE(name);
+      const QString pdf = QDir(folder).filePath(QString::fromStdString(name + ".pdf"));
+      QPrinter printer(QPrinter::HighResolution);
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(pdf);
+      printer.setPageSize(QPageSize(paper));
+      SetReportMargins(printer);
+      ASSERT_TRUE(PrintReport(sheet, ReportFont(), printer));
+
+      const QStringList printed = TextLines(PdfTextLines(pdf));
+      ASSERT_GE(printed.size(), expected.size());
+      for (qsizetype i = 0; i < expected.size(); ++i)
+        ASSERT_EQ(printed[i].toStdString(), expected[i].toStdString()) << "line " << i;
+      for (qsizetype i = expected.size(); i < printed.size(); ++i)
+        EXPECT_TRUE(MadeOf(printed[i], chartTexts)) << "after the sheet: " << printed[i].toStdString();
+    }
+  }
+}
+
+// The words of a PDF file with their heights in points, as pdftotext reads them back.
+std::vector<std::pair<QString, double>> PdfWordHeights(const QString& pdf) {
+  QProcess reader;
+  reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+  if (!reader.waitForFinished(120000) || reader.exitCode() != 0) {
+    ADD_FAILURE() << "pdftotext did not read " << pdf.toStdString();
+    return {};
+  }
+  static const QRegularExpression word(QStringLiteral(
+      "<word xMin=\"[-.0-9]+\" yMin=\"([-.0-9]+)\" xMax=\"[-.0-9]+\" yMax=\"([-.0-9]+)\">([^<]*)</word>"));
+  std::vector<std::pair<QString, double>> words;
+  const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+  for (auto it = word.globalMatch(text); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    words.emplace_back(m.captured(3), m.captured(2).toDouble() - m.captured(1).toDouble());
+  }
+  return words;
+}
+
+// The chart of the curves is printed from its drawing: lines and text at the printer's
+// resolution, no picture in the PDF, its labels at least 7 points on paper (the screen's chart
+// printed as a picture had labels some 5 points high, blurred). A report opened from a file has
+// the chart's picture alone, and prints it.
+TEST(PrintedSheet, TheChartIsDrawnSharp) {
+  const RichText sheet =
+      QuickDesignSheet(std::filesystem::path(VELTRANO_EXAMPLES_DIR) / "yc-4p-370w-na.design");
+  ASSERT_EQ(sheet.Images().size(), 1u);
+  ASSERT_NE(sheet.pieces.back().drawing, nullptr);
+  RichText opened = sheet;  // as a file gives it back
+  opened.pieces.back().drawing = nullptr;
+  TempDir dir;
+  for (const QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::Letter}) {
+    SCOPED_TRACE(paper == QPageSize::A4 ? "A4" : "Letter");
+    for (const RichText* content : {&sheet, static_cast<const RichText*>(&opened)}) {
+      const QString pdf = QString::fromStdString(
+          (dir.path() / (content == &sheet ? "drawn.pdf" : "opened.pdf")).string());
+      QPrinter printer(QPrinter::HighResolution);
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(pdf);
+      printer.setPageSize(QPageSize(paper));
+      SetReportMargins(printer);
+      ASSERT_TRUE(PrintReport(*content, ReportFont(), printer));
+      QFile file(pdf);
+      ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+      EXPECT_EQ(file.readAll().count("/Subtype /Image"), content == &sheet ? 0 : 1);
+      if (content != &sheet) continue;
+
+      // A word's height is in proportion to its size: the sheet's text, at the size it is
+      // printed at, measures the chart's labels.
+      const PrintedSheet printed(*content, ReportFont(), printer);
+      std::map<long, int> heights;  // of the sheet's words, in hundredths of a point
+      double speedTitle = 0;
+      for (const auto& [text, height] : PdfWordHeights(pdf)) {
+        if (text == QStringLiteral("转速(r/min)")) speedTitle = height;
+        else ++heights[std::lround(height * 100)];
+      }
+      ASSERT_GT(speedTitle, 0) << "the chart's speed axis title is no text of the PDF";
+      const auto textHeight = std::max_element(heights.begin(), heights.end(), [](auto& a, auto& b) {
+        return a.second < b.second;
+      })->first / 100.0;
+      const double labelPoints = printed.PointSize() * speedTitle / textHeight;
+      EXPECT_GE(labelPoints, 7.0);
+      EXPECT_LE(labelPoints, printed.PointSize());
     }
   }
 }

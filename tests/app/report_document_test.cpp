@@ -36,12 +36,12 @@ class ReportTest : public ::testing::Test, protected ScratchDesign {
     ctx.today = [] { return CalendarDate{2024, 6, 11}; };
     ctx.state.MotorModel = "YY71";
     ReportDialogs dialogs;
-    dialogs.openFile = [this](const QString& filter) {
-      shown.push_back("open " + filter.toStdString());
+    dialogs.openFile = [this](const QString& folder, const QString& filter) {
+      shown.push_back("open " + folder.toStdString() + " " + filter.toStdString());
       return Next();
     };
-    dialogs.saveFile = [this](const QString& name, const QString& filter) {
-      shown.push_back("save " + name.toStdString() + " " + filter.toStdString());
+    dialogs.saveFile = [this](const QString& path, const QString& filter) {
+      shown.push_back("save " + path.toStdString() + " " + filter.toStdString());
       return Next();
     };
     dialogs.print = [this](QPrinter& printer) {
@@ -78,6 +78,10 @@ class ReportTest : public ::testing::Test, protected ScratchDesign {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }
   RichText Content() const { return DocumentContent(*pane.document()); }
+  // `name` in the folder the dialogs start in before any report was opened or saved.
+  static std::string AtStart(const char* name) {
+    return QDir(ReportStartFolder()).filePath(QString::fromUtf8(name)).toStdString();
+  }
 
   struct Flags {
     bool changed, hasFile;
@@ -204,6 +208,39 @@ TEST_F(ReportTest, JoinClosesTheOpenBlockFiles) {
   EXPECT_EQ(Content().PlainText(), QStringLiteral("最大转矩\n"));
 }
 
+// The curve picture comes into the pane with the drawing it was saved from, so that the
+// printer can draw the chart afresh; a file keeps the picture alone, and a picture whose drawing
+// went with its file (a design step deleted temtu) comes alone.
+TEST_F(ReportTest, TheCurvePictureComesWithItsDrawing) {
+  EnsureDesignInput(ctx).Select(MotorType::YC);
+  Block("data.tmp", "曲线\r\n");
+  Picture chart;
+  chart.SetScale(-50, 110, 155, -130);
+  chart.Line(0, 0, 100, 100);
+  chart.Text(43, -10, "转速(r/min)");
+  ASSERT_TRUE(Chart().save(Path(QStringLiteral("temtu")), "BMP"));
+  ctx.sheet.KeepCurveDrawing(chart);
+  report->Join(ReportJoin::Sheet);
+  ASSERT_EQ(Content().Images().size(), 1u);
+  ASSERT_NE(Content().pieces.back().drawing, nullptr);
+  EXPECT_EQ(*Content().pieces.back().drawing, chart);
+
+  const QString file = Path(QStringLiteral("曲线.rtf"));
+  answers = {file, file};
+  host.messageAnswers = {MsgResult::Yes};
+  ASSERT_EQ(report->SaveAs(), ReportDocument::SaveResult::Saved);
+  report->Open();
+  ASSERT_EQ(Content().Images().size(), 1u);
+  EXPECT_EQ(Content().pieces.back().drawing, nullptr);
+
+  ctx.sheet.Delete(kCurvePictureFile);
+  EXPECT_EQ(ctx.sheet.CurveDrawing(), nullptr);
+  ASSERT_TRUE(Chart(40).save(Path(QStringLiteral("temtu")), "BMP"));
+  report->Join(ReportJoin::Sheet);
+  ASSERT_EQ(Content().Images().size(), 1u);
+  EXPECT_EQ(Content().pieces.back().drawing, nullptr);
+}
+
 // A join replaces the report whole: it leaves no step to undo (the user's edits before it
 // included) and no picture of an earlier report in the document, so a session of many joins
 // keeps one report.
@@ -245,7 +282,7 @@ TEST_F(ReportTest, SaveAfterAJoinAsksForANameThenSavesSilently) {
 
   EXPECT_EQ(report->Save(), ReportDocument::SaveResult::Saved);
 
-  EXPECT_EQ(shown, std::vector<std::string>{"save YY71数据06-11-2024 " + kFilter});
+  EXPECT_EQ(shown, std::vector<std::string>{"save " + AtStart("YY71数据06-11-2024") + " " + kFilter});
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(host.messages[0].text, file.toStdString() + "\n该文件不存在。\n要创建该文件吗?");
   EXPECT_EQ(host.messages[0].buttons, MsgButtons::YesNo);
@@ -305,11 +342,11 @@ TEST_F(ReportTest, NothingChangesWhenADialogIsCancelledOrThePaneIsEmpty) {
       {"save without a file, empty pane", QString(), {true, false},
        [](ReportDocument& r) { r.Save(); }, {}},
       {"save as, cancelled", QStringLiteral("报告"), {true, true},
-       [](ReportDocument& r) { r.SaveAs(); }, {"save YY71数据06-11-2024 " + kFilter}},
+       [](ReportDocument& r) { r.SaveAs(); }, {"save " + AtStart("YY71数据06-11-2024") + " " + kFilter}},
       {"save without a file, cancelled", QStringLiteral("报告"), {true, false},
-       [](ReportDocument& r) { r.Save(); }, {"save YY71数据06-11-2024 " + kFilter}},
+       [](ReportDocument& r) { r.Save(); }, {"save " + AtStart("YY71数据06-11-2024") + " " + kFilter}},
       {"open, cancelled", QStringLiteral("报告"), {true, true},
-       [](ReportDocument& r) { r.Open(); }, {"open " + kFilter}},
+       [](ReportDocument& r) { r.Open(); }, {"open " + ReportStartFolder().toStdString() + " " + kFilter}},
       {"print, empty pane", QString(), {true, true}, [](ReportDocument& r) { r.Print(); }, {}},
   };
   for (const Case& c : cases) {
@@ -338,7 +375,7 @@ TEST_F(ReportTest, SaveAsAsksBeforeMakingANewFileOnly) {
 
   EXPECT_EQ(report->SaveAs(), ReportDocument::SaveResult::Saved);
 
-  EXPECT_EQ(shown, (std::vector<std::string>{"save YY71数据06-11-2024 " + kFilter,
+  EXPECT_EQ(shown, (std::vector<std::string>{"save " + AtStart("YY71数据06-11-2024") + " " + kFilter,
                                              "save " + fresh.toStdString() + " " + kFilter}));
   EXPECT_EQ(host.messages.size(), 1u);  // asked about the new file, not about the existing one
   EXPECT_FALSE(QFile::exists(fresh));
@@ -494,18 +531,78 @@ TEST_F(ReportTest, PrintsTheSheetOrTheSelectionInsideTheMargins) {
   EXPECT_TRUE(host.messages.empty());
 }
 
-// Printing to a file proposes a PDF in the documents folder (never the program's hidden working
-// folder), named as the save dialog names the report, or after the report's file once it has one.
-TEST_F(ReportTest, PrintToFileProposesTheReportsNameInTheDocumentsFolder) {
-  pane.setPlainText(QStringLiteral("报告"));
+// The fixture of the dialogs' tests.
+class ReportDialogs : public ReportTest {};
+
+// The open and save dialogs start in the folder of the last report opened or saved in this run
+// of the program, else in the documents folder (never the program's hidden working folder), a
+// folder removed since passed over; printing to a file proposes a PDF there, named after the
+// report on screen: its file once it was opened or saved, the motor model and the date after a
+// join (not the name of a report saved before it).
+TEST_F(ReportDialogs, StartWhereReportsAreKept) {
   const QDir start(ReportStartFolder());
+  const QDir kept(Path(QStringLiteral("报告")));
+  const QDir other(Path(QStringLiteral("旧的报告")));
+  ASSERT_TRUE(kept.mkpath(QStringLiteral(".")) && other.mkpath(QStringLiteral(".")));
+  const auto save = [](const QDir& folder, const char* name) {
+    return "save " + folder.filePath(QString::fromUtf8(name)).toStdString() + " " + kFilter;
+  };
+  const auto open = [](const QDir& folder) { return "open " + folder.path().toStdString() + " " + kFilter; };
+  const auto cancelledDialogs = [this] {
+    shown.clear();
+    answers.clear();
+    report->SaveAs();
+    report->Open();
+    return shown;
+  };
+  EnsureDesignInput(ctx);  // its creation deletes the block files: before they are written
+  Block("data.tmp", "设计计算单\r\n");
+  report->Join(ReportJoin::Sheet);
+
+  // before any report was opened or saved: the documents folder
   report->Print();
   EXPECT_EQ(printFile, start.filePath(QStringLiteral("YY71数据06-11-2024.pdf")));
+  EXPECT_EQ(cancelledDialogs(), (std::vector<std::string>{save(start, "YY71数据06-11-2024"), open(start)}));
 
-  answers = {Path(QStringLiteral("电机.v2.rtf"))};
+  // saved among the reports: the dialogs start there, printing proposes the file's name there
+  answers = {kept.filePath(QStringLiteral("opt-rec5.rtf"))};
+  host.messageAnswers = {MsgResult::Yes};  // create the new file
   ASSERT_EQ(report->SaveAs(), ReportDocument::SaveResult::Saved);
   report->Print();
-  EXPECT_EQ(printFile, start.filePath(QStringLiteral("电机.v2.pdf")));
+  EXPECT_EQ(printFile, kept.filePath(QStringLiteral("opt-rec5.pdf")));
+  EXPECT_EQ(cancelledDialogs(), (std::vector<std::string>{save(kept, "YY71数据06-11-2024"), open(kept)}));
+
+  // another motor's sheet joined: its model and the date, in the same folder
+  ctx.state.MotorModel = "YC8024";
+  report->Join(ReportJoin::Sheet);
+  report->Print();
+  EXPECT_EQ(printFile, kept.filePath(QStringLiteral("YC8024数据06-11-2024.pdf")));
+
+  // a report opened from another folder: that folder, the report's name
+  const QString earlier = other.filePath(QStringLiteral("YY7112数据01-02-2023.rtf"));
+  {
+    QFile f(earlier);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    RichText text;
+    text.AppendText(QStringLiteral("设计计算单\n"));
+    f.write(WriteRtf(text));
+  }
+  answers = {earlier};
+  report->Open();
+  ASSERT_EQ(report->FileName(), earlier);
+  report->Print();
+  EXPECT_EQ(printFile, other.filePath(QStringLiteral("YY7112数据01-02-2023.pdf")));
+  EXPECT_EQ(cancelledDialogs(), (std::vector<std::string>{save(other, "YC8024数据06-11-2024"), open(other)}));
+
+  // a save that failed moves nothing
+  answers = {Path(QStringLiteral("没有的文件夹/报告.rtf"))};
+  host.messageAnswers = {MsgResult::Yes};
+  ASSERT_EQ(report->SaveAs(), ReportDocument::SaveResult::Failed);
+  EXPECT_EQ(cancelledDialogs(), (std::vector<std::string>{save(other, "YC8024数据06-11-2024"), open(other)}));
+
+  // the folder removed since: the documents folder again
+  ASSERT_TRUE(QDir(other).removeRecursively());
+  EXPECT_EQ(cancelledDialogs(), (std::vector<std::string>{save(start, "YC8024数据06-11-2024"), open(start)}));
 }
 
 // A motor model that holds a slash names a file, not a folder: the proposed names stay in the
@@ -517,7 +614,7 @@ TEST_F(ReportTest, AMotorModelWithASlashProposesAFileNotAPath) {
   EXPECT_EQ(printFile, QDir(ReportStartFolder()).filePath(QStringLiteral(".._YY_71数据06-11-2024.pdf")));
   report->SaveAs();
   ASSERT_FALSE(shown.empty());
-  EXPECT_EQ(shown.back().rfind("save .._YY_71数据06-11-2024 ", 0), 0u) << shown.back();
+  EXPECT_EQ(shown.back(), "save " + AtStart(".._YY_71数据06-11-2024") + " " + kFilter);
 }
 
 // A report whose pictures are too many or too large to decode: they show as empty frames, the

@@ -6,15 +6,22 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QSet>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
 
 #include "app/help_window.h"
 #include "app/mframe.h"
 #include "app/work_windows.h"
+#include "engine/forms/forms.h"
 #include "model/context.h"
 #include "platform/twips.h"
 #include "scratch_design.h"
@@ -152,32 +159,92 @@ TEST_F(ToolWindowsInFrame, EveryWindowOpensWholeOnTheScreenWhereItsRulePutsIt) {
   }
 }
 
-// Help shows the program's own manual (the README of its sources, built in) in a window the
-// frame owns: from the menu, F1 and the toolbar alike, one window.
-TEST_F(ToolWindowsInFrame, HelpShowsTheProgramsManual) {
-  QFile readme(QStringLiteral(VELTRANO_README));
-  ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
-  EXPECT_EQ(ManualText(), QString::fromUtf8(readme.readAll()));
+// The fixture of the manual's test: the program's frame with its work windows.
+class HelpWindow : public ToolWindowsInFrame {
+ protected:
+  // A caption as the manual writes it: without its access key ("保存(&S)", "&1输入参数"), its
+  // blanks ("确   定") and a page's number in front.
+  static QString Plain(QString caption) {
+    static const QRegularExpression key(QStringLiteral("\\(&?[A-Za-z0-9]\\)$"));
+    caption.remove(key).remove(QLatin1Char('&'));
+    caption.remove(QRegularExpression(QStringLiteral("\\s")));
+    return caption.remove(QRegularExpression(QStringLiteral("^[0-9]+")));
+  }
+  // Every caption of the frame and of every work window, each taken as the window is shown:
+  // titles, menus, toolbar, pages, frames, buttons, labels.
+  QSet<QString> Captions() {
+    QSet<QString> captions;
+    const auto take = [&](QWidget* window) {
+      captions << Plain(window->windowTitle());
+      for (QAction* a : window->findChildren<QAction*>()) captions << Plain(a->text());
+      for (QMenu* m : window->findChildren<QMenu*>()) captions << Plain(m->title());
+      for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) captions << Plain(b->text());
+      for (QLabel* l : window->findChildren<QLabel*>()) captions << Plain(l->text());
+      for (QGroupBox* g : window->findChildren<QGroupBox*>()) captions << Plain(g->title());
+      for (QTabWidget* t : window->findChildren<QTabWidget*>())
+        for (int i = 0; i < t->count(); ++i) captions << Plain(t->tabText(i));
+    };
+    take(frame.get());
+    EnsureWindingInput(ctx);  // the winding window shows the form the wizard's intake makes
+    for (const char* name : {kFrmInData, kFrmYou, kFrmShuju, kFrmPingHeng, kFrmSheet, kFrmDuan,
+                             kFrmSK, kFrmCao, kFrmDm}) {
+      QWidget* window = frame->ShowWorkWindow(QString::fromUtf8(name));
+      EXPECT_NE(window, nullptr) << name;
+      if (window) take(window);
+    }
+    return captions;
+  }
+};
+
+// Help ("帮助主题", F1, the toolbar's "帮助") shows the designer's manual, in Chinese, in one
+// window of the frame: what the program does for a motor designer, with no set-up or test
+// commands. The manual names every work window by its title, every caption it names in 【】 is
+// one the program shows, and Esc closes the window.
+TEST_F(HelpWindow, ShowsTheDesignersManual) {
+  QFile source(QStringLiteral(VELTRANO_MANUAL));
+  ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+  const QString manual = QString::fromUtf8(source.readAll());
+  EXPECT_EQ(ManualText(), manual);
 
   frame->show();
   Open("帮助(&H)", "帮助主题(&C)");
-  auto* help = dynamic_cast<HelpWindow*>(frame->WorkWindow(kFrmHelp));
+  auto* help = dynamic_cast<veltrano::HelpWindow*>(frame->WorkWindow(kFrmHelp));
   ASSERT_NE(help, nullptr);
   EXPECT_TRUE(help->isVisible());
   EXPECT_TRUE(help->isWindow());
   EXPECT_EQ(help->parentWidget(), frame.get());
   const QString shown = help->Browser()->toPlainText();
-  EXPECT_TRUE(shown.startsWith(QStringLiteral("Veltrano"))) << shown.left(80).toStdString();
-  EXPECT_TRUE(shown.contains(QStringLiteral("bash scripts/run.sh")));
+  EXPECT_TRUE(shown.startsWith(QStringLiteral("Veltrano 单相异步电动机设计程序 使用说明书")))
+      << shown.left(80).toStdString();
   EXPECT_FALSE(shown.contains(QStringLiteral("## ")));  // shown formatted, not as Markdown source
+  for (const char* builders : {"cmake", "ctest", "scripts/", "apt-get", "sudo", "sanitizer",
+                               "design-run", "golden", ".ci"})
+    EXPECT_FALSE(shown.contains(QString::fromUtf8(builders), Qt::CaseInsensitive)) << builders;
 
-  help->hide();
+  // Esc in its text closes it; F1 brings the same window back
+  QTest::keyClick(help->Browser(), Qt::Key_Escape);
+  EXPECT_FALSE(help->isVisible());
   frame->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
   QTest::keyClick(frame.get(), Qt::Key_F1);
   EXPECT_EQ(frame->WorkWindow(kFrmHelp), help);
   EXPECT_TRUE(help->isVisible());
-  EXPECT_TRUE(host.messages.empty());
+  for (const std::string& m : host.messages) ADD_FAILURE() << m;
+
+  // what the manual names is on the screen, and every window is in the manual
+  const QSet<QString> captions = Captions();
+  static const QRegularExpression named(QStringLiteral("【([^】]+)】"));
+  int names = 0;
+  for (auto it = named.globalMatch(manual); it.hasNext(); ++names) {
+    const QString caption = it.next().captured(1);
+    EXPECT_TRUE(captions.contains(Plain(caption))) << "not on the screen: " << caption.toStdString();
+  }
+  EXPECT_GT(names, 50);
+  for (const char* name : {kFrmInData, kFrmYou, kFrmShuju, kFrmPingHeng, kFrmSheet, kFrmDuan,
+                           kFrmSK, kFrmCao, kFrmDm}) {
+    const QString title = frame->WorkWindow(QString::fromUtf8(name))->windowTitle();
+    EXPECT_TRUE(manual.contains(QStringLiteral("【%1】").arg(title))) << title.toStdString();
+  }
 }
 
 TEST_F(ToolWindowsInFrame, LaminationCheckFocusAndHandOverToTheWizard) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/performance/circuit_model.h"
+#include "model/design_input.h"
 #include "model/numbers.h"
 #include "reference_motor_fixture.h"
 
@@ -103,14 +104,29 @@ TEST(CurveAxes, ValueLabels) {
   }
 }
 
-// A point is 100 value / full scale; a full scale of 0 plots nothing; values above the recorded
-// maximum plot above 100 and negative values below the axis.
+// A point is 100 value / full scale; a full scale of 0 plots nothing. A value above the recorded
+// maximum or below 0 has its share all the same; the plot's frame decides whether it is drawn.
 TEST(CurvePercent, ShareOfTheFullScale) {
   EXPECT_DOUBLE_EQ(*CurvePercent(2.0, 4.0), 50.0);
   EXPECT_DOUBLE_EQ(*CurvePercent(4.2, 4.0), 105.0);
   EXPECT_DOUBLE_EQ(*CurvePercent(-1.0, 4.0), -25.0);
   EXPECT_FALSE(CurvePercent(1.0, 0.0));
   EXPECT_FALSE(CurvePercent(0.0, 0.0));
+  // a value equal to its full scale lies on the frame, inside
+  const Single full = 0.7318f;
+  EXPECT_TRUE(InsidePlot(CurveX(1.0f), *CurvePercent(full, full)));
+}
+
+// The plot is the square 0...100 x 0...100, its frame included.
+TEST(CurvePercent, InsideThePlotOnly) {
+  struct Case {
+    double x, y;
+    bool inside;
+  };
+  const Case cases[] = {{0, 0, true},       {100, 100, true},   {50, 50, true},
+                        {50, -0.01, false}, {50, 100.5, false}, {100.1, 50, false},
+                        {-0.1, 50, false},  {99.5, -1094, false}};
+  for (const Case& c : cases) EXPECT_EQ(InsidePlot(c.x, c.y), c.inside) << c.x << ", " << c.y;
 }
 
 // --- the chart drawn on the reference designs ---
@@ -151,7 +167,8 @@ class CurvesTest : public test::ReferenceMotorFixture {
   ResultPanel& Panel(CurvePage page) { return page == CurvePage::Main ? ctx.mainPanel : ctx.auxPanel; }
 
   // The points the model gives at the page's slips, as the chart must show them: every
-  // quantity whose full scale is not 0; on both windings nothing where the torque is negative.
+  // quantity whose full scale is not 0, where it lies inside the plot; on both windings nothing
+  // where the torque is negative.
   std::vector<PlotPoint> Expected(CurvePage page) {
     DesignState& s = ctx.state;
     std::vector<PlotPoint> points;
@@ -167,8 +184,9 @@ class CurvesTest : public test::ReferenceMotorFixture {
       for (CurveQuantity q : kCurveQuantities) {
         const double full = CurveFullScale(s, q);
         if (full == 0) continue;
-        points.push_back({100.0 * slip, 100.0 * CurveValue(s, page, q) / full,
-                          PaletteColour(ValueAxisOf(page, q).colour)});
+        const double x = 100.0 * slip, y = 100.0 * CurveValue(s, page, q) / full;
+        if (x < 0 || x > 100 || y < 0 || y > 100) continue;
+        points.push_back({x, y, PaletteColour(ValueAxisOf(page, q).colour)});
       }
     }
     return points;
@@ -234,6 +252,9 @@ TEST_F(CurvesTest, ChartOfEveryReferenceDesign) {
     ASSERT_EQ(host.savedPanels.size(), 1u);
     EXPECT_EQ(host.savedPanels[0].file, ctx.sheet.PathOf(kCurvePictureFile));
     EXPECT_EQ(host.savedPanels[0].picture, chart);
+    // its drawing kept with it, for the printer
+    ASSERT_NE(ctx.sheet.CurveDrawing(), nullptr);
+    EXPECT_EQ(*ctx.sheet.CurveDrawing(), chart);
 
     const std::vector<PlotPoint> expected = Expected(c.page);
     const std::vector<PlotPoint> drawn = PointsOf(chart);
@@ -275,9 +296,10 @@ TEST_F(CurvesTest, ChartOfEveryReferenceDesign) {
 
 // Near synchronous speed the output torque is negative once the friction and windage losses
 // exceed what the motor converts there: the chart of both windings starts at the first slip
-// with a torque of 0 or more, while the main winding's chart plots every slip, below the axis
-// where the torque is negative.
-TEST_F(CurvesTest, NegativeTorquePlotsNothingOnlyOnBothWindings) {
+// with a torque of 0 or more. The main winding alone has a negative torque near standstill
+// (it cannot start the motor): its torque curve ends at the axis, while the other four curves
+// go on to standstill.
+TEST_F(CurvesTest, NegativeTorquePlotsNothing) {
   Ready("yy-4p-250w-cn", CurvePage::TwoWindings);
   ctx.state.Pfw = 100;  // W, a fan far too large for the motor
   ClickCurves(CurvePage::TwoWindings);
@@ -300,9 +322,57 @@ TEST_F(CurvesTest, NegativeTorquePlotsNothingOnlyOnBothWindings) {
 
   Ready("yc-4p-750w-na", CurvePage::Main);
   ClickCurves(CurvePage::Main);
+  const std::vector<Single> mainSlips = CurveSlips(CurvePage::Main);
+  ctx.state.Slip = mainSlips.back();
+  CalcMainWindingPoint(ctx);
+  ASSERT_LT(ctx.state.T, 0) << "the design no longer shows the case";
   const std::vector<PlotPoint> main = PointsOf(*ctx.mainPanel.Background());
-  EXPECT_EQ(main.size(), 5 * CurveSlips(CurvePage::Main).size());
-  EXPECT_LT(main.front().y, 0) << "the torque at the first slip plots below the axis";
+  const Rgb torque = PaletteColour(ValueAxisOf(CurvePage::Main, CurveQuantity::Torque).colour);
+  double lastTorque = -1, last = -1;
+  for (const PlotPoint& p : main) {
+    EXPECT_GE(p.y, 0);
+    if (p.colour == torque) lastTorque = std::max(lastTorque, p.x);
+    last = std::max(last, p.x);
+  }
+  EXPECT_GT(lastTorque, 0);
+  EXPECT_LT(lastTorque, last);
+  EXPECT_EQ(last, 100.0 * mainSlips.back());
+}
+
+// The charts of the shipped example motors, as their quick design draws them (the main
+// winding's for the start-type motors, both windings' for the capacitor motors): no curve is
+// drawn outside the plot, where it would run over the speed labels below it or past its frame.
+// The capacitor-start example's torque on its main winding alone falls below 0 near standstill:
+// its curve ends at the axis.
+class CurvePicture : public test::ReferenceMotorFixture {};
+
+TEST_F(CurvePicture, CurvesStayInsideThePlot) {
+  const std::vector<std::filesystem::path> examples = test::DesignFilesIn(VELTRANO_EXAMPLES_DIR);
+  ASSERT_EQ(examples.size(), 5u);
+  bool torqueLeftThePlot = false;
+  for (const std::filesystem::path& example : examples) {
+    SCOPED_TRACE(example.stem().string());
+    ASSERT_EQ(test::LoadMotorFile(ctx, example), "");
+    host.savedPanels.clear();
+    W().ChoosePage(WindingInput::kPageAuto);
+    W().Click(WindingControl("QuickDesign"));
+    ASSERT_EQ(host.savedPanels.size(), 1u) << "the quick design draws one chart";
+    const Picture& chart = host.savedPanels[0].picture;
+    const CurvePage page = IsStartType(In().motorType()) ? CurvePage::Main : CurvePage::TwoWindings;
+    std::size_t points = 0, torquePoints = 0;
+    const Rgb torque = PaletteColour(ValueAxisOf(page, CurveQuantity::Torque).colour);
+    for (const PictureItem& item : chart.Items()) {
+      if (item.kind != Kind::Point) continue;
+      ++points;
+      torquePoints += item.colour == torque;
+      EXPECT_TRUE(item.x1 >= 0 && item.x1 <= 100 && item.y1 >= 0 && item.y1 <= 100)
+          << "(" << item.x1 << ", " << item.y1 << ")";
+    }
+    EXPECT_GT(points, 4 * CurveSlips(page).size()) << "most of every curve is drawn";
+    if (example.stem().string().starts_with("yc-"))
+      torqueLeftThePlot = torquePoints < CurveSlips(page).size();
+  }
+  EXPECT_TRUE(torqueLeftThePlot) << "the capacitor-start example no longer shows the case";
 }
 
 // Without a maximum run on the page: the warning and nothing else. The main page's button has
@@ -372,13 +442,15 @@ TEST_F(CurvesTest, AZeroFullScaleLeavesThatCurveOut) {
   ClickCurves(CurvePage::Main);
   const Picture& chart = *ctx.mainPanel.Background();
   const std::vector<PlotPoint> points = PointsOf(chart);
-  const std::size_t slips = CurveSlips(CurvePage::Main).size();
-  EXPECT_EQ(points.size(), 4 * slips);
+  const std::vector<PlotPoint> expected = Expected(CurvePage::Main);
   for (CurveQuantity q : kCurveQuantities) {
     const Rgb colour = PaletteColour(ValueAxisOf(CurvePage::Main, q).colour);
-    const auto n = std::count_if(points.begin(), points.end(),
-                                 [&](const PlotPoint& p) { return p.colour == colour; });
-    EXPECT_EQ(std::size_t(n), q == CurveQuantity::Efficiency ? 0 : slips);
+    const auto of = [&](const std::vector<PlotPoint>& v) {
+      return std::count_if(v.begin(), v.end(), [&](const PlotPoint& p) { return p.colour == colour; });
+    };
+    EXPECT_EQ(of(points), of(expected));
+    if (q == CurveQuantity::Efficiency) EXPECT_EQ(of(points), 0);
+    else EXPECT_GT(of(points), 0);
   }
   for (int k = 0; k <= 100; k += 10)
     EXPECT_EQ(TextsAt(chart, -26, k), std::vector<std::string>{" 0 "});
@@ -403,12 +475,19 @@ TEST_F(CurvesTest, TheChartStaysUnderWhatFollows) {
 
   host.picturesCanBeSaved = false;
   ClickCurves(CurvePage::Main);
+  // the button deleted temtu and no new one was written: no drawing is kept for it
+  EXPECT_EQ(ctx.sheet.CurveDrawing(), nullptr);
   ASSERT_NE(ctx.mainPanel.Background(), nullptr);
   const Picture& twice = *ctx.mainPanel.Background();
   const Picture* under = test::FakeHost::RenderedFrom(twice.Image());
   ASSERT_NE(under, nullptr);
   EXPECT_EQ(*under, first);
-  EXPECT_EQ(twice.Items().size(), first.Items().size());  // the second chart alone
+  // the second chart alone: its axes once
+  const auto texts = [](const Picture& p) {
+    return std::count_if(p.Items().begin(), p.Items().end(),
+                         [](const PictureItem& i) { return i.kind == Kind::Text; });
+  };
+  EXPECT_EQ(texts(twice), texts(first));
   EXPECT_TRUE(host.messages.empty());
 
   W().Click(WindingControl("ClearMainPanel"));
@@ -429,12 +508,17 @@ TEST_F(CurvesTest, RunAgainAndAgainThePictureKeepsOneChart) {
     Ready(c.design, c.page);
     ClickCurves(c.page);
     ASSERT_NE(Panel(c.page).Background(), nullptr);
-    const std::size_t oneChart = Panel(c.page).Background()->Items().size();
+    // at most one chart: its axes and a point of each curve at every slip
+    const std::vector<PictureItem>& items = Panel(c.page).Background()->Items();
+    const std::size_t oneChart =
+        std::count_if(items.begin(), items.end(),
+                      [](const PictureItem& i) { return i.kind != Kind::Point; }) +
+        5 * CurveSlips(c.page).size();
     for (int run = 2; run <= 30; ++run) {
       ctx.state.Tmax *= 1.01f;  // a chart a little different each time
       ClickCurves(c.page);
       ASSERT_NE(Panel(c.page).Background(), nullptr);
-      ASSERT_EQ(Panel(c.page).Background()->Items().size(), oneChart) << "run " << run;
+      ASSERT_LE(Panel(c.page).Background()->Items().size(), oneChart) << "run " << run;
     }
   }
 }

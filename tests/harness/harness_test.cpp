@@ -413,9 +413,11 @@ TEST_P(ReferenceDesign, DrawsTheCurvesOfItsPages) {
     EXPECT_NEAR(std::stod(points.back()[0]), page.last, 1e-5);
     for (const std::vector<std::string>& p : points) {
       ASSERT_EQ(p.size(), 6u);
-      // a slip plots all five quantities or, on both windings with a negative torque, none
-      const long shown = std::count_if(p.begin() + 1, p.end(), [](const std::string& f) { return f != "-"; });
-      EXPECT_TRUE(shown == 5 || (shown == 0 && page.slips == 332)) << p[0];
+      // every point drawn lies inside the plot: 0 to 100 % of its full scale
+      for (auto f = p.begin() + 1; f != p.end(); ++f) {
+        if (*f == "-") continue;
+        EXPECT_TRUE(std::stod(*f) >= 0 && std::stod(*f) <= 100) << p[0] << " " << *f;
+      }
     }
   }
 }

@@ -7,6 +7,7 @@
 // fixture on top of it is tests/engine/reference_motor_fixture.h. Needs VELTRANO_DESIGNS_DIR,
 // the folder of the reference design files.
 #pragma once
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -19,6 +20,15 @@
 #include "model/context.h"
 
 namespace veltrano::test {
+
+// The design files (*.design) of `folder`, sorted by name.
+inline std::vector<std::filesystem::path> DesignFilesIn(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> files;
+  for (const auto& e : std::filesystem::directory_iterator(folder))
+    if (e.path().extension() == ".design") files.push_back(e.path());
+  std::sort(files.begin(), files.end());
+  return files;
+}
 
 inline std::filesystem::path ReferenceDesignPath(const std::string& name) {
   return std::filesystem::path(VELTRANO_DESIGNS_DIR) / (name + ".design");

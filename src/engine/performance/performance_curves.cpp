@@ -190,7 +190,7 @@ void DrawPerformanceCurves(DesignContext& ctx, CurvePage page) {
     for (std::size_t i = 0; i < std::size(kCurveQuantities); ++i) {
       const std::optional<Double> y = CurvePercent(CurveValue(s, page, kCurveQuantities[i]),
                                                    fullScale[i]);
-      if (!y) continue;
+      if (!y || !InsidePlot(x, *y)) continue;
       chart.SetForeColour(colour[i]);
       chart.Point(x, *y);
     }
@@ -199,11 +199,12 @@ void DrawPerformanceCurves(DesignContext& ctx, CurvePage page) {
 
   // The chart is drawn over what the panel keeps as its picture, then the whole is captured as
   // the panel's picture (what lay under the chart as an image of the panel's size) and saved
-  // as the file temtu. A save that fails is skipped.
+  // as the file temtu, its drawing kept with it for the printer. A save that fails is skipped.
   panel.Draw(chart);
   panel.CaptureDrawing(ctx.host);
   panel.Clear();
-  ctx.host.SavePanelPicture(panel, ctx.sheet.PathOf(kCurvePictureFile));
+  if (ctx.host.SavePanelPicture(panel, ctx.sheet.PathOf(kCurvePictureFile)) && panel.Background())
+    ctx.sheet.KeepCurveDrawing(*panel.Background());
 }
 
 }  // namespace

@@ -13,7 +13,10 @@
 //   plotted, also below the x axis;
 // - both windings: 0.008, 0.011, ... up to the first slip above 0.999 (332 slips, the last
 //   1.001); a slip with a negative torque plots nothing.
-// A curve whose full scale is 0 is left out; the others are drawn.
+// A curve whose full scale is 0 is left out; the others are drawn, inside the plot only: a point
+// left or right of the speed range (the last two-winding slip, past standstill), below 0 (the
+// main winding's torque net of the losses near standstill, where the motor cannot run on it) or
+// above its full scale is not drawn, so that no curve runs over the labels around the plot.
 #pragma once
 #include <optional>
 #include <span>
@@ -95,6 +98,9 @@ std::optional<Double> CurvePercent(Double value, Double fullScale);
 
 // The x of a slip on the chart: 100 s.
 inline Double CurveX(Single slip) { return 100.0 * double(slip); }
+
+// True when the point (x, y) lies in the plot, the square 0...100 x 0...100 with its frame.
+inline bool InsidePlot(Double x, Double y) { return x >= 0 && x <= 100 && y >= 0 && y <= 100; }
 
 // Button "曲线(&X)" of the main page (after its deletion of temtu) and the quick design: the
 // chart of the main winding alone into `Picture1`. Needs a maximum run on the main page
