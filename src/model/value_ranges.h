@@ -82,7 +82,7 @@ inline constexpr ValueRange kNotNegative{0, kNoEnd, true, true, ""};
 // The rated value of the rated point (output or input power, input current or speed): above 0.
 inline constexpr ValueRange kRatedPointValue{0, kNoEnd, false, true, ""};
 // The permitted slot fill, %: above 50 % (the quick design's rule) and at most the whole slot.
-inline constexpr ValueRange kPermittedSlotFill{50, 100, false, true, "%"};
+inline constexpr ValueRange kPermittedSlotFillRange{50, 100, false, true, "%"};
 
 // --- the messages ---
 
