@@ -37,6 +37,7 @@ std::string RangeText(const ValueRange& r) {
 std::string TypedText(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  if (text.empty()) return "空";  // an empty box
   constexpr std::size_t kShown = 24;
   if (text.size() <= kShown) return std::string(text);
   // Cut at a character's first byte (UTF-8), so that no character is split.

@@ -90,7 +90,7 @@ inline constexpr ValueRange kPermittedSlotFillRange{50, 100, false, true, "%"};
 std::string RangeText(const ValueRange& r);
 
 // The value typed into a box as a message shows it: its text without the blanks around it, cut
-// after 24 characters (a number of 400 digits stays readable).
+// after 24 characters (a number of 400 digits stays readable); "空" for an empty box.
 std::string TypedText(std::string_view text);
 
 // "<name>应<range><why>，现在为<typed>，请重新输入": names the box, the accepted range (with what

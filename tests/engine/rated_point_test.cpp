@@ -255,7 +255,7 @@ TEST_F(RatedPointTest, NoPositiveTargetDoesNothing) {
 // focus in its box, before anything is computed.
 TEST_F(RatedPointTest, PageZeroRefusesARatedValueNoMotorHas) {
   const std::pair<const char*, const char*> cases[] = {
-      {"", "额定值应大于0W，现在为，请重新输入"},
+      {"", "额定值应大于0W，现在为空，请重新输入"},
       {"0", "额定值应大于0W，现在为0，请重新输入"},
       {"-370", "额定值应大于0W，现在为-370，请重新输入"},
       {"1e309", "额定值应大于0W，现在为1e309，请重新输入"},
