@@ -352,9 +352,9 @@ TEST_F(IntakeTest, PhysicallyImpossibleInputIsRefusedWhereItIsCorrected) {
       // constants the calculation would replace: the stacking factor outside 0.92 ... 0.97,
       // the resistivities outside their ranges, a loss tangent outside (0, 0.3]
       {"stacking factor 0.9", Shapes::PearPear, {{"TxtPianYa", "0.9"}}, "TxtPianYa", kMain,
-       "叠压系数应在0.92到0.97之间，现在为0.9，请重新输入"},
+       "叠压系数应在0.92到0.97之间（0为默认值），现在为0.9，请重新输入"},
       {"stacking factor above 0.97", Shapes::PearPear, {{"TxtPianYa", "0.971"}}, "TxtPianYa",
-       kMain, "叠压系数应在0.92到0.97之间，现在为0.971，请重新输入"},
+       kMain, "叠压系数应在0.92到0.97之间（0为默认值），现在为0.971，请重新输入"},
       {"winding resistivity below 2", Shapes::PearPear, {{"TxtTong", "-2.17"}}, "TxtTong", kMain,
        "绕组导体电阻率应在2到3E-6欧*cm之间（0为默认值），现在为-2.17，请重新输入"},
       {"winding resistivity above 3", Shapes::PearPear, {{"TxtTong", "3.01"}}, "TxtTong", kMain,
@@ -369,6 +369,11 @@ TEST_F(IntakeTest, PhysicallyImpossibleInputIsRefusedWhereItIsCorrected) {
        "电容损耗角正切应大于0且不大于0.3（0为默认值），现在为-0.05，请重新输入"},
       {"loss tangent too large to hold", Shapes::PearPear, {{"TxtCxishu", "1e309"}}, "TxtCxishu",
        kMain, "电容损耗角正切应大于0且不大于0.3（0为默认值），现在为1e309，请重新输入"},
+      // a text without a number would be read as 0 and replaced by the default
+      {"stacking factor -inf", Shapes::PearPear, {{"TxtPianYa", "-inf"}}, "TxtPianYa", kMain,
+       "叠压系数应在0.92到0.97之间（0为默认值），现在为-inf，请重新输入"},
+      {"winding resistivity without a number", Shapes::PearPear, {{"TxtTong", "abc"}}, "TxtTong",
+       kMain, "绕组导体电阻率应在2到3E-6欧*cm之间（0为默认值），现在为abc，请重新输入"},
   };
   for (const ImpossibleCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -578,7 +583,7 @@ TEST_F(IntakeTest, AVoltageDropCoefficientThatIsNoEmfRatioGetsTheDefault) {
 
 // An empty stacking factor is computed as 0.95: the box and the input block say so.
 TEST_F(IntakeTest, AnEmptyStackingFactorShowsTheFactorTheCircuitUses) {
-  for (const char* typed : {"", "0", "abc"}) {
+  for (const char* typed : {"", "0", " "}) {
     SCOPED_TRACE(typed);
     DesignInput& in = Load();
     in.SetText("TxtPianYa", typed);

@@ -201,13 +201,17 @@ class Intake {
     if (!overflow && kFlatSize.Holds(v)) return true;
     return RefuseOutOfRange(name, kFlatSize, kP2, box, "（0为圆形冲片）");
   }
-  // A box whose empty text (or 0) stands for a default: a number that can be held, 0 or within
-  // `range`.
+  // A box whose empty text (or 0) stands for a default: empty, or a number that can be held, 0
+  // or within `range`. A text without a number ("-inf") would be read as 0 and replaced.
   bool ZeroOrWithin(const char* box, const char* name, const ValueRange& range) {
+    if (Blank(in_.Text(box))) return true;
     bool overflow = false;
     const double v = ReadNumber(in_.Text(box), &overflow);
-    if (!overflow && (v == 0.0 || range.Holds(v))) return true;
+    if (StartsWithNumber(in_.Text(box)) && !overflow && (v == 0.0 || range.Holds(v))) return true;
     return RefuseOutOfRange(name, range, kP2, box, "（0为默认值）");
+  }
+  static bool Blank(const std::string& text) {
+    return text.find_first_not_of(" \t\r\n") == std::string::npos;
   }
 
   // The rotor slot opening W20 (never required: 0 is a closed slot) is a width a Single holds,
@@ -462,18 +466,13 @@ bool Intake::EndRingAndSkew() {
 }
 
 // Before the material lines: the stacking factor that the magnetic circuit takes as typed. An
-// empty box (or 0) stands for 0.95, which the magnetic circuit took for it: it is written into
+// empty box (or 0) stands for 0.95, which the magnetic circuit takes for it: it is written into
 // the box, so that the sheet shows the factor the calculation uses.
 bool Intake::StackingFactor() {
   const char* box = WizardField("Kfe");
-  bool overflow = false;
-  const double k = ReadNumber(in_.Text(box), &overflow);
-  if (!overflow && k == 0.0) {
-    in_.SetText(box, PlainText(kDefaultStackingFactor));
-    return true;
-  }
-  if (!overflow && kStackingFactor.Holds(k)) return true;
-  return RefuseOutOfRange("叠压系数", kStackingFactor, kP2, box);
+  if (!ZeroOrWithin(box, "叠压系数", kStackingFactor)) return false;
+  if (ReadNumber(in_.Text(box)) == 0.0) in_.SetText(box, PlainText(kDefaultStackingFactor));
+  return true;
 }
 
 // Before the defaults: the resistivities and the loss tangent that the calculation takes as
