@@ -328,6 +328,17 @@ TEST_F(MainWindingTest, ValuesNoMotorCanHaveAreRefused) {
   }
 }
 
+// With fewer slots than poles a pole has no coil position: no coil count will do, and the
+// refusal says that the design input is to be corrected.
+TEST_F(MainWindingTest, APoleWithoutACoilPositionIsRefused) {
+  LoadRound(3, 4);
+  Wind("OptBL", "1");
+  ClearHost();
+  DesignMainWinding(ctx);
+  ExpectRefused("主绕组每极线圈个数无法安排：定子槽数S1=3、极数p=4时每极没有线圈位置，请在设计数据中改正",
+                kProgramTitle, kAuto, "Txtmaster");
+}
+
 // Off the main page the check refuses silently: the runs that check unattended have their own
 // pre-checks, and the auxiliary page's check of a missing winding says nothing.
 TEST_F(MainWindingTest, CheckOffTheMainPageRefusesSilently) {

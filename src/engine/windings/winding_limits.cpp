@@ -101,6 +101,11 @@ std::optional<WindingRefusal> RefusedCoilCount(const WindingInput& w, const Desi
   const ValueRange r = RangeOf(b, w, s);
   const double count = CInt(w.Number(box));
   if (r.Holds(count)) return std::nullopt;
+  // Too few slots for the poles: no count would do, the design input is to be corrected.
+  if (r.high < r.low)
+    return WindingRefusal{std::string(b.name) + "无法安排：定子槽数S1=" + PlainText(s.S1) +
+                              "、极数p=" + PlainText(s.p) + "时每极没有线圈位置，请在设计数据中改正",
+                          b.box, b.page};
   return OutOfRange(b, w, s, "（每极只有" + PlainText(static_cast<Single>(r.high)) + "个线圈位置）");
 }
 
