@@ -65,18 +65,22 @@ std::optional<Double> ValueOf(const std::string& num) {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-}  // namespace
-
-Double ReadNumber(std::string_view text, bool* overflow) {
-  if (overflow) *overflow = false;
-  // Drop blanks, tabs and line feeds wherever they stand.
+// The text without its blanks, tabs and line feeds, wherever they stand.
+std::string Unblanked(std::string_view text) {
   std::string s;
   s.reserve(text.size());
   for (char c : text) {
     if (!IsBlank(c)) s.push_back(c);
   }
+  return s;
+}
+
+}  // namespace
+
+Double ReadNumber(std::string_view text, bool* overflow) {
+  if (overflow) *overflow = false;
   std::size_t used = 0;
-  const std::string num = ScanNumber(s, used);
+  const std::string num = ScanNumber(Unblanked(text), used);
   if (num.empty()) return 0.0;
   const std::optional<Double> v = ValueOf(num);
   if (!v) {
@@ -84,6 +88,11 @@ Double ReadNumber(std::string_view text, bool* overflow) {
     return 0.0;
   }
   return *v;
+}
+
+bool StartsWithNumber(std::string_view text) {
+  std::size_t used = 0;
+  return !ScanNumber(Unblanked(text), used).empty();
 }
 
 std::optional<Double> ReadWholeNumber(std::string_view text) {

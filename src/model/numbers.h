@@ -20,6 +20,10 @@ namespace veltrano {
 // double; the value is then 0.
 Double ReadNumber(std::string_view text, bool* overflow = nullptr);
 
+// True when the text starts with a number (blanks, tabs and line feeds ignored), even one a double
+// cannot hold: a number was typed. False for an empty text and one without a leading number.
+bool StartsWithNumber(std::string_view text);
+
 // A text that is one number as a whole: blanks, tabs and line feeds around it, then the number
 // in the grammar above and nothing else ("12", " 12.5 ", "-1e3"). std::nullopt for anything else
 // ("12abc", "abc", "1 2", an empty text) and for a number a double cannot hold.

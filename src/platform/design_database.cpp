@@ -186,7 +186,11 @@ QStringList EnsureRecordTable(QSqlDatabase& db, QSqlError* error) {
     if (!CreateTable(db, &failure) && error) *error = failure;
     return added;
   }
-  if (!HasColumn(columns, Key()) && !AddKeyByRebuild(db, Table(), Key(), &failure)) {
+  // The key finds a row again: a table made elsewhere gets it, and one whose column of that
+  // name is not its row id is refused (every row would read as one key, and a change made by it
+  // would change no row or several).
+  if (HasColumn(columns, Key()) ? !KeyIsTheRowId(db, Table(), Key(), &failure)
+                                : !AddKeyByRebuild(db, Table(), Key(), &failure)) {
     if (error) *error = failure;
     return added;
   }

@@ -279,4 +279,37 @@ bool AddKeyByRebuild(QSqlDatabase& db, const QString& table, const QString& key,
   return true;
 }
 
+bool KeyIsTheRowId(QSqlDatabase& db, const QString& table, const QString& key, QSqlError* error) {
+  const QString quotedTable = QuoteIdentifier(table);
+  QString type;
+  int keyPart = 0, keyParts = 0;
+  {
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quotedTable))) {
+      if (error) *error = q.lastError();
+      return false;
+    }
+    while (q.next()) {
+      const int part = q.value(5).toInt();  // its place in the primary key, 0 when none
+      if (part > 0) ++keyParts;
+      if (q.value(1).toString().compare(key, Qt::CaseInsensitive) == 0) {
+        keyPart = part;
+        type = q.value(2).toString();
+      }
+    }
+  }
+  // A single-column INTEGER PRIMARY KEY of a table with row ids is its row id; every row then
+  // holds its own row id there (a table without row ids fails the reading of the row id).
+  bool rowId = keyPart == 1 && keyParts == 1 && type.compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0;
+  if (rowId) {
+    QSqlQuery q(db);
+    rowId = q.exec(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 IS NOT rowid").arg(quotedTable, QuoteIdentifier(key))) &&
+            q.next() && q.value(0).toLongLong() == 0;
+  }
+  if (rowId) return true;
+  return Refuse(error, QStringLiteral("数据表“%1”已有一列 %2，但它不是数据表的整数主键，程序无法用它找到记录；"
+                                      "数据库没有改动。")
+                           .arg(table, key));
+}
+
 }  // namespace veltrano

@@ -29,4 +29,10 @@ std::optional<QString> DefinitionWithKeyFirst(const QString& createSql, const QS
 // name for it hides; `error` holds SQLite's error when a step failed.
 bool AddKeyByRebuild(QSqlDatabase& db, const QString& table, const QString& key, QSqlError* error);
 
+// A table that already has a column named `key`: true when that column is the table's INTEGER
+// PRIMARY KEY, each row's row id under that name, by which a row is found again. Else false,
+// `error` saying why (a plain column of that name, a key of another type or of several
+// columns, a table without row ids), or holding SQLite's error when the reading failed.
+bool KeyIsTheRowId(QSqlDatabase& db, const QString& table, const QString& key, QSqlError* error);
+
 }  // namespace veltrano

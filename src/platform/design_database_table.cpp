@@ -84,16 +84,26 @@ std::optional<int> DesignDatabaseTable::Count() {
 
 namespace {
 
-// Runs one prepared statement with its values bound in order.
+// Runs one prepared statement with its values bound in order. With `missing`, a statement that
+// changed no row failed: the row it was to change is no longer there (`missing` says so).
 RecordStoreResult RunBound(QSqlDatabase db, const QString& sql, const std::vector<QVariant>& values,
-                           const std::function<RecordStoreResult(const QSqlError&)>& failed) {
+                           const std::function<RecordStoreResult(const QSqlError&)>& failed,
+                           const QString& missing = {}) {
   QSqlQuery q(db);
   if (!q.prepare(sql)) return failed(q.lastError());
   for (const QVariant& v : values) q.addBindValue(v);
   if (!q.exec()) return failed(q.lastError());
+  if (!missing.isEmpty() && q.numRowsAffected() == 0)
+    return failed(QSqlError(missing, QString(), QSqlError::StatementError));
   RecordStoreResult r;
   r.ok = true;
   return r;
+}
+
+// The text of a change that found no row of its key.
+QString NoRowOf(const char* change, std::int64_t key) {
+  return QStringLiteral("没有找到要%1的记录（记录键 %2），数据库没有改动。")
+      .arg(QString::fromUtf8(change), QString::number(key));
 }
 
 }  // namespace
@@ -111,7 +121,7 @@ RecordStoreResult DesignDatabaseTable::Update(std::int64_t key, const std::vecto
   return RunBound(connection_->Db(),
                   QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
                       .arg(Table(), sets.join(QStringLiteral(", ")), QuoteIdentifier(Key())),
-                  bound, [this](const QSqlError& e) { return Failed(e); });
+                  bound, [this](const QSqlError& e) { return Failed(e); }, NoRowOf("修改", key));
 }
 
 RecordStoreResult DesignDatabaseTable::Insert(const std::vector<ColumnValue>& values) {
@@ -135,7 +145,8 @@ RecordStoreResult DesignDatabaseTable::Insert(const std::vector<ColumnValue>& va
 RecordStoreResult DesignDatabaseTable::Remove(std::int64_t key) {
   if (!connection_) return Failed(QSqlError());
   return RunBound(connection_->Db(), QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(Table(), QuoteIdentifier(Key())),
-                  {QVariant::fromValue<qlonglong>(key)}, [this](const QSqlError& e) { return Failed(e); });
+                  {QVariant::fromValue<qlonglong>(key)}, [this](const QSqlError& e) { return Failed(e); },
+                  NoRowOf("删除", key));
 }
 
 }  // namespace veltrano

@@ -303,6 +303,60 @@ TEST_F(AuxWindingTest, TheButtonRefusesValuesNoMotorCanHave) {
 
 // Ten coil boxes exist. A class A winding of 40 slots and 2 poles has eleven positions; from the
 // boxes it cannot be read in full, so it is refused like a missing coil (with no box to focus).
+// A typed auxiliary winding must fit its slots beside the main conductors: each auxiliary coil of
+// half-span y shares its slot with the main coil of half-span S1/p/2 - y (here coil 2 with the
+// main coil of 99 turns, 99 x pi/4 0.5^2 = 19.44 mm2; coil 3 with the one of 135). A refused
+// winding prints no block.
+TEST_F(AuxWindingTest, TypedWindingThatOverfillsItsSlotIsRefused) {
+  struct Case {
+    const char* da;
+    const char* message;  // nullptr: checked and printed
+  };
+  const Case cases[] = {
+      // coil 1: 110 x pi/4 0.8^2 = 55.29; coil 2: 80 x 0.5027 + 19.44 = 59.65 mm2
+      {"0.8", nullptr},
+      // coil 2: 80 x pi/4 0.81^2 + 19.44 = 60.66 mm2, fuller than coil 1's 56.68
+      {"0.81",
+       "付绕组第2个线圈所在的槽需要导线截面积60.66平方毫米（槽满率101.1%），超过了槽内可放导线的面积"
+       "60平方毫米，请减少匝数或减小线径"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.da);
+    LoadRound("yy-4p-250w-cn");
+    TypeAux("OptFuBL", "2", {"110", "80"}, c.da);
+    MarkResults();
+    W().Click(WindingControl("CheckAux"));
+    if (!c.message) {
+      EXPECT_TRUE(host.messages.empty());
+      EXPECT_NE(ctx.state.Ra1, 7.0f);
+      EXPECT_TRUE(std::filesystem::exists(dir.path() / kFuFile));
+      continue;
+    }
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, c.message);
+    EXPECT_EQ(host.messages[0].title, "错误");
+    ASSERT_EQ(host.pages.size(), 1u);
+    EXPECT_EQ(host.pages[0].control, "TxtNa(2)");
+    EXPECT_EQ(ctx.state.Ra1, 7.0f);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / kFuFile));
+  }
+}
+
+// The auxiliary check weighs its winding against the main one: without a main winding (its check
+// refused it) the button says so and prints nothing.
+TEST_F(AuxWindingTest, TheButtonNeedsAMainWinding) {
+  LoadRound("yy-4p-250w-cn");
+  TypeAux("OptFuBL", "2", {"110", "80"}, "0.4");
+  ctx.state.Nm = 0;
+  MarkResults();
+  W().Click(WindingControl("CheckAux"));
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].text, "还没有主绕组（主绕组校算没有通过），请先设计或校算主绕组");
+  EXPECT_EQ(W().CurrentPage(), WindingInput::kPageMain);
+  EXPECT_EQ(ctx.state.Ra1, 7.0f);
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / kFuFile));
+}
+
 TEST_F(AuxWindingTest, MoreThanTenPositionsAreRefusedFromTheBoxes) {
   LoadRound("yy-4p-250w-cn");
   ctx.state.S1 = 40;

@@ -75,30 +75,40 @@ struct CheckCase {
 };
 
 // Every check of the intake with the first value it refuses and the value beside it that
-// passes; messages as the warning shows them. The overflow rows refuse a number that a 16-bit
-// integer or a Single cannot hold with the field's own message.
+// passes; messages as the warning shows them. A check whose own message says that nothing was
+// entered keeps it for an empty box; a number typed there (0 or one too large to hold) is
+// refused with the range the field accepts and the number typed instead, its text selected.
+// The overflow rows refuse a number that a 16-bit integer or a Single cannot hold.
+const std::string kSizeRange = "应大于0cm且不大于100cm，现在为";
 const CheckCase kCheckCases[] = {
-    {Shapes::PearPear, "TxtU", "0", "1", "电压未输入，请输入", kRated, false},
-    {Shapes::PearPear, "TxtU", "32768", "690", "电压未输入，请输入", kRated, false},
-    {Shapes::PearPear, "Txtf", "0", "25", "频率未输入，请输入", kRated, false},
-    {Shapes::PearPear, "Txtf", "40000", "400", "频率未输入，请输入", kRated, false},
+    {Shapes::PearPear, "TxtU", "", "1", "电压未输入，请输入", kRated, false},
+    {Shapes::PearPear, "TxtU", "0", "1", "电压U应在1到690V之间，现在为0，请重新输入", kRated, true},
+    {Shapes::PearPear, "TxtU", "32768", "690", "电压U应在1到690V之间，现在为32768，请重新输入",
+     kRated, true},
+    {Shapes::PearPear, "Txtf", "", "25", "频率未输入，请输入", kRated, false},
+    {Shapes::PearPear, "Txtf", "0", "25", "频率f应在25到400Hz之间，现在为0，请重新输入", kRated,
+     true},
+    {Shapes::PearPear, "Txtf", "40000", "400", "频率f应在25到400Hz之间，现在为40000，请重新输入",
+     kRated, true},
     {Shapes::PearPear, "Txtp", "3", "4", "极数输入错误,应输入偶数,请重新输入", kRated, true},
     {Shapes::PearPear, "Txtp", "1", "2", "极数输入错误,应输入偶数,请重新输入", kRated, true},
     {Shapes::PearPear, "Txtp", "-2", "2", "极数输入错误,应输入偶数,请重新输入", kRated, true},
-    {Shapes::PearPear, "Txtp", "32770", "32766", "极数输入错误,应输入偶数,请重新输入", kRated,
+    {Shapes::PearPear, "Txtp", "32770", "32766",
+     "极数p应在2到32766之间，现在为32770，请重新输入", kRated, true},
+    {Shapes::PearPear, "Txtp", "0", "2", "极数p应在2到32766之间，现在为0，请重新输入", kRated,
      true},
-    {Shapes::PearPear, "Txtp", "0", "2", "极数未输入,应输入偶数,请输入", kRated, false},
     {Shapes::PearPear, "Txtp", "", "4", "极数未输入,应输入偶数,请输入", kRated, false},
-    {Shapes::PearPear, "TxtErDing", "0", "0.001", "额定点指标值 输入错误，请重新输入", kRated,
-     true},
+    {Shapes::PearPear, "TxtErDing", "0", "1", "额定点指标值 输入错误，请重新输入", kRated, true},
     {Shapes::PearPear, "TxtErDing", "-250", "250", "额定点指标值 输入错误，请重新输入", kRated,
      true},
-    {Shapes::PearPear, "TxtErDing", "1E39", "3E38", "额定点指标值 输入错误，请重新输入", kRated,
+    {Shapes::PearPear, "TxtErDing", "1E39", "10000", "额定点指标值 输入错误，请重新输入", kRated,
      true},
     {Shapes::PearPear, "TxtEff", "14.9", "15",
      "效率输入错误或没有输入,请输入大于15小于90的数,请重新输入！现在效率为0.149", kRated, true},
     {Shapes::PearPear, "TxtEff", "90.1", "90",
      "效率输入错误或没有输入,请输入大于15小于90的数,请重新输入！现在效率为0.901", kRated, true},
+    {Shapes::PearPear, "TxtEff", "1e309", "70",
+     "效率输入错误或没有输入,请输入大于15小于90的数,请重新输入！现在效率为1e309", kRated, true},
     {Shapes::PearPear, "TxtCosn", "1", "0.99",
      "功率因数输入错误或没有输入,应输入小于1的数据,请重新输入！现在功率因数为1", kRated, true},
     {Shapes::PearPear, "TxtCosn", "0", "0.01",
@@ -115,6 +125,8 @@ const CheckCase kCheckCases[] = {
      "气隙尺寸输入错误或没有输入，请输入大于0小于0.15的数,请重新输入！现在为0", kMain, true},
     {Shapes::PearPear, "Txtg", "-0.03", "0.03",
      "气隙尺寸输入错误或没有输入，请输入大于0小于0.15的数,请重新输入！现在为-0.03", kMain, true},
+    {Shapes::PearPear, "Txtg", "1e309", "0.03",
+     "气隙尺寸输入错误或没有输入，请输入大于0小于0.15的数,请重新输入！现在为1e309", kMain, true},
     {Shapes::PearPear, "TxtDi2", "0", "0.01", "转子内径输入错误或没有输入，请重新输入", kMain,
      true},
     {Shapes::PearPear, "TxtS1", "0", "1", "定子槽数输入错误或没有输入，请重新输入", kMain, true},
@@ -124,33 +136,55 @@ const CheckCase kCheckCases[] = {
     {Shapes::PearPear, "TxtL1", "0", "5", "定子叠长输入错误或没有输入，请重新输入", kMain, true},
     {Shapes::PearPear, "TxtL2", "0", "5", "转子叠长输入错误或没有输入，请重新输入", kMain, true},
     {Shapes::PearPear, "CmbCL", "", "50W310", "材料只能在列表中选择", kMain, false},
-    {Shapes::PearPear, "TxtW10", "0", "0.25", "定子槽形尺寸W10没有输入，请输入", kSlots, false},
-    {Shapes::PearPear, "TxtW11", "-0.55", "0.55", "定子槽形尺寸W11没有输入，请输入", kSlots, false},
-    {Shapes::PearPear, "TxtR13", "0", "0.45", "定子槽形尺寸R13没有输入，请输入", kSlots, false},
-    {Shapes::FlatStator, "TxtW13", "0", "0.9", "定子槽形尺寸W13没有输入，请输入", kSlots, false},
-    {Shapes::PearPear, "Txtd10", "0", "0.08", "定子槽形尺寸d10没有输入，请输入", kSlots, false},
-    {Shapes::PearPear, "Txtd10", "1E400", "0.08", "定子槽形尺寸d10没有输入，请输入", kSlots, false},
-    {Shapes::PearPear, "Txtd11", "0", "0.1", "定子槽形尺寸d11没有输入，请输入", kSlots, false},
-    {Shapes::PearPear, "Txtd14", "0", "1.2", "定子槽形尺寸d14没有输入，请输入", kSlots, false},
-    {Shapes::PearPear, "Txtr21lx", "0", "0.2", "转子槽形尺寸r21没有输入，请输入", kSlots, false},
-    {Shapes::PearPear, "Txtr23lx", "-0.1", "0.1", "转子槽形尺寸r23没有输入，请输入", kSlots, false},
-    {Shapes::PearPear, "Txtd20lx", "0", "0.05", "转子槽形尺寸d20没有输入，请输入", kSlots, false},
-    {Shapes::PearPear, "Txtd24lx", "0", "0.8", "转子槽形尺寸d24没有输入，请输入", kSlots, false},
-    {Shapes::FlatRotor, "TxtW21pd", "0", "0.4", "转子槽形尺寸w21没有输入，请输入", kSlots, false},
-    {Shapes::FlatRotor, "TxtW23pd", "-0.2", "0.2", "转子槽形尺寸w23没有输入，请输入", kSlots, false},
-    {Shapes::FlatRotor, "Txtd20pd", "0", "0.05", "转子槽形尺寸d20没有输入，请输入", kSlots, false},
-    {Shapes::FlatRotor, "Txtd21pd", "0", "0.1", "转子槽形尺寸d21没有输入，请输入", kSlots, false},
-    {Shapes::FlatRotor, "Txtd24pd", "0", "0.8", "转子槽形尺寸d24没有输入，请输入", kSlots, false},
-    {Shapes::RoundRotor, "Txtd20yx", "0", "0.05", "转子槽形尺寸d20没有输入，请输入", kSlots, false},
-    {Shapes::RoundRotor, "Txtr21yx", "0", "0.17", "转子槽形尺寸r21没有输入，请输入", kSlots, false},
-    {Shapes::PearPear, "TxtDri", "0", "3", "端环内径Dri没有输入，请输入", kMain, false},
-    {Shapes::PearPear, "TxtDre", "0", "5.6", "端环外径Dre没有输入，请输入", kMain, false},
-    {Shapes::PearPear, "Txtlr", "0", "0.8", "端环厚度lr没有输入，请输入", kMain, false},
-    {Shapes::PearPear, "Txthr", "0", "1", "端环宽度hr没有输入，请输入", kMain, false},
+    {Shapes::PearPear, "TxtW10", "", "0.25", "定子槽形尺寸W10没有输入，请输入", kSlots, false},
+    {Shapes::PearPear, "TxtW10", "0", "0.25",
+     "定子槽形尺寸W10应不小于0.05cm且小于0.850848cm，现在为0，请重新输入", kSlots, true},
+    {Shapes::PearPear, "TxtW11", "-0.55", "0.55", "定子槽形尺寸W11" + kSizeRange + "-0.55，请重新输入",
+     kSlots, true},
+    {Shapes::PearPear, "TxtW11", "", "0.55", "定子槽形尺寸W11没有输入，请输入", kSlots, false},
+    {Shapes::PearPear, "TxtR13", "0", "0.45", "定子槽形尺寸R13" + kSizeRange + "0，请重新输入",
+     kSlots, true},
+    {Shapes::FlatStator, "TxtW13", "0", "0.9", "定子槽形尺寸W13" + kSizeRange + "0，请重新输入",
+     kSlots, true},
+    {Shapes::PearPear, "Txtd10", "0", "0.08", "定子槽形尺寸d10" + kSizeRange + "0，请重新输入",
+     kSlots, true},
+    {Shapes::PearPear, "Txtd10", "1E400", "0.08",
+     "定子槽形尺寸d10" + kSizeRange + "1E400，请重新输入", kSlots, true},
+    {Shapes::PearPear, "Txtd10", "abc", "0.08", "定子槽形尺寸d10没有输入，请输入", kSlots, false},
+    {Shapes::PearPear, "Txtd11", "0", "0.1", "定子槽形尺寸d11" + kSizeRange + "0，请重新输入",
+     kSlots, true},
+    {Shapes::PearPear, "Txtd14", "", "1.2", "定子槽形尺寸d14没有输入，请输入", kSlots, false},
+    {Shapes::PearPear, "Txtr21lx", "0", "0.2", "转子槽形尺寸r21" + kSizeRange + "0，请重新输入",
+     kSlots, true},
+    {Shapes::PearPear, "Txtr23lx", "-0.1", "0.1",
+     "转子槽形尺寸r23" + kSizeRange + "-0.1，请重新输入", kSlots, true},
+    {Shapes::PearPear, "Txtd20lx", "", "0.05", "转子槽形尺寸d20没有输入，请输入", kSlots, false},
+    {Shapes::PearPear, "Txtd24lx", "0", "0.8", "转子槽形尺寸d24" + kSizeRange + "0，请重新输入",
+     kSlots, true},
+    {Shapes::FlatRotor, "TxtW21pd", "0", "0.4", "转子槽形尺寸w21" + kSizeRange + "0，请重新输入",
+     kSlots, true},
+    {Shapes::FlatRotor, "TxtW23pd", "", "0.2", "转子槽形尺寸w23没有输入，请输入", kSlots, false},
+    {Shapes::FlatRotor, "Txtd20pd", "0", "0.05", "转子槽形尺寸d20" + kSizeRange + "0，请重新输入",
+     kSlots, true},
+    {Shapes::FlatRotor, "Txtd21pd", "", "0.1", "转子槽形尺寸d21没有输入，请输入", kSlots, false},
+    {Shapes::FlatRotor, "Txtd24pd", "0", "0.8", "转子槽形尺寸d24" + kSizeRange + "0，请重新输入",
+     kSlots, true},
+    {Shapes::RoundRotor, "Txtd20yx", "", "0.05", "转子槽形尺寸d20没有输入，请输入", kSlots, false},
+    {Shapes::RoundRotor, "Txtr21yx", "0", "0.17", "转子槽形尺寸r21" + kSizeRange + "0，请重新输入",
+     kSlots, true},
+    {Shapes::PearPear, "TxtDri", "", "3", "端环内径Dri没有输入，请输入", kMain, false},
+    {Shapes::PearPear, "TxtDri", "0", "3", "端环内径Dri" + kSizeRange + "0，请重新输入", kMain,
+     true},
+    {Shapes::PearPear, "TxtDre", "", "5.6", "端环外径Dre没有输入，请输入", kMain, false},
+    {Shapes::PearPear, "Txtlr", "0", "0.8", "端环厚度lr" + kSizeRange + "0，请重新输入", kMain,
+     true},
+    {Shapes::PearPear, "Txthr", "", "1", "端环宽度hr没有输入，请输入", kMain, false},
     {Shapes::PearPear, "TxtSK", "",  "0.6",
      "转子斜槽宽度SK没有输入，请输入\r单位为厘米，如习惯上以斜n个转子槽，可近似换算：斜槽n / "
      "转子槽Q2 * 转子外圆周长",
      kMain, false},
+    {Shapes::PearPear, "TxtSK", "0", "-0.6",
+     "转子斜槽宽度SK的绝对值" + kSizeRange + "0，请重新输入", kMain, true},
 };
 
 TEST_F(IntakeTest, EachCheckRefusesItsFirstBadValueAndAcceptsTheNextGoodOne) {
@@ -198,21 +232,23 @@ TEST_F(IntakeTest, PhysicallyImpossibleInputIsRefusedWhereItIsCorrected) {
   };
   const ImpossibleCase cases[] = {
       {"negative voltage", Shapes::PearPear, {{"TxtU", "-220"}}, "TxtU", kRated,
-       "电压输入错误，应输入大于0的数，请重新输入"},
+       "电压U应在1到690V之间，现在为-220，请重新输入"},
       {"negative frequency", Shapes::PearPear, {{"Txtf", "-50"}}, "Txtf", kRated,
-       "频率输入错误，应输入大于0的数，请重新输入"},
+       "频率f应在25到400Hz之间，现在为-50，请重新输入"},
       // beyond any low-voltage supply; 32767 made the optimisation take seconds
       {"voltage above 690 V", Shapes::PearPear, {{"TxtU", "691"}}, "TxtU", kRated,
-       "电压输入错误，应输入不大于690的数，请重新输入"},
+       "电压U应在1到690V之间，现在为691，请重新输入"},
       {"voltage 32767 V", Shapes::PearPear, {{"TxtU", "32767"}}, "TxtU", kRated,
-       "电压输入错误，应输入不大于690的数，请重新输入"},
+       "电压U应在1到690V之间，现在为32767，请重新输入"},
+      {"voltage 99999999 V", Shapes::PearPear, {{"TxtU", "99999999"}}, "TxtU", kRated,
+       "电压U应在1到690V之间，现在为99999999，请重新输入"},
       // 3 Hz made the main winding's power factor come out above 1
       {"frequency 3 Hz", Shapes::PearPear, {{"Txtf", "3"}}, "Txtf", kRated,
-       "频率输入错误，应输入25到400之间的数，请重新输入"},
+       "频率f应在25到400Hz之间，现在为3，请重新输入"},
       {"frequency just below 25 Hz", Shapes::PearPear, {{"Txtf", "24"}}, "Txtf", kRated,
-       "频率输入错误，应输入25到400之间的数，请重新输入"},
+       "频率f应在25到400Hz之间，现在为24，请重新输入"},
       {"frequency above 400 Hz", Shapes::PearPear, {{"Txtf", "401"}}, "Txtf", kRated,
-       "频率输入错误，应输入25到400之间的数，请重新输入"},
+       "频率f应在25到400Hz之间，现在为401，请重新输入"},
       {"outer diameter below the bore", Shapes::PearPear, {{"TxtD1", "5"}, {"TxtDi1", "7.8"}},
        "TxtD1", kMain, "定子直径应大于定子内径，请重新输入"},
       {"outer diameter equal to the bore", Shapes::PearPear, {{"TxtD1", "6.5"}}, "TxtD1", kMain,
@@ -233,11 +269,11 @@ TEST_F(IntakeTest, PhysicallyImpossibleInputIsRefusedWhereItIsCorrected) {
       {"stator opening just below 0.5 mm", Shapes::PearPear, {{"TxtW10", "0.049"}}, "TxtW10",
        kSlots, "定子槽口宽W10应不小于0.05cm，请重新输入"},
       {"negative d10 (d10 -32768)", Shapes::PearPear, {{"Txtd10", "-32768"}}, "Txtd10", kSlots,
-       "定子槽形尺寸d10不能为负数，请重新输入"},
+       "定子槽形尺寸d10应大于0cm且不大于100cm，现在为-32768，请重新输入"},
       {"negative d11", Shapes::PearPear, {{"Txtd11", "-0.1"}}, "Txtd11", kSlots,
-       "定子槽形尺寸d11不能为负数，请重新输入"},
+       "定子槽形尺寸d11应大于0cm且不大于100cm，现在为-0.1，请重新输入"},
       {"negative d14", Shapes::PearPear, {{"Txtd14", "-1.2"}}, "Txtd14", kSlots,
-       "定子槽形尺寸d14不能为负数，请重新输入"},
+       "定子槽形尺寸d14应大于0cm且不大于100cm，现在为-1.2，请重新输入"},
       // top of the body: pi 6.86 / 24 - 0.9 < 0
       {"stator slot top wider than the tooth pitch", Shapes::PearPear, {{"TxtW11", "0.9"}},
        "TxtW11", kSlots, "定子齿宽不大于0（槽形尺寸W11太大或定子槽数太多），请重新输入！现在齿宽为-0.002028076"},
@@ -260,17 +296,20 @@ TEST_F(IntakeTest, PhysicallyImpossibleInputIsRefusedWhereItIsCorrected) {
        "Txtd14", kSlots,
        "定子槽内没有放置导线的面积（槽形尺寸d14太小），请重新输入！现在面积为-1.0575平方毫米"},
       {"negative rotor opening", Shapes::PearPear, {{"TxtW20lx", "-0.1"}}, "TxtW20lx", kSlots,
-       "转子槽形尺寸W20不能为负数，请重新输入"},
+       "转子槽形尺寸W20应不小于0cm且小于0.6743952cm（0为闭口槽），现在为-0.1，请重新输入"},
+      // a number too large to hold once read as 0, a closed slot
+      {"rotor opening 1e309", Shapes::PearPear, {{"TxtW20lx", "1e309"}}, "TxtW20lx", kSlots,
+       "转子槽形尺寸W20应不小于0cm且小于0.6743952cm（0为闭口槽），现在为1e309，请重新输入"},
       {"rotor opening wider than the slot pitch", Shapes::RoundRotor, {{"TxtW20yx", "0.7"}},
        "TxtW20yx", kSlots, "转子槽口宽W20应小于齿距0.6743952cm，请重新输入"},
       {"negative pear d20", Shapes::PearPear, {{"Txtd20lx", "-0.05"}}, "Txtd20lx", kSlots,
-       "转子槽形尺寸d20不能为负数，请重新输入"},
+       "转子槽形尺寸d20应大于0cm且不大于100cm，现在为-0.05，请重新输入"},
       {"negative flat d21", Shapes::FlatRotor, {{"Txtd21pd", "-0.1"}}, "Txtd21pd", kSlots,
-       "转子槽形尺寸d21不能为负数，请重新输入"},
+       "转子槽形尺寸d21应大于0cm且不大于100cm，现在为-0.1，请重新输入"},
       {"negative flat d24", Shapes::FlatRotor, {{"Txtd24pd", "-0.8"}}, "Txtd24pd", kSlots,
-       "转子槽形尺寸d24不能为负数，请重新输入"},
+       "转子槽形尺寸d24应大于0cm且不大于100cm，现在为-0.8，请重新输入"},
       {"negative round d20", Shapes::RoundRotor, {{"Txtd20yx", "-0.05"}}, "Txtd20yx", kSlots,
-       "转子槽形尺寸d20不能为负数，请重新输入"},
+       "转子槽形尺寸d20应大于0cm且不大于100cm，现在为-0.05，请重新输入"},
       // pi 5.64 / 30 - 0.7 < 0 at the top of the pear slot
       {"rotor pear slot wider than the tooth pitch", Shapes::PearPear, {{"Txtr21lx", "0.35"}},
        "Txtr21lx", kSlots, "转子齿宽不大于0（槽形尺寸r21太大或转子槽数太多），请重新输入！现在齿宽为-0.1093806"},
@@ -283,18 +322,62 @@ TEST_F(IntakeTest, PhysicallyImpossibleInputIsRefusedWhereItIsCorrected) {
       {"rotor slot through the yoke", Shapes::PearPear, {{"TxtDi2", "5"}}, "Txtd24lx", kSlots,
        "转子轭高不大于0（槽形尺寸d24太大或转子内径太大），请重新输入！现在轭高为-0.41"},
       {"negative end-ring inner diameter", Shapes::PearPear, {{"TxtDri", "-3"}}, "TxtDri", kMain,
-       "端环内径Dri不能为负数，请重新输入"},
+       "端环内径Dri应大于0cm且不大于100cm，现在为-3，请重新输入"},
       {"negative end-ring outer diameter", Shapes::PearPear, {{"TxtDre", "-5.6"}}, "TxtDre",
-       kMain, "端环外径Dre不能为负数，请重新输入"},
+       kMain, "端环外径Dre应大于0cm且不大于100cm，现在为-5.6，请重新输入"},
       {"end-ring inner diameter above the outer one", Shapes::PearPear,
        {{"TxtDri", "11.2"}, {"TxtDre", "8.2"}}, "TxtDri", kMain,
        "端环内径Dri应小于端环外径Dre，请重新输入"},
       {"end-ring diameters equal", Shapes::PearPear, {{"TxtDri", "5.6"}}, "TxtDri", kMain,
        "端环内径Dri应小于端环外径Dre，请重新输入"},
       {"negative end-ring thickness", Shapes::PearPear, {{"Txtlr", "-0.8"}}, "Txtlr", kMain,
-       "端环厚度lr不能为负数，请重新输入"},
+       "端环厚度lr应大于0cm且不大于100cm，现在为-0.8，请重新输入"},
       {"negative end-ring width", Shapes::PearPear, {{"Txthr", "-1"}}, "Txthr", kMain,
-       "端环宽度hr不能为负数，请重新输入"},
+       "端环宽度hr应大于0cm且不大于100cm，现在为-1，请重新输入"},
+      // sizes beyond any lamination (D1 12, L1 = L2 = 5, Dre 5.6)
+      {"outer diameter above 100 cm", Shapes::PearPear, {{"TxtD1", "100.1"}}, "TxtD1", kMain,
+       "定子直径D1应大于0cm且不大于100cm，现在为100.1，请重新输入"},
+      {"flats across 1e30 cm", Shapes::PearPear, {{"TxtD1x", "1e30"}}, "TxtD1x", kMain,
+       "X向尺寸D1x应不大于100cm（0为圆形冲片），现在为1e30，请重新输入"},
+      {"flats across a number too large to hold", Shapes::PearPear, {{"TxtD1y", "1e309"}},
+       "TxtD1y", kMain, "Y向尺寸D1y应不大于100cm（0为圆形冲片），现在为1e309，请重新输入"},
+      {"stator stack above 100 cm", Shapes::PearPear, {{"TxtL1", "1e30"}}, "TxtL1", kMain,
+       "定子叠长L1应大于0cm且不大于100cm，现在为1e30，请重新输入"},
+      {"rotor stack above 100 cm", Shapes::PearPear, {{"TxtL2", "101"}}, "TxtL2", kMain,
+       "转子叠长L2应大于0cm且不大于100cm，现在为101，请重新输入"},
+      {"end ring wider than the lamination", Shapes::PearPear, {{"TxtDre", "12.01"}}, "TxtDre",
+       kMain, "端环外径Dre应大于0cm且不大于12cm（定子直径D1），现在为12.01，请重新输入"},
+      {"end ring thicker than the rotor stack", Shapes::PearPear, {{"Txtlr", "5.01"}}, "Txtlr",
+       kMain, "端环厚度lr应大于0cm且不大于5cm（转子叠长L2），现在为5.01，请重新输入"},
+      {"end-ring width beyond its radius", Shapes::PearPear, {{"Txthr", "2.81"}}, "Txthr", kMain,
+       "端环宽度hr应大于0cm且不大于2.8cm（端环外径Dre的一半），现在为2.81，请重新输入"},
+      {"skew of 1e30 cm", Shapes::PearPear, {{"TxtSK", "-1e30"}}, "TxtSK", kMain,
+       "转子斜槽宽度SK的绝对值应大于0cm且不大于100cm，现在为-1e30，请重新输入"},
+      // constants the calculation would replace: the stacking factor outside 0.92 ... 0.97,
+      // the resistivities outside their ranges, a loss tangent outside (0, 0.3]
+      {"stacking factor 0.9", Shapes::PearPear, {{"TxtPianYa", "0.9"}}, "TxtPianYa", kMain,
+       "叠压系数应在0.92到0.97之间（0为默认值），现在为0.9，请重新输入"},
+      {"stacking factor above 0.97", Shapes::PearPear, {{"TxtPianYa", "0.971"}}, "TxtPianYa",
+       kMain, "叠压系数应在0.92到0.97之间（0为默认值），现在为0.971，请重新输入"},
+      {"winding resistivity below 2", Shapes::PearPear, {{"TxtTong", "-2.17"}}, "TxtTong", kMain,
+       "绕组导体电阻率应在2到3E-6欧*cm之间（0为默认值），现在为-2.17，请重新输入"},
+      {"winding resistivity above 3", Shapes::PearPear, {{"TxtTong", "3.01"}}, "TxtTong", kMain,
+       "绕组导体电阻率应在2到3E-6欧*cm之间（0为默认值），现在为3.01，请重新输入"},
+      {"aluminium resistivity above 9", Shapes::PearPear, {{"TxtAl", "9.5"}}, "TxtAl", kMain,
+       "转子铝电阻率应在1到9E-6欧*cm之间（0为默认值），现在为9.5，请重新输入"},
+      {"aluminium resistivity below 1", Shapes::PearPear, {{"TxtAl", "0.5"}}, "TxtAl", kMain,
+       "转子铝电阻率应在1到9E-6欧*cm之间（0为默认值），现在为0.5，请重新输入"},
+      {"loss tangent 5", Shapes::PearPear, {{"TxtCxishu", "5"}}, "TxtCxishu", kMain,
+       "电容损耗角正切应大于0且不大于0.3（0为默认值），现在为5，请重新输入"},
+      {"negative loss tangent", Shapes::PearPear, {{"TxtCxishu", "-0.05"}}, "TxtCxishu", kMain,
+       "电容损耗角正切应大于0且不大于0.3（0为默认值），现在为-0.05，请重新输入"},
+      {"loss tangent too large to hold", Shapes::PearPear, {{"TxtCxishu", "1e309"}}, "TxtCxishu",
+       kMain, "电容损耗角正切应大于0且不大于0.3（0为默认值），现在为1e309，请重新输入"},
+      // a text without a number would be read as 0 and replaced by the default
+      {"stacking factor -inf", Shapes::PearPear, {{"TxtPianYa", "-inf"}}, "TxtPianYa", kMain,
+       "叠压系数应在0.92到0.97之间（0为默认值），现在为-inf，请重新输入"},
+      {"winding resistivity without a number", Shapes::PearPear, {{"TxtTong", "abc"}}, "TxtTong",
+       kMain, "绕组导体电阻率应在2到3E-6欧*cm之间（0为默认值），现在为abc，请重新输入"},
   };
   for (const ImpossibleCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -316,7 +399,8 @@ TEST_F(IntakeTest, PhysicallyImpossibleInputIsRefusedWhereItIsCorrected) {
 }
 
 // Unusual values that still describe a motor pass: a closed rotor slot, a skew the other way,
-// flats cut across the lamination, an end ring narrower than the rotor.
+// flats cut across the lamination, an end ring narrower than the rotor, and the ends of every
+// range.
 TEST_F(IntakeTest, UnusualButPhysicalInputStillPasses) {
   const std::vector<std::pair<const char*, const char*>> cases[] = {
       {{"TxtW20lx", "0"}},
@@ -330,6 +414,19 @@ TEST_F(IntakeTest, UnusualButPhysicalInputStillPasses) {
       {{"Txtf", "25"}},
       {{"Txtf", "400"}},
       {{"TxtW10", "0.05"}},
+      // the ends of the ranges the calculation takes as typed
+      {{"TxtD1", "100"}},
+      {{"TxtPianYa", "0.92"}},
+      {{"TxtPianYa", "0.97"}},
+      {{"TxtTong", "2"}},
+      {{"TxtTong", "3"}},
+      {{"TxtAl", "1"}},
+      {{"TxtAl", "9"}},
+      {{"TxtCxishu", "0.3"}},
+      // an end ring as wide as the lamination, as thick as the rotor stack, its width its radius
+      {{"TxtDre", "12"}, {"Txtlr", "5"}, {"Txthr", "6"}},
+      {{"TxtErDing", "1"}},
+      {{"TxtErDing", "10000"}},
   };
   for (const auto& edits : cases) {
     SCOPED_TRACE(edits.front().first);
@@ -452,13 +549,15 @@ TEST_F(IntakeTest, DefaultsAreWrittenWhereBoxesReadZeroWhateverTheClass) {
       {InsulationClass::H, "", "0.85", "4.34", "2.17", "0.05", 2.4521f, 9.8084f},
       {InsulationClass::F, "0", "0.85", "4.34", "2.17", "0.05", 2.4521f, 9.8084f},
       {InsulationClass::B, "", "0.85", "4.34", "2.17", "0.05", 2.17f, 8.68f},
-      {InsulationClass::B, "2.5", "0.85", "2.5", "2.5", "2.5", 2.5f, 5.0f},
+      {InsulationClass::B, "2.5", "0.85", "2.5", "2.5", "0.3", 2.5f, 5.0f},
   };
   for (const DefaultsCase& c : cases) {
     SCOPED_TRACE(c.typed);
     DesignInput& in = Load();
     in.Select(c.cls);
-    for (const char* box : {"TxtKe", "TxtAl", "TxtTong", "TxtCxishu"}) in.SetText(box, c.typed);
+    for (const char* box : {"TxtKe", "TxtAl", "TxtTong"}) in.SetText(box, c.typed);
+    // a loss tangent of 2.5 is refused (the capacitor model takes it only up to 0.3)
+    in.SetText("TxtCxishu", std::string_view(c.typed) == "2.5" ? "0.3" : c.typed);
     EXPECT_TRUE(Run());
     EXPECT_EQ(in.Text("TxtKe"), c.ke);
     EXPECT_EQ(in.Text("TxtAl"), c.al);
@@ -483,6 +582,18 @@ TEST_F(IntakeTest, AVoltageDropCoefficientThatIsNoEmfRatioGetsTheDefault) {
     in.SetText("TxtKe", typed);
     EXPECT_TRUE(Run());
     EXPECT_EQ(in.Text("TxtKe"), kept);
+  }
+}
+
+// An empty stacking factor is computed as 0.95: the box and the input block say so.
+TEST_F(IntakeTest, AnEmptyStackingFactorShowsTheFactorTheCircuitUses) {
+  for (const char* typed : {"", "0", " "}) {
+    SCOPED_TRACE(typed);
+    DesignInput& in = Load();
+    in.SetText("TxtPianYa", typed);
+    EXPECT_TRUE(Run());
+    EXPECT_EQ(in.Text("TxtPianYa"), "0.95");
+    EXPECT_NE(ctx.sheet.ReadWhole(kDataFile).find("  叠压系数0.95  冲裁后"), std::string::npos);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -102,10 +103,6 @@ const DesignCase kDesignCases[] = {
      {" 28", " 28", " 26", " 23", " 20", " 0", " 0", " 0", " 0"}, "1.19", 111.486f, 19.0344f,
      1.85689f, 0.98568f, 125,
      " 跨 17 槽 28 匝; 跨 15 槽 28 匝; 跨 13 槽 26 匝; 跨 11 槽 23 匝; 跨 9 槽 20 匝; 跨 7 槽 0 匝; 跨 5 槽 0 匝; 跨 3 槽 0 匝; 跨 1 槽 0 匝;"},
-    // more coils asked than there are positions: the two extra coils are left out
-    {"24 slots 4 poles class B, 5 coils on 3 positions", 24, 4, "OptBL", "5",
-     {" 115", " 84", " 31", "", ""}, "0.58", 178.5018f, 11.4691f, 17.3325f, 0.86638f, 230,
-     " 跨 5 槽 115 匝; 跨 3 槽 84 匝; 跨 1 槽 31 匝;"},
 };
 
 TEST_F(MainWindingTest, DesignSpreadsTheTurnsOverTheCoilsByWindingType) {
@@ -259,6 +256,7 @@ TEST_F(MainWindingTest, ValuesNoMotorCanHaveAreRefused) {
     const char* message;  // nullptr: passes
     int page;
     Single aslot = 60.0f;
+    const char* turns[2] = {"120", "88"};  // the two coil boxes
   };
   const Case cases[] = {
       {"negative loss", true, "TxtPfw", "-32768", "机械损耗及风耗不能为负数，请重新输入", kAuto},
@@ -282,7 +280,24 @@ TEST_F(MainWindingTest, ValuesNoMotorCanHaveAreRefused) {
        kAuto},
       {"main wire of 2147483648 mm", false, "TxtDm", "2147483648",
        "主绕组导线直径应不大于5mm（圆漆包线最粗为5mm），请重新输入", kMain},
-      {"thickest round wire", false, "TxtDm", "5", nullptr, kMain},
+      // two turns of 19.6 mm2 and one fill 39.3 mm2 of the 60 mm2 slot
+      {"thickest round wire", false, "TxtDm", "5", nullptr, kMain, 60.0f, {"2", "1"}},
+      // pi/4 0.5^2 120 = 23.6 mm2: five coils do not fit the three positions of 24 slots and
+      // 4 poles; the design would leave two of them out while the sheet counted them
+      {"more coils than positions", true, "Txtmaster", "5",
+       "主绕组每极线圈个数应在1到3之间（每极只有3个线圈位置），现在为5，请重新输入", kAuto},
+      {"more coils than positions, check", false, "Txtmaster", "4",
+       "主绕组每极线圈个数应在1到3之间（每极只有3个线圈位置），现在为4，请重新输入", kAuto},
+      {"auxiliary coils beyond the positions, check", false, "Txtvice", "4",
+       "付绕组每极线圈个数应在1到3之间（每极只有3个线圈位置），现在为4，请重新输入", kAuto},
+      {"every position", true, "Txtmaster", "3", nullptr, kAuto},
+      {"rated value 0", true, "Txt2n", "0", "额定值应大于0W，现在为0，请重新输入", kAuto},
+      {"negative rated value, check", false, "Txt2n", "-1",
+       "额定值应大于0W，现在为-1，请重新输入", kAuto},
+      {"a price too large to hold", true, "TxtJAP", "1e309",
+       "冲片价格应不小于0元/kg，现在为1e309，请重新输入", kAuto},
+      {"a loss too large to hold, check", false, "TxtPfw", "1e400",
+       "机械损耗及风耗应不小于0W且小于250W，现在为1e400，请重新输入", kAuto},
       // pi/4 4.5^2 = 15.9 mm2 in a slot of 15 mm2
       {"main wire wider than the slot", false, "TxtDm", "4.5",
        "主绕组导线太粗，一根导线的截面已大于定子槽面积15平方毫米，请重新输入", kMain, 15.0f},
@@ -291,8 +306,8 @@ TEST_F(MainWindingTest, ValuesNoMotorCanHaveAreRefused) {
     SCOPED_TRACE(c.what);
     LoadRound();
     Wind("OptBL", "2");
-    W().SetText(WindingInput::MainCoilBox(1), "120");
-    W().SetText(WindingInput::MainCoilBox(2), "88");
+    W().SetText(WindingInput::MainCoilBox(1), c.turns[0]);
+    W().SetText(WindingInput::MainCoilBox(2), c.turns[1]);
     W().SetText(c.box, c.text);
     ctx.state.Aslot = c.aslot;
     ctx.state.Nm = 77;
@@ -311,6 +326,17 @@ TEST_F(MainWindingTest, ValuesNoMotorCanHaveAreRefused) {
     EXPECT_TRUE(host.inputs.empty());
     EXPECT_EQ(ctx.state.Nm, 77);
   }
+}
+
+// With fewer slots than poles a pole has no coil position: no coil count will do, and the
+// refusal says that the design input is to be corrected.
+TEST_F(MainWindingTest, APoleWithoutACoilPositionIsRefused) {
+  LoadRound(3, 4);
+  Wind("OptBL", "1");
+  ClearHost();
+  DesignMainWinding(ctx);
+  ExpectRefused("主绕组每极线圈个数无法安排：定子槽数S1=3、极数p=4时每极没有线圈位置，请在设计数据中改正",
+                kProgramTitle, kAuto, "Txtmaster");
 }
 
 // Off the main page the check refuses silently: the runs that check unattended have their own
@@ -415,6 +441,60 @@ TEST_F(MainWindingTest, CheckRefusesAShownCoilBoxWithoutTurns) {
   }
 }
 
+// A typed winding must fit its slots: the copper of the fullest slot's conductors, pi/4 Dm^2
+// each, at most the slot's 60 mm2. Above the permitted 80 % but within the slot it is computed.
+// The outer coil of a class A winding shares its slot with the next pole's outer coil.
+TEST_F(MainWindingTest, TypedWindingThatOverfillsItsSlotIsRefused) {
+  struct Case {
+    const char* what;
+    const char* type;
+    const char* turns[2];
+    const char* dm;
+    const char* message;  // nullptr: computed
+    const char* focus;
+  };
+  const Case cases[] = {
+      // 120 x pi/4 0.79^2 = 58.82 mm2
+      {"within the slot, above the permitted fill", "OptBL", {"120", "88"}, "0.79", nullptr, ""},
+      // 120 x pi/4 0.8^2 = 60.32 mm2
+      {"just beyond the slot", "OptBL", {"120", "88"}, "0.8",
+       "主绕组第1个线圈所在的槽需要导线截面积60.32平方毫米（槽满率100.5%），超过了槽内可放导线的面积"
+       "60平方毫米，请减少匝数或减小线径",
+       "TxtNm(1)"},
+      // the second coil's slot is the fuller: 130 x pi/4 0.8^2 = 65.35 mm2
+      {"the fullest slot is the second coil's", "OptBL", {"60", "130"}, "0.8",
+       "主绕组第2个线圈所在的槽需要导线截面积65.35平方毫米（槽满率108.9%），超过了槽内可放导线的面积"
+       "60平方毫米，请减少匝数或减小线径",
+       "TxtNm(2)"},
+      // class A: the outer slot holds 2 x 70 conductors, 70.37 mm2 (70 alone would fit)
+      {"class A outer slot shared with the next pole", "OptAL", {"70", "50"}, "0.8",
+       "主绕组第1个线圈所在的槽需要导线截面积70.37平方毫米（槽满率117.3%），超过了槽内可放导线的面积"
+       "60平方毫米，请减少匝数或减小线径",
+       "TxtNm(1)"},
+      {"class A within the slot", "OptAL", {"59", "50"}, "0.8", nullptr, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LoadRound();
+    Wind(c.type, "2", "80", c.dm);
+    W().SetText(WindingInput::MainCoilBox(1), c.turns[0]);
+    W().SetText(WindingInput::MainCoilBox(2), c.turns[1]);
+    ctx.state.Nm = 77;
+    W().ChoosePage(kMain);
+    ClearHost();
+    W().Click(WindingControl("CheckMain"));
+    if (!c.message) {
+      for (const auto& m : host.messages) ADD_FAILURE() << m.text;
+      EXPECT_GT(ctx.state.Nm, 0);
+      EXPECT_TRUE(std::filesystem::exists(dir.path() / kZhuFile));
+      continue;
+    }
+    ExpectRefused(c.message, "错误", kMain, c.focus);
+    EXPECT_EQ(ctx.state.Nm, 0) << "no main winding";
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / kZhuFile)) << "no block printed";
+  }
+}
+
 TEST_F(MainWindingTest, CheckReadsHiddenBoxesToo) {
   LoadRound();
   Wind("OptBL", "2");
@@ -436,11 +516,13 @@ TEST_F(MainWindingTest, CheckReadsHiddenBoxesToo) {
   EXPECT_EQ(W().CurrentPage(), kMain);
 }
 
-// No outer coil (all boxes hidden and empty, as when the auxiliary page is opened before any
-// main winding): the check ends silently and gives Wm and Nm back.
+// No outer coil (unattended, no turns in the coil array yet): the check ends silently and gives
+// Wm and Nm back.
 TEST_F(MainWindingTest, CheckWithoutAnOuterCoilRestoresTurnsSilently) {
   LoadRound();
-  Wind("OptBL", "");
+  Wind("OptBL", "2");
+  W().ChoosePage(kAuto);
+  ctx.state.NmCoil.clear();
   ctx.state.Wm = 12.5f;
   ctx.state.Nm = -3;
   ctx.state.DistM = "old";

@@ -231,8 +231,6 @@ TEST_F(RatedPointTest, NoPositiveTargetDoesNothing) {
       {"negative", WindingInput::kPageMain, "-370"},
       {"no number", WindingInput::kPageMain, "abc"},
       {"beyond single precision", WindingInput::kPageMain, "-1e300"},
-      {"page 0, empty rated value", WindingInput::kPageAuto, ""},
-      {"page 0, zero rated value", WindingInput::kPageAuto, "0"},
   };
   Ready("yu-2p-370w-kr", false);
   for (const Case& c : cases) {
@@ -250,6 +248,34 @@ TEST_F(RatedPointTest, NoPositiveTargetDoesNothing) {
     EXPECT_EQ(host.yields, 0);
     EXPECT_EQ(ctx.state.Slip, before.Slip);
     EXPECT_EQ(ctx.state.Ke, before.Ke);
+  }
+}
+
+// On page 0 the target is the window's rated value: one that no motor has is refused, with the
+// focus in its box, before anything is computed.
+TEST_F(RatedPointTest, PageZeroRefusesARatedValueNoMotorHas) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "额定值应大于0W，现在为空，请重新输入"},
+      {"0", "额定值应大于0W，现在为0，请重新输入"},
+      {"-370", "额定值应大于0W，现在为-370，请重新输入"},
+      {"1e309", "额定值应大于0W，现在为1e309，请重新输入"},
+  };
+  Ready("yu-2p-370w-kr", false);
+  W().Select(kOutputPower);
+  for (const auto& [typed, message] : cases) {
+    SCOPED_TRACE(typed);
+    W().ChoosePage(WindingInput::kPageAuto);
+    W().SetText("Txt2n", typed);
+    ClearHost();
+    host.yields = 0;
+    const DesignState before = ctx.state;
+    ClickRated(false);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, message);
+    ASSERT_EQ(host.pages.size(), 1u);
+    EXPECT_EQ(host.pages[0].control, "Txt2n");
+    EXPECT_EQ(host.yields, 0);
+    EXPECT_EQ(ctx.state.Slip, before.Slip);
   }
 }
 

@@ -152,6 +152,36 @@ TEST_F(ReloadTest, NextAfterTheReloadFormsTheEstimatesFromTheExactRatedOutput) {
   EXPECT_EQ(W().Text(WindingField("MaxIst")), maxIst);
 }
 
+// A stored value that the calculation cannot use comes back as stored, and is refused where it
+// is then used: the wizard's "下一步" on its page with the focus in its box, the winding window's
+// check with the focus in its box.
+TEST_F(ReloadTest, AStoredValueTheCalculationCannotUseIsRefusedAfterTheReload) {
+  StoredDesign shown = StoreThenLoadAnother("yl-4p-550w-cn", "yy-4p-250w-cn");
+  shown.values["kfe"] = "0.9";
+  shown.values["风耗"] = "1e309";
+  ReloadStoredDesign(ctx, shown);
+  ClearHost();
+  In().Click(WizardControl("Next"));
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].text, "叠压系数应在0.92到0.97之间（0为默认值），现在为0.9，请重新输入");
+  ASSERT_EQ(host.pages.size(), 1u);
+  EXPECT_EQ(host.pages[0].window, WindowId::InData);
+  EXPECT_EQ(host.pages[0].control, WizardField("Kfe"));
+  EXPECT_EQ(In().CurrentPage(), DesignInput::kPageMain);
+
+  In().SetText(WizardField("Kfe"), "0.95");
+  ClearHost();
+  In().Click(WizardControl("Next"));
+  ASSERT_TRUE(host.messages.empty()) << host.messages[0].text;
+  W().ChoosePage(WindingInput::kPageMain);
+  W().Click(WindingControl("CheckMain"));
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].text, "机械损耗及风耗应不小于0W且小于550W，现在为1e309，请重新输入");
+  ASSERT_EQ(host.pages.size(), 1u);
+  EXPECT_EQ(host.pages[0].control, WindingField("Pfw"));
+  EXPECT_TRUE(Zhu().empty());
+}
+
 TEST_F(ReloadTest, RecordTextsWinOverThePresetsOfTheOptionsAndTheCopyOfD1) {
   StoredDesign shown = StoreThenLoadAnother("yc-4p-750w-na", "yy-4p-250w-cn");
   shown.values["电压"] = "115";  // North America presets 120

@@ -22,7 +22,9 @@
 // A run is a fault when its process ends by a signal or with a sanitizer's exit status, when it
 // outlasts the timeout (default 60 s), or when a line it printed, into a result panel, a block
 // file, the joined report or a chart's labels, shows a power factor above 1, an efficiency above
-// 100 % (or a fraction above 1), or a negative loss or cost. The counts, every fault with its case
+// 100 % (or a fraction above 1), or a negative loss or cost, or when its input block prints a
+// figure that differs from the value the calculation used (input_block_check.h). The counts,
+// every fault with its case
 // and the slowest runs are printed (`--slowest K`, and each run longer than `--slow S` seconds,
 // default 1, as it ends); `--retime K` runs the K slowest cases again one at a time,
 // after the others, without looking at their lines, and prints those times. `--write DIR` writes
@@ -62,6 +64,7 @@
 #include "engine/run/report_join.h"
 #include "fake_host.h"
 #include "harness_road.h"
+#include "input_block_check.h"
 #include "model/context.h"
 #include "temp_dir.h"
 
@@ -350,6 +353,7 @@ RunReport RunCase(const std::vector<Design>& designs, const Case& c, bool scan) 
   test::TempDir dir;
   FuzzHost host(scanner);
   RunReport report;
+  std::vector<std::string> mismatches;
   {
     DesignContext ctx(host, dir.path());
     host.ctx = &ctx;
@@ -365,6 +369,7 @@ RunReport RunCase(const std::vector<Design>& designs, const Case& c, bool scan) 
 
     for (const char* block : {kDataFile, kZhuFile, kFuFile, kDanxingFile})
       scanner.Text(block, ctx.sheet.ReadWhole(block));
+    if (scan) mismatches = test::InputBlockMismatches(ctx);
     if (const Picture* chart = ctx.mainPanel.Background())
       scanner.Chart("chart 1", *chart, CurvePage::Main);
     if (const Picture* chart = ctx.auxPanel.Background())
@@ -374,6 +379,7 @@ RunReport RunCase(const std::vector<Design>& designs, const Case& c, bool scan) 
     host.ctx = nullptr;
   }
   report.findings.assign(scanner.Findings().begin(), scanner.Findings().end());
+  report.findings.insert(report.findings.end(), mismatches.begin(), mismatches.end());
   return report;
 }
 
@@ -601,6 +607,33 @@ std::vector<Case> SmokeCases(const std::vector<Design>& designs) {
       {yl, road("optimise"), {{false, "W10", "1e-30"}}},
       {yl, road("optimise"), {{true, "Pfw", "100000"}}},
       {yu, road("quick"), {{false, "f", "3"}}},
+      // values the calculation replaced, clamped or misread while the input block printed them,
+      // and sizes and windings no motor has
+      {yy, road("plain"), {{false, "Kfe", "0.9"}}},
+      {yy, road("quick"), {{false, "Kfe", "-inf"}}},
+      {yl, road("plain"), {{false, "RhoW", "-2.17"}}},
+      {yu, road("plain"), {{false, "RhoAl", "12"}}},
+      {yc, road("optimise"), {{false, "TanDelta", "5"}}},
+      {yy, road("plain"), {{false, "D1", "1e20"}}},
+      {find("yy-4p-370w-cn"), road("plain"), {{false, "Dre", "66"}}},
+      {yy, road("plain"), {{false, "lr", "1e30"}}},
+      {yy, road("optimise"), {{false, "MarketRating", "1e30"}, {true, "Pfw", "1e20"}}},
+      {yy, road("plain"), {{false, "MarketRating", "0.5"}}},
+      {yy, road("plain"), {{false, "U", "99999999"}}},
+      {yy, road("plain"), {{false, "p", "40000"}}},
+      {yy, road("plain"), {{true, "PriceSteel", "1e309"}}},
+      {yl, road("plain"), {{true, "Pfw", "1e309"}}},
+      {yl, road("starting"), {{true, "RatedPointValue", "-1"}}},
+      {yy, road("quick"), {{true, "RatedPointValue", "abc"}}},
+      {yy, road("plain"), {{true, "MainCoilsPerPole", "7"}}},
+      {yl, road("plain"), {{true, "Dm", "4.99"}}},
+      {yl, road("starting"), {{true, "Da", "2"}}},
+      // accepted motors whose input block is compared whole: every market, both stacking factors'
+      // ends, the default resistivities, a loss tangent and none
+      {yc, road("plain"), {}},
+      {yl, road("plain"), {{false, "Kfe", "0.92"}, {false, "RhoW", ""}, {false, "RhoAl", "9"}}},
+      {yu, road("starting"), {{false, "Kfe", "0.97"}}},
+      {yy, road("plain"), {{false, "TanDelta", "0.3"}, {false, "Kfe", ""}}},
   };
 }
 

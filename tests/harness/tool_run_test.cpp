@@ -55,7 +55,7 @@ TEST(ToolRun, EachToolPrintsItsBoxesAndMessages) {
   struct Case {
     std::vector<std::string> args;
     std::vector<std::string> expected;  // lines that must be printed
-    std::vector<std::string> absent;    // lines that must not
+    std::vector<std::string> absent;    // lines that must not (nor any that begins so)
   } cases[] = {
       {With({"lamination", "stator=flat", "rotor=round"}),
        {"TxtW10 = 0.2", "Txtd10 = 0.07", "Txtd11 = 0.09", "TxtW11 = 0.37", "Txtd14 = 1.47",
@@ -68,7 +68,8 @@ TEST(ToolRun, EachToolPrintsItsBoxesAndMessages) {
        {"FrmInData.TxtW13 = 0.75", "FrmInData.Txtr21yx = 0.12", "FrmInData.TxtD1 = 11"},
        {"message = 数据不合理，请先调整！"}},
       {With({"lamination-handover"}),
-       {"TxtR13 = 0.34", "Txtr23lx = 0.03", "message = 数据不合理，请先调整！", "title = Veltrano"},
+       {"TxtR13 = 0.34", "Txtr23lx = 0.03",
+        "message = 数据不合理，请先调整！转子槽r23应不小于0.05cm，现在为0.03", "title = Veltrano"},
        {"FrmInData.Txtr23lx = 0.03", "FrmInData.TxtR13 = 0.34", "FrmInData.TxtD1 = 11"}},
       {{"end-ring", "TxtDi1=6", "Txtg=0.03", "TxtS2=26", "Txtd20lx=0.09", "Txtr21lx=0.2",
         "Txtd24lx=0.6", "Txtr23lx=0.1"},
@@ -102,7 +103,8 @@ TEST(ToolRun, EachToolPrintsItsBoxesAndMessages) {
     const std::string what = c.args.front() + " " + c.args.back();
     ASSERT_EQ(r.status, 0) << what;
     for (const std::string& line : c.expected) EXPECT_TRUE(Has(r, line)) << what << ": " << line;
-    for (const std::string& line : c.absent) EXPECT_FALSE(Has(r, line)) << what << ": " << line;
+    for (const std::string& line : c.absent)
+      for (const std::string& l : r.lines) EXPECT_FALSE(l.starts_with(line)) << what << ": " << l;
   }
 }
 
@@ -123,12 +125,12 @@ TEST(ToolRun, RefusedHandOverWritesNoWizardBox) {
   };
   const ToolOutput refused = run("pear");
   ASSERT_EQ(refused.status, 0);
-  EXPECT_TRUE(Has(refused, "message = 数据不合理，请先调整！"));
+  EXPECT_TRUE(Has(refused, "message = 数据不合理，请先调整！转子槽r23应不小于0.05cm，现在为0"));
   EXPECT_EQ(wizardLines(refused), 0);
 
   const ToolOutput accepted = run("round");
   ASSERT_EQ(accepted.status, 0);
-  EXPECT_FALSE(Has(accepted, "message = 数据不合理，请先调整！"));
+  for (const std::string& l : accepted.lines) EXPECT_FALSE(l.starts_with("message = ")) << l;
   for (const char* line : {"FrmInData.TxtDi1 = 6.6", "FrmInData.TxtDi2 = 1.7", "FrmInData.TxtD1x = 11"})
     EXPECT_TRUE(Has(accepted, line)) << line;
 }

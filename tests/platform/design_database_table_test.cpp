@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QSqlQuery>
+#include <QVariant>
 
 #include "temp_dir.h"
 
@@ -75,6 +76,31 @@ TEST_F(DesignDatabaseTableTest, WritesTheGivenColumnsAsBoundValues) {
   ASSERT_TRUE(table.Remove(read.rows[0].key).ok);
   EXPECT_EQ(table.Count(), 3);
   EXPECT_EQ(Column(table, "电机型号").front(), model);
+}
+
+// A save or a delete whose row is no longer there (another program deleted it meanwhile)
+// changed nothing: it reports that it failed rather than success.
+TEST_F(DesignDatabaseTableTest, AChangeThatFindsNoRowFails) {
+  DesignDatabaseTable table(path);
+  StoredTable read;
+  ASSERT_TRUE(table.Open(read).ok);
+  const std::int64_t gone = read.rows[0].key;
+  {
+    DesignDatabaseConnection other(path, 1000);
+    ASSERT_TRUE(other.Open());
+    QSqlDatabase db = other.Db();
+    QSqlQuery q(db);
+    ASSERT_TRUE(q.prepare("DELETE FROM \"用户数据\" WHERE RecordKey = ?"));
+    q.addBindValue(QVariant::fromValue<qlonglong>(gone));
+    ASSERT_TRUE(q.exec());
+  }
+  const RecordStoreResult edit = table.Update(gone, {{"电机型号", RecordCell::Of(std::string("x"))}});
+  EXPECT_FALSE(edit.ok);
+  EXPECT_NE(edit.message.find("没有找到要修改的记录"), std::string::npos) << edit.message;
+  const RecordStoreResult removal = table.Remove(gone);
+  EXPECT_FALSE(removal.ok);
+  EXPECT_NE(removal.message.find("没有找到要删除的记录"), std::string::npos) << removal.message;
+  EXPECT_EQ(Column(table, "电机型号"), (std::vector<std::optional<std::string>>{"second"}));
 }
 
 TEST_F(DesignDatabaseTableTest, WriteThatTheFileRefusesSaysWhyAndChangesNothing) {

@@ -1,6 +1,7 @@
 // The design database file: created on first use, upgraded to every column of the record, rows
 // stored whole with the user's text kept exactly, and every failure reported with nothing lost.
 #include "platform/design_database.h"
+#include "platform/design_database_table.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -398,6 +399,58 @@ TEST_F(TableUpgrade, RefusesATableItCannotRebuildAndChangesNothing) {
     const RecordStoreResult r = store.UpgradeTable();
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.message.find(c.reason), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find("数据表没有升级"), std::string::npos) << r.message;
+    EXPECT_EQ(FileBytes(), before);
+  }
+}
+
+// A table that already has a column named RecordKey which is not its row id: every row would read
+// as one key and a delete or an edit by it would change no row (or several). The upgrade refuses
+// it with the reason and leaves the file as it was, and so does the data manager's opening; a
+// RecordKey that is the table's INTEGER PRIMARY KEY is taken as the key.
+TEST_F(TableUpgrade, RefusesARecordKeyThatIsNotTheRowId) {
+  struct Case {
+    const char* what;
+    QStringList make;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"a plain column",
+       {"CREATE TABLE \"用户数据\" (RecordKey, \"电机型号\" TEXT)",
+        "INSERT INTO \"用户数据\" VALUES (NULL, 'a')", "INSERT INTO \"用户数据\" VALUES (NULL, 'b')"},
+       true},
+      {"an integer column without the key, named in other letters",
+       {"CREATE TABLE \"用户数据\" (recordkey INTEGER, \"电机型号\" TEXT)",
+        "INSERT INTO \"用户数据\" VALUES (1, 'a')"},
+       true},
+      {"a key of text", {"CREATE TABLE \"用户数据\" (RecordKey TEXT PRIMARY KEY, \"电机型号\" TEXT)"}, true},
+      {"a key of two columns",
+       {"CREATE TABLE \"用户数据\" (RecordKey INTEGER, \"电机型号\" TEXT, PRIMARY KEY (RecordKey, \"电机型号\"))"},
+       true},
+      {"the row id under that name",
+       {"CREATE TABLE \"用户数据\" (RecordKey INTEGER PRIMARY KEY, \"电机型号\" TEXT)",
+        "INSERT INTO \"用户数据\" VALUES (7, 'a')"},
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QFile::remove(path);
+    RunAll(c.make);
+    const QByteArray before = FileBytes();
+    const RecordStoreResult r = DesignDatabase(path).UpgradeTable();
+    StoredTable read;
+    const RecordStoreResult opened = DesignDatabaseTable(path).Open(read);
+    if (!c.refused) {
+      EXPECT_TRUE(r.ok) << r.message;
+      ASSERT_TRUE(opened.ok) << opened.message;
+      ASSERT_EQ(read.rows.size(), 1u);
+      EXPECT_EQ(read.rows[0].key, 7);
+      continue;
+    }
+    for (const RecordStoreResult& refused : {r, opened}) {
+      EXPECT_FALSE(refused.ok);
+      EXPECT_NE(refused.message.find("不是数据表的整数主键"), std::string::npos) << refused.message;
+    }
     EXPECT_NE(r.message.find("数据表没有升级"), std::string::npos) << r.message;
     EXPECT_EQ(FileBytes(), before);
   }

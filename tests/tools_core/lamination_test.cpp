@@ -142,6 +142,9 @@ TEST_F(LaminationTest, ChecksStopAtTheFirstBadFieldWithItsNameAsTitle) {
       {"Txtg", "", "g输入数据错误或没有输入，请重新输入", "气隙尺寸输入错误"},
       {"TxtS2", "", "S2应输入数据，请重新输入", "转子槽数输入错误"},
       {"TxtDi2", "0", "Di2应输入数据，请重新输入", "转子内径输入错误"},
+      // poles against slots: every pole takes a slot of each winding
+      {"Txtp", "14", "p应不大于S1/2（每极至少2个定子槽），现在p为14，S1为24，请重新输入",
+       "极数输入错误"},
   };
   for (const Case& c : cases) {
     DiscardToolForm(tools, WindowId::Sheet);
@@ -163,6 +166,36 @@ TEST_F(LaminationTest, ChecksStopAtTheFirstBadFieldWithItsNameAsTitle) {
     EXPECT_TRUE(host.pages[0].selectText);
     EXPECT_EQ(form.Text("TxtW10"), "") << "nothing proposed after a refusal";
   }
+}
+
+// 36 slots take at most 18 poles: 44 are refused, 18 pass (and 44 with 88 slots).
+TEST_F(LaminationTest, PolesAgainstSlots) {
+  const struct {
+    const char* p;
+    const char* s1;
+    bool refused;
+  } cases[] = {{"44", "36", true}, {"20", "36", true}, {"18", "36", false}, {"44", "88", false}};
+  for (const auto& c : cases) {
+    FillWorkedCase();
+    sheet.SetText("Txtp", c.p);
+    sheet.SetText("TxtS1", c.s1);
+    host.messages.clear();
+    sheet.Click(LaminationControl("Confirm"));
+    EXPECT_EQ(host.messages.size(), c.refused ? 1u : 0u) << c.p << " poles, " << c.s1 << " slots";
+  }
+}
+
+// "确 定" shows the page it filled; a refusal stays on the inputs.
+TEST_F(LaminationTest, ConfirmShowsTheProposals) {
+  FillWorkedCase();
+  ASSERT_EQ(sheet.CurrentPage(), LaminationForm::kPageInput);
+  sheet.Click(LaminationControl("Confirm"));
+  EXPECT_EQ(sheet.CurrentPage(), LaminationForm::kPageSlots);
+
+  sheet.ChoosePage(LaminationForm::kPageInput);
+  sheet.SetText("TxtS1", "");
+  sheet.Click(LaminationControl("Confirm"));
+  EXPECT_EQ(sheet.CurrentPage(), LaminationForm::kPageInput);
 }
 
 TEST_F(LaminationTest, AirGapBoundIsComparedInSinglePrecision) {
@@ -220,6 +253,7 @@ std::map<std::string, std::pair<std::string, bool>> Snapshot(const Form& form) {
   return out;
 }
 
+// The refusal names the box and its limit and puts the focus there, on the slot page.
 TEST_F(LaminationTest, HandOverRefusesProposalsBelowTheirThresholds) {
   struct Case {
     const char* stator;
@@ -227,14 +261,17 @@ TEST_F(LaminationTest, HandOverRefusesProposalsBelowTheirThresholds) {
     const char* box;
     const char* text;
     bool refused;
+    const char* limit = "";  // after the refusal's own text
   } cases[] = {
-      {"OptDingpd", "OptZhuanyx", "TxtW13", "0.09", true},
+      {"OptDingpd", "OptZhuanyx", "TxtW13", "0.09", true, "定子槽W13应不小于0.1cm，现在为0.09"},
       {"OptDingpd", "OptZhuanyx", "TxtW13", "0.1", false},
-      {"OptDinglx", "OptZhuanyx", "TxtR13", "0.049", true},
+      {"OptDinglx", "OptZhuanyx", "TxtR13", "0.049", true, "定子槽R13应不小于0.05cm，现在为0.049"},
       {"OptDinglx", "OptZhuanyx", "TxtR13", "0.05", false},
-      {"OptDinglx", "OptZhuanlx", "Txtr23lx", "0.03", true},  // the worked case's own r23
+      // the worked case's own r23
+      {"OptDinglx", "OptZhuanlx", "Txtr23lx", "0.03", true, "转子槽r23应不小于0.05cm，现在为0.03"},
       {"OptDinglx", "OptZhuanlx", "Txtr23lx", "0.05", false},
-      {"OptDinglx", "OptZhuanpd", "TxtW23pd", "", true},  // a shape chosen after "确 定"
+      // a shape chosen after "确 定"
+      {"OptDinglx", "OptZhuanpd", "TxtW23pd", "", true, "转子槽W23应不小于0.1cm，现在为空"},
       {"OptDinglx", "OptZhuanpd", "TxtW23pd", "0.1", false},
       {"OptDinglx", "OptZhuanyx", "Txtr21yx", "", false},  // no rotor test for a round slot
   };
@@ -260,12 +297,17 @@ TEST_F(LaminationTest, HandOverRefusesProposalsBelowTheirThresholds) {
     form.SetText(c.box, c.text);
     host.messages.clear();
     host.events.clear();
+    host.pages.clear();
     form.Click(LaminationControl("HandOver"));
     const std::string what = std::string(c.box) + "=" + c.text;
     if (c.refused) {
       ASSERT_EQ(host.messages.size(), 1u) << what;
-      EXPECT_EQ(host.messages[0].text, "数据不合理，请先调整！");
+      EXPECT_EQ(host.messages[0].text, std::string("数据不合理，请先调整！") + c.limit);
       EXPECT_EQ(host.messages[0].title, "");  // the program's title
+      ASSERT_EQ(host.pages.size(), 1u) << what;
+      EXPECT_EQ(host.pages[0].window, WindowId::Sheet);
+      EXPECT_EQ(host.pages[0].page, LaminationForm::kPageSlots);
+      EXPECT_EQ(host.pages[0].control, c.box);
       EXPECT_TRUE(host.events.empty()) << what << ": the wizard stays hidden, the tool shown";
       EXPECT_TRUE(Snapshot(*ctx.input) == before) << what << ": no box or option of the wizard changes";
     } else {

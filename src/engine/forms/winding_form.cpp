@@ -239,6 +239,8 @@ void PageChosen(DesignContext& ctx, WindingInput* w) {
 
 // --- buttons ---
 
+constexpr const char* kNoMainWindingMessage = "还没有主绕组（主绕组校算没有通过），请先设计或校算主绕组";
+
 void DeleteFiles(DesignContext& ctx, std::initializer_list<const char*> names) {
   for (const char* n : names) ctx.sheet.Delete(n);
 }
@@ -300,7 +302,15 @@ void AuxCheckClicked(DesignContext& ctx) {
     ShowWindingRefusal(ctx, *r, "错误");
     return;
   }
-  CheckAuxWinding(ctx);
+  // The check weighs the auxiliary winding against the main one (turns ratio, shared slots):
+  // without a main winding (its check refused it, silently when this page opened) it would
+  // print figures of no motor.
+  if (ctx.state.Nm <= 0) {
+    ShowWindingRefusal(ctx, {kNoMainWindingMessage, "", WindingInput::kPageMain}, "错误");
+    return;
+  }
+  // A refused winding prints no block: the check ended before its resistance and copper.
+  if (!CheckAuxWinding(ctx)) return;
   PrintAuxWindingResults(ctx);
 }
 

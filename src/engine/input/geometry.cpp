@@ -7,6 +7,7 @@
 
 #include "engine/forms/forms.h"
 #include "model/checked.h"
+#include "model/value_ranges.h"
 
 namespace veltrano {
 namespace {
@@ -363,8 +364,10 @@ void DeriveMasses(DesignContext& ctx) {
   });
 }
 
-// Resistivities in use (1e-6 ohm cm): the winding conductor within 2 ... 3, the cage term (twice
-// the aluminium resistivity) within 2 ... 18, both raised by 13 % for the hotter classes F and H.
+// Resistivities in use (1e-6 ohm cm): the winding conductor within its range, the cage term
+// (twice the aluminium resistivity) within twice the aluminium's, both raised by 13 % for the
+// hotter classes F and H. The intake has refused values outside the ranges, so the bounds only
+// hold what it let through.
 void DeriveResistivities(DesignContext& ctx) {
   DesignState& s = ctx.state;
   const DesignInput& in = EnsureDesignInput(ctx);
@@ -372,12 +375,12 @@ void DeriveResistivities(DesignContext& ctx) {
   const double hot = (cls == InsulationClass::F || cls == InsulationClass::H) ? 1.13 : 1.0;
   Step(s.Rho, [&] {
     double r = Checked(ReadNumber(in.Text(WizardField("RhoW"))));
-    r = std::clamp(r, 2.0, 3.0);
+    r = std::clamp(r, kWindingResistivity.low, kWindingResistivity.high);
     return r * hot;
   });
   Step(s.Rho2, [&] {
     double r = Checked(2.0 * ReadNumber(in.Text(WizardField("RhoAl"))));
-    r = std::clamp(r, 2.0, 18.0);
+    r = std::clamp(r, 2.0 * kAluminiumResistivity.low, 2.0 * kAluminiumResistivity.high);
     return r * hot;
   });
 }

@@ -1,6 +1,7 @@
 #include "engine/input/intake.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "engine/forms/forms.h"
@@ -8,6 +9,7 @@
 #include "engine/input/geometry.h"
 #include "engine/input/motor_start.h"
 #include "model/checked.h"
+#include "model/value_ranges.h"
 
 namespace veltrano {
 namespace {
@@ -16,76 +18,69 @@ constexpr int kP1 = DesignInput::kPageRated;
 constexpr int kP2 = DesignInput::kPageMain;
 constexpr int kP3 = DesignInput::kPageSlots;
 
-// The supply a small single-phase motor can have. It is fed from a low-voltage network, between
-// a line and the neutral or between two lines: 690 V, the line voltage of the highest standard
-// low-voltage system (400/690 V), is the most any such motor sees.
-constexpr Integer kHighestSupplyVoltage = 690;
-// Mains frequencies run from the 25 Hz of the oldest public networks to the 400 Hz of aircraft
-// and ground power. Far below them the windings' reactances vanish against their resistance and
-// the equivalent circuit no longer describes the motor (its power factor comes out above 1).
-constexpr Integer kLowestSupplyFrequency = 25;
-constexpr Integer kHighestSupplyFrequency = 400;
 // Every conductor is laid into a stator slot through its opening: an opening narrower than
 // 0.5 mm lets no winding wire with its enamel through (and makes the slot's leakage grow without
 // bound as it closes).
 constexpr Single kNarrowestStatorOpening = 0.05f;  // cm
 
-// One check of the intake: its message, the wizard page and box of its field, and whether the
-// box's text is selected once the focus is in it.
+// One check of the intake: its message, the wizard page and box of its field, whether the
+// box's text is selected once the focus is in it, and the field's name in the message that
+// refuses a typed number outside its range.
 struct IntakeCheck {
   const char* message;
   int page;
   const char* control;
   bool select;
+  const char* name;
 };
 
 // The checks by number (index 0 unused).
 const std::array<IntakeCheck, 40> kChecks{{
-    {"", kP1, "", false},
-    {"电压未输入，请输入", kP1, WizardField("U"), false},
-    {"频率未输入，请输入", kP1, WizardField("f"), false},
-    {"极数输入错误,应输入偶数,请重新输入", kP1, WizardField("p"), true},
-    {"极数未输入,应输入偶数,请输入", kP1, WizardField("p"), false},
-    {"额定点指标值 输入错误，请重新输入", kP1, WizardField("MarketRating"), true},
+    {"", kP1, "", false, ""},
+    {"电压未输入，请输入", kP1, WizardField("U"), false, "电压U"},
+    {"频率未输入，请输入", kP1, WizardField("f"), false, "频率f"},
+    {"极数输入错误,应输入偶数,请重新输入", kP1, WizardField("p"), true, "极数p"},
+    {"极数未输入,应输入偶数,请输入", kP1, WizardField("p"), false, "极数p"},
+    {"额定点指标值 输入错误，请重新输入", kP1, WizardField("MarketRating"), true, "额定点指标值"},
     {"效率输入错误或没有输入,请输入大于15小于90的数,请重新输入！现在效率为", kP1,
-     WizardField("Eta"), true},
+     WizardField("Eta"), true, "效率"},
     {"功率因数输入错误或没有输入,应输入小于1的数据,请重新输入！现在功率因数为", kP1,
-     WizardField("CosPhi"), true},
-    {"定子直径输入错误或没有输入,请重新输入", kP2, WizardField("D1"), true},
-    {"定子内径输入错误或没有输入，请重新输入", kP2, WizardField("Di1"), true},
+     WizardField("CosPhi"), true, "功率因数"},
+    {"定子直径输入错误或没有输入,请重新输入", kP2, WizardField("D1"), true, "定子直径D1"},
+    {"定子内径输入错误或没有输入，请重新输入", kP2, WizardField("Di1"), true, "定子内径Di1"},
     {"气隙尺寸输入错误或没有输入，请输入大于0小于0.15的数,请重新输入！现在为", kP2,
-     WizardField("g"), true},
-    {"转子内径输入错误或没有输入，请重新输入", kP2, WizardField("Di2"), true},
-    {"定子槽数输入错误或没有输入，请重新输入", kP2, WizardField("S1"), true},
-    {"转子槽数输入错误或没有输入，请重新输入", kP2, WizardField("S2"), true},
-    {"定子叠长输入错误或没有输入，请重新输入", kP2, WizardField("L1"), true},
-    {"转子叠长输入错误或没有输入，请重新输入", kP2, WizardField("L2"), true},
-    {"材料只能在列表中选择", kP2, WizardField("SteelGrade"), false},
-    {"定子槽形尺寸W10没有输入，请输入", kP3, WizardField("W10"), false},
-    {"定子槽形尺寸W11没有输入，请输入", kP3, WizardField("W11"), false},
-    {"定子槽形尺寸R13没有输入，请输入", kP3, WizardField("R13"), false},
-    {"定子槽形尺寸W13没有输入，请输入", kP3, WizardField("W13"), false},
-    {"定子槽形尺寸d10没有输入，请输入", kP3, WizardField("d10"), false},
-    {"定子槽形尺寸d11没有输入，请输入", kP3, WizardField("d11"), false},
-    {"定子槽形尺寸d14没有输入，请输入", kP3, WizardField("d14"), false},
-    {"转子槽形尺寸r21没有输入，请输入", kP3, WizardField("r21lx"), false},
-    {"转子槽形尺寸r23没有输入，请输入", kP3, WizardField("r23lx"), false},
-    {"转子槽形尺寸d20没有输入，请输入", kP3, WizardField("d20lx"), false},
-    {"转子槽形尺寸d24没有输入，请输入", kP3, WizardField("d24lx"), false},
-    {"转子槽形尺寸w21没有输入，请输入", kP3, WizardField("W21pd"), false},
-    {"转子槽形尺寸w23没有输入，请输入", kP3, WizardField("W23pd"), false},
-    {"转子槽形尺寸d20没有输入，请输入", kP3, WizardField("d20pd"), false},
-    {"转子槽形尺寸d21没有输入，请输入", kP3, WizardField("d21pd"), false},
-    {"转子槽形尺寸d24没有输入，请输入", kP3, WizardField("d24pd"), false},
-    {"转子槽形尺寸d20没有输入，请输入", kP3, WizardField("d20yx"), false},
-    {"转子槽形尺寸r21没有输入，请输入", kP3, WizardField("r21yx"), false},
-    {"端环内径Dri没有输入，请输入", kP2, WizardField("Dri"), false},
-    {"端环外径Dre没有输入，请输入", kP2, WizardField("Dre"), false},
-    {"端环厚度lr没有输入，请输入", kP2, WizardField("lr"), false},
-    {"端环宽度hr没有输入，请输入", kP2, WizardField("hr"), false},
+     WizardField("g"), true, "气隙g"},
+    {"转子内径输入错误或没有输入，请重新输入", kP2, WizardField("Di2"), true, "转子内径Di2"},
+    {"定子槽数输入错误或没有输入，请重新输入", kP2, WizardField("S1"), true, "定子槽数S1"},
+    {"转子槽数输入错误或没有输入，请重新输入", kP2, WizardField("S2"), true, "转子槽数S2"},
+    {"定子叠长输入错误或没有输入，请重新输入", kP2, WizardField("L1"), true, "定子叠长L1"},
+    {"转子叠长输入错误或没有输入，请重新输入", kP2, WizardField("L2"), true, "转子叠长L2"},
+    {"材料只能在列表中选择", kP2, WizardField("SteelGrade"), false, "硅钢片材料"},
+    {"定子槽形尺寸W10没有输入，请输入", kP3, WizardField("W10"), false, "定子槽形尺寸W10"},
+    {"定子槽形尺寸W11没有输入，请输入", kP3, WizardField("W11"), false, "定子槽形尺寸W11"},
+    {"定子槽形尺寸R13没有输入，请输入", kP3, WizardField("R13"), false, "定子槽形尺寸R13"},
+    {"定子槽形尺寸W13没有输入，请输入", kP3, WizardField("W13"), false, "定子槽形尺寸W13"},
+    {"定子槽形尺寸d10没有输入，请输入", kP3, WizardField("d10"), false, "定子槽形尺寸d10"},
+    {"定子槽形尺寸d11没有输入，请输入", kP3, WizardField("d11"), false, "定子槽形尺寸d11"},
+    {"定子槽形尺寸d14没有输入，请输入", kP3, WizardField("d14"), false, "定子槽形尺寸d14"},
+    {"转子槽形尺寸r21没有输入，请输入", kP3, WizardField("r21lx"), false, "转子槽形尺寸r21"},
+    {"转子槽形尺寸r23没有输入，请输入", kP3, WizardField("r23lx"), false, "转子槽形尺寸r23"},
+    {"转子槽形尺寸d20没有输入，请输入", kP3, WizardField("d20lx"), false, "转子槽形尺寸d20"},
+    {"转子槽形尺寸d24没有输入，请输入", kP3, WizardField("d24lx"), false, "转子槽形尺寸d24"},
+    {"转子槽形尺寸w21没有输入，请输入", kP3, WizardField("W21pd"), false, "转子槽形尺寸w21"},
+    {"转子槽形尺寸w23没有输入，请输入", kP3, WizardField("W23pd"), false, "转子槽形尺寸w23"},
+    {"转子槽形尺寸d20没有输入，请输入", kP3, WizardField("d20pd"), false, "转子槽形尺寸d20"},
+    {"转子槽形尺寸d21没有输入，请输入", kP3, WizardField("d21pd"), false, "转子槽形尺寸d21"},
+    {"转子槽形尺寸d24没有输入，请输入", kP3, WizardField("d24pd"), false, "转子槽形尺寸d24"},
+    {"转子槽形尺寸d20没有输入，请输入", kP3, WizardField("d20yx"), false, "转子槽形尺寸d20"},
+    {"转子槽形尺寸r21没有输入，请输入", kP3, WizardField("r21yx"), false, "转子槽形尺寸r21"},
+    {"端环内径Dri没有输入，请输入", kP2, WizardField("Dri"), false, "端环内径Dri"},
+    {"端环外径Dre没有输入，请输入", kP2, WizardField("Dre"), false, "端环外径Dre"},
+    {"端环厚度lr没有输入，请输入", kP2, WizardField("lr"), false, "端环厚度lr"},
+    {"端环宽度hr没有输入，请输入", kP2, WizardField("hr"), false, "端环宽度hr"},
     {"转子斜槽宽度SK没有输入，请输入\r"
      "单位为厘米，如习惯上以斜n个转子槽，可近似换算：斜槽n / 转子槽Q2 * 转子外圆周长",
-     kP2, WizardField("SK"), false},
+     kP2, WizardField("SK"), false, "转子斜槽宽度SK"},
 }};
 
 class Intake {
@@ -112,10 +107,24 @@ class Intake {
   bool RefuseImpossible(const std::string& message, int page, const char* control) {
     return Refuse(message + "，请重新输入", page, control, true);
   }
-  // A length that cannot be negative; false (after the refusal) when it is.
-  bool NotNegative(Single value, const char* quantity, int page, const char* control) {
-    if (value >= 0.0f) return true;
-    return RefuseImpossible(std::string(quantity) + "不能为负数", page, control);
+  // Refuses the number in `control` as lying outside `range`: the message names the field, the
+  // range (`why` says what an end of it stands for) and the value typed.
+  bool RefuseOutOfRange(std::string_view name, const ValueRange& range, int page,
+                        const char* control, std::string_view why = {}) {
+    return Refuse(OutOfRangeMessage(name, range, in_.Text(control), why), page, control, true);
+  }
+  // Refuses the field of check n, whose own message says that nothing was entered: that message
+  // when its box holds no number, else the range it accepts and the number typed (a typed 0 or
+  // a number too large to hold was entered).
+  bool RefuseTyped(int n, const ValueRange& range) {
+    const IntakeCheck& c = kChecks[static_cast<std::size_t>(n)];
+    if (!StartsWithNumber(in_.Text(c.control))) return Refuse(n);
+    return RefuseOutOfRange(c.name, range, c.page, c.control);
+  }
+  // The tail of a check's message that shows the value: the value held, or the text typed when
+  // the number cannot be held.
+  std::string Shown(bool held, Single value, const char* control) {
+    return held ? PlainText(value) : TypedText(in_.Text(control));
   }
   // A tooth narrower than nothing at one end of its slot body: the slots overlap there. The
   // box of the slot width at the narrower end is to be corrected (or the slot count).
@@ -172,22 +181,60 @@ class Intake {
   void ReadSingleOr0(const char* box, Single& target) {
     if (!ReadSingle(box, target)) target = 0.0f;
   }
+  // A size of the slots or the end ring, the field of check n: held, and within the sizes of a
+  // lamination (above 0, at most kLaminationSize); else refused.
+  bool Size(int n, Single& target) {
+    const char* box = kChecks[static_cast<std::size_t>(n)].control;
+    if (ReadSingle(box, target) && kLaminationSize.Holds(target)) return true;
+    return RefuseTyped(n, kLaminationSize);
+  }
+  // A length of the lamination that its own check (n) has found above 0: at most
+  // kLaminationSize.
+  bool NotTooLong(int n, Single value) {
+    if (kLaminationSize.Holds(value)) return true;
+    const IntakeCheck& c = kChecks[static_cast<std::size_t>(n)];
+    return RefuseOutOfRange(c.name, kLaminationSize, c.page, c.control);
+  }
+  // A size across the flats (D1x, D1y): a number that can be held, at most kFlatSize.
+  bool FlatSize(const char* box, const char* name) {
+    bool overflow = false;
+    const double v = ReadNumber(in_.Text(box), &overflow);
+    if (!overflow && kFlatSize.Holds(v)) return true;
+    return RefuseOutOfRange(name, kFlatSize, kP2, box, "（0为圆形冲片）");
+  }
+  // A box whose empty text (or 0) stands for a default: empty, or a number that can be held, 0
+  // or within `range`. A text without a number ("-inf") would be read as 0 and replaced.
+  bool ZeroOrWithin(const char* box, const char* name, const ValueRange& range) {
+    if (Blank(in_.Text(box))) return true;
+    bool overflow = false;
+    const double v = ReadNumber(in_.Text(box), &overflow);
+    if (StartsWithNumber(in_.Text(box)) && !overflow && (v == 0.0 || range.Holds(v))) return true;
+    return RefuseOutOfRange(name, range, kP2, box, "（0为默认值）");
+  }
+  static bool Blank(const std::string& text) {
+    return text.find_first_not_of(" \t\r\n") == std::string::npos;
+  }
 
-  // The rotor slot opening W20 (never required: 0 is a closed slot) is no negative width and
-  // leaves a tooth tip.
+  // The rotor slot opening W20 (never required: 0 is a closed slot) is a width a Single holds,
+  // not negative, and leaves a tooth tip.
   bool RotorOpening(const char* box) {
-    return NotNegative(s_.W20, "转子槽形尺寸W20", kP3, box) &&
-           OpeningLeavesTooth(s_.W20, s_.t2, "转子槽口宽W20", box);
+    if (!ReadSingle(box, s_.W20) || s_.W20 < 0.0f)
+      return RefuseOutOfRange("转子槽形尺寸W20", ValueRange{0, s_.t2, true, false, "cm"}, kP3, box,
+                              "（0为闭口槽）");
+    return OpeningLeavesTooth(s_.W20, s_.t2, "转子槽口宽W20", box);
   }
   // The teeth and the yoke that the slots leave, after their derivation.
   bool StatorTeethAndYoke();
   bool RotorTeethAndYoke();
 
   bool RatedData();
+  bool RatedOutput();
   bool MainDimensions();
   bool StatorSlot();
   bool RotorSlot();
   bool EndRingAndSkew();
+  bool StackingFactor();
+  bool MaterialConstants();
   void WriteDefaults();
 
   DesignContext& ctx_;
@@ -200,19 +247,13 @@ bool Intake::RatedData() {
   const std::string& model = in_.Text(WizardField("MotorModel"));
   s_.MotorModel = model.empty() ? std::string("(型号未定)") : model;
 
-  if (!ReadInt(WizardField("U"), s_.U) || s_.U == 0) return Refuse(1);
-  if (s_.U < 0) return RefuseImpossible("电压输入错误，应输入大于0的数", kP1, WizardField("U"));
-  if (s_.U > kHighestSupplyVoltage)
-    return RefuseImpossible("电压输入错误，应输入不大于" + PlainText(kHighestSupplyVoltage) + "的数",
-                            kP1, WizardField("U"));
-  if (!ReadInt(WizardField("f"), s_.f) || s_.f == 0) return Refuse(2);
-  if (s_.f < 0) return RefuseImpossible("频率输入错误，应输入大于0的数", kP1, WizardField("f"));
-  if (s_.f < kLowestSupplyFrequency || s_.f > kHighestSupplyFrequency)
-    return RefuseImpossible("频率输入错误，应输入" + PlainText(kLowestSupplyFrequency) + "到" +
-                                PlainText(kHighestSupplyFrequency) + "之间的数",
-                            kP1, WizardField("f"));
-  if (!ReadInt(WizardField("p"), s_.p) || s_.p % 2 != 0 || s_.p < 0) return Refuse(3);
-  if (s_.p == 0) return Refuse(4);
+  if (!ReadInt(WizardField("U"), s_.U) || !kSupplyVoltage.Holds(s_.U))
+    return RefuseTyped(1, kSupplyVoltage);
+  if (!ReadInt(WizardField("f"), s_.f) || !kSupplyFrequency.Holds(s_.f))
+    return RefuseTyped(2, kSupplyFrequency);
+  const bool pHeld = ReadInt(WizardField("p"), s_.p);
+  if (pHeld && s_.p != 0 && (s_.p % 2 != 0 || s_.p < 0)) return Refuse(3);
+  if (!pHeld || !kPoleCount.Holds(s_.p)) return RefuseTyped(4, kPoleCount);
 
   bool overflow = false;
   const double rating = ReadNumber(in_.Text(WizardField("MarketRating")), &overflow);
@@ -224,12 +265,12 @@ bool Intake::RatedData() {
   const double eta = ReadNumber(in_.Text(WizardField("Eta")), &overflow) / 100.0;
   const bool etaHeld = !overflow && Fits(s_.Effn, eta);
   if (!etaHeld || s_.Effn < 0.15f || s_.Effn > 0.9f)
-    return Refuse(6, etaHeld ? PlainText(s_.Effn) : PlainText(eta));
+    return Refuse(6, Shown(etaHeld, s_.Effn, WizardField("Eta")));
 
   const double cosPhi = ReadNumber(in_.Text(WizardField("CosPhi")), &overflow);
   const bool cosHeld = !overflow && Fits(s_.CosPhi, cosPhi);
   if (!cosHeld || s_.CosPhi == 0.0f || s_.CosPhi >= 1.0f || s_.CosPhi < 0.0f)
-    return Refuse(7, cosHeld ? PlainText(s_.CosPhi) : PlainText(cosPhi));
+    return Refuse(7, Shown(cosHeld, s_.CosPhi, WizardField("CosPhi")));
 
   // Rated output power from the rating as the market states it: an input current (A) through
   // the supply voltage, the power factor and the efficiency; an input power (W) through the
@@ -250,19 +291,41 @@ bool Intake::RatedData() {
       break;
   }
   if (!ReadSingle(WizardField("P2n"), s_.P2n)) return Refuse(5);
-  return true;
+  return RatedOutput();
+}
+
+// The rated output that the rating gives lies in the range of the motors this program designs:
+// at least a whole watt (the calculation takes it in whole watts, and checks the mechanical loss
+// against it) and no more than the largest. The rating's box is to be corrected; the message
+// gives what it was converted to when the market states an input.
+bool Intake::RatedOutput() {
+  if (kRatedOutput.Holds(s_.P2n)) return true;
+  const char* box = WizardField("MarketRating");
+  const MarketStandard market = in_.market();
+  if (market != MarketStandard::NorthAmerica && market != MarketStandard::Japan &&
+      market != MarketStandard::Europe)
+    return RefuseOutOfRange("额定点指标值（输出功率）", kRatedOutput, kP1, box);
+  const bool current = market != MarketStandard::Europe;
+  return Refuse(std::string(current ? "额定点指标值（输入电流）" : "额定点指标值（输入功率）") +
+                    TypedText(in_.Text(box)) + (current ? "A" : "W") + "折合额定输出功率" +
+                    PlainText(s_.P2n) + "W，额定输出功率应" + RangeText(kRatedOutput) +
+                    "，请重新输入",
+                kP1, box, true);
 }
 
 // Steps 9 to 15: outer diameter, bore, air gap (then the head of the input block), rotor inner
 // diameter, slot counts, stack lengths, steel grade, pitches.
 bool Intake::MainDimensions() {
   if (!ReadSingle(WizardField("D1"), s_.D1) || s_.D1 <= 0.0f) return Refuse(8);
+  if (!NotTooLong(8, s_.D1)) return false;
+  if (!FlatSize(WizardField("D1x"), "X向尺寸D1x") || !FlatSize(WizardField("D1y"), "Y向尺寸D1y"))
+    return false;
   DeriveOuterDiameter(ctx_);
   if (!ReadSingle(WizardField("Di1"), s_.Di1) || s_.Di1 <= 0.0f) return Refuse(9);
   if (s_.D1 <= s_.Di1) return RefuseImpossible("定子直径应大于定子内径", kP2, WizardField("D1"));
   const bool gHeld = ReadSingle(WizardField("g"), s_.g);
   if (!gHeld || s_.g == 0.0f || s_.g > 0.15f || s_.g < 0.0f)
-    return Refuse(10, gHeld ? PlainText(s_.g) : PlainText(ReadNumber(in_.Text(WizardField("g")))));
+    return Refuse(10, Shown(gHeld, s_.g, WizardField("g")));
   DeriveRotorOuterDiameter(ctx_);
   // A typed rotor inner diameter that cannot be held is refused before the block starts, as
   // the block line would have nothing to show for it.
@@ -283,7 +346,9 @@ bool Intake::MainDimensions() {
   if (!ReadInt(WizardField("S1"), s_.S1) || s_.S1 <= 0) return Refuse(12);
   if (!ReadInt(WizardField("S2"), s_.S2) || s_.S2 <= 0) return Refuse(13);
   if (!ReadSingle(WizardField("L1"), s_.L1) || s_.L1 <= 0.0f) return Refuse(14);
+  if (!NotTooLong(14, s_.L1)) return false;
   if (!ReadSingle(WizardField("L2"), s_.L2) || s_.L2 <= 0.0f) return Refuse(15);
+  if (!NotTooLong(15, s_.L2)) return false;
 
   if (!SteelLossFigure(in_.steelGrade())) return Refuse(16);
   return true;
@@ -292,64 +357,47 @@ bool Intake::MainDimensions() {
 // Step 16: the stator slot; R13 and W13 are read for both shapes, each checked for its own.
 bool Intake::StatorSlot() {
   const bool pear = in_.statorSlot() == StatorSlotShape::Pear;
-  if (!ReadSingle(WizardField("W10"), s_.W10) || s_.W10 <= 0.0f) return Refuse(17);
+  // The opening takes a wire through it and leaves a tooth tip.
+  if (!ReadSingle(WizardField("W10"), s_.W10) || s_.W10 <= 0.0f)
+    return RefuseTyped(17, ValueRange{kNarrowestStatorOpening, s_.t1, true, false, "cm"});
   if (!OpeningLeavesTooth(s_.W10, s_.t1, "定子槽口宽W10", WizardField("W10"))) return false;
   if (s_.W10 < kNarrowestStatorOpening)
     return RefuseImpossible("定子槽口宽W10应不小于" + PlainText(kNarrowestStatorOpening) + "cm",
                             kP3, WizardField("W10"));
-  if (!ReadSingle(WizardField("W11"), s_.W11) || s_.W11 <= 0.0f) return Refuse(18);
+  if (!Size(18, s_.W11)) return false;
   if (pear) {
-    if (!ReadSingle(WizardField("R13"), s_.R13) || s_.R13 <= 0.0f) return Refuse(19);
+    if (!Size(19, s_.R13)) return false;
     ReadSingleOr0(WizardField("W13"), s_.W13);
   } else {
     ReadSingleOr0(WizardField("R13"), s_.R13);
-    if (!ReadSingle(WizardField("W13"), s_.W13) || s_.W13 <= 0.0f) return Refuse(20);
+    if (!Size(20, s_.W13)) return false;
   }
-  if (!ReadSingle(WizardField("d10"), s_.d10) || s_.d10 == 0.0f) return Refuse(21);
-  if (!NotNegative(s_.d10, "定子槽形尺寸d10", kP3, WizardField("d10"))) return false;
-  if (!ReadSingle(WizardField("d11"), s_.d11) || s_.d11 == 0.0f) return Refuse(22);
-  if (!NotNegative(s_.d11, "定子槽形尺寸d11", kP3, WizardField("d11"))) return false;
-  if (!ReadSingle(WizardField("d14"), s_.d14) || s_.d14 == 0.0f) return Refuse(23);
-  if (!NotNegative(s_.d14, "定子槽形尺寸d14", kP3, WizardField("d14"))) return false;
+  if (!Size(21, s_.d10) || !Size(22, s_.d11) || !Size(23, s_.d14)) return false;
   if (pear) Step(s_.W13, [&] { return 2.0 * static_cast<double>(s_.R13); });
   return true;
 }
 
 // Step 17: the rotor slot of the selected shape; the other shapes' boxes are not read. The
-// opening W20 is never checked: 0 is a closed slot.
+// opening W20 is not required: 0 is a closed slot.
 bool Intake::RotorSlot() {
   switch (in_.rotorSlot()) {
     case RotorSlotShape::Pear:
-      ReadSingleOr0(WizardField("W20lx"), s_.W20);
       if (!RotorOpening(WizardField("W20lx"))) return false;
-      if (!ReadSingle(WizardField("r21lx"), s_.R21) || s_.R21 <= 0.0f) return Refuse(24);
-      if (!ReadSingle(WizardField("r23lx"), s_.R23) || s_.R23 <= 0.0f) return Refuse(25);
-      if (!ReadSingle(WizardField("d20lx"), s_.d20) || s_.d20 == 0.0f) return Refuse(26);
-      if (!NotNegative(s_.d20, "转子槽形尺寸d20", kP3, WizardField("d20lx"))) return false;
-      if (!ReadSingle(WizardField("d24lx"), s_.d24) || s_.d24 == 0.0f) return Refuse(27);
-      if (!NotNegative(s_.d24, "转子槽形尺寸d24", kP3, WizardField("d24lx"))) return false;
+      if (!Size(24, s_.R21) || !Size(25, s_.R23) || !Size(26, s_.d20) || !Size(27, s_.d24))
+        return false;
       Step(s_.W21, [&] { return 2.0 * static_cast<double>(s_.R21); });
       Step(s_.W23, [&] { return 2.0 * static_cast<double>(s_.R23); });
       s_.d21 = s_.R21;
       break;
     case RotorSlotShape::FlatBottom:
-      ReadSingleOr0(WizardField("W20pd"), s_.W20);
       if (!RotorOpening(WizardField("W20pd"))) return false;
-      if (!ReadSingle(WizardField("W21pd"), s_.W21) || s_.W21 <= 0.0f) return Refuse(28);
-      if (!ReadSingle(WizardField("W23pd"), s_.W23) || s_.W23 <= 0.0f) return Refuse(29);
-      if (!ReadSingle(WizardField("d20pd"), s_.d20) || s_.d20 == 0.0f) return Refuse(30);
-      if (!NotNegative(s_.d20, "转子槽形尺寸d20", kP3, WizardField("d20pd"))) return false;
-      if (!ReadSingle(WizardField("d21pd"), s_.d21) || s_.d21 == 0.0f) return Refuse(31);
-      if (!NotNegative(s_.d21, "转子槽形尺寸d21", kP3, WizardField("d21pd"))) return false;
-      if (!ReadSingle(WizardField("d24pd"), s_.d24) || s_.d24 == 0.0f) return Refuse(32);
-      if (!NotNegative(s_.d24, "转子槽形尺寸d24", kP3, WizardField("d24pd"))) return false;
+      if (!Size(28, s_.W21) || !Size(29, s_.W23) || !Size(30, s_.d20) || !Size(31, s_.d21) ||
+          !Size(32, s_.d24))
+        return false;
       break;
     case RotorSlotShape::Round:
-      ReadSingleOr0(WizardField("W20yx"), s_.W20);
       if (!RotorOpening(WizardField("W20yx"))) return false;
-      if (!ReadSingle(WizardField("d20yx"), s_.d20) || s_.d20 == 0.0f) return Refuse(33);
-      if (!NotNegative(s_.d20, "转子槽形尺寸d20", kP3, WizardField("d20yx"))) return false;
-      if (!ReadSingle(WizardField("r21yx"), s_.R21) || s_.R21 <= 0.0f) return Refuse(34);
+      if (!Size(33, s_.d20) || !Size(34, s_.R21)) return false;
       Step(s_.W21, [&] { return 2.0 * static_cast<double>(s_.R21); });
       break;
   }
@@ -391,20 +439,49 @@ bool Intake::RotorTeethAndYoke() {
          YokeLeft(s_.Hc2, "转子", WizardField("r21yx"), "r21", "转子内径太大");
 }
 
-// Step 18: end ring and skew; only zero is refused.
+// Step 18: end ring and skew. The ring is cast on the rotor's end: it is no wider than the
+// lamination, no thicker than the rotor's stack and its width at the top reaches no further
+// than its own radius. The skew may run either way (its sign), but not nowhere.
 bool Intake::EndRingAndSkew() {
-  if (!ReadSingle(WizardField("Dri"), s_.Dri) || s_.Dri == 0.0f) return Refuse(35);
-  if (!NotNegative(s_.Dri, "端环内径Dri", kP2, WizardField("Dri"))) return false;
-  if (!ReadSingle(WizardField("Dre"), s_.Dre) || s_.Dre == 0.0f) return Refuse(36);
-  if (!NotNegative(s_.Dre, "端环外径Dre", kP2, WizardField("Dre"))) return false;
+  if (!Size(35, s_.Dri) || !Size(36, s_.Dre)) return false;
+  if (s_.Dre > s_.D1)
+    return RefuseOutOfRange("端环外径Dre", ValueRange{0, s_.D1, false, true, "cm"}, kP2,
+                            WizardField("Dre"), "（定子直径D1）");
   if (s_.Dri >= s_.Dre)
     return RefuseImpossible("端环内径Dri应小于端环外径Dre", kP2, WizardField("Dri"));
-  if (!ReadSingle(WizardField("lr"), s_.lr) || s_.lr == 0.0f) return Refuse(37);
-  if (!NotNegative(s_.lr, "端环厚度lr", kP2, WizardField("lr"))) return false;
-  if (!ReadSingle(WizardField("hr"), s_.hr) || s_.hr == 0.0f) return Refuse(38);
-  if (!NotNegative(s_.hr, "端环宽度hr", kP2, WizardField("hr"))) return false;
-  if (!ReadSingle(WizardField("SK"), s_.SK) || s_.SK == 0.0f) return Refuse(39);
+  if (!Size(37, s_.lr)) return false;
+  if (s_.lr > s_.L2)
+    return RefuseOutOfRange("端环厚度lr", ValueRange{0, s_.L2, false, true, "cm"}, kP2,
+                            WizardField("lr"), "（转子叠长L2）");
+  if (!Size(38, s_.hr)) return false;
+  const double halfRing = static_cast<double>(s_.Dre) / 2.0;
+  if (s_.hr > halfRing)
+    return RefuseOutOfRange("端环宽度hr", ValueRange{0, halfRing, false, true, "cm"}, kP2,
+                            WizardField("hr"), "（端环外径Dre的一半）");
+  const char* sk = WizardField("SK");
+  if (!ReadSingle(sk, s_.SK) || !kLaminationSize.Holds(std::fabs(s_.SK))) {
+    if (!StartsWithNumber(in_.Text(sk))) return Refuse(39);
+    return RefuseOutOfRange("转子斜槽宽度SK的绝对值", kLaminationSize, kP2, sk);
+  }
   return true;
+}
+
+// Before the material lines: the stacking factor that the magnetic circuit takes as typed. An
+// empty box (or 0) stands for 0.95, which the magnetic circuit takes for it: it is written into
+// the box, so that the sheet shows the factor the calculation uses.
+bool Intake::StackingFactor() {
+  const char* box = WizardField("Kfe");
+  if (!ZeroOrWithin(box, "叠压系数", kStackingFactor)) return false;
+  if (ReadNumber(in_.Text(box)) == 0.0) in_.SetText(box, PlainText(kDefaultStackingFactor));
+  return true;
+}
+
+// Before the defaults: the resistivities and the loss tangent that the calculation takes as
+// typed; 0 (an empty box) gets its default below.
+bool Intake::MaterialConstants() {
+  return ZeroOrWithin(WizardField("RhoW"), "绕组导体电阻率", kWindingResistivity) &&
+         ZeroOrWithin(WizardField("RhoAl"), "转子铝电阻率", kAluminiumResistivity) &&
+         ZeroOrWithin(WizardField("TanDelta"), "电容损耗角正切", kLossTangent);
 }
 
 // Step 23: defaults of the voltage-drop coefficient, the aluminium and winding resistivities
@@ -445,7 +522,9 @@ bool Intake::Run() {
   if (!StatorSlotHoldsConductors()) return false;
   InputBlockSlots(ctx_);
   DeriveMasses(ctx_);
+  if (!StackingFactor()) return false;
   InputBlockMaterials(ctx_);
+  if (!MaterialConstants()) return false;
   WriteDefaults();
   DeriveResistivities(ctx_);
   InputBlockLastLine(ctx_);

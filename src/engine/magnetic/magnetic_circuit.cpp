@@ -5,6 +5,7 @@
 
 #include "engine/run/run_control.h"
 #include "model/checked.h"
+#include "model/value_ranges.h"
 
 namespace veltrano {
 namespace {
@@ -190,8 +191,10 @@ bool SaturationLoop(DesignContext& ctx, const MagneticCircuitInput& in, Single l
     Step(s.KPhi2, [&] { return Div(s.Kx, 2.0 - s.Kx2); });
 
     if (s.Ke < 0.6f || s.Ke > 0.999f) Step(s.Ke, [&] { return in.keFallback; });
+    // The intake refuses a stacking factor outside its range (writing the default for an empty
+    // box); the default stands in for one that reaches the circuit otherwise.
     double k = in.stackingFactor;
-    if (k < 0.92 || k > 0.97) k = 0.95;
+    if (!kStackingFactor.Holds(k)) k = kDefaultStackingFactor;
 
     Step(s.Phi, [&] {
       return Div(Div(Div(Div(Div(static_cast<double>(s.U) * s.Ke * 1e8, 2.22), s.f), s.Wm), 2.0),

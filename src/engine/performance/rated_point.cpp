@@ -11,6 +11,7 @@
 #include "engine/performance/operating_point.h"
 #include "engine/run/run_progress.h"
 #include "engine/windings/aux_winding.h"
+#include "engine/windings/winding_limits.h"
 #include "model/checked.h"
 #include "model/numbers.h"
 
@@ -164,6 +165,13 @@ void CalcRatedPoint(DesignContext& ctx, const RatedSearch& search) {
   if (index < 0 || index >= static_cast<int>(kBasisNames.size())) return;  // no basis chosen
   const auto basis = static_cast<RatedPointBasis>(index);
 
+  // Unattended, the target is the window's rated value: one that no motor has is refused.
+  if (EnsureWindingInput(ctx).CurrentPage() == WindingInput::kPageAuto) {
+    if (const auto r = RefusedWindingValue(EnsureWindingInput(ctx), s, kRatedValue)) {
+      ShowWindingRefusal(ctx, *r, "错误");
+      return;
+    }
+  }
   const Single target = AskTarget(ctx, basis, !point.TwoWindings());
   if (!(target > 0.0f)) return;
 

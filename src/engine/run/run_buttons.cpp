@@ -72,10 +72,14 @@ bool PassPreChecks(DesignContext& ctx, MotorType type) {
     message = "付绕组每极线圈个数输入错误或没有输入";
     icon = kWarning;
   }
-  // Values no motor can have (winding_limits.h) that the chain's steps read.
+  // Values no motor can have (winding_limits.h) that the chain's steps read; the focus goes
+  // into the box to correct.
+  std::optional<WindingRefusal> refusal;
   if (message.empty()) {
-    if (const auto r = RefusedWindingValue(w, ctx.state, kLossesPricesLimits | kPermittedSlotFill)) {
-      message = r->message;
+    refusal = RefusedWindingValue(
+        w, ctx.state, kLossesPricesLimits | kPermittedSlotFill | kRatedValue | kCoilCounts);
+    if (refusal) {
+      message = refusal->message;
       icon = kWarning;
     }
   }
@@ -83,6 +87,7 @@ bool PassPreChecks(DesignContext& ctx, MotorType type) {
   ctx.host.Message(message, kProgramTitle, icon, MsgButtons::Ok);
   ctx.state.StopRequested = true;
   EndCalcRun(ctx);
+  if (refusal) FocusWindingRefusal(ctx, *refusal);
   return false;
 }
 

@@ -21,8 +21,8 @@ void Refuse(DesignContext& ctx, const char* message, const char* box, const char
 
 bool PassWindingLimits(DesignContext& ctx) {
   const auto r = RefusedWindingValue(EnsureWindingInput(ctx), ctx.state,
-                                     kLossesPricesLimits | kPermittedSlotFill);
-  if (r) Refuse(ctx, r->message.c_str(), r->box);
+                                     kLossesPricesLimits | kPermittedSlotFill | kCoilCounts);
+  if (r) Refuse(ctx, r->message.c_str(), r->box.c_str());
   return !r;
 }
 

@@ -329,10 +329,13 @@ void RunOptimisation(DesignContext& ctx) {
         refused(type == MotorType::YC && w.Number(WindingField("C2")) <= 0,
                 "起动电容值错误或没有输入", kWarning))
       return;
-    // Values no motor can have (winding_limits.h): the loss reaches every magnetic circuit.
-    if (const auto r = RefusedWindingValue(w, s, kLossesPricesLimits);
-        refused(r.has_value(), r ? r->message.c_str() : "", kWarning))
+    // Values no motor can have (winding_limits.h): the loss reaches every magnetic circuit, the
+    // coils are laid out on their positions.
+    if (const auto r = RefusedWindingValue(w, s, kLossesPricesLimits | kCoilCounts);
+        refused(r.has_value(), r ? r->message.c_str() : "", kWarning)) {
+      FocusWindingRefusal(ctx, *r);
       return;
+    }
 
     if (capacitorRun) {
       Fits(s.C, w.Number(WindingField("C1")));

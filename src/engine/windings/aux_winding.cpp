@@ -8,6 +8,7 @@
 #include "engine/run/run_progress.h"
 #include "engine/windings/capacitor.h"
 #include "engine/windings/coil_layout.h"
+#include "engine/windings/winding_limits.h"
 #include "materials/enamel.h"
 #include "model/checked.h"
 #include "model/numbers.h"
@@ -56,13 +57,38 @@ struct CheckRun {
   bool quiet;           // a refused coil refuses silently (a search candidate)
   bool texts;           // form DistA and RoomA
   bool capacitor;       // put the branch capacitor in place (pages 1 and 2)
+  bool mustFit = false;  // a typed winding (boxes and wire) must fit its slots
 };
 
+// The fullest slot of the auxiliary winding as it now stands: each auxiliary coil's slot also
+// holds the main coil of half-span S1/p/2 - y (the auxiliary winding lies half a pole pitch
+// away), both poles' sides of it where that is the pole pitch (the outer coil of a sine class A
+// main winding, beside the auxiliary coil of half-span 0).
+SlotFill AuxFullestSlot(const DesignState& s, bool classA) {
+  const int positions = std::min(PositionCount(s.YmaxA), kMaxCoilsPerPole);
+  const double halfPitch = Div(Div(s.S1, s.p), 2.0);
+  const double mainConductor = ConductorSection(s.Dm);
+  return FullestSlot(
+      positions, s.Da, classA,
+      [&](int k) { return double(CoilValue(s.NaCoil, PositionIndex(PositionY(s.YmaxA, k)))); },
+      [&](int k) {
+        const Single y = PositionY(s.YmaxA, k);
+        const double mainTurns = CoilValue(s.NmCoil, PositionIndex(halfPitch - y));
+        return (y == 0.0f ? 2.0 : 1.0) * mainTurns * mainConductor;
+      });
+}
+
+// How a check ended: run through (or at an arithmetic failure, with what it had computed), or
+// refused, the winding itself (a coil or its fill) or the branch capacitor (after everything
+// else was computed).
+enum class CheckEnd { Done, WindingRefused, CapacitorRefused };
+
 // The check. Ends at the first arithmetic failure (Store and the checked helpers throw, Steps
-// catches) or at a refusal; false only at a refusal.
-bool Check(DesignContext& ctx, const AuxCheckForm& form, const CheckRun& run) {
+// catches) or at a refusal.
+CheckEnd Check(DesignContext& ctx, const AuxCheckForm& form, const CheckRun& run) {
   DesignState& s = ctx.state;
   bool refused = false;
+  bool capacitorRefused = false;
   // A refused coil: the message and the focus on its box (0: none), unless quiet.
   const auto refuse = [&](const char* text, const char* title, int box) {
     refused = true;
@@ -142,6 +168,18 @@ bool Check(DesignContext& ctx, const AuxCheckForm& form, const CheckRun& run) {
       Store(s.a, Div(s.Wa, s.Wm));
     }
 
+    // A winding typed into the boxes must fit its slots beside the main conductors (a winding
+    // above the permitted fill but within the slot is computed).
+    if (run.mustFit) {
+      if (const auto r = RefusedOverfill(AuxFullestSlot(s, form.classA), s.Aslot, "付绕组",
+                                         &WindingInput::AuxCoilBox, WindingInput::kPageAux)) {
+        refused = true;
+        Warn(ctx, r->message, "错误");
+        ctx.host.ShowPage(WindowId::You, -1, r->box, false);
+        return;
+      }
+    }
+
     // Slot room at the permitted share of the slot area (mm2).
     FormAuxSlotRoom(s, s.Aslot * form.slotFill / 100.0, run.texts, true);
 
@@ -165,7 +203,7 @@ bool Check(DesignContext& ctx, const AuxCheckForm& form, const CheckRun& run) {
         if (form.unattended || !run.capacitor) return;
         const bool start = form.type == MotorType::YC;
         if (form.capacitance <= 0.0) {
-          refused = true;
+          capacitorRefused = true;
           if (!run.quiet)
             RefuseCapacitor(ctx, start ? kStartCapacitorMessage : kRunCapacitorMessage,
                             start ? WindingField("C2") : WindingField("C1"));
@@ -178,12 +216,15 @@ bool Check(DesignContext& ctx, const AuxCheckForm& form, const CheckRun& run) {
       }
     }
   });
-  return !refused;
+  if (refused) return CheckEnd::WindingRefused;
+  return capacitorRefused ? CheckEnd::CapacitorRefused : CheckEnd::Done;
 }
 
-void CheckWith(DesignContext& ctx, std::optional<Single> wire) {
+bool CheckWith(DesignContext& ctx, std::optional<Single> wire) {
   const AuxCheckForm form = ReadAuxCheckForm(ctx);
-  Check(ctx, form, {wire ? double(*wire) : form.wireBox, false, false, true, true});
+  const CheckRun run{wire ? double(*wire) : form.wireBox, false, false, true, true,
+                     !wire && !form.unattended};
+  return Check(ctx, form, run) != CheckEnd::WindingRefused;
 }
 
 }  // namespace
@@ -262,9 +303,9 @@ bool FormAuxSlotRoom(DesignState& s, double permittedArea, bool texts, bool endA
 // mean half-turn length Lava (cm), the conductors that still fit each slot beside the main
 // ones, the section Aa (mm2), the resistance Ra1 (ohm), the copper masses Gacu and Gcu (kg),
 // and from the window's capacitor box the capacitance C (uF) with its Xc and Rc.
-void CheckAuxWinding(DesignContext& ctx) {
+bool CheckAuxWinding(DesignContext& ctx) {
   RunProgress run(ctx);  // a button's action: ends the run when a step met a stop
-  CheckWith(ctx, std::nullopt);
+  return CheckWith(ctx, std::nullopt);
 }
 
 void CheckAuxWindingWithWire(DesignContext& ctx, Single da) {
@@ -275,7 +316,7 @@ void CheckAuxWindingWithWire(DesignContext& ctx, Single da) {
 bool CheckAuxCandidate(DesignContext& ctx, const AuxCheckForm& form, Single da,
                        CandidateCheck part) {
   const bool texts = part == CandidateCheck::Texts;
-  return Check(ctx, form, {double(da), true, true, texts, !texts});
+  return Check(ctx, form, {double(da), true, true, texts, !texts}) == CheckEnd::Done;
 }
 
 }  // namespace veltrano

@@ -23,8 +23,10 @@ namespace veltrano {
 // Button "校算(&T)" of the auxiliary page (followed there by the auxiliary block), and every
 // auxiliary design, point search and automatic run after it has set the auxiliary turns. The
 // wire comes from the box `TxtDa`; a box without a positive number gives a default by motor
-// type.
-void CheckAuxWinding(DesignContext& ctx);
+// type. On pages 1 and 2 a winding typed into the boxes whose fullest slot needs more copper
+// than the slot holds is refused. False when the winding was refused (a coil box or its fill:
+// there is no winding to print); a refused capacitor comes after the winding was computed.
+bool CheckAuxWinding(DesignContext& ctx);
 
 // The same check with the wire `da` (mm) as given, not the box.
 void CheckAuxWindingWithWire(DesignContext& ctx, Single da);

@@ -5,6 +5,7 @@
 #include "engine/forms/forms.h"
 #include "engine/run/run_control.h"
 #include "model/checked.h"
+#include "model/value_ranges.h"
 
 namespace veltrano {
 namespace {
@@ -31,9 +32,6 @@ const std::array<TanDeltaBand, 13> kTanDeltaBands{{
 }};
 constexpr double kTanDeltaAbove200 = 0.1;
 
-// The designer's loss tangent is taken when it is plausible.
-constexpr double kMaxTypedTanDelta = 0.3;
-
 }  // namespace
 
 double DefaultTanDelta(Single c) {
@@ -54,7 +52,7 @@ CalcOutcome CalcCapacitor(DesignContext& ctx, double typedTanDelta) {
   s.Xc = 0;
   s.Rc = 0;
   double tanDelta = typedTanDelta;
-  if (!(tanDelta > 0 && tanDelta <= kMaxTypedTanDelta)) tanDelta = DefaultTanDelta(s.C);
+  if (!kLossTangent.Holds(tanDelta)) tanDelta = DefaultTanDelta(s.C);
   Step(s.Xc, [&] { return -Div(1e6, 2 * Pi * double(s.f) * double(s.C)); });
   Step(s.Rc, [&] { return -double(s.Xc) * tanDelta; });
   // nothing follows: a stop is only noted for the end of the run

@@ -141,8 +141,10 @@ void DesignMainWinding(DesignContext& ctx) {
     return;
   }
   // The mechanical loss reaches the magnetic circuit, the prices and limits the block; the
-  // permitted fill sizes the wire.
-  if (const auto r = RefusedWindingValue(w, s, kLossesPricesLimits | kPermittedSlotFill)) {
+  // permitted fill sizes the wire; the coils are laid out on their positions; the check that
+  // follows estimates the input power from the rated value.
+  if (const auto r = RefusedWindingValue(
+          w, s, kLossesPricesLimits | kPermittedSlotFill | kRatedValue | kCoilCounts)) {
     Refuse(ctx, w, r->message, kProgramTitle, r->page, r->box);
     return;
   }
@@ -318,18 +320,22 @@ void CheckMainWinding(DesignContext& ctx) {
              WindingField("Dm"));
     return;
   }
-  // The loss, prices and limits that the magnetic circuit and the block read must describe a
-  // motor, and a wire typed on the main page must be one (the designs size theirs from the slot).
-  // Silent off the main page, as above: the runs that check unattended have refused them already.
-  const bool typed = page == WindingInput::kPageMain;
-  if (const auto r = RefusedWindingValue(w, s, kLossesPricesLimits | (typed ? kMainWire : 0u))) {
-    if (typed) Refuse(ctx, w, r->message, "错误", r->page, r->box);
+  // The loss, prices, limits, rated value and coil counts that the magnetic circuit, the input
+  // power estimate and the block read must describe a motor, and a winding typed into the boxes
+  // must be one (the designs size theirs from the slot). Silent off the main page, as above: the
+  // runs that check unattended have refused them already.
+  const bool typedTurns = page != WindingInput::kPageAuto;  // read from the boxes
+  const bool told = page == WindingInput::kPageMain;
+  if (const auto r = RefusedWindingValue(
+          w, s, kLossesPricesLimits | kRatedValue | kCoilCounts | (typedTurns ? kMainWire : 0u))) {
+    if (told) Refuse(ctx, w, r->message, "错误", r->page, r->box);
     return;
   }
   s.Dm = dm;
   Step(s.Am, [&] { return kQuarterPi * s.Dm * s.Dm; });
   Step(s.Jm0, [&] { return Div(s.ImEst, s.Am); });
-  SetMainYmax(ctx, MainWindingLayout(w));
+  const MainLayout layout = MainWindingLayout(w);
+  SetMainYmax(ctx, layout);
   // A half-span that is no position of this winding holds no main turns, whatever winding was
   // checked before: the auxiliary coils look up by half-span the main coil sharing their slot.
   ClearOffPositions(s.NmCoil, s.Ymax);
@@ -392,6 +398,19 @@ void CheckMainWinding(DesignContext& ctx) {
     Step(s.Span, [&] { return Div(s.SumNSpanM, total); });
     Step(s.Lav, [&] { return HalfTurnLength(s); });
     Step(s.SumN2, [&] { return s.SumN2 + n * n; });
+  }
+
+  // Typed turns must fit their slots with the typed wire (the designs size it from the slot).
+  if (typedTurns) {
+    const SlotFill fullest = FullestSlot(
+        std::min(positions, kMaxCoilsPerPole), s.Dm, layout == MainLayout::SineA,
+        [&](int k) { return double(CoilValue(s.NmCoil, Coil(s, k).idx)); },
+        [](int) { return 0.0; });
+    if (const auto r = RefusedOverfill(fullest, s.Aslot, "主绕组", &WindingInput::MainCoilBox,
+                                       WindingInput::kPageMain)) {
+      if (told) Refuse(ctx, w, r->message, "错误", r->page, r->box);
+      return;
+    }
   }
 
   Step(s.Nm, [&] { return total; });

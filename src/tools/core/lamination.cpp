@@ -6,6 +6,7 @@
 #include "engine/forms/forms.h"
 #include "model/checked.h"
 #include "model/numbers.h"
+#include "model/value_ranges.h"
 #include "tools/core/tool_form.h"
 
 namespace veltrano {
@@ -222,6 +223,15 @@ std::optional<LaminationInput> LaminationForm::CheckInputs() {
   if (!count(kCheckS1, in.S1)) return refuse(kCheckS1);
   if (!length(kCheckDi1, in.Di1)) return refuse(kCheckDi1);
   if (!count(kCheckP, in.p) || in.p % 2 != 0) return refuse(kCheckP);
+  // Every pole takes a slot of the main and one of the auxiliary winding: at least two stator
+  // slots per pole (a winding of fewer has no coil to lay).
+  if (in.p > 0 && in.S1 > 0 && 2 * int(in.p) > int(in.S1)) {
+    RefuseBox(host, WindowId::Sheet, *this, kCheckP.box,
+              "p应不大于S1/2（每极至少2个定子槽），现在p为" + PlainText(in.p) + "，S1为" +
+                  PlainText(in.S1) + "，请重新输入",
+              kCheckP.title);
+    return std::nullopt;
+  }
   if (!length(kCheckD1, in.D1)) return refuse(kCheckD1);
   if (!length(kCheckD1x, in.D1x, false)) return refuse(kCheckD1x);
   if (!length(kCheckG, in.g) || in.g > 0.3f) return refuse(kCheckG);
@@ -235,6 +245,7 @@ void LaminationForm::CanOK() {
   if (!in) return;
   for (const BoxValue& v : ProposeSlots(*in, statorSlot(), rotorSlot(), opening(), work_))
     SetText(v.box, PlainText(v.value));
+  ChoosePage(kPageSlots);  // the page the proposals are on
 }
 
 void LaminationForm::HandOver() {
@@ -243,13 +254,25 @@ void LaminationForm::HandOver() {
   // is never half overwritten.
   const bool flatStator = statorSlot() == StatorSlotShape::FlatBottom;
   const RotorSlotShape rotor = rotorSlot();
-  const auto below = [&](const char* box, double threshold) { return Number(box) < threshold; };
-  const bool refused = (flatStator ? below("TxtW13", 0.1) : below("TxtR13", 0.05)) ||
-                       (rotor == RotorSlotShape::Pear && below("Txtr23lx", 0.05)) ||
-                       (rotor == RotorSlotShape::FlatBottom && below("TxtW23pd", 0.1));
+  // The narrowest slot a winding goes into (the stator's bottom) and a bar is cast in (the
+  // rotor's bottom), cm; a round rotor slot is not tested.
+  struct Least {
+    const char* box;
+    const char* name;
+    double threshold;
+  };
+  std::vector<Least> tests{flatStator ? Least{"TxtW13", "定子槽W13", 0.1}
+                                      : Least{"TxtR13", "定子槽R13", 0.05}};
+  if (rotor == RotorSlotShape::Pear) tests.push_back({"Txtr23lx", "转子槽r23", 0.05});
+  if (rotor == RotorSlotShape::FlatBottom) tests.push_back({"TxtW23pd", "转子槽W23", 0.1});
   DesignContext& ctx = tools_.ctx;
-  if (refused) {
-    ctx.host.Message(kUnreasonable, "", MsgIcon::None, MsgButtons::Ok);
+  for (const Least& t : tests) {
+    if (Number(t.box) >= t.threshold) continue;
+    // the system's refusal, then the box and its limit; the focus goes into that box
+    ctx.host.Message(std::string(kUnreasonable) + t.name + "应不小于" + PlainText(t.threshold) +
+                         "cm，现在为" + TypedText(Text(t.box)),
+                     "", MsgIcon::None, MsgButtons::Ok);
+    ctx.host.ShowPage(WindowId::Sheet, kPageSlots, t.box, true);
     return;
   }
 

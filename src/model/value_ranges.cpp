@@ -1,0 +1,55 @@
+#include "model/value_ranges.h"
+
+#include <cmath>
+
+#include "model/numbers.h"
+
+namespace veltrano {
+namespace {
+
+// An end of a range as a message shows it: seven significant digits, as the boxes hold their
+// numbers (a range formed from a single-precision size shows that size as its box would).
+std::string End(double v) { return PlainText(static_cast<Single>(v)); }
+std::string Number(double v, const char* unit) { return End(v) + unit; }
+
+// Blanks, tabs and line ends around a text.
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+}  // namespace
+
+std::string RangeText(const ValueRange& r) {
+  const bool low = std::isfinite(r.low);
+  const bool high = std::isfinite(r.high);
+  const std::string lowText =
+      low ? (r.lowIn ? "不小于" : "大于") + Number(r.low, r.unit) : std::string();
+  const std::string highText =
+      high ? (r.highIn ? "不大于" : "小于") + Number(r.high, r.unit) : std::string();
+  if (low && high) {
+    if (r.lowIn && r.highIn)
+      return "在" + End(r.low) + "到" + Number(r.high, r.unit) + "之间";
+    return lowText + "且" + highText;
+  }
+  if (low) return lowText;
+  if (high) return highText;
+  return "是可以计算的数";
+}
+
+std::string TypedText(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  if (text.empty()) return "空";  // an empty box
+  constexpr std::size_t kShown = 24;
+  if (text.size() <= kShown) return std::string(text);
+  // Cut at a character's first byte (UTF-8), so that no character is split.
+  std::size_t cut = kShown;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return std::string(text.substr(0, cut)) + "…";
+}
+
+std::string OutOfRangeMessage(std::string_view name, const ValueRange& r, std::string_view typed,
+                              std::string_view why) {
+  return std::string(name) + "应" + RangeText(r) + std::string(why) + "，现在为" +
+         TypedText(typed) + "，请重新输入";
+}
+
+}  // namespace veltrano

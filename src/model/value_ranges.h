@@ -1,0 +1,101 @@
+// The ranges of the values that the design takes as they are typed, and the message that
+// refuses a value outside its range.
+//
+// A value the calculation would replace, clamp or read as another number is refused where it is
+// typed, so that every figure the calculation sheet prints is the one the calculation used. Each
+// range below is the one the calculation takes the value over unchanged, or the one a small
+// single-phase induction motor can have; the checks of the wizard's intake and of the winding
+// window's runs, their messages and the calculations that used to replace such values all read
+// it from here. Ranges that follow from another value of the same motor (an end ring within the
+// lamination, a slot opening within its pitch) are formed where that value is known.
+#pragma once
+#include <limits>
+#include <string>
+#include <string_view>
+
+namespace veltrano {
+
+// No end on that side.
+inline constexpr double kNoEnd = std::numeric_limits<double>::infinity();
+
+// The numbers from `low` to `high`, each end in the range or not; an end at infinity is none.
+// `unit` follows the numbers in a message.
+struct ValueRange {
+  double low = -kNoEnd;
+  double high = kNoEnd;
+  bool lowIn = true;
+  bool highIn = true;
+  const char* unit = "";
+
+  // False for a number outside the range, and for NaN.
+  constexpr bool Holds(double v) const {
+    return (lowIn ? v >= low : v > low) && (highIn ? v <= high : v < high);
+  }
+};
+
+// --- the wizard (the design input) ---
+
+// Supply voltage, V. A small single-phase motor is fed from a low-voltage network, between a
+// line and the neutral or between two lines: 690 V, the line voltage of the highest standard
+// low-voltage system (400/690 V), is the most any such motor sees.
+inline constexpr ValueRange kSupplyVoltage{1, 690, true, true, "V"};
+// Supply frequency, Hz: from the 25 Hz of the oldest public networks to the 400 Hz of aircraft
+// and ground power. Far below, the windings' reactances vanish against their resistance and the
+// equivalent circuit no longer describes the motor (its power factor comes out above 1).
+inline constexpr ValueRange kSupplyFrequency{25, 400, true, true, "Hz"};
+// Number of poles: an even number that the calculation's 16-bit count holds.
+inline constexpr ValueRange kPoleCount{2, 32766, true, true, ""};
+// Rated output power, W, as the intake derives it from the market rating. The calculation takes
+// it in whole watts (a rating below half a watt becomes no output at all, and the check of the
+// mechanical loss against it is skipped); the largest single-phase induction motors give some
+// 7.5 kW, so 10 kW bounds every motor this program designs.
+inline constexpr ValueRange kRatedOutput{1, 10000, true, true, "W"};
+// Outer diameter, stack lengths, the sizes of the slots and the end ring, and the skew, cm. No small single-phase
+// motor is a metre across or long (the largest measure some 30 cm); beyond it the masses and
+// the magnetic circuit reach numbers no motor has, and at some 1e19 cm they overflow. A size
+// that is not there (0 or less) is no motor's either.
+inline constexpr ValueRange kLaminationSize{0, 100, false, true, "cm"};
+// Sizes across the flats D1x and D1y, cm: 0 or less stands for a round lamination (the outer
+// diameter is taken); a size across flats is bounded as the outer diameter is.
+inline constexpr ValueRange kFlatSize{-kNoEnd, 100, true, true, "cm"};
+// Lamination stacking factor: the magnetic circuit takes 0.92 to 0.97 as typed (a lamination
+// stack is 92 to 97 % steel) and would compute any other value as 0.95.
+inline constexpr ValueRange kStackingFactor{0.92, 0.97, true, true, ""};
+// The value the magnetic circuit takes for the stacking factor in place of 0 (an empty box).
+inline constexpr double kDefaultStackingFactor = 0.95;
+// Winding conductor resistivity at working temperature, 1e-6 ohm cm: the calculation takes 2 to
+// 3 (copper from about 20 to 150 degrees C) and would compute any other value as its nearer end.
+inline constexpr ValueRange kWindingResistivity{2, 3, true, true, "E-6欧*cm"};
+// Rotor aluminium resistivity, 1e-6 ohm cm: the cage term is twice it, taken within 2 to 18, so
+// 1 to 9 is used as typed (a copper cage at 1.75 to high-resistance alloys near 9); any other
+// value would be computed as its nearer end.
+inline constexpr ValueRange kAluminiumResistivity{1, 9, true, true, "E-6欧*cm"};
+// Capacitor loss tangent: the capacitor model takes (0, 0.3] as typed and would put a default
+// by the capacitance in place of any other value.
+inline constexpr ValueRange kLossTangent{0, 0.3, false, true, ""};
+
+// --- the winding window ---
+
+// A value that cannot be negative: prices, the maxima of the constraints, the mechanical loss
+// (its upper end, the rated output, is formed where the output is known).
+inline constexpr ValueRange kNotNegative{0, kNoEnd, true, true, ""};
+// The rated value of the rated point (output or input power, input current or speed): above 0.
+inline constexpr ValueRange kRatedPointValue{0, kNoEnd, false, true, ""};
+// The permitted slot fill, %: above 50 % (the quick design's rule) and at most the whole slot.
+inline constexpr ValueRange kPermittedSlotFillRange{50, 100, false, true, "%"};
+
+// --- the messages ---
+
+// The range in words: "在1到690V之间", "大于0且不大于0.3", "不小于0cm", "不大于100cm".
+std::string RangeText(const ValueRange& r);
+
+// The value typed into a box as a message shows it: its text without the blanks around it, cut
+// after 24 characters (a number of 400 digits stays readable); "空" for an empty box.
+std::string TypedText(std::string_view text);
+
+// "<name>应<range><why>，现在为<typed>，请重新输入": names the box, the accepted range (with what
+// an end of it stands for, as "（定子直径D1）") and the value typed (`typed` as the box holds it).
+std::string OutOfRangeMessage(std::string_view name, const ValueRange& r, std::string_view typed,
+                              std::string_view why = {});
+
+}  // namespace veltrano
