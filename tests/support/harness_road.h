@@ -23,6 +23,39 @@ struct RoadOptions {
   bool curves = false;  // the performance curves after the road
 };
 
+// The roads of design-run by name, as its options and the fuzz harness name them: plain,
+// aux-design, starting, curves, quick, optimise and aux-design+starting+curves.
+struct NamedRoad {
+  const char* name;
+  RoadOptions options;
+};
+inline const std::vector<NamedRoad>& DesignRunRoads() {
+  static const std::vector<NamedRoad> roads = [] {
+    std::vector<NamedRoad> r;
+    r.push_back({"plain", {}});
+    RoadOptions o;
+    o.auxDesign = true;
+    r.push_back({"aux-design", o});
+    o = {};
+    o.starting = true;
+    r.push_back({"starting", o});
+    o = {};
+    o.curves = true;
+    r.push_back({"curves", o});
+    o = {};
+    o.button = WindingControl("QuickDesign");
+    r.push_back({"quick", o});
+    o = {};
+    o.button = WindingControl("Optimise");
+    r.push_back({"optimise", o});
+    o = {};
+    o.auxDesign = o.starting = o.curves = true;
+    r.push_back({"aux-design+starting+curves", o});
+    return r;
+  }();
+  return roads;
+}
+
 // Steps 2 to 6 of the road (design_run.cpp says which): the file's [WindingInput] over the
 // window's defaults, then the steps the options choose. Returns the errors of the winding fields.
 inline std::vector<std::string> RunWindingRoad(DesignContext& ctx, const DesignFile& file,
