@@ -591,6 +591,8 @@ std::vector<Case> SmokeCases(const std::vector<Design>& designs) {
       {yuFails, road("quick"), {}},
       {yuFails, road("optimise"), {}},
       {ycFails, road("aux-design+starting+curves"), {}},
+      // a check with no coil position fails, and the auxiliary page must not check again
+      {yl, road("plain"), {{false, "S1", "3"}}},
       {yc, road("aux-design"), {{true, "Dm", "2147483648"}, {true, "MainCoilTurns", "40 30 20"}}},
       {yc, road("plain"), {{false, "p", "2"}, {false, "f", "3"}}},
       {yc, road("curves"), {{true, "Dm", "0.001"}, {true, "MainCoilTurns", "40 30 20"}}},

@@ -227,7 +227,9 @@ void PageChosen(DesignContext& ctx, WindingInput* w) {
     case WindingInput::kPageAux:
       ctx.auxPanel.Clear();
       SwitchControls(ctx, ControlEvent::AuxPageChosen);
-      if (ctx.state.Nm <= 0) {
+      // Not again after a check whose magnetic circuit failed: it would only fail again, with
+      // its warning at every change of page.
+      if (ctx.state.Nm <= 0 && !CircuitMissing(ctx)) {
         CheckMainWinding(ctx);
         // the check yields to the event loop, where the window may have been discarded
         if (ctx.winding.get() != w) return;
