@@ -43,8 +43,8 @@ std::string Prepare(DesignContext& ctx, const std::string& name, bool twoWinding
   return {};
 }
 
-void RunSearch(benchmark::State& state, const char* motor, bool twoWindings,
-               void (*search)(DesignContext&)) {
+template <class Search>
+void RunSearch(benchmark::State& state, const char* motor, bool twoWindings, Search search) {
   NoOpHost host;
   const veltrano::test::TempDir dir;
   DesignContext ctx(host, dir.path());

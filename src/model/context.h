@@ -34,11 +34,17 @@ struct CalendarDate {
 CalendarDate LocalToday();
 
 // The calculation the user started (a button's action), as the engine's RunProgress keeps it:
-// how many RunProgress scopes are open, and whether a step met a stop since the outermost one
-// opened. The outermost scope ends the run, once.
+// how many RunProgress scopes are open, and whether a step met a stop or the magnetic circuit's
+// error exit since the outermost one opened. The outermost scope ends the run, once. Both notes
+// stay after the run until the next one opens, so that a chain of runs (the quick design) can
+// tell how the last one ended.
 struct CalcRunRecord {
   int depth = 0;
   bool stopMet = false;
+  bool circuitFailed = false;
+  // While a search evaluates its candidates: where a magnetic circuit that takes its error exit
+  // is counted, as a candidate that fails, instead of failing the user's run. Null otherwise.
+  int* candidateFailures = nullptr;
 };
 
 struct DesignContext {
@@ -58,6 +64,11 @@ struct DesignContext {
   DesignRecordStore* records = nullptr;
   std::function<CalendarDate()> today = LocalToday;
   CalcRunRecord calcRun;
+  // The main winding in the design state has no magnetic circuit: its circuit took the error
+  // exit, or a run ended at that exit, and no main design or check has formed one since. The
+  // performance calculations and the auxiliary designs do not start while it stands (their
+  // figures would be those of a failed circuit or of an earlier winding).
+  bool circuitMissing = false;
 };
 
 }  // namespace veltrano

@@ -9,6 +9,8 @@
 #include <ostream>
 #include <string>
 #include <type_traits>
+#include <vector>
+#include <sstream>
 
 #include "engine/forms/forms.h"
 #include "engine/input/magnetic_circuit_input.h"
@@ -375,63 +377,118 @@ TEST_F(MagneticCircuit, StopBeforeTheRunEndsItAndReportsIt) {
   EXPECT_TRUE(host.messages.empty());  // a stopped run announces nothing
 }
 
-void ExpectErrorMessage(const test::FakeHost& host) {
-  ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(host.messages[0].text, "出错啦，很有可能输入的数据不合理。");
-  EXPECT_EQ(host.messages[0].title, kProgramTitle);
-  EXPECT_EQ(host.messages[0].icon, MsgIcon::Exclamation);
-  EXPECT_EQ(host.messages[0].buttons, MsgButtons::Ok);
+// Every design-state variable as text, in declaration order: what a run left, to compare.
+std::vector<std::string> StateText(const DesignState& s) {
+  std::vector<std::string> out;
+  s.ForEach([&](const char* name, const auto& v) {
+    std::ostringstream text;
+    text << name << " =";
+    using T = std::decay_t<decltype(v)>;
+    if constexpr (std::is_arithmetic_v<T>) {
+      text << ' ' << +v;
+    } else if constexpr (std::is_same_v<T, std::string>) {
+      text << ' ' << v;
+    } else {
+      for (const auto& e : v) text << ' ' << +e;
+    }
+    out.push_back(text.str());
+  });
+  return out;
 }
 
-// No leakage margin in the first pass (a huge gap leaves almost no magnetising permeance):
-// the warning, and the results of the later steps are still the zeros of the start, while
-// the running coefficients keep the previous run's values.
-TEST_F(MagneticCircuit, ErrorExitInTheFirstPass) {
+// The ways a circuit takes its error exit on a checked reference motor, and the saturation
+// passes the run completes before it.
+enum class ExitWay { NoMarginInTheFirstPass, NoMarginInALaterPass, SaturationNeverSettles };
+struct ErrorExitCase {
+  const char* name;
+  ExitWay way;
+  int passes;
+};
+constexpr ErrorExitCase kErrorExits[] = {
+    {"NoMarginInTheFirstPass", ExitWay::NoMarginInTheFirstPass, 0},
+    {"NoMarginInALaterPass", ExitWay::NoMarginInALaterPass, 1},
+    {"SaturationNeverSettles", ExitWay::SaturationNeverSettles, kMaxSaturationPasses},
+};
+
+void PrintTo(const ErrorExitCase& c, std::ostream* os) { *os << c.name; }
+
+class MagneticCircuitErrorExit : public MagneticCircuit,
+                                 public ::testing::WithParamInterface<ErrorExitCase> {
+ protected:
+  // Makes the next run fail in the way of the case.
+  void Arrange(ExitWay way) {
+    switch (way) {
+      case ExitWay::NoMarginInTheFirstPass:
+        // a huge gap leaves almost no magnetising permeance
+        s.GapEf = 100;
+        break;
+      case ExitWay::NoMarginInALaterPass:
+        // the gap grows during the last lookup of the first pass: a whole pass has written
+        // its flux, reactances and saturation factor when the second fails
+        OnYield([this](int n) {
+          if (n == 5) s.GapEf = 100;
+        });
+        break;
+      case ExitWay::SaturationNeverSettles:
+        // the steel curve changes at every pass (none, then DR510-50): Ks jumps between two
+        // values and the pass bound ends the run
+        OnYield([this](int n) {
+          if ((n - 2) % 4 == 0) input.steel = SteelCurveOf((n - 2) / 4 % 2 ? "DR510-50" : "");
+        });
+        break;
+    }
+  }
+};
+
+// The error exit reports the failure and leaves the design state exactly as it was before the
+// run: no figure of the failed circuit (flux densities, copper, losses, reactances) remains, the
+// running coefficients and the fast mode's start values are those of the sound run before, and
+// the EMF ratio is the one the caller set, though the passes fell back on the box's. The core
+// shows nothing: the top of the user's run does, once.
+TEST_P(MagneticCircuitErrorExit, ReportsTheFailureAndLeavesTheStateAsItWas) {
   ReadyMainWinding("yy-4p-250w-cn");
-  Run();
-  const float x1 = s.X1, r2half = s.R2Half, r2x = s.R2X, xmhalf = s.XmHalf, x2half = s.X2Half;
+  Run();  // a sound run: every result formed
+  ASSERT_EQ(outcome, CalcOutcome::Done);
+  s.Ke = 0.5f;  // outside 0.6 ... 0.999
+  Arrange(GetParam().way);
+  const float gap = s.GapEf;
+  const std::vector<std::string> before = StateText(s);
+  const std::size_t events = host.events.size();
+
+  EXPECT_EQ(PassesOf(Run()), GetParam().passes);
+  EXPECT_EQ(outcome, CalcOutcome::CircuitFailed);
+  EXPECT_TRUE(ctx.calcRun.circuitFailed);  // noted for the end of the user's run
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(host.events.size(), events);
+  s.GapEf = gap;  // the test's own change during the run is no result
+  EXPECT_EQ(StateText(s), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, MagneticCircuitErrorExit, ::testing::ValuesIn(kErrorExits),
+                         [](const ::testing::TestParamInfo<ErrorExitCase>& i) {
+                           return std::string(i.param.name);
+                         });
+
+// While a search evaluates candidates, the failure is the candidate's: it is counted there and
+// the user's run goes on; the search's scope gone, failures are the run's again.
+TEST_F(MagneticCircuit, ErrorExitWithinASearchFailsTheCandidateOnly) {
+  ReadyMainWinding("yy-4p-250w-cn");
+  const float gap = s.GapEf;
+  {
+    CandidateCircuits candidates(ctx);
+    s.GapEf = 100;
+    EXPECT_EQ((Run(), outcome), CalcOutcome::CircuitFailed);
+    EXPECT_EQ((Run(), outcome), CalcOutcome::CircuitFailed);
+    s.GapEf = gap;
+    EXPECT_EQ((Run(), outcome), CalcOutcome::Done);
+    EXPECT_EQ(candidates.Failed(), 2);
+    EXPECT_FALSE(ctx.calcRun.circuitFailed);
+  }
+  EXPECT_EQ(ctx.calcRun.candidateFailures, nullptr);
   s.GapEf = 100;
-  EXPECT_EQ(PassesOf(Run()), 0);  // ends before the first lookup
-  ExpectErrorMessage(host);
-  EXPECT_GT(s.R2, 0.0f);
-  EXPECT_GT(s.LamSum, 0.0f);
-  for (float v : {s.Xs, s.X22, s.Phi, s.Bc1, s.Bt1, s.Bt2, s.Bc2, s.Bg, s.PFe, s.Ps, s.Pfw,
-                  s.Gmcu, s.Xsk, s.Rk, s.Zk})
-    EXPECT_EQ(v, 0.0f);
-  EXPECT_EQ(s.X1, x1);
-  EXPECT_EQ(s.R2Half, r2half);
-  EXPECT_EQ(s.R2X, r2x);
-  EXPECT_EQ(s.XmHalf, xmhalf);
-  EXPECT_EQ(s.X2Half, x2half);
-}
-
-// The same failure in the second pass: the first pass's flux and reactances stay.
-TEST_F(MagneticCircuit, ErrorExitInALaterPassKeepsThePreviousPass) {
-  ReadyMainWinding("yy-4p-250w-cn");
-  // the gap grows during the last lookup of the first pass
-  OnYield([&](int n) {
-    if (n == 5) s.GapEf = 100;
-  });
-  EXPECT_EQ(PassesOf(Run()), 1);
-  ExpectErrorMessage(host);
-  for (float v : {s.Xs, s.X22, s.Phi, s.Bt1, s.Bg, s.Fg, s.Ks}) EXPECT_GT(v, 0.0f);
-  for (float v : {s.PFe, s.Pfw, s.Gmcu, s.Zk}) EXPECT_EQ(v, 0.0f);
-}
-
-// A circuit whose saturation factor never settles ends through the error exit once the pass
-// bound is reached, instead of hanging. Here the run's steel curve is changed at every pass
-// while the circuit yields (no magnetizing force, then DR510-50), so Ks jumps between two
-// values.
-TEST_F(MagneticCircuit, NonConvergingSaturationEndsAtThePassBound) {
-  ReadyMainWinding("yy-4p-250w-cn");
-  OnYield([&](int n) {
-    if ((n - 2) % 4 == 0) input.steel = SteelCurveOf((n - 2) / 4 % 2 ? "DR510-50" : "");
-  });
-  const int yields = Run();
-  EXPECT_EQ(PassesOf(yields), kMaxSaturationPasses);
-  ExpectErrorMessage(host);
-  EXPECT_EQ(s.PFe, 0.0f);  // the run ended before the losses
-  EXPECT_EQ(s.Zk, 0.0f);
+  Run();
+  EXPECT_TRUE(ctx.calcRun.circuitFailed);
+  EXPECT_TRUE(host.messages.empty());
 }
 
 // A step whose arithmetic fails is skipped and the run goes on: without a bar section the

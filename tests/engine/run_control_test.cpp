@@ -227,6 +227,77 @@ TEST(RunProgress, AnExceptionAfterAStopRestoresTheWindow) {
   EXPECT_EQ(win.ctx.calcRun.depth, 0);
 }
 
+// A magnetic circuit that failed anywhere inside the user's action ends the run once, at the
+// outermost scope, as a refused run ends: the one warning, the standing stop, the window restored
+// without any announcement (also for a run that would announce its end), the running
+// performance and the sheet's button off.
+TEST(RunProgress, ACircuitFailureEndsTheRunOnceWithItsWarning) {
+  for (const RunEnd end : {RunEnd::OnStop, RunEnd::AtScopeEnd}) {
+    test::WindingWindow win;
+    StartRun(win);
+    WindingInput& w = win.w();
+    w.SetEnabled(WindingControl("MainRunningFrame"), true);
+    w.SetEnabled(WindingControl("TwoWindingRunningFrame"), true);
+    w.SetEnabled(WindingControl("Starting"), true);
+    win.ctx.state.StopRequested = false;
+    {
+      RunProgress action(win.ctx, end);
+      {
+        RunProgress inner(win.ctx);
+        NoteCircuitFailure(win.ctx);
+      }
+      EXPECT_TRUE(win.host.messages.empty());
+      NoteCircuitFailure(win.ctx);  // a second failure in the same run
+    }
+    EXPECT_EQ(w.Progress(), 0);
+    EXPECT_EQ(w.Get(WindingControl("Optimise")).caption, kOptimiseCaption);
+    EXPECT_FALSE(w.BusyPointer());
+    EXPECT_TRUE(w.Get(WindingControl("QuickDesign")).enabled);
+    ASSERT_EQ(win.host.messages.size(), 1u);
+    EXPECT_EQ(win.host.messages[0].text, kMagneticCircuitError);
+    EXPECT_EQ(win.host.messages[0].title, kProgramTitle);
+    EXPECT_EQ(win.host.messages[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(win.host.events, (std::vector<std::string>{"frame on"}));  // no join
+    EXPECT_TRUE(win.ctx.state.StopRequested);
+    EXPECT_TRUE(CircuitMissing(win.ctx));
+    EXPECT_TRUE(RunEndedAtCircuitFailure(win.ctx));
+    for (const char* off : {WindingControl("MainRunningFrame"), WindingControl("TwoWindingRunningFrame"),
+                            WindingControl("Starting"), WindingControl("JoinSheet")})
+      EXPECT_FALSE(w.Get(off).enabled) << off;
+
+    // the next action starts afresh
+    win.host.messages.clear();
+    { RunProgress action(win.ctx); }
+    EXPECT_FALSE(RunEndedAtCircuitFailure(win.ctx));
+    EXPECT_TRUE(win.host.messages.empty());
+  }
+}
+
+// A search's candidates take the failures for themselves, counted, and the run goes on; a
+// failure after the search is the run's again.
+TEST(RunProgress, CandidatesTakeTheirCircuitFailures) {
+  test::WindingWindow win;
+  win.ctx.state.StopRequested = false;
+  {
+    RunProgress action(win.ctx);
+    {
+      CandidateCircuits candidates(win.ctx);
+      EXPECT_TRUE(EvaluatingCandidates(win.ctx));
+      NoteCircuitFailure(win.ctx);
+      NoteCircuitFailure(win.ctx);
+      EXPECT_EQ(candidates.Failed(), 2);
+    }
+    EXPECT_FALSE(EvaluatingCandidates(win.ctx));
+  }
+  EXPECT_TRUE(win.host.messages.empty());
+  EXPECT_FALSE(CircuitMissing(win.ctx));
+  {
+    RunProgress action(win.ctx);
+    NoteCircuitFailure(win.ctx);
+  }
+  EXPECT_EQ(win.host.messages.size(), 1u);
+}
+
 // "设计计算单(&D)": the frame joins the sheet; the start and running-performance controls go off
 // and both result panels are emptied (lines, drawing and picture), for every motor type.
 TEST(ReportButton, JoinsTheSheetThenTurnsOffTheRunButtonsAndClearsThePanels) {

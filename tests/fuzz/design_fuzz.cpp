@@ -1,6 +1,6 @@
-// design-fuzz: the reference motors (tests/designs) and the example motors (examples/designs)
-// with their fields mutated, run along every road of design-run, each run in a child process of
-// its own.
+// design-fuzz: the reference motors (tests/designs), the example motors (examples/designs) and
+// the motors whose magnetic circuit fails (tests/designs/circuit-failure) with their fields
+// mutated, run along every road of design-run, each run in a child process of its own.
 //
 //   design-fuzz [--designs DIR ...] [--roads NAME,...] [--values TEXT,...] [--jobs N] [--timeout S]
 //               [--combos N] [--seed N] [--every K] [--slowest K] [--retime K] [--slow S]
@@ -23,8 +23,11 @@
 // outlasts the timeout (default 60 s), or when a line it printed, into a result panel, a block
 // file, the joined report or a chart's labels, shows a power factor above 1, an efficiency above
 // 100 % (or a fraction above 1), or a negative loss or cost, or when its input block prints a
-// figure that differs from the value the calculation used (input_block_check.h). The counts,
-// every fault with its case
+// figure that differs from the value the calculation used (input_block_check.h). It is one too
+// when it shows the magnetic circuit's warning more than once, or after it prints a maximum,
+// running-performance or starting block, saves a chart or joins the sheet
+// (circuit_failure_watch.h). The motors whose circuit fails (tests/designs/circuit-failure) are
+// fuzzed with the others. The counts, every fault with its case
 // and the slowest runs are printed (`--slowest K`, and each run longer than `--slow S` seconds,
 // default 1, as it ends); `--retime K` runs the K slowest cases again one at a time,
 // after the others, without looking at their lines, and prints those times. `--write DIR` writes
@@ -62,6 +65,7 @@
 #include "engine/input/design_file.h"
 #include "engine/performance/performance_curves.h"
 #include "engine/run/report_join.h"
+#include "circuit_failure_watch.h"
 #include "fake_host.h"
 #include "harness_road.h"
 #include "input_block_check.h"
@@ -79,37 +83,9 @@ struct Mutation {
   std::string text;
 };
 
-struct Road {
-  const char* name;
-  test::RoadOptions options;
-};
+using Road = test::NamedRoad;
 
-const std::vector<Road>& AllRoads() {
-  static const std::vector<Road> roads = [] {
-    std::vector<Road> r;
-    r.push_back({"plain", {}});
-    test::RoadOptions o;
-    o.auxDesign = true;
-    r.push_back({"aux-design", o});
-    o = {};
-    o.starting = true;
-    r.push_back({"starting", o});
-    o = {};
-    o.curves = true;
-    r.push_back({"curves", o});
-    o = {};
-    o.button = WindingControl("QuickDesign");
-    r.push_back({"quick", o});
-    o = {};
-    o.button = WindingControl("Optimise");
-    r.push_back({"optimise", o});
-    o = {};
-    o.auxDesign = o.starting = o.curves = true;
-    r.push_back({"aux-design+starting+curves", o});
-    return r;
-  }();
-  return roads;
-}
+const std::vector<Road>& AllRoads() { return test::DesignRunRoads(); }
 
 struct Design {
   std::string name;  // the file name without its extension
@@ -293,15 +269,21 @@ class Scanner {
     }
   }
 
-  // Follows a panel: each line is read when printed (a line still open is read again as it grows).
-  void Follow(const char* where, ResultPanel& panel) {
-    panel.onChange = [this, where, &panel, seen = std::size_t{0}]() mutable {
+  // Follows a panel: each line is read when printed (a line still open is read again as it grows),
+  // also by the watch of the circuit's warning when there is one.
+  void Follow(const char* where, ResultPanel& panel, test::CircuitFailureWatch* watch) {
+    panel.onChange = [this, where, &panel, watch, seen = std::size_t{0}]() mutable {
       const auto& lines = panel.Lines();
       if (lines.size() < seen) seen = 0;
-      for (std::size_t i = seen ? seen - 1 : 0; i < lines.size(); ++i) Line(where, lines[i]);
+      for (std::size_t i = seen ? seen - 1 : 0; i < lines.size(); ++i) {
+        Line(where, lines[i]);
+        if (watch && enabled) watch->PanelLine(where, lines[i]);
+      }
       seen = lines.size();
     };
   }
+
+  void AddFinding(std::string f) { Add(std::move(f)); }
 
   const std::set<std::string>& Findings() const { return findings_; }
 
@@ -317,19 +299,27 @@ class Scanner {
 class FuzzHost : public test::FakeHost {
  public:
   explicit FuzzHost(Scanner& scan) : scan_(scan) {}
+  MsgResult Message(const std::string& text, const std::string& title, MsgIcon icon,
+                    MsgButtons buttons) override {
+    if (watch) watch->Message(text);
+    return FakeHost::Message(text, title, icon, buttons);
+  }
   void JoinReport(ReportJoin join) override {
     FakeHost::JoinReport(join);
+    if (watch) watch->Joined();
     if (!ctx) return;
     for (const char* name : JoinedBlockFiles(*ctx, join))
       scan_.Text("report", ctx->sheet.ReadWhole(name));
   }
   bool SavePanelPicture(const ResultPanel& panel, const std::filesystem::path& file) override {
+    if (watch) watch->ChartSaved();
     if (const Picture* chart = ctx ? panel.Background() : nullptr)
       scan_.Chart("saved chart", *chart,
                   &panel == &ctx->mainPanel ? CurvePage::Main : CurvePage::TwoWindings);
     return FakeHost::SavePanelPicture(panel, file);
   }
   DesignContext* ctx = nullptr;
+  test::CircuitFailureWatch* watch = nullptr;  // while the run is scanned
 
  private:
   Scanner& scan_;
@@ -356,9 +346,11 @@ RunReport RunCase(const std::vector<Design>& designs, const Case& c, bool scan) 
   std::vector<std::string> mismatches;
   {
     DesignContext ctx(host, dir.path());
+    test::CircuitFailureWatch watch(ctx);
     host.ctx = &ctx;
-    scanner.Follow("panel 1", ctx.mainPanel);
-    scanner.Follow("panel 2", ctx.auxPanel);
+    if (scan) host.watch = &watch;
+    scanner.Follow("panel 1", ctx.mainPanel, &watch);
+    scanner.Follow("panel 2", ctx.auxPanel, &watch);
     const auto start = std::chrono::steady_clock::now();
     ApplyDesignInput(file, EnsureDesignInput(ctx));
     EnsureDesignInput(ctx).Click(WizardControl("Next"));
@@ -366,6 +358,8 @@ RunReport RunCase(const std::vector<Design>& designs, const Case& c, bool scan) 
     if (report.accepted) test::RunWindingRoad(ctx, file, road.options);
     report.seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (scan)
+      for (std::string& f : watch.Findings()) scanner.AddFinding(std::move(f));
 
     for (const char* block : {kDataFile, kZhuFile, kFuFile, kDanxingFile})
       scanner.Text(block, ctx.sheet.ReadWhole(block));
@@ -377,6 +371,7 @@ RunReport RunCase(const std::vector<Design>& designs, const Case& c, bool scan) 
     ctx.mainPanel.onChange = nullptr;
     ctx.auxPanel.onChange = nullptr;
     host.ctx = nullptr;
+    host.watch = nullptr;
   }
   report.findings.assign(scanner.Findings().begin(), scanner.Findings().end());
   report.findings.insert(report.findings.end(), mismatches.begin(), mismatches.end());
@@ -595,7 +590,15 @@ std::vector<Case> SmokeCases(const std::vector<Design>& designs) {
   const int yu = find("yu-4p-180w-eu");
   const int yy = find("yy-4p-250w-cn");
   const int yl = find("yl-4p-550w-cn");
+  const int yuFails = find("yu-2p-400w-kr-di1-3.7");
+  const int ycFails = find("yc-4p-370w-na-r21-0.3");
   return {
+      // the magnetic circuit's error exit: at the main winding, and at the no-load point
+      {yuFails, road("quick"), {}},
+      {yuFails, road("optimise"), {}},
+      {ycFails, road("aux-design+starting+curves"), {}},
+      // a check with no coil position fails, and the auxiliary page must not check again
+      {yl, road("plain"), {{false, "S1", "3"}}},
       {yc, road("aux-design"), {{true, "Dm", "2147483648"}, {true, "MainCoilTurns", "40 30 20"}}},
       {yc, road("plain"), {{false, "p", "2"}, {false, "f", "3"}}},
       {yc, road("curves"), {{true, "Dm", "0.001"}, {true, "MainCoilTurns", "40 30 20"}}},
@@ -698,7 +701,8 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
 }
 
 std::vector<Design> ReadDesigns(std::vector<std::filesystem::path> folders) {
-  if (folders.empty()) folders = {VELTRANO_DESIGNS_DIR, VELTRANO_EXAMPLES_DIR};
+  if (folders.empty())
+    folders = {VELTRANO_DESIGNS_DIR, VELTRANO_EXAMPLES_DIR, VELTRANO_CIRCUIT_FAILURE_DIR};
   std::vector<Design> designs;
   std::vector<std::filesystem::path> files;
   for (const auto& folder : folders) {
@@ -772,7 +776,8 @@ int Main(const Options& o) {
             << static_cast<int>(total) << " s\n";
   for (const auto& [road, n] : perRoad) std::cout << "  " << road << ": " << n << "\n";
   std::cout << "crashes or sanitizer reports " << crashes << ", timeouts " << timeouts
-            << ", runs printing an impossible figure " << findings << "\n";
+            << ", runs printing an impossible figure or going on after the circuit's warning "
+            << findings << "\n";
 
   // the slowest
   std::vector<const Outcome*> bySpeed;

@@ -27,24 +27,44 @@ struct RoadOptions {
   bool curves = false;  // the performance curves after the road
 };
 
-// The roads by the names the command lines give them: plain, aux-design, starting, curves,
-// quick, optimise. Nothing for another name.
-inline std::optional<RoadOptions> RoadNamed(std::string_view name) {
-  RoadOptions o;
-  if (name == "aux-design") {
+// The roads of design-run by name, as its options and the fuzz harness name them: plain,
+// aux-design, starting, curves, quick, optimise and aux-design+starting+curves.
+struct NamedRoad {
+  const char* name;
+  RoadOptions options;
+};
+inline const std::vector<NamedRoad>& DesignRunRoads() {
+  static const std::vector<NamedRoad> roads = [] {
+    std::vector<NamedRoad> r;
+    r.push_back({"plain", {}});
+    RoadOptions o;
     o.auxDesign = true;
-  } else if (name == "starting") {
+    r.push_back({"aux-design", o});
+    o = {};
     o.starting = true;
-  } else if (name == "curves") {
+    r.push_back({"starting", o});
+    o = {};
     o.curves = true;
-  } else if (name == "quick") {
+    r.push_back({"curves", o});
+    o = {};
     o.button = WindingControl("QuickDesign");
-  } else if (name == "optimise") {
+    r.push_back({"quick", o});
+    o = {};
     o.button = WindingControl("Optimise");
-  } else if (name != "plain") {
-    return std::nullopt;
-  }
-  return o;
+    r.push_back({"optimise", o});
+    o = {};
+    o.auxDesign = o.starting = o.curves = true;
+    r.push_back({"aux-design+starting+curves", o});
+    return r;
+  }();
+  return roads;
+}
+
+// A road of the list above by its name; nothing for another name.
+inline std::optional<RoadOptions> RoadNamed(std::string_view name) {
+  for (const NamedRoad& road : DesignRunRoads())
+    if (name == road.name) return road.options;
+  return std::nullopt;
 }
 
 // Step 1 of the road: the file's [DesignInput] typed into the wizard and its Next button (the

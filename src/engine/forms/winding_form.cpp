@@ -91,6 +91,12 @@ const ControlRule kControlRules[] = {
     {E::RunEnded, kMainFrame, true, kAllTypes},
     {E::RunEnded, WindingControl("WindingTypeFrame"), true, kAllTypes},
     {E::RunEnded, WindingControl("LimitsFrame"), true, kAllTypes},
+    // no figure of a failed circuit to compute further or to join: until a main design or check
+    // forms a circuit (MainWindingFound), and an auxiliary winding is designed or checked
+    {E::CircuitFailed, WindingControl("MainRunningFrame"), false, kAllTypes},
+    {E::CircuitFailed, WindingControl("TwoWindingRunningFrame"), false, kAllTypes},
+    {E::CircuitFailed, WindingControl("Starting"), false, kAllTypes},
+    {E::CircuitFailed, WindingControl("JoinSheet"), false, kAllTypes},
 };
 
 // The wizard's motor type as a mask bit; 0 while the wizard's form does not exist.
@@ -221,7 +227,9 @@ void PageChosen(DesignContext& ctx, WindingInput* w) {
     case WindingInput::kPageAux:
       ctx.auxPanel.Clear();
       SwitchControls(ctx, ControlEvent::AuxPageChosen);
-      if (ctx.state.Nm <= 0) {
+      // Not again after a check whose magnetic circuit failed: it would only fail again, with
+      // its warning at every change of page.
+      if (ctx.state.Nm <= 0 && !CircuitMissing(ctx)) {
         CheckMainWinding(ctx);
         // the check yields to the event loop, where the window may have been discarded
         if (ctx.winding.get() != w) return;
@@ -255,8 +263,7 @@ void StartMainOnlyPerformanceBlock(DesignContext& ctx) {
 // performance blocks after a design would go to a closed channel and be lost.
 void MainDesignClicked(DesignContext& ctx) {
   DeleteFiles(ctx, {kZhuFile, kFuFile, kDanxingFile, kCurvePictureFile});
-  DesignMainWinding(ctx);
-  if (ctx.state.Nm <= 0) {
+  if (DesignMainWinding(ctx) == CalcOutcome::CircuitFailed || ctx.state.Nm <= 0) {
     SwitchControls(ctx, E::MainWindingMissing);
   } else {
     SwitchControls(ctx, E::MainWindingFound);
@@ -264,10 +271,11 @@ void MainDesignClicked(DesignContext& ctx) {
   }
 }
 
+// A check whose magnetic circuit failed is one that finds no winding (the check has removed the
+// blocks of the winding before).
 void MainCheckClicked(DesignContext& ctx) {
   DeleteFiles(ctx, {kZhuFile, kFuFile, kCurvePictureFile});
-  CheckMainWinding(ctx);
-  if (ctx.state.Nm <= 0) {
+  if (CheckMainWinding(ctx) == CalcOutcome::CircuitFailed || ctx.state.Nm <= 0) {
     DeleteFiles(ctx, {kFuFile, kDanxingFile});
     SwitchControls(ctx, E::MainWindingMissing);
   } else {
@@ -295,6 +303,8 @@ void AuxDesignClicked(DesignContext& ctx) {
 
 void AuxCheckClicked(DesignContext& ctx) {
   DeleteFiles(ctx, {kFuFile, kCurvePictureFile});
+  // The block's copper and costs take the main winding's copper from its magnetic circuit.
+  if (CircuitMissing(ctx)) return;
   // The block reads the loss, the prices (its costs) and the permitted fill (the slot room), and
   // the wire is the one typed.
   if (const auto r = RefusedWindingValue(EnsureWindingInput(ctx), ctx.state,

@@ -56,6 +56,7 @@ enum class ControlEvent {
   AuxPageChosen,          // the auxiliary page was chosen
   OptimisationStarted,    // the optimisation button started a run
   RunEnded,               // a run ended (EndCalcRun)
+  CircuitFailed,          // a run ended at the magnetic circuit's error exit (after RunEnded)
 };
 
 // Switches the controls that `event` turns on or off, for the wizard's motor type. The

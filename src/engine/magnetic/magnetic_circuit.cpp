@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 
 #include "engine/run/run_control.h"
 #include "model/checked.h"
@@ -33,26 +34,73 @@ constexpr float kCouplingStart = 0.97f;
 constexpr float kSaturationTolerance = 0.05f;
 constexpr float kCouplingTolerance = 0.01f;
 
-// Everything the run recomputes starts from 0; Ks, Kx, Ke and the running coefficients do not.
-void ClearResults(DesignState& s) {
-  for (Single* v :
-       {&s.R2, &s.LamS, &s.W20e, &s.W10e, &s.LamSst, &s.LamZst, &s.Q12, &s.KDiff, &s.AlphaSk,
-        &s.Ksk, &s.Ksk2, &s.X0, &s.LamM, &s.LamSlot, &s.LamZig, &s.LamEnd, &s.LamDif, &s.LamSk,
-        &s.LamSum, &s.LamMag, &s.LamTot, &s.Xs, &s.X22, &s.Kx2, &s.KPhi2, &s.Phi,
-        // the five parts: fluxes, sections, flux densities, MMFs, volumes, specific losses
-        &s.PhiC1, &s.Ayoke1, &s.Bc1, &s.Fc1, &s.Vc1, &s.PC1, &s.PhiT1, &s.Atooth1, &s.Bt1, &s.Ft1,
-        &s.Vt1, &s.PT1, &s.PhiT2, &s.Atooth2, &s.Bt2, &s.Ft2, &s.PhiC2, &s.Ayoke2, &s.Bc2, &s.Fc2,
-        &s.PhiG, &s.Bg, &s.Fg, &s.FSum, &s.PFe, &s.Ps, &s.PFeS, &s.KFw, &s.Pfw, &s.Gmcu,
-        // the locked-rotor set
-        &s.LamSlotSt, &s.LamZigSt, &s.LamSumSt, &s.LamTotSt, &s.Xsk, &s.X22k, &s.Kk, &s.Krk,
-        &s.Kxk, &s.Rk, &s.Xk, &s.Zk})
-    *v = 0;
-}
+// A fixed set of single-precision design-state variables, named at compile time: clearing,
+// saving and restoring it is straight-line code (no table walked per run).
+template <Single DesignState::*... Members>
+struct SingleSet {
+  static constexpr std::size_t kSize = sizeof...(Members);
+  using Values = std::array<Single, kSize>;
+  static void Clear(DesignState& s) { ((s.*Members = 0), ...); }
+  static void Save(const DesignState& s, Values& to) {
+    std::size_t i = 0;
+    ((to[i++] = s.*Members), ...);
+  }
+  static void Restore(DesignState& s, const Values& from) {
+    std::size_t i = 0;
+    ((s.*Members = from[i++]), ...);
+  }
+};
 
-// The run ends here: the warning, and every result stays as it is.
-void ErrorExit(DesignContext& ctx) {
-  ctx.host.Message(kMagneticCircuitError, kProgramTitle, MsgIcon::Exclamation, MsgButtons::Ok);
-}
+// What the run writes. It recomputes these from 0 ...
+using ClearedAtStart = SingleSet<
+    &DesignState::R2, &DesignState::LamS, &DesignState::W20e, &DesignState::W10e,
+    &DesignState::LamSst, &DesignState::LamZst, &DesignState::Q12, &DesignState::KDiff,
+    &DesignState::AlphaSk, &DesignState::Ksk, &DesignState::Ksk2, &DesignState::X0,
+    &DesignState::LamM, &DesignState::LamSlot, &DesignState::LamZig, &DesignState::LamEnd,
+    &DesignState::LamDif, &DesignState::LamSk, &DesignState::LamSum, &DesignState::LamMag,
+    &DesignState::LamTot, &DesignState::Xs, &DesignState::X22, &DesignState::Kx2,
+    &DesignState::KPhi2, &DesignState::Phi,
+    // the five parts: fluxes, sections, flux densities, MMFs, volumes, specific losses
+    &DesignState::PhiC1, &DesignState::Ayoke1, &DesignState::Bc1, &DesignState::Fc1,
+    &DesignState::Vc1, &DesignState::PC1, &DesignState::PhiT1, &DesignState::Atooth1,
+    &DesignState::Bt1, &DesignState::Ft1, &DesignState::Vt1, &DesignState::PT1,
+    &DesignState::PhiT2, &DesignState::Atooth2, &DesignState::Bt2, &DesignState::Ft2,
+    &DesignState::PhiC2, &DesignState::Ayoke2, &DesignState::Bc2, &DesignState::Fc2,
+    &DesignState::PhiG, &DesignState::Bg, &DesignState::Fg, &DesignState::FSum, &DesignState::PFe,
+    &DesignState::Ps, &DesignState::PFeS, &DesignState::KFw, &DesignState::Pfw,
+    &DesignState::Gmcu,
+    // the locked-rotor set
+    &DesignState::LamSlotSt, &DesignState::LamZigSt, &DesignState::LamSumSt,
+    &DesignState::LamTotSt, &DesignState::Xsk, &DesignState::X22k, &DesignState::Kk,
+    &DesignState::Krk, &DesignState::Kxk, &DesignState::Rk, &DesignState::Xk, &DesignState::Zk>;
+// ... and writes these over the values they had: the loops' factors and start values (Ks and Kx
+// start the fast mode's next run), the EMF ratio when it falls back, the pitch ratio, the slot
+// permeances, the last curve lookup's figures and the running coefficients.
+using WrittenOver = SingleSet<
+    &DesignState::Ks, &DesignState::Kx, &DesignState::Ks0, &DesignState::Kx0, &DesignState::Ke,
+    &DesignState::Ky, &DesignState::KsMul, &DesignState::LamS1, &DesignState::LamS2,
+    &DesignState::LamZ, &DesignState::HCurve, &DesignState::PCurve, &DesignState::Kt,
+    &DesignState::Cc1, &DesignState::Cc2, &DesignState::X1, &DesignState::R2Half,
+    &DesignState::R2X, &DesignState::XmHalf, &DesignState::X2Half>;
+
+// Every value the run writes, as it was before the run: a run that takes the error exit puts
+// them back, so that it leaves nothing behind (a search's next candidate starts from the same
+// circuit, and no figure of the failed circuit reaches a block).
+class ResultsBefore {
+ public:
+  explicit ResultsBefore(const DesignState& s) {
+    ClearedAtStart::Save(s, cleared_);
+    WrittenOver::Save(s, over_);
+  }
+  void Restore(DesignState& s) const {
+    ClearedAtStart::Restore(s, cleared_);
+    WrittenOver::Restore(s, over_);
+  }
+
+ private:
+  ClearedAtStart::Values cleared_;
+  WrittenOver::Values over_;
+};
 
 // Curve lookup for one part of the iron at `gauss`.
 void LookupAt(DesignContext& ctx, const MagneticCircuitInput& in, Single gauss) {
@@ -87,27 +135,21 @@ Single SlotPermeances(DesignContext& ctx, const MagneticCircuitInput& in) {
   return lamZRunning;
 }
 
-// The coupling loop: the skew leakage depends on the coupling factor it yields. False after
-// the error exit.
+// The coupling loop: the skew leakage depends on the coupling factor it yields. False at the
+// error exit: no leakage margin, or no settling within the pass bound.
 bool CouplingLoop(DesignContext& ctx) {
   DesignState& s = ctx.state;
   s.Kx0 = kCouplingStart;
   if (s.Optimising && s.Kx != 0) s.Kx0 = s.Kx;
   for (int pass = 1;; ++pass) {
-    if (pass > kMaxCouplingPasses) {
-      ErrorExit(ctx);
-      return false;
-    }
+    if (pass > kMaxCouplingPasses) return false;
     Step(s.LamSk, [&] { return 0.1274 * s.LamM * s.Kx0 * s.Ksk2; });
     Step(s.LamSum, [&] {
       return static_cast<double>(s.LamSlot) + s.LamZig + s.LamEnd + s.LamDif + s.LamSk;
     });
     Step(s.LamMag, [&] { return 0.2547 * s.LamM * s.Ksk; });
     Step(s.LamTot, [&] { return s.LamMag + 0.5 * s.LamSum; });
-    if (s.LamTot == 0 || s.LamTot - s.LamSum <= 0.0f) {
-      ErrorExit(ctx);
-      return false;
-    }
+    if (s.LamTot == 0 || s.LamTot - s.LamSum <= 0.0f) return false;
     Step(s.Kx, [&] {
       return Sqrt(Div(static_cast<double>(s.LamTot) - s.LamSum, s.LamTot));
     });
@@ -163,17 +205,15 @@ void FiveParts(DesignContext& ctx, const MagneticCircuitInput& in, double k) {
 }
 
 // The saturation loop: the magnetising permeance depends on the saturation factor Ks, which
-// the MMFs of the five parts give back. False after the error exit.
+// the MMFs of the five parts give back. False at the error exit (its own pass bound, or the
+// coupling loop's).
 bool SaturationLoop(DesignContext& ctx, const MagneticCircuitInput& in, Single lamZRunning) {
   DesignState& s = ctx.state;
   const double p = s.p;
   s.Ks0 = kSaturationStart;
   if (s.Optimising && s.Ks != 0) s.Ks0 = s.Ks;
   for (int pass = 1;; ++pass) {
-    if (pass > kMaxSaturationPasses) {
-      ErrorExit(ctx);
-      return false;
-    }
+    if (pass > kMaxSaturationPasses) return false;
     Step(s.LamM, [&] { return Div(Div(Div(s.Ap, p), s.GapEf), s.Ks0); });
     // the running slot leakage takes the stator length alone
     Step(s.LamSlot, [&] { return Div(0.8 * Pi * s.L1 * s.LamS, s.S1); });
@@ -236,7 +276,8 @@ CalcOutcome CalcMagneticCircuit(DesignContext& ctx, const MagneticCircuitInput& 
   // with the coupling factor Kx of main and rotor iterated inside each pass.
   if (StopAfterYield(ctx)) return CalcOutcome::Stopped;
   DesignState& s = ctx.state;
-  ClearResults(s);
+  const ResultsBefore before(s);
+  ClearedAtStart::Clear(s);
   const double p = s.p;
 
   // rotor resistance referred to the main winding
@@ -268,7 +309,11 @@ CalcOutcome CalcMagneticCircuit(DesignContext& ctx, const MagneticCircuitInput& 
     return 2.0 * Pi * s.f * turns * turns * 1e-8;
   });
 
-  if (!SaturationLoop(ctx, in, lamZRunning)) return CalcOutcome::Done;
+  if (!SaturationLoop(ctx, in, lamZRunning)) {
+    before.Restore(s);
+    NoteCircuitFailure(ctx);
+    return CalcOutcome::CircuitFailed;
+  }
 
   // core loss of the stator and the surface loss
   Step(s.PFe, [&] {

@@ -35,16 +35,16 @@ struct MagneticCircuitInput {
 inline constexpr int kMaxSaturationPasses = 1000;
 inline constexpr int kMaxCouplingPasses = 1000;
 
-// The warning of the error exit.
-inline constexpr const char* kMagneticCircuitError = "出错啦，很有可能输入的数据不合理。";
-
 // Runs the magnetic circuit on the design state with the window inputs `in`. Preconditions: the
 // derived geometry and a checked main winding (`Wm` > 0); the caller sets `Ke` first. In fast
 // mode (`Optimising`) each loop makes one pass from the previous run's `Ks` and `Kx`. A stop
 // requested before the run ends it at once, every result as it was (CalcOutcome::Stopped); a
 // stop that a curve lookup finds leaves that part's figures as they were and the run goes on.
-// A circuit without a positive leakage margin, or one whose loops do not converge, shows the
-// warning kMagneticCircuitError and ends with the results as they are at that moment.
+// A circuit without a positive leakage margin (a bore far too small for its stator, a gap far
+// too wide), or one whose loops do not converge, takes the error exit: it puts back every value
+// it wrote, as it was before the run, notes the failure (NoteCircuitFailure: for the user's run,
+// or for the search evaluating candidates) and reports CalcOutcome::CircuitFailed. It shows no
+// message: the run's top does (kMagneticCircuitError).
 CalcOutcome CalcMagneticCircuit(DesignContext& ctx, const MagneticCircuitInput& in);
 
 // The flux density handed to the curve lookup, kGs, for a flux density in Gs: B/1000, and

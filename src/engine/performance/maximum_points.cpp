@@ -99,6 +99,7 @@ void SweepExtremes(DesignContext& ctx, const Sweep& sweep) {
 // smallest thermal load, and the input power at each extreme.
 void CalcMainMaximumPoints(DesignContext& ctx) {
   RunProgress run(ctx);  // a button's action: ends the run when a step met a stop
+  if (CircuitMissing(ctx)) return;  // no circuit of this winding to sweep
   SweepExtremes(ctx, kMainSweep);
   MaximumBlock(ctx, MaximumPage::Main);
 }
@@ -106,6 +107,7 @@ void CalcMainMaximumPoints(DesignContext& ctx) {
 // Maximum points of both windings: the same at the slips 0.0001 + k 0.05 (k = 0 ... 19).
 void CalcTwoWindingMaximumPoints(DesignContext& ctx) {
   RunProgress run(ctx);
+  if (CircuitMissing(ctx)) return;
   SweepExtremes(ctx, kTwoWindingSweep);
   MaximumBlock(ctx, MaximumPage::Aux);
 }

@@ -22,13 +22,14 @@ inline constexpr float kThermalLoadStart = 5000000.0f;
 // Main winding alone (`Slip`), the start-type motors: button "最大(&Z)" of the main page.
 // Steps of 0.02 up to 0.999 (50 slips). Needs the magnetic circuit of the current main
 // winding and the rated torque `Tn`. Writes the extremes with `P2max`, and the main page's
-// MaximumBlock below what the panel `Picture1` shows and into danxing.tmp.
+// MaximumBlock below what the panel `Picture1` shows and into danxing.tmp. Without a magnetic
+// circuit of the main winding (CircuitMissing) it sweeps and writes nothing: its button is off.
 void CalcMainMaximumPoints(DesignContext& ctx);
 
 // Both windings (`Slipc`), the capacitor-run motors: button "最大(&Z)" of the auxiliary page.
 // Steps of 0.05 up to 0.99 (20 slips). Needs in addition a checked auxiliary winding with its
 // capacitor. Writes the extremes with `P2maxc`, and the auxiliary page's MaximumBlock below
-// what the panel `Picture2` shows and into fu.tmp.
+// what the panel `Picture2` shows and into fu.tmp. Nothing without a magnetic circuit.
 void CalcTwoWindingMaximumPoints(DesignContext& ctx);
 
 // The page whose block is written: the main page (panel `Picture1`, danxing.tmp, `P2max`) or

@@ -41,18 +41,22 @@ void StepBack(Single& slip, double back) {
 // up to the first slip where the output power P2 (W) exceeds -0.5 W, back 0.015 and in fine steps
 // of 0.0005 to the crossing; then Ke = Ke2, the magnetic circuit again, back 0.015 and the fine
 // steps once more on the new circuit.
-void CalcMainNoLoadPoint(DesignContext& ctx) {
+CalcOutcome CalcMainNoLoadPoint(DesignContext& ctx) {
   RunProgress run(ctx);  // a button's action: ends the run when a step met a stop
+  if (CircuitMissing(ctx)) return CalcOutcome::Done;
   DesignState& s = ctx.state;
   s.Slip = 0.0001f;
-  if (!Phase(ctx, kMainWindingPoint, 0.01f)) return;
+  if (!Phase(ctx, kMainWindingPoint, 0.01f)) return CalcOutcome::Done;
   StepBack(s.Slip, 0.015);
-  if (!Phase(ctx, kMainWindingPoint, 0.0005f)) return;
+  if (!Phase(ctx, kMainWindingPoint, 0.0005f)) return CalcOutcome::Done;
   s.Ke = s.Ke2;
-  CalcMagneticCircuit(ctx, ReadMagneticCircuitInput(ctx));
+  if (const CalcOutcome o = CalcMagneticCircuit(ctx, ReadMagneticCircuitInput(ctx));
+      o == CalcOutcome::CircuitFailed)
+    return o;
   StepBack(s.Slip, 0.015);
-  if (!Phase(ctx, kMainWindingPoint, 0.0005f)) return;
+  if (!Phase(ctx, kMainWindingPoint, 0.0005f)) return CalcOutcome::Done;
   kMainWindingPoint.Report(ctx);
+  return CalcOutcome::Done;
 }
 
 // No-load point on both windings. P2nInt (W) = the wizard's rated output rounded half to even.
@@ -60,25 +64,35 @@ void CalcMainNoLoadPoint(DesignContext& ctx) {
 // coarse steps of 0.001 to the first slip where the output power P2c (W) exceeds -0.5 W; then
 // Ke = Ke2, the magnetic circuit and the auxiliary check again, back 0.002 and fine steps of
 // 0.0001 to the crossing.
-void CalcTwoWindingNoLoadPoint(DesignContext& ctx) {
+CalcOutcome CalcTwoWindingNoLoadPoint(DesignContext& ctx) {
   RunProgress run(ctx);
-  if (FindTwoWindingNoLoadPoint(ctx, ReadMagneticCircuitInput(ctx),
-                                [&ctx] { CheckAuxWinding(ctx); }))
-    kTwoWindingPoint.Report(ctx);
+  if (CircuitMissing(ctx)) return CalcOutcome::Done;
+  switch (FindTwoWindingNoLoadPoint(ctx, ReadMagneticCircuitInput(ctx),
+                                    [&ctx] { CheckAuxWinding(ctx); })) {
+    case NoLoadSearch::Found:
+      kTwoWindingPoint.Report(ctx);
+      break;
+    case NoLoadSearch::NotFound:
+      break;
+    case NoLoadSearch::CircuitFailed:
+      return CalcOutcome::CircuitFailed;
+  }
+  return CalcOutcome::Done;
 }
 
-bool FindTwoWindingNoLoadPoint(DesignContext& ctx, const MagneticCircuitInput& circuit,
-                               const std::function<void()>& recheck) {
+NoLoadSearch FindTwoWindingNoLoadPoint(DesignContext& ctx, const MagneticCircuitInput& circuit,
+                                       const std::function<void()>& recheck) {
   DesignState& s = ctx.state;
   const DesignInput& in = EnsureDesignInput(ctx);
   Step(s.P2nInt, [&] { return CInt(in.Number(WizardField("P2n"))); });
   Step(s.Slipc, [&] { return Div(1.0, Div(120.0 * s.f, s.p)); });
-  if (!Phase(ctx, kTwoWindingPoint, 0.001f)) return false;
+  if (!Phase(ctx, kTwoWindingPoint, 0.001f)) return NoLoadSearch::NotFound;
   s.Ke = s.Ke2;
-  CalcMagneticCircuit(ctx, circuit);
+  if (CalcMagneticCircuit(ctx, circuit) == CalcOutcome::CircuitFailed)
+    return NoLoadSearch::CircuitFailed;
   recheck();
   StepBack(s.Slipc, 0.002);
-  return Phase(ctx, kTwoWindingPoint, 0.0001f);
+  return Phase(ctx, kTwoWindingPoint, 0.0001f) ? NoLoadSearch::Found : NoLoadSearch::NotFound;
 }
 
 }  // namespace veltrano

@@ -23,23 +23,31 @@ inline constexpr float kNoLoadPower = -0.5f;
 inline constexpr float kNoLoadSlipLimit = 0.95f;
 
 // Main winding alone (`Slip`, `P2`): the start-type motors, button "空载(&K)" of the main page.
-// Needs a magnetic circuit of the current main winding. Leaves `Slip` at the no-load slip, `Ke`
-// updated, the main-only point, and its report (PrintStartMotorPoint).
-void CalcMainNoLoadPoint(DesignContext& ctx);
+// Needs a magnetic circuit of the current main winding (without one it does not start). Leaves
+// `Slip` at the no-load slip, `Ke` updated, the main-only point, and its report
+// (PrintStartMotorPoint). When the magnetic circuit of the new `Ke` takes its error exit, the
+// search ends there, unreported (CalcOutcome::CircuitFailed).
+CalcOutcome CalcMainNoLoadPoint(DesignContext& ctx);
 
 // Main and auxiliary winding with the branch capacitor or resistor (`Slipc`, `P2c`): the
 // capacitor-run motors, button "空载(&K)" of the auxiliary page. Needs the magnetic circuit and
 // a checked auxiliary winding. Sets `P2nInt` from the wizard's rated output first; reruns the
 // auxiliary check after the magnetic circuit. Leaves `Slipc` at the no-load slip, `Ke`
-// updated, the two-winding point and its report (PrintTwoWindingPoint).
-void CalcTwoWindingNoLoadPoint(DesignContext& ctx);
+// updated, the two-winding point and its report (PrintTwoWindingPoint). Without a magnetic
+// circuit of the main winding it does not start; a circuit that takes its error exit ends it,
+// unreported (CalcOutcome::CircuitFailed).
+CalcOutcome CalcTwoWindingNoLoadPoint(DesignContext& ctx);
+
+// How the two-winding search ended: the point found (the search above reports it), none (the
+// slip passed its limit, or a stop), or the magnetic circuit of the new `Ke` took its error exit
+// (nothing after it ran: no auxiliary check, no fine steps).
+enum class NoLoadSearch { Found, NotFound, CircuitFailed };
 
 // The same search for a candidate of the capacitor-run auxiliary design: the magnetic circuit
 // runs on `circuit`, which the design reads from the windows once before its candidates, and
 // `recheck` runs in place of the auxiliary check (the candidate's own check, with its wire); the
-// point is not reported (the design reports its result only). True when the point was found,
-// where the search above reports it.
-bool FindTwoWindingNoLoadPoint(DesignContext& ctx, const MagneticCircuitInput& circuit,
-                               const std::function<void()>& recheck);
+// point is not reported (the design reports its result only).
+NoLoadSearch FindTwoWindingNoLoadPoint(DesignContext& ctx, const MagneticCircuitInput& circuit,
+                                       const std::function<void()>& recheck);
 
 }  // namespace veltrano

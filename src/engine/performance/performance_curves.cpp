@@ -211,10 +211,12 @@ void DrawPerformanceCurves(DesignContext& ctx, CurvePage page) {
 
 void DrawMainPerformanceCurves(DesignContext& ctx) {
   RunProgress run(ctx);  // a button's action: ends the run when a stop was met
+  if (CircuitMissing(ctx)) return;  // no circuit of this winding to draw from
   DrawPerformanceCurves(ctx, CurvePage::Main);
 }
 void DrawTwoWindingPerformanceCurves(DesignContext& ctx) {
   RunProgress run(ctx);
+  if (CircuitMissing(ctx)) return;
   DrawPerformanceCurves(ctx, CurvePage::TwoWindings);
 }
 

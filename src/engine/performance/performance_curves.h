@@ -104,11 +104,13 @@ inline bool InsidePlot(Double x, Double y) { return x >= 0 && x <= 100 && y >= 0
 
 // Button "曲线(&X)" of the main page (after its deletion of temtu) and the quick design: the
 // chart of the main winding alone into `Picture1`. Needs a maximum run on the main page
-// (`P2max` non-zero), else the warning "请先算最大点性能" and nothing else.
+// (`P2max` non-zero), else the warning "请先算最大点性能" and nothing else. Without a magnetic
+// circuit of the main winding (CircuitMissing) it draws nothing and says nothing: its button is
+// off.
 void DrawMainPerformanceCurves(DesignContext& ctx);
 
 // Button "曲线(&X)" of the auxiliary page and the quick design: the chart of both windings into
-// `Picture2`. Needs `P2maxc` non-zero, else the same warning.
+// `Picture2`. Needs `P2maxc` non-zero, else the same warning; nothing without a magnetic circuit.
 void DrawTwoWindingPerformanceCurves(DesignContext& ctx);
 
 }  // namespace veltrano

@@ -128,10 +128,13 @@ bool RunStage(DesignContext& ctx, const OperatingPoint& point, const Stage& stag
 
 // The EMF ratio of the point reached, the magnetic circuit with it and, for the two-winding
 // model, the auxiliary winding again (its check reads the mean span the circuit now uses).
-void UpdateEmfRatio(DesignContext& ctx, const OperatingPoint& point) {
+// False when the circuit took its error exit: the search ends there, unreported.
+bool UpdateEmfRatio(DesignContext& ctx, const OperatingPoint& point) {
   ctx.state.Ke = ctx.state.Ke2;
-  CalcMagneticCircuit(ctx, ReadMagneticCircuitInput(ctx));
+  if (CalcMagneticCircuit(ctx, ReadMagneticCircuitInput(ctx)) == CalcOutcome::CircuitFailed)
+    return false;
   if (point.TwoWindings()) CheckAuxWinding(ctx);
+  return true;
 }
 
 // The point found is reported when it delivers output; a point meeting the target with no
@@ -202,7 +205,7 @@ void CalcRatedPoint(DesignContext& ctx, const RatedSearch& search) {
     if (!Step(slip, [&] { return Div(ns - target, ns); })) return;
     if (!point.SearchStep(ctx)) return;
     if (point.TwoWindings()) {
-      UpdateEmfRatio(ctx, point);
+      if (!UpdateEmfRatio(ctx, point)) return;
       if (!point.SearchStep(ctx)) return;
     }
     ReportIfDelivering(ctx, point, index);
@@ -213,7 +216,7 @@ void CalcRatedPoint(DesignContext& ctx, const RatedSearch& search) {
   for (std::size_t i = 0; i < search.stages.size(); ++i) {
     const Stage& stage = search.stages[i];
     if (i > 0) {
-      if (i == 2) UpdateEmfRatio(ctx, point);
+      if (i == 2 && !UpdateEmfRatio(ctx, point)) return;
       slip = static_cast<Single>(double(slip) - search.stages[i - 1].step);
       if (slip < 0.001f) slip = stage.floor;
     }
@@ -228,6 +231,7 @@ void CalcRatedPoint(DesignContext& ctx, const RatedSearch& search) {
 // 99.9 % of the target; a speed target sets the slip directly and keeps `Ke`.
 void CalcMainRatedPoint(DesignContext& ctx) {
   RunProgress run(ctx);  // a button's action: ends the run when a step met a stop
+  if (CircuitMissing(ctx)) return;
   CalcRatedPoint(ctx, kMainSearch);
 }
 
@@ -237,6 +241,7 @@ void CalcMainRatedPoint(DesignContext& ctx) {
 // are renewed and the point evaluated again.
 void CalcTwoWindingRatedPoint(DesignContext& ctx) {
   RunProgress run(ctx);
+  if (CircuitMissing(ctx)) return;
   CalcRatedPoint(ctx, kTwoWindingSearch);
 }
 

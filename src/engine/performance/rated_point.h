@@ -13,7 +13,9 @@
 // maximum run recorded is refused with a message, and so is a target whose point delivers no
 // positive output; a search whose slip would pass 0.95 ends silently. Each step gives the event
 // loop one pass and ends the search, without a report, when a stop has been requested (the
-// button's run then ends when the search returns).
+// button's run then ends when the search returns). A magnetic circuit that takes its error exit
+// ends the search too, unreported (the run then ends with the warning); without a magnetic
+// circuit of the main winding (CircuitMissing) the search does not start.
 #pragma once
 #include "model/context.h"
 

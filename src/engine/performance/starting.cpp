@@ -128,9 +128,11 @@ std::optional<Single> ReadStartingAnswer(std::string_view answer) {
 // Cosc and the two-winding point at standstill with it; Ke at that point's EMF ratio and the
 // magnetic circuit and auxiliary check redone with it; C1Keep and C2 of a two-value start.
 // A stop request makes the circuit calls return at once; the block is printed all the same,
-// from the values they leave.
+// from the values they leave. A circuit that takes its error exit ends the calculation without
+// the block.
 void CalcStartingPerformance(DesignContext& ctx) {
   RunProgress run(ctx);  // a button's action: ends the run when a step met a stop
+  if (CircuitMissing(ctx)) return;
   DesignState& s = ctx.state;
   const MotorType type = EnsureDesignInput(ctx).motorType();
   const bool unattended = EnsureWindingInput(ctx).CurrentPage() == WindingInput::kPageAuto;
@@ -147,15 +149,18 @@ void CalcStartingPerformance(DesignContext& ctx) {
   // The EMF ratio at standstill, the magnetic circuit with it and the auxiliary winding again.
   kTwoWindingPoint.EvaluateAt(ctx, kStandstillSlip);
   s.Ke = s.Ke2;
-  CalcMagneticCircuit(ctx, ReadMagneticCircuitInput(ctx));
-  CheckAuxWinding(ctx);
+  const bool circuit =
+      CalcMagneticCircuit(ctx, ReadMagneticCircuitInput(ctx)) != CalcOutcome::CircuitFailed;
+  if (circuit) {
+    CheckAuxWinding(ctx);
 
-  // The power factor at start, with the starting element: the check has put the window's
-  // capacitor (or, for a resistance start, nothing) into the branch, which then goes back.
-  const Branch checked = BranchOf(s);
-  PutBranch(s, start);
-  kTwoWindingPoint.EvaluateAt(ctx, kStandstillSlip);
-  PutBranch(s, checked);
+    // The power factor at start, with the starting element: the check has put the window's
+    // capacitor (or, for a resistance start, nothing) into the branch, which then goes back.
+    const Branch checked = BranchOf(s);
+    PutBranch(s, start);
+    kTwoWindingPoint.EvaluateAt(ctx, kStandstillSlip);
+    PutBranch(s, checked);
+  }
 
   // A two-value motor runs on its run capacitor again.
   if (type == MotorType::YL) {
@@ -163,7 +168,7 @@ void CalcStartingPerformance(DesignContext& ctx) {
     CalcCapacitor(ctx);
   }
 
-  PrintStartingBlock(ctx, start.C, resistor);
+  if (circuit) PrintStartingBlock(ctx, start.C, resistor);
 }
 
 }  // namespace veltrano

@@ -29,7 +29,8 @@ void RoadMainWinding(DesignContext& ctx, const DesignFile& file) {
     EnsureWindingInput(ctx).Click(WindingControl("CheckMain"));
     EnsureWindingInput(ctx).ChoosePage(WindingInput::kPageAuto);
   } else {
-    DesignMainWinding(ctx);
+    // a design whose magnetic circuit failed has ended its run: the check would fail again
+    if (DesignMainWinding(ctx) == CalcOutcome::CircuitFailed) return;
     EnsureWindingInput(ctx).Click(WindingControl("CheckMain"));
   }
 }

@@ -24,7 +24,9 @@ DesignFile WithoutAuxWinding(DesignFile file);
 
 // The main winding: with the file's wire and coil turns, the main page's check button with the
 // main page chosen, then back to page 0; otherwise the main design unattended (the form is still
-// on page 0, where the intake created it) and the check button.
+// on page 0, where the intake created it) and the check button, unless the design's magnetic
+// circuit failed. After a failed circuit the later steps of the road do not start
+// (CircuitMissing).
 void RoadMainWinding(DesignContext& ctx, const DesignFile& file);
 
 // Maximum, no-load and rated point on the main winding alone.

@@ -113,43 +113,50 @@ void QuickDesignClicked(DesignContext& ctx) {
 
   if (IsCapacitorRun(type) && EnsureWindingInput(ctx).Checked(WindingField("IdenticalWindings"))) {
     QuickAutoDesignIdentical(ctx);
+    if (RunEndedAtCircuitFailure(ctx)) return;
     JoinSheetIntoReport(ctx);
     return;
   }
 
+  // Each step of the chain is a run of its own. A step whose magnetic circuit failed has ended
+  // its run with the warning; the chain ends there (the main check would only fail again, and
+  // every later step would compute from that circuit), joining nothing.
   ClearOptimising(ctx);
-  DesignMainWinding(ctx);
+  if (DesignMainWinding(ctx) == CalcOutcome::CircuitFailed) return;
   KeepUnattended(ctx);
   EnsureWindingInput(ctx).Click(WindingControl("CheckMain"));
-  // each step, then back to page 0 should it have refused a value
+  if (RunEndedAtCircuitFailure(ctx)) return;
+  // each step, then back to page 0 should it have refused a value; false when the chain ends
   auto step = [&ctx](auto&& run) {
     KeepUnattended(ctx);
     run(ctx);
+    return !RunEndedAtCircuitFailure(ctx);
   };
+  // a page's curves, drawn while the page is shown
+  auto curves = [&ctx](int page, void (*draw)(DesignContext&)) {
+    ChoosePage(ctx, page);
+    draw(ctx);
+    ChoosePage(ctx, WindingInput::kPageAuto);
+    return !RunEndedAtCircuitFailure(ctx);
+  };
+  bool going = true;
   switch (type) {
     case MotorType::YY:
     case MotorType::YL:
-      step(DesignAuxWindingCapRun);
-      step(CalcTwoWindingMaximumPoints);
-      step(CalcTwoWindingNoLoadPoint);
-      step(CalcTwoWindingRatedPoint);
-      ChoosePage(ctx, WindingInput::kPageAux);
-      DrawTwoWindingPerformanceCurves(ctx);
-      ChoosePage(ctx, WindingInput::kPageAuto);
+      going = step(DesignAuxWindingCapRun) && step(CalcTwoWindingMaximumPoints) &&
+              step(CalcTwoWindingNoLoadPoint) && step(CalcTwoWindingRatedPoint) &&
+              curves(WindingInput::kPageAux, DrawTwoWindingPerformanceCurves);
       break;
     case MotorType::YU:
     case MotorType::YC:
-      step(CalcMainMaximumPoints);
-      step(CalcMainNoLoadPoint);
-      step(CalcMainRatedPoint);
-      ChoosePage(ctx, WindingInput::kPageMain);
-      DrawMainPerformanceCurves(ctx);
-      ChoosePage(ctx, WindingInput::kPageAuto);
-      step(type == MotorType::YU ? DesignAuxWindingResistanceStart
-                                 : DesignAuxWindingCapStart);
+      going = step(CalcMainMaximumPoints) && step(CalcMainNoLoadPoint) &&
+              step(CalcMainRatedPoint) &&
+              curves(WindingInput::kPageMain, DrawMainPerformanceCurves) &&
+              step(type == MotorType::YU ? DesignAuxWindingResistanceStart
+                                         : DesignAuxWindingCapStart);
       break;
   }
-  step(CalcStartingPerformance);
+  if (!going || !step(CalcStartingPerformance)) return;
   JoinSheetIntoReport(ctx);
 }
 

@@ -8,6 +8,13 @@ void ClearOptimising(DesignContext& ctx) { ctx.state.Optimising = false; }
 
 void NoteStopMet(DesignContext& ctx) { ctx.calcRun.stopMet = true; }
 
+void NoteCircuitFailure(DesignContext& ctx) {
+  if (int* candidates = ctx.calcRun.candidateFailures)
+    ++*candidates;
+  else
+    ctx.calcRun.circuitFailed = true;
+}
+
 void RestoreAfterRun(DesignContext& ctx) {
   if (ctx.winding) ctx.winding->SetProgress(0);
   SwitchControls(ctx, ControlEvent::RunEnded);
@@ -27,6 +34,17 @@ void EndCalcRun(DesignContext& ctx) {
   ctx.host.Message("    优化计算完毕，请查看计算结果。", kProgramTitle, MsgIcon::None,
                    MsgButtons::Ok);
   ctx.host.JoinReport(ReportJoin::AfterOptimisation);
+}
+
+// A run that ended at the circuit's error exit: one warning, then the end of a refused run. The
+// stop stands, so EndCalcRun announces nothing; the running performance is switched off after
+// the restore, which switches the run buttons back on.
+void EndRunAtCircuitFailure(DesignContext& ctx) {
+  ctx.host.Message(kMagneticCircuitError, kProgramTitle, MsgIcon::Exclamation, MsgButtons::Ok);
+  ctx.state.StopRequested = true;
+  ctx.circuitMissing = true;
+  EndCalcRun(ctx);
+  SwitchControls(ctx, ControlEvent::CircuitFailed);
 }
 
 }  // namespace veltrano

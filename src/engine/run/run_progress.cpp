@@ -11,13 +11,17 @@ RunProgress::RunProgress(DesignContext& ctx, RunEnd end)
       end_(end),
       uncaught_(std::uncaught_exceptions()),
       outermost_(ctx.calcRun.depth == 0) {
-  if (outermost_) ctx_.calcRun.stopMet = false;
+  if (outermost_) {
+    ctx_.calcRun.stopMet = false;
+    ctx_.calcRun.circuitFailed = false;
+  }
   ++ctx_.calcRun.depth;
 }
 
 RunProgress::~RunProgress() noexcept(false) {
   --ctx_.calcRun.depth;
-  const bool ends = end_ == RunEnd::AtScopeEnd || (outermost_ && ctx_.calcRun.stopMet);
+  const bool failed = outermost_ && ctx_.calcRun.circuitFailed;
+  const bool ends = end_ == RunEnd::AtScopeEnd || failed || (outermost_ && ctx_.calcRun.stopMet);
   if (!ends) return;
   if (std::uncaught_exceptions() > uncaught_) {
     // An exception is leaving the run: the window comes back, nothing is announced. The
@@ -29,7 +33,10 @@ RunProgress::~RunProgress() noexcept(false) {
     }
     return;
   }
-  EndCalcRun(ctx_);
+  if (failed)
+    EndRunAtCircuitFailure(ctx_);
+  else
+    EndCalcRun(ctx_);
 }
 
 void RunProgress::SetProgress(int value) {

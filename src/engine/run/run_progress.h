@@ -13,7 +13,10 @@
 // End: the calculation that a button (or a box's hook) starts holds a RunProgress from its
 // first line: that is the top of the user's run. A step that meets a stop (StopAfterYield)
 // only notes it and ends itself; when the top's scope is left, a run that met a stop ends
-// through EndCalcRun, once. A RunProgress opened inside another (a check inside a design or a
+// through EndCalcRun, once. A magnetic circuit that takes its error exit outside a search's
+// candidates is noted the same way (the calculations above it read CalcOutcome::CircuitFailed
+// and write nothing more): the top shows the one warning and ends the run as a refused one
+// (EndRunAtCircuitFailure), whatever its RunEnd. A RunProgress opened inside another (a check inside a design or a
 // point search, the sweep inside the optimisation) ends nothing: the outermost does. A run that ends through EndCalcRun whatever happens (the optimisation, which
 // announces its end) holds its RunProgress with RunEnd::AtScopeEnd. An exception leaving the
 // top restores the window (when the run would have been ended) and announces nothing.

@@ -21,6 +21,10 @@
 // The current page of the winding window is the run mode (page 0: unattended). A search yields
 // to the event loop once per candidate (twice for the capacitor motors) and ends, writing
 // nothing more, when a stop is requested; the search is the button's run, which then ends.
+// Without a magnetic circuit of the main winding (CircuitMissing) a search does not start. A
+// capacitor-run candidate whose magnetic circuit (of its no-load point) takes the error exit is
+// passed over silently, like one that misses a limit, and leaves the circuit as it was for the
+// next; a search that then finds nothing says in its advice how many candidates failed so.
 #pragma once
 #include "model/context.h"
 

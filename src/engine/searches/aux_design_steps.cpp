@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/forms/forms.h"
+#include "engine/searches/candidate_failures.h"
 #include "engine/windings/aux_winding.h"
 #include "engine/windings/aux_winding_block.h"
 #include "engine/windings/coil_layout.h"
@@ -48,7 +49,7 @@ void PrintLines(ResultPanel& panel, Lines lines) {
   }
 }
 
-void WriteAdviceBlock(DesignContext& ctx, Lines lines, Lines more) {
+void WriteAdviceBlock(DesignContext& ctx, Lines lines, Lines more, int circuitFailures) {
   ctx.sheet.StartBlock(kFuChannel);
   for (const Lines part : {lines, more}) {
     for (const char* line : part) {
@@ -58,6 +59,9 @@ void WriteAdviceBlock(DesignContext& ctx, Lines lines, Lines more) {
         ctx.sheet.Print(kFuChannel, {});
     }
   }
+  PrintCircuitFailures(
+      [&ctx](std::initializer_list<PrintItem> items) { ctx.sheet.Print(kFuChannel, items); },
+      circuitFailures);
   ctx.sheet.CloseAll();
 }
 

@@ -37,8 +37,9 @@ inline constexpr const char* kMainCoilCountMessage = "主绕组每极线圈个�
 using Lines = std::span<const char* const>;
 void PrintLines(ResultPanel& panel, Lines lines);
 // The advice block of a search that found nothing: every open file closed, fu.tmp written from
-// empty with `lines` and then `more`, every file closed again.
-void WriteAdviceBlock(DesignContext& ctx, Lines lines, Lines more = {});
+// empty with `lines` and then `more` (and the line of PrintCircuitFailures when candidates
+// failed in their magnetic circuit), every file closed again.
+void WriteAdviceBlock(DesignContext& ctx, Lines lines, Lines more = {}, int circuitFailures = 0);
 
 // Lines that several advice blocks share.
 inline constexpr const char* kAdviceTitle = "付绕组设计无法达到要求！请尝试以下操作：";

@@ -17,6 +17,7 @@
 #include "engine/searches/aux_design.h"
 #include "engine/searches/aux_design_steps.h"
 #include "engine/searches/aux_grids.h"
+#include "engine/searches/candidate_failures.h"
 #include "engine/windings/aux_winding.h"
 #include "engine/windings/capacitor.h"
 #include "engine/windings/coil_layout.h"
@@ -123,6 +124,7 @@ void UseCapacitor(DesignContext& ctx, const Inputs& in, double c) {
 // found later replaces it.
 AuxDesignChoice DesignAuxWindingCapRun(DesignContext& ctx) {
   RunProgress run(ctx);  // a button's action: ends the run when a step met a stop
+  if (CircuitMissing(ctx)) return {};
   DesignState& s = ctx.state;
   EnsureDesignInput(ctx);  // before the winding window: creating the wizard would discard it
   Inputs in;
@@ -166,6 +168,10 @@ AuxDesignChoice DesignAuxWindingCapRun(DesignContext& ctx) {
     if (pointFound) SwitchControls(ctx, ControlEvent::TwoWindingRatedReport);
   };
 
+  // A candidate whose no-load point's magnetic circuit fails is passed over (the circuit is left
+  // as it was), and counted for the advice.
+  CandidateCircuits candidates(ctx);
+
   // A wire step of 0 (a capacitor current too small for a wire of 0.01 mm) has no wire to try.
   for (const Single da : CapRunWires(q)) {
     const RatioRange ratios = CapRunRatios(s.P2nInt);
@@ -202,7 +208,15 @@ AuxDesignChoice DesignAuxWindingCapRun(DesignContext& ctx) {
 
       if (unattended) {
         UseCapacitor(ctx, in, in.c1);
-        if (FindTwoWindingNoLoadPoint(ctx, in.circuit, recheck)) pointFound = true;
+        switch (FindTwoWindingNoLoadPoint(ctx, in.circuit, recheck)) {
+          case NoLoadSearch::Found:
+            pointFound = true;
+            break;
+          case NoLoadSearch::NotFound:
+            break;
+          case NoLoadSearch::CircuitFailed:
+            continue;
+        }
         if (s.Ja > in.maxJa || s.Uc > in.maxUcNoLoad) continue;
         CalcStartingPoint(ctx);
       } else if (in.twoValue) {
@@ -240,7 +254,10 @@ AuxDesignChoice DesignAuxWindingCapRun(DesignContext& ctx) {
         "    4、返回“数据输入”界面，增加定转子叠厚。 "};
     aux_design::PrintLines(ctx.auxPanel, kPanelStart);
     aux_design::PrintLines(ctx.auxPanel, kEnd);
-    aux_design::WriteAdviceBlock(ctx, kFileStart, kEnd);
+    PrintCircuitFailures(
+        [&ctx](std::initializer_list<PrintItem> items) { ctx.auxPanel.Print(items); },
+        candidates.Failed());
+    aux_design::WriteAdviceBlock(ctx, kFileStart, kEnd, candidates.Failed());
     SwitchControls(ctx, ControlEvent::CapRunAuxNotFound);
     if (unattended) Fits(bestDa, 1.03 * q);
     // With no ratio the first coil gets no turns: the result path only writes the wire and the

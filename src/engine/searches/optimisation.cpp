@@ -11,6 +11,7 @@
 #include "engine/performance/no_load.h"
 #include "engine/run/run_progress.h"
 #include "engine/searches/aux_candidate.h"
+#include "engine/searches/candidate_failures.h"
 #include "engine/searches/optimisation_blocks.h"
 #include "engine/searches/optimisation_evaluation.h"
 #include "engine/windings/aux_winding.h"
@@ -142,7 +143,8 @@ void FormStepMainWinding(DesignContext& ctx, int bt, const SweepSetup& setup) {
 // Identical windings: the auxiliary winding is the main one. The step passes when its copper is
 // not above the best, its no-load auxiliary current density and capacitor voltage stay within
 // 1.05 times their limits and its starting torque multiple reaches the minimum / 1.05; a lighter
-// passing step becomes the best (DmBest, NBest from the coil boxes).
+// passing step becomes the best (DmBest, NBest from the coil boxes). A step whose no-load
+// point's magnetic circuit fails does not pass.
 void EvaluateIdenticalWindings(DesignContext& ctx) {
   DesignState& s = ctx.state;
   s.Gcu = 2.0 * s.Gmcu;
@@ -152,7 +154,7 @@ void EvaluateIdenticalWindings(DesignContext& ctx) {
     w.SetText(WindingField("Da"), w.Text(WindingField("Dm")));
   }
   CheckAuxWinding(ctx);
-  CalcTwoWindingNoLoadPoint(ctx);
+  if (CalcTwoWindingNoLoadPoint(ctx) == CalcOutcome::CircuitFailed) return;
   if (s.StopRequested) return;
   const WindingInput& w = EnsureWindingInput(ctx);  // re-read after the yields
   Single maxJa = 0.0f;
@@ -236,6 +238,9 @@ void OptimiseWindings(DesignContext& ctx) {
   // result closes it, and with identical windings each step's main check starts it afresh.
   const auto noResultStands = [&] { return !setup.identical && ctx.sheet.IsOpen(kZhuChannel); };
   bool checkedAStep = false;
+  // A step whose magnetic circuit fails is passed over, as one that misses a limit; the circuit
+  // is left as the step before left it.
+  CandidateCircuits candidates(ctx);
   for (int k = 0; k < bounds.steps; ++k) {
     const int bt = bounds.first - 200 * k;
     if (progress.StopAfterYield()) break;
@@ -245,13 +250,16 @@ void OptimiseWindings(DesignContext& ctx) {
 
     FormStepMainWinding(ctx, bt, setup);
     if (setup.identical) {
-      CheckMainWinding(ctx);
+      if (CheckMainWinding(ctx) == CalcOutcome::CircuitFailed) continue;
       checkedAStep = true;
     } else {
       // The step's own resistance: the magnetic circuit and the block take the winding of
       // this step, not the one the last main check left (none before a first check).
       MainWindingResistance(s, s.Rm1);
-      CalcMagneticCircuit(ctx, ReadMagneticCircuitInput(ctx));
+      const CalcOutcome circuit = CalcMagneticCircuit(ctx, ReadMagneticCircuitInput(ctx));
+      if (circuit != CalcOutcome::Stopped)
+        ctx.circuitMissing = circuit == CalcOutcome::CircuitFailed;
+      if (circuit == CalcOutcome::CircuitFailed) continue;
     }
 
     if (setup.identical) {
@@ -263,8 +271,15 @@ void OptimiseWindings(DesignContext& ctx) {
     }
   }
   // A run the user stopped before anything was found says so, rather than blaming the limits.
-  if (s.StopRequested && (setup.identical ? !checkedAStep : noResultStands()))
+  if (s.StopRequested && (setup.identical ? !checkedAStep : noResultStands())) {
     WriteOptimisationCancelledBlock(ctx);
+  } else if (!(setup.identical ? IdenticalWindingFound(s) : !noResultStands()) &&
+             ctx.sheet.IsOpen(kZhuChannel)) {
+    // Nothing found: the block says how many steps failed in their magnetic circuit, if any.
+    PrintCircuitFailures(
+        [&ctx](std::initializer_list<PrintItem> items) { ctx.sheet.Print(kZhuChannel, items); },
+        candidates.Failed());
+  }
 }
 
 void ApplyBestIdenticalWinding(DesignContext& ctx) {
@@ -286,7 +301,8 @@ void ApplyBestIdenticalWinding(DesignContext& ctx) {
     CoilAt(s.NmCoil, idx) = s.NBest[i];
     CoilAt(s.NaCoil, idx) = s.NBest[i];
   }
-  CheckMainWinding(ctx);
+  // the best step's circuit as the sweep ran it; should it fail now, nothing is written
+  if (CheckMainWinding(ctx) == CalcOutcome::CircuitFailed) return;
   CheckAuxWinding(ctx);
   WriteQuickDesignResultBlock(ctx);
 }

@@ -97,6 +97,7 @@ void TryCandidate(DesignContext& ctx, Single a, Single da, const StartingLimits&
 // equal mass does not replace it).
 AuxDesignChoice DesignAuxWindingCapStart(DesignContext& ctx) {
   RunProgress run(ctx);  // a button's action: ends the run when a step met a stop
+  if (CircuitMissing(ctx)) return {};
   DesignState& s = ctx.state;
   const WindingInput& w = EnsureDesignForms(ctx).winding;
 
@@ -153,6 +154,7 @@ AuxDesignChoice DesignAuxWindingCapStart(DesignContext& ctx) {
 // locked-rotor point, and passes as in the capacitor-start search.
 AuxDesignChoice DesignAuxWindingResistanceStart(DesignContext& ctx) {
   RunProgress run(ctx);
+  if (CircuitMissing(ctx)) return {};
   DesignState& s = ctx.state;
   EnsureDesignForms(ctx);
 

@@ -121,7 +121,7 @@ bool MainWindingResistance(const DesignState& s, Single& rm1) {
 // fixes the effective turns Wm; these are spread over the coils in proportion to their pitch
 // factors (sine windings) or equally (equal-turns winding); the wire is the largest that lets
 // the outermost coil's conductors fill a slot to the permitted fill. Then the check runs.
-void DesignMainWinding(DesignContext& ctx) {
+CalcOutcome DesignMainWinding(DesignContext& ctx) {
   RunProgress run(ctx);  // a button's action: ends the run when a step met a stop
   DesignState& s = ctx.state;
   // The wizard first: creating it would discard the winding window.
@@ -133,12 +133,12 @@ void DesignMainWinding(DesignContext& ctx) {
   if (!coils || *coils <= 0) {
     Refuse(ctx, w, "主绕组每极线圈个数输入错误，请重新输入", kProgramTitle, WindingInput::kPageAuto,
            WindingField("MainCoilsPerPole"));
-    return;
+    return CalcOutcome::Done;
   }
   if (w.Number(WindingField("MaxSlotFill")) <= 0) {
     Refuse(ctx, w, "最大槽满率输入错误，请重新输入", kProgramTitle, WindingInput::kPageAuto,
            WindingField("MaxSlotFill"));
-    return;
+    return CalcOutcome::Done;
   }
   // The mechanical loss reaches the magnetic circuit, the prices and limits the block; the
   // permitted fill sizes the wire; the coils are laid out on their positions; the check that
@@ -146,13 +146,13 @@ void DesignMainWinding(DesignContext& ctx) {
   if (const auto r = RefusedWindingValue(
           w, s, kLossesPricesLimits | kPermittedSlotFill | kRatedValue | kCoilCounts)) {
     Refuse(ctx, w, r->message, kProgramTitle, r->page, r->box);
-    return;
+    return CalcOutcome::Done;
   }
   // The typed diameter only starts the design: it is replaced by the wire size below.
   if (!Step(s.Dm, [&] { return w.Number(WindingField("Dm")); }) || s.Dm <= 0) {
     Refuse(ctx, w, "请输入初始的主绕组导线直径，不为零即可，请输入！", kProgramTitle,
            WindingInput::kPageMain, WindingField("Dm"));
-    return;
+    return CalcOutcome::Done;
   }
   Step(s.Am, [&] { return kQuarterPi * s.Dm * s.Dm; });
   Step(s.Jm0, [&] { return Div(s.ImEst, s.Am); });
@@ -225,7 +225,7 @@ void DesignMainWinding(DesignContext& ctx) {
     b = CInt(ReadNumber(answer));
     if (b < 8000.0 || b > 25000.0) {
       Warn(ctx, "超出合理范围,请重新输入定子齿部磁通密度值", "请重新输入");
-      return;
+      return CalcOutcome::Done;
     }
   }
 
@@ -294,9 +294,11 @@ void DesignMainWinding(DesignContext& ctx) {
   Step(s.Jm0, [&] { return Div(s.ImEst, s.Am); });
   w.SetText(WindingField("Dm"), PlainText(s.Dm));
 
-  CheckMainWinding(ctx);
+  const CalcOutcome checked = CheckMainWinding(ctx);
+  if (checked == CalcOutcome::CircuitFailed) return checked;
   PrintMainWindingResults(ctx);
   s.P2max = 0.0f;  // a new winding needs a new maximum-point run
+  return checked;
 }
 
 // Main winding check. From the wire diameter (mm) and the coil turns in the winding window (or,
@@ -305,7 +307,7 @@ void DesignMainWinding(DesignContext& ctx) {
 // length Lav (cm), the slot-leakage factor Ksq, the resistance Rm1 at working temperature (ohm)
 // and, from an input-power estimate (W), the EMF ratio Ke = 1 - P Rm1 / U^2; then the magnetic
 // circuit and the main-winding block.
-void CheckMainWinding(DesignContext& ctx) {
+CalcOutcome CheckMainWinding(DesignContext& ctx) {
   RunProgress run(ctx);
   DesignState& s = ctx.state;
   const DesignInput& in = EnsureDesignInput(ctx);  // before the window: see DesignMainWinding
@@ -318,7 +320,7 @@ void CheckMainWinding(DesignContext& ctx) {
     if (page == WindingInput::kPageMain)
       Refuse(ctx, w, "主绕组导线直径未正确输入，请重新输入", "错误", WindingInput::kPageMain,
              WindingField("Dm"));
-    return;
+    return CalcOutcome::Done;
   }
   // The loss, prices, limits, rated value and coil counts that the magnetic circuit, the input
   // power estimate and the block read must describe a motor, and a winding typed into the boxes
@@ -329,7 +331,7 @@ void CheckMainWinding(DesignContext& ctx) {
   if (const auto r = RefusedWindingValue(
           w, s, kLossesPricesLimits | kRatedValue | kCoilCounts | (typedTurns ? kMainWire : 0u))) {
     if (told) Refuse(ctx, w, r->message, "错误", r->page, r->box);
-    return;
+    return CalcOutcome::Done;
   }
   s.Dm = dm;
   Step(s.Am, [&] { return kQuarterPi * s.Dm * s.Dm; });
@@ -359,30 +361,30 @@ void CheckMainWinding(DesignContext& ctx) {
       n = CInt(CoilValue(s.NmCoil, idx));
       if (total + n > kMaxTurnTotal) {
         Warn(ctx, "错误", kProgramTitle);
-        return;
+        return CalcOutcome::Done;
       }
     } else {
       // Only ten coil boxes exist: a winding with more positions cannot be checked from them.
       if (i > kMaxCoilsPerPole) {
         Refuse(ctx, w, kCoilTurnsMessage, "错误", WindingInput::kPageMain, "");
-        return;
+        return CalcOutcome::Done;
       }
       const std::string box = WindingInput::MainCoilBox(i);
       const std::optional<Integer> typed = w.IntegerValue(box);
       if ((w.Get(box).shown && w.Number(box) <= 0) || !typed || total + *typed > kMaxTurnTotal) {
         Refuse(ctx, w, kCoilTurnsMessage, "错误", WindingInput::kPageMain, box);
-        return;
+        return CalcOutcome::Done;
       }
       n = *typed;
     }
     if (n == 0.0 && k == 0) {  // no outer coil: no winding to check
       s.Wm = keptWm;
       s.Nm = keptNm;
-      return;
+      return CalcOutcome::Done;
     }
     if (n < 0.0) {
       Warn(ctx, "错误", kProgramTitle);
-      return;
+      return CalcOutcome::Done;
     }
 
     Step(CoilAt(s.NmCoil, idx), [&] { return n; });
@@ -409,7 +411,7 @@ void CheckMainWinding(DesignContext& ctx) {
     if (const auto r = RefusedOverfill(fullest, s.Aslot, "主绕组", &WindingInput::MainCoilBox,
                                        WindingInput::kPageMain)) {
       if (told) Refuse(ctx, w, r->message, "错误", r->page, r->box);
-      return;
+      return CalcOutcome::Done;
     }
   }
 
@@ -444,9 +446,23 @@ void CheckMainWinding(DesignContext& ctx) {
   MainWindingResistance(s, s.Rm1);
   Step(s.Ke, [&] { return 1.0 - Div(double(s.Pest) * s.Rm1, double(s.U) * s.U); });
 
-  CalcMagneticCircuit(ctx, ReadMagneticCircuitInput(ctx));
+  s.P2max = 0.0f;  // the maximum of an earlier winding is none of this one's
+  const CalcOutcome circuit = CalcMagneticCircuit(ctx, ReadMagneticCircuitInput(ctx));
+  if (circuit == CalcOutcome::CircuitFailed) {
+    // No main winding block: its copper and flux densities would be the failed circuit's. Nor
+    // any block or chart of an earlier winding (or motor) after the input block: the sheet of a
+    // main winding without a circuit holds its input only. A search leaves its files to itself.
+    ctx.circuitMissing = true;
+    if (!EvaluatingCandidates(ctx)) {
+      ctx.sheet.CloseAll();
+      for (const char* name : {kZhuFile, kFuFile, kDanxingFile, kCurvePictureFile})
+        ctx.sheet.Delete(name);
+    }
+    return circuit;
+  }
+  if (circuit == CalcOutcome::Done) ctx.circuitMissing = false;
   PrintMainWindingResults(ctx);
-  s.P2max = 0.0f;
+  return circuit;
 }
 
 // Slot-fill hint: how many conductors of the wire in the box fit the conductor area of a slot

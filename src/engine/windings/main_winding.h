@@ -12,16 +12,24 @@
 // The current page of the winding window is the run mode: on page 0 ("自动设计") the design
 // picks the flux density itself and the check takes the coil turns from `NmCoil`.
 #pragma once
+#include "engine/run/run_control.h"
 #include "model/context.h"
 
 namespace veltrano {
 
-// Button "设计(&S)" of the main page, and the quick automatic design.
-void DesignMainWinding(DesignContext& ctx);
+// Button "设计(&S)" of the main page, and the quick automatic design. Reports the check's
+// outcome (CalcOutcome::Done also when a check of its own refused); after a failed magnetic
+// circuit it writes nothing more.
+CalcOutcome DesignMainWinding(DesignContext& ctx);
 
 // Button "校算(&T)" of the main page, opening the auxiliary page before a main winding exists,
-// the automatic designs and the end of DesignMainWinding.
-void CheckMainWinding(DesignContext& ctx);
+// the automatic designs and the end of DesignMainWinding. Its magnetic circuit's outcome
+// (CalcOutcome::Done also when it refused before it): a circuit that takes its error exit leaves
+// no main winding block, removes the blocks and the chart after the input block (outside a
+// search: they are of an earlier winding) and marks the winding as having no circuit
+// (DesignContext::circuitMissing); a sound one clears that mark; a check that reaches its
+// circuit leaves P2max at 0 either way.
+CalcOutcome CheckMainWinding(DesignContext& ctx);
 
 // --- pieces that the optimisation shares ---
 
