@@ -355,41 +355,41 @@ TEST_F(MaximumPointsTest, AStoppedRunIsEndedOnceAfterItsBlock) {
   EXPECT_GT(ctx.mainPanel.Lines().size(), linesAtTheEnd);  // the block came after every yield
 }
 
-// A stop raised in the middle of the sweep: the slips swept before it count, the rest return
-// at once; every evaluation is still made (each now yields once, at its first stop test) and
-// the block is written.
-TEST_F(MaximumPointsTest, StopRaisedDuringTheSweepStillEndsWithTheBlock) {
-  ReadyBothWindings("yl-4p-550w-cn");
-  DesignState& s = ctx.state;
-  const std::size_t before = ctx.auxPanel.Lines().size();
-  // the estimate (1), its point (2, 3), the first two swept slips (4 ... 7); the third slip's
-  // evaluation meets the stop at its first yield, and so do the 17 after it
-  host.StopAtYield(s, 8);
-  CalcTwoWindingMaximumPoints(ctx);
-  EXPECT_EQ(host.yields, 8 + 17);
-  EXPECT_TRUE(s.StopRequested);
-  EXPECT_EQ(ctx.auxPanel.Lines().size(), before + 10);
-  EXPECT_GT(s.P2maxc, 0.0f);
-  EXPECT_GT(s.EffMax, 0.0f);
-  EXPECT_LT(s.AJmin, kThermalLoadStart);
-}
-
-// A stop met in the refinement after the sweep ends it there: what was found before it stands,
-// no further slip is evaluated, and the block is still written. The main sweep's passes of the
-// event loop are the estimate's, its point's and the 50 slips'; the stop comes at the first
-// slip the refinement evaluates.
-TEST_F(MaximumPointsTest, StopMetInTheRefinementEndsItAndWritesTheBlock) {
-  ReadyMainWinding("yu-4p-180w-eu");
-  DesignState& s = ctx.state;
-  const std::size_t before = ctx.mainPanel.Lines().size();
-  host.StopAtYield(s, 53);
-  CalcMainMaximumPoints(ctx);
-  EXPECT_EQ(host.yields, 53);
-  EXPECT_TRUE(s.StopRequested);
-  EXPECT_EQ(ctx.mainPanel.Lines().size(), before + 11);
-  EXPECT_GT(s.P2max, 0.0f);
-  EXPECT_GT(s.EffMax, 0.0f);
-  EXPECT_LT(s.AJmin, kThermalLoadStart);
+// A stop raised during the run. In the sweep: the slips swept before it count, the rest return
+// at once; every evaluation is still made (each now yields once, at its first stop test), and
+// nothing is refined. In the refinement after the sweep: it ends there, what was found before
+// it stands, no further slip is evaluated. Either way the block is written.
+TEST_F(MaximumPointsTest, StopRaisedDuringTheRunStillEndsWithTheBlock) {
+  struct Case {
+    const char* name;
+    bool two;
+    int stopAt;
+    int yields;
+  };
+  const Case cases[] = {
+      // the estimate (1), its point (2, 3), the first two swept slips (4 ... 7); the third
+      // slip's evaluation meets the stop at its first yield, and so do the 17 after it
+      {"in the sweep", true, 8, 8 + 17},
+      // the estimate, its point and the 50 slips; the first slip the refinement evaluates
+      {"in the refinement", false, 53, 53},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.two) ReadyBothWindings("yl-4p-550w-cn");
+    else ReadyMainWinding("yu-4p-180w-eu");
+    DesignState& s = ctx.state;
+    ResultPanel& panel = c.two ? ctx.auxPanel : ctx.mainPanel;
+    const std::size_t before = panel.Lines().size();
+    host.StopAtYield(s, c.stopAt);
+    if (c.two) CalcTwoWindingMaximumPoints(ctx);
+    else CalcMainMaximumPoints(ctx);
+    EXPECT_EQ(host.yields, c.yields);
+    EXPECT_TRUE(s.StopRequested);
+    EXPECT_EQ(panel.Lines().size(), before + (c.two ? 10u : 11u));
+    EXPECT_GT(c.two ? s.P2maxc : s.P2max, 0.0f);
+    EXPECT_GT(s.EffMax, 0.0f);
+    EXPECT_LT(s.AJmin, kThermalLoadStart);
+  }
 }
 
 // --- the block ---
