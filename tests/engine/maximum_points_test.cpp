@@ -1,20 +1,30 @@
-// The maximum runs: the recorded extremes over the estimate and the sweep on every reference
-// design, the page's own maximum output beside the shared extremes, the block on the panel and
-// in the sheet, and a run under a stop request.
+// The maximum runs: the recorded extremes, the motor's own over its running range, on every
+// reference and example motor, and bounding what the sheet prints after them; the page's own
+// maximum output beside the shared extremes, the block on the panel and in the sheet, and a run
+// under a stop request.
 #include "engine/performance/maximum_points.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/performance/circuit_model.h"
+#include "engine/performance/no_load.h"
+#include "engine/performance/rated_point.h"
+#include "engine/run/design_road.h"
 #include "reference_motor_fixture.h"
 #include "winding_test_motor.h"
 
 namespace veltrano {
 namespace {
+
+namespace fs = std::filesystem;
 
 // The figures of one evaluation of a model.
 struct Figures {
@@ -36,89 +46,231 @@ class MaximumPointsTest : public test::ReferenceMotorFixture {
   }
 };
 
-struct DesignCase {
-  const char* design;
-  bool twoWindings;
+// Every motor the program is checked against: the reference motors of the tests and the
+// example motors it ships.
+std::vector<fs::path> EveryMotor() {
+  std::vector<fs::path> files;
+  for (const char* folder : {VELTRANO_DESIGNS_DIR, VELTRANO_EXAMPLES_DIR})
+    for (const auto& e : fs::directory_iterator(folder))
+      if (e.path().extension() == ".design") files.push_back(e.path());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+bool IsStartTypeFile(const fs::path& file) {
+  const std::string name = file.stem().string();
+  return name.rfind("yc", 0) == 0 || name.rfind("yu", 0) == 0;
+}
+
+// The extremes a run recorded.
+struct Recorded {
+  double p2, t, p1, eff, i, cos, ajMax, ajMin;
 };
+Recorded RecordedOf(const DesignState& s, bool two) {
+  return {two ? s.P2maxc : s.P2max, s.Tmax, s.P1max, s.EffMax, s.Imax, s.CosMax, s.AJmax, s.AJmin};
+}
 
-// Every motor type on the main page; the capacitor-run types on the auxiliary page too.
-const DesignCase kDesigns[] = {
-    {"yc-4p-750w-na", false}, {"yu-4p-180w-eu", false}, {"yu-2p-370w-kr", false},
-    {"yy-4p-250w-cn", false}, {"yl-4p-550w-cn", false}, {"yy-4p-250w-cn", true},
-    {"yl-4p-550w-cn", true},
+// The number printed after the first `label` of `line` (blanks skipped, ".936" read as printed);
+// nullopt when the label is absent.
+std::optional<double> After(const std::string& line, const std::string& label) {
+  const std::size_t at = line.find(label);
+  if (at == std::string::npos) return std::nullopt;
+  const char* from = line.c_str() + at + label.size();
+  char* end = nullptr;
+  const double v = std::strtod(from, &end);
+  if (end == from) return std::nullopt;
+  return v;
+}
+
+// The figures a block file prints: the maximum block's and every running point's, each figure in
+// the unit of the maximum block (a point's efficiency is printed in per cent; the main page's
+// maximum efficiency as a fraction).
+struct PrintedSheet {
+  Recorded maximum{};  // p1 and ajMax are not printed
+  std::vector<Recorded> points;
 };
-
-// The recorded extremes are the largest (and for the thermal load also the smallest) values
-// over the point at the estimated critical slip and the swept slips: 50 slips 0.0001 + k 0.02
-// for the main winding, 20 slips 0.0001 + k 0.05 for both windings. Each
-// input power is the one where its extreme was first met. Expected values: the model evaluated
-// again by the test at those slips.
-TEST_F(MaximumPointsTest, ExtremesAreThoseOverTheEstimateAndTheSweep) {
-  for (const DesignCase& c : kDesigns) {
-    SCOPED_TRACE(std::string(c.design) + (c.twoWindings ? ", both windings" : ", main winding"));
-    if (c.twoWindings) ReadyBothWindings(c.design);
-    else ReadyMainWinding(c.design);
-    DesignState& s = ctx.state;
-    const std::vector<std::string> panelBefore =
-        (c.twoWindings ? ctx.auxPanel : ctx.mainPanel).Lines();
-    ASSERT_FALSE(panelBefore.empty());
-
-    W().Click(c.twoWindings ? WindingControl("TwoWindingMaximum") : WindingControl("MainMaximum"));
-    const int points = c.twoWindings ? 20 : 50;
-    const DesignState run = s;
-
-    // the test's own evaluation: the estimate first, then the sweep
-    EstimateCriticalSlip(ctx);
-    ASSERT_GT(s.SmEst, 0.0f);
-    EXPECT_FLOAT_EQ(run.SmEst, s.SmEst);
-    const Figures first = Evaluate(c.twoWindings, s.SmEst);
-    std::vector<Figures> sweep;
-    Single slip = 0.0001f;
-    const Single step = c.twoWindings ? 0.05f : 0.02f;
-    for (int k = 0; k < points; ++k, slip = slip + step) sweep.push_back(Evaluate(c.twoWindings, slip));
-
-    auto largest = [&](double Figures::*f) {
-      return std::max_element(sweep.begin(), sweep.end(),
-                              [&](const Figures& a, const Figures& b) { return a.*f < b.*f; });
-    };
-    auto smallest = [&](double Figures::*f) {
-      return std::min_element(sweep.begin(), sweep.end(),
-                              [&](const Figures& a, const Figures& b) { return a.*f < b.*f; });
-    };
-
-    const Single p2max = c.twoWindings ? run.P2maxc : run.P2max;
-    const auto p2 = largest(&Figures::p2);
-    if (p2->p2 > first.p2) {
-      EXPECT_FLOAT_EQ(p2max, p2->p2);
-      EXPECT_FLOAT_EQ(run.P1AtP2max, p2->p1);
-    } else {  // the estimate's point stands
-      EXPECT_FLOAT_EQ(p2max, first.p2);
-      EXPECT_FLOAT_EQ(run.P1AtP2max, first.p1);
+PrintedSheet ReadSheet(const std::string& text, bool mainPage) {
+  PrintedSheet sheet;
+  Recorded* point = nullptr;
+  for (const std::string& line : test::SplitCrLf(text)) {
+    if (const auto v = After(line, "最大扭矩Tmax=")) sheet.maximum.t = *v;
+    if (const auto v = After(line, "最大输出功率P2max=")) sheet.maximum.p2 = *v;
+    else if (const auto v = After(line, "最大输出功率")) sheet.maximum.p2 = *v;
+    if (const auto v = After(line, "最大效率")) sheet.maximum.eff = mainPage ? *v : *v / 100.0;
+    if (const auto v = After(line, "最大功率因数")) sheet.maximum.cos = *v;
+    if (const auto v = After(line, "最大电流")) sheet.maximum.i = *v;
+    if (const auto v = After(line, "最小发热")) sheet.maximum.ajMin = *v;
+    if (const auto v = After(line, "输出功率P2=")) {
+      sheet.points.push_back({});
+      point = &sheet.points.back();
+      point->p2 = *v;
+      point->t = After(line, "扭矩T=").value_or(0.0);
     }
-    EXPECT_FLOAT_EQ(run.Tmax, std::max(first.t, largest(&Figures::t)->t));
-    EXPECT_FLOAT_EQ(run.P1max, std::max(first.p1, largest(&Figures::p1)->p1));
-    EXPECT_FLOAT_EQ(run.EffMax, largest(&Figures::eff)->eff);
-    EXPECT_FLOAT_EQ(run.P1AtEffMax, largest(&Figures::eff)->p1);
-    EXPECT_DOUBLE_EQ(run.Imax, largest(&Figures::i)->i);
-    EXPECT_FLOAT_EQ(run.P1AtImax, largest(&Figures::i)->p1);
-    EXPECT_FLOAT_EQ(run.CosMax, largest(&Figures::cos)->cos);
-    EXPECT_FLOAT_EQ(run.P1AtCosMax, largest(&Figures::cos)->p1);
-    EXPECT_FLOAT_EQ(run.AJmax, largest(&Figures::aj)->aj);
-    EXPECT_FLOAT_EQ(run.AJmin, smallest(&Figures::aj)->aj);
-    EXPECT_FLOAT_EQ(run.P1AtAJmin, smallest(&Figures::aj)->p1);
-    // the torque multiple of the block needs the rated torque
-    EXPECT_GT(run.Tn, 0.0f);
+    if (point == nullptr) continue;
+    if (const auto v = After(line, "电流I1=")) point->i = *v;
+    if (const auto v = After(line, mainPage ? "功率因数Cosn=" : "功率因数cos=")) point->cos = *v;
+    if (const auto v = After(line, "效率Eff=")) point->eff = *v / 100.0;
+    if (const auto v = After(line, mainPage ? "热负荷Ajm=" : "热负荷AJ=")) point->ajMin = *v;
+  }
+  return sheet;
+}
 
-    // the block is appended below what the panel showed, and to the page's sheet file
-    const std::vector<std::string>& panel = (c.twoWindings ? ctx.auxPanel : ctx.mainPanel).Lines();
-    ASSERT_EQ(panel.size(), panelBefore.size() + (c.twoWindings ? 10u : 11u));
-    EXPECT_TRUE(std::equal(panelBefore.begin(), panelBefore.end(), panel.begin()));
-    EXPECT_EQ(panel[panelBefore.size() + 1], "最  大");
-    const bool startType = std::string(c.design).rfind("yc", 0) == 0 ||
-                           std::string(c.design).rfind("yu", 0) == 0;
-    if (c.twoWindings || startType) {
-      const std::string sheet = c.twoWindings ? Fu() : Danxing();
-      EXPECT_NE(sheet.find("\r\n最  大\r\n"), std::string::npos);
+class MaximumPoints : public MaximumPointsTest {
+ protected:
+  // Both windings of `file`, checked as the plain road checks a file that gives them: the
+  // auxiliary winding of the file or, where it gives none, of the automatic auxiliary design
+  // (on page 0, after the main-only points for a start-type motor, as the quick design runs it);
+  // then the main winding checked again (its circuit afresh, as before any search) and the
+  // auxiliary winding checked on its page.
+  void ReadyCheckedWindings(const fs::path& file) {
+    ReadyMainWindingFrom(file);
+    if (W().Text(WindingInput::AuxCoilBox(1)).empty()) {
+      W().ChoosePage(WindingInput::kPageAuto);
+      if (IsStartTypeFile(file)) RoadMainOnlyPoints(ctx);
+      RoadAuxDesign(ctx);
+      W().ChoosePage(WindingInput::kPageMain);
+      W().Click(WindingControl("CheckMain"));
+    }
+    W().ChoosePage(WindingInput::kPageAux);
+    W().Click(WindingControl("CheckAux"));
+    ASSERT_GT(ctx.state.Na, 0);
+    ASSERT_TRUE(host.messages.empty()) << host.messages[0].text;
+    ClearHost();
+  }
+
+  // The largest and smallest figures of the model over its running range: a grid of steps of
+  // 0.0005 from the first slip, the end of the range included, and around the best slip of
+  // each figure steps of 0.00001, where a figure's peak is flat to far below a printed digit.
+  Recorded Envelope(bool two) {
+    const double first = 0.0001;
+    const double end = two ? 0.99f : 0.999f;
+    Recorded best{-1e30, -1e30, -1e30, -1e30, -1e30, -1e30, -1e30, 1e30};
+    Recorded slipOf{};
+    const auto take = [&](double at) {
+      const Figures f = Evaluate(two, static_cast<Single>(at));
+      const auto higher = [&](double v, double Recorded::*m) {
+        if (v > best.*m) {
+          best.*m = v;
+          slipOf.*m = at;
+        }
+      };
+      higher(f.p2, &Recorded::p2);
+      higher(f.t, &Recorded::t);
+      higher(f.p1, &Recorded::p1);
+      higher(f.eff, &Recorded::eff);
+      higher(f.i, &Recorded::i);
+      higher(f.cos, &Recorded::cos);
+      higher(f.aj, &Recorded::ajMax);
+      if (f.aj < best.ajMin) {
+        best.ajMin = f.aj;
+        slipOf.ajMin = at;
+      }
+    };
+    for (double at = first; at < end; at += 0.0005) take(at);
+    take(end);
+    const Recorded coarse = slipOf;
+    for (const double centre : {coarse.p2, coarse.t, coarse.p1, coarse.eff, coarse.i, coarse.cos,
+                                coarse.ajMax, coarse.ajMin})
+      for (double at = std::max(first, centre - 0.0005); at <= std::min(end, centre + 0.0005);
+           at += 0.00001)
+        take(at);
+    return best;
+  }
+};
+
+// A printed digit, and the single-precision grain of a figure held as large as `v`.
+double Allowance(double digit, double v) {
+  const float f = std::fabs(static_cast<float>(v));
+  return digit + 4.0 * (std::nextafter(f, INFINITY) - f);
+}
+
+// Every recorded extreme is the model's own to the last digit the sheet prints: no slip of the
+// running range (a fine grid over it, its end included, so every slip between the samples of
+// the sweep) beats it by more than that digit, and it is no more than a digit beyond the best
+// of those slips. Every reference and example motor, on the main winding alone and on both
+// windings. The block is appended below what the panel showed, and the model is left at the
+// last slip the sweep evaluated. Then the page whose sheet the motor's calculation sheet holds
+// (the main page for the start-type motors, the auxiliary page for the capacitor-run motors)
+// goes on to its no-load and rated point, as the quick design does: the printed maximum block
+// bounds both printed points (no more output, torque, current, efficiency or power factor, no
+// lower thermal load) to the last printed digit. The windings are those the motor's file gives,
+// or the automatic designs' checked again, so that the maximum is computed on the circuit of
+// the checked windings, as the plain road of a design file computes it.
+TEST_F(MaximumPoints, RefinedExtremesBoundEveryPoint) {
+  for (const fs::path& file : EveryMotor()) {
+    for (const bool two : {false, true}) {
+      SCOPED_TRACE(file.stem().string() + (two ? ", both windings" : ", main winding"));
+      if (two) ReadyCheckedWindings(file);
+      else ReadyMainWindingFrom(file);
+      DesignState& s = ctx.state;
+      ResultPanel& panel = two ? ctx.auxPanel : ctx.mainPanel;
+      const std::vector<std::string> panelBefore = panel.Lines();
+      ASSERT_FALSE(panelBefore.empty());
+
+      W().ChoosePage(WindingInput::kPageAuto);
+      if (two) CalcTwoWindingMaximumPoints(ctx);
+      else CalcMainMaximumPoints(ctx);
+      ASSERT_TRUE(host.messages.empty()) << host.messages[0].text;
+      const Recorded run = RecordedOf(s, two);
+      ASSERT_GT(s.Tn, 0.0f);  // the torque multiple of the block needs the rated torque
+      const Single step = two ? 0.05f : 0.02f;
+      Single lastSwept = 0.0001f;
+      for (Single slip = lastSwept; slip <= (two ? 0.99f : 0.999f); slip = slip + step)
+        lastSwept = slip;
+      const Figures left{two ? s.P2c : s.P2, two ? s.Tc : s.T, two ? s.P1c : s.P1, 0, 0, 0, 0};
+      EXPECT_EQ(two ? s.Slipc : s.Slip, lastSwept);
+      EXPECT_EQ(left.p2, Evaluate(two, lastSwept).p2);
+
+      // the last digit each figure is printed to: the torque in N m as Int(T 98)/1000 and its
+      // multiple of Tn to 0.001; the thermal load's full scale of the curves in whole units
+      const double torqueDigit = std::min(1.0 / 98.0, 0.001 * s.Tn);
+      const Recorded digit{0.001, torqueDigit, 0.001, 0.001, 0.001, 0.001, 1.0, 0.001};
+      const DesignState afterRun = s;
+      const Recorded best = Envelope(two);
+      struct Check {
+        const char* name;
+        double Recorded::*figure;
+      };
+      for (const Check c : {Check{"largest output", &Recorded::p2},
+                            Check{"largest torque", &Recorded::t},
+                            Check{"largest input", &Recorded::p1},
+                            Check{"largest efficiency", &Recorded::eff},
+                            Check{"largest current", &Recorded::i},
+                            Check{"largest power factor", &Recorded::cos},
+                            Check{"largest thermal load", &Recorded::ajMax},
+                            Check{"smallest thermal load", &Recorded::ajMin}}) {
+        const double allowed = Allowance(digit.*c.figure, run.*c.figure);
+        EXPECT_NEAR(run.*c.figure, best.*c.figure, allowed) << c.name;
+      }
+      s = afterRun;
+
+      // the block, below what the panel showed and in the page's file
+      const std::vector<std::string>& lines = panel.Lines();
+      ASSERT_EQ(lines.size(), panelBefore.size() + (two ? 10u : 11u));
+      EXPECT_TRUE(std::equal(panelBefore.begin(), panelBefore.end(), lines.begin()));
+      EXPECT_EQ(lines[panelBefore.size() + 1], "最  大");
+
+      // the sheet: the page's no-load and rated point after the maximum
+      if (two == IsStartTypeFile(file)) continue;
+      W().ChoosePage(WindingInput::kPageAuto);
+      if (two) {
+        CalcTwoWindingNoLoadPoint(ctx);
+        CalcTwoWindingRatedPoint(ctx);
+      } else {
+        CalcMainNoLoadPoint(ctx);
+        CalcMainRatedPoint(ctx);
+      }
+      ASSERT_TRUE(host.messages.empty()) << host.messages[0].text;
+      const PrintedSheet sheet = ReadSheet(two ? Fu() : Danxing(), !two);
+      ASSERT_EQ(sheet.points.size(), 2u) << (two ? Fu() : Danxing());
+      for (const Recorded& p : sheet.points) {
+        for (const Check c : {Check{"output", &Recorded::p2}, Check{"current", &Recorded::i},
+                              Check{"efficiency", &Recorded::eff},
+                              Check{"power factor", &Recorded::cos}})
+          EXPECT_LE(p.*c.figure, sheet.maximum.*c.figure + 0.001) << "printed " << c.name;
+        EXPECT_LE(p.t, sheet.maximum.t + 0.001) << "printed torque";
+        EXPECT_GE(p.ajMin, sheet.maximum.ajMin - 0.001) << "printed thermal load";
+      }
     }
   }
 }
@@ -203,23 +355,41 @@ TEST_F(MaximumPointsTest, AStoppedRunIsEndedOnceAfterItsBlock) {
   EXPECT_GT(ctx.mainPanel.Lines().size(), linesAtTheEnd);  // the block came after every yield
 }
 
-// A stop raised in the middle of the sweep: the slips swept before it count, the rest return
-// at once; every evaluation is still made (each now yields once, at its first stop test) and
-// the block is written.
-TEST_F(MaximumPointsTest, StopRaisedDuringTheSweepStillEndsWithTheBlock) {
-  ReadyBothWindings("yl-4p-550w-cn");
-  DesignState& s = ctx.state;
-  const std::size_t before = ctx.auxPanel.Lines().size();
-  // the estimate (1), its point (2, 3), the first two swept slips (4 ... 7); the third slip's
-  // evaluation meets the stop at its first yield, and so do the 17 after it
-  host.StopAtYield(s, 8);
-  CalcTwoWindingMaximumPoints(ctx);
-  EXPECT_EQ(host.yields, 8 + 17);
-  EXPECT_TRUE(s.StopRequested);
-  EXPECT_EQ(ctx.auxPanel.Lines().size(), before + 10);
-  EXPECT_GT(s.P2maxc, 0.0f);
-  EXPECT_GT(s.EffMax, 0.0f);
-  EXPECT_LT(s.AJmin, kThermalLoadStart);
+// A stop raised during the run. In the sweep: the slips swept before it count, the rest return
+// at once; every evaluation is still made (each now yields once, at its first stop test), and
+// nothing is refined. In the refinement after the sweep: it ends there, what was found before
+// it stands, no further slip is evaluated. Either way the block is written.
+TEST_F(MaximumPointsTest, StopRaisedDuringTheRunStillEndsWithTheBlock) {
+  struct Case {
+    const char* name;
+    bool two;
+    int stopAt;
+    int yields;
+  };
+  const Case cases[] = {
+      // the estimate (1), its point (2, 3), the first two swept slips (4 ... 7); the third
+      // slip's evaluation meets the stop at its first yield, and so do the 17 after it
+      {"in the sweep", true, 8, 8 + 17},
+      // the estimate, its point and the 50 slips; the first slip the refinement evaluates
+      {"in the refinement", false, 53, 53},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.two) ReadyBothWindings("yl-4p-550w-cn");
+    else ReadyMainWinding("yu-4p-180w-eu");
+    DesignState& s = ctx.state;
+    ResultPanel& panel = c.two ? ctx.auxPanel : ctx.mainPanel;
+    const std::size_t before = panel.Lines().size();
+    host.StopAtYield(s, c.stopAt);
+    if (c.two) CalcTwoWindingMaximumPoints(ctx);
+    else CalcMainMaximumPoints(ctx);
+    EXPECT_EQ(host.yields, c.yields);
+    EXPECT_TRUE(s.StopRequested);
+    EXPECT_EQ(panel.Lines().size(), before + (c.two ? 10u : 11u));
+    EXPECT_GT(c.two ? s.P2maxc : s.P2max, 0.0f);
+    EXPECT_GT(s.EffMax, 0.0f);
+    EXPECT_LT(s.AJmin, kThermalLoadStart);
+  }
 }
 
 // --- the block ---
@@ -373,8 +543,8 @@ TEST(MaximumBlockTest, LineWithoutItsFiguresIsLeftOutAndAClosedFileTakesNothing)
 
 // The two-value capacitor motor as given (both windings typed), checked on both pages, then
 // its auxiliary page's maximum run: the block that fu.tmp receives. The figures are those this
-// program computes for the design; the test above shows them to be the extremes over the
-// sweep, and the layout is that of the hand-worked block above.
+// program computes for the design; the test above shows them to be the motor's extremes, and
+// the layout is that of the hand-worked block above.
 TEST_F(MaximumPointsTest, GoldenBlockOfTheTwoValueCapacitorMotor) {
   ReadyBothWindings("yl-4p-550w-cn");
   W().Click(WindingControl("TwoWindingMaximum"));
@@ -384,11 +554,11 @@ TEST_F(MaximumPointsTest, GoldenBlockOfTheTwoValueCapacitorMotor) {
           "最  大",
           "   最大扭矩Tmax= 6.603 N.m  最大扭矩倍数 1.759 倍",
           "",
-          "   最大输出功率 854.637 W   输入功率 1443.459 W",
-          "   最大效率 73.1 %          输入功率 734.47 W",
-          "   最大功率因数 .988        输入功率 734.47 W",
-          "   最大电流 12.105          输入功率 2196.005 W",
-          "   最小发热 1187.149        输入功率 734.47 W",
+          "   最大输出功率 855.147 W   输入功率 1469.489 W",
+          "   最大效率 73.4 %          输入功率 797.731 W",
+          "   最大功率因数 .989        输入功率 558.875 W",
+          "   最大电流 12.113          输入功率 2196.624 W",
+          "   最小发热 979.914         输入功率 465.859 W",
       },
       "\r\n");
   const std::string fu = Fu();

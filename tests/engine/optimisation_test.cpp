@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -184,8 +185,13 @@ TEST_F(OptimisationTest, ReportedCandidatePassesAnIndependentEvaluation) {
     const OperatingPoint& m = startType ? kMainWindingPoint : kTwoWindingPoint;
     EstimateCriticalSlip(ctx);
     const Single criticalSlip = s.SmEst;
-    m.EvaluateAt(ctx, criticalSlip);
-    EXPECT_GE(m.T(s) / s.Tn, kMargin * minTmax);
+    // the largest torque over the running range, by steps of 0.001
+    double largestTorque = -1e30;
+    for (double at = 0.0001; at <= 0.99; at += 0.001) {
+      m.EvaluateAt(ctx, Single(at));
+      largestTorque = std::max(largestTorque, double(m.T(s)));
+    }
+    EXPECT_GE(largestTorque / s.Tn, kMargin * minTmax);
 
     // the starting point with the element of the evaluation
     const MotorType type = In().motorType();
@@ -244,6 +250,68 @@ TEST_F(OptimisationTest, ReportedCandidatePassesAnIndependentEvaluation) {
   }
 }
 
+// The running tests of a start-type step read the motor's largest torque and output, not only
+// the figures at the estimated critical slip: a minimum torque multiple, or a rated output,
+// between the figure at the estimate and the motor's peak lets the step go on (the rated
+// output taken in whole watts, then the rated point found), one beyond the peak ends the step
+// there. The 370 W two-pole resistance-start motor, whose estimate falls 0.25 % short of its
+// largest torque and 1.4 % short of its largest output, its main winding designed and checked
+// as a step of the sweep leaves it. Expected values: the model scanned by the test in steps of
+// 0.0001.
+TEST_F(OptimisationTest, StartTypeStepReadsTheLargestTorqueAndOutput) {
+  ReadyMainWinding(kYU2);
+  W().ChoosePage(WindingInput::kPageAuto);
+  W().Select("OptChuGong");
+  DesignState& s = ctx.state;
+  EstimateCriticalSlip(ctx);
+  kMainWindingPoint.EvaluateAt(ctx, s.SmEst);
+  const double torqueAtEstimate = s.T / s.Tn;
+  const double outputAtEstimate = s.P2;
+  double largestTorque = 0.0;
+  double largestOutput = 0.0;
+  for (double at = 0.0001; at <= 0.999; at += 0.0001) {
+    kMainWindingPoint.EvaluateAt(ctx, Single(at));
+    largestTorque = std::max(largestTorque, s.T / double(s.Tn));
+    largestOutput = std::max(largestOutput, double(s.P2));
+  }
+  ASSERT_GT(largestTorque, torqueAtEstimate + 0.004);
+  ASSERT_GT(largestOutput, outputAtEstimate + 2.0);
+
+  struct Case {
+    const char* name;
+    double minTmax;  // multiple of the rated torque
+    double output;   // the rated value, W
+    bool ratedPoint;
+  };
+  const double betweenTorque = (torqueAtEstimate + largestTorque) / 2.0;
+  const double betweenOutput = std::floor((outputAtEstimate + largestOutput) / 2.0);
+  const Case cases[] = {
+      {"torque between", betweenTorque, 0.9 * outputAtEstimate, true},
+      {"torque beyond", 1.01 * largestTorque, 0.9 * outputAtEstimate, false},
+      {"output between", 0.0, betweenOutput, true},
+      {"output beyond", 0.0, std::ceil(1.01 * largestOutput), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    W().SetText("TxtTmax", std::to_string(c.minTmax));
+    W().SetText("Txt2n", std::to_string(c.output));
+    // nothing else may end the step: every other running limit open
+    for (const char* box : {"TxtEffn", "TxtCosn", "TxtNn"}) W().SetText(box, "0");
+    W().SetText("TxtAJmax", "100000");
+    s.P2nInt = 0;
+    EvaluateStartMotorCandidate(ctx);
+    const double torqueRead = c.minTmax > torqueAtEstimate ? largestTorque : torqueAtEstimate;
+    EXPECT_NEAR(s.Tmax / double(s.Tn), torqueRead, 0.001);
+    const bool pastTorque = c.minTmax <= largestTorque;
+    EXPECT_EQ(s.P2nInt, pastTorque ? Integer(CInt(c.output)) : Integer(0));
+    if (c.ratedPoint) {
+      EXPECT_NEAR(s.P2, CInt(c.output), 0.002 * c.output) << "the step reached its rated point";
+    } else if (pastTorque) {
+      EXPECT_NEAR(s.P2max, largestOutput, 0.001) << "the peak output, short of the rated output";
+    }
+  }
+}
+
 // The entry checks, in their order: the message, the standing stop, nothing written, no
 // announcement.
 TEST_F(OptimisationTest, EntryChecksRefuseWithTheirMessage) {
@@ -290,10 +358,11 @@ TEST_F(OptimisationTest, EntryChecksRefuseWithTheirMessage) {
 
 // A capacitor-run candidate whose maximum output cannot reach the rated output is passed over
 // before its no-load search. With a mechanical loss of 540 W the 550 W two-value motor has no
-// such candidate: every one costs the three passes of the event loop of its maximum output
-// (the estimate and the two of the model), where its search of a no-load point stepped through
-// hundreds of slips (with a supply of 32767 V or an air gap of 1e-30 cm, a thousand each and
-// 10 s in all). The run finds nothing and keeps the no-result block.
+// such candidate: every one costs the passes of the event loop of its maximum output (the
+// estimate, the model there, and the few model runs that bracket the output's peak near it, two
+// passes each), where its search of a no-load point stepped through hundreds of slips (with a
+// supply of 32767 V or an air gap of 1e-30 cm, a thousand each and 10 s in all). The run finds
+// nothing and keeps the no-result block.
 TEST_F(OptimisationTest, ACandidateThatCannotReachTheRatedOutputIsPassedOverAtOnce) {
   Ready(kYL);
   W().SetText("TxtPfw", "540");
@@ -302,7 +371,7 @@ TEST_F(OptimisationTest, ACandidateThatCannotReachTheRatedOutputIsPassedOverAtOn
   EXPECT_NE(Zhu().find("真遗憾，优化设计没有结果。"), std::string::npos);
   EXPECT_GT(host.yields, 0);
   // 35 flux densities of 41 wires and 50 ratios; before, 8.8 million passes
-  EXPECT_LT(host.yields, 8 * 35 * 2050) << host.yields;
+  EXPECT_LT(host.yields, 24 * 35 * 2050) << host.yields;
 }
 
 // A resistance-start motor needs no capacitor: an empty capacitor-voltage box does not stop it.

@@ -5,6 +5,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -38,10 +39,14 @@ class ReferenceMotorFixture : public ::testing::Test, protected ScratchDesign {
   // opens danxing.tmp for the start-type motors. Nothing may be reported on the way; then the
   // host's records and its yield count are cleared.
   void ReadyMainWinding(const std::string& name) {
+    ReadyMainWindingFrom(ReferenceDesignPath(name));
+  }
+  // The same for any design file.
+  void ReadyMainWindingFrom(const std::filesystem::path& file) {
     host.StopAtYield(ctx.state, 0);  // a stop armed by an earlier case must not hit the loading
     host.yields = 0;
     ClearHost();  // what an earlier case left
-    ASSERT_EQ(PrepareReferenceMotor(ctx, name), "");
+    ASSERT_EQ(PrepareMotorFile(ctx, file), "");
     ASSERT_TRUE(host.messages.empty()) << host.messages[0].text;
     ClearHost();
     host.yields = 0;
@@ -52,7 +57,11 @@ class ReferenceMotorFixture : public ::testing::Test, protected ScratchDesign {
   // 0.45 mm wire, a turns ratio of about 1.2 for the 250 W capacitor-run motor (its main coils
   // have 110 and 80 turns).
   void ReadyBothWindings(const std::string& name) {
-    ReadyMainWinding(name);
+    ReadyBothWindingsFrom(ReferenceDesignPath(name));
+  }
+  void ReadyBothWindingsFrom(const std::filesystem::path& file) {
+    const std::string name = file.stem().string();
+    ReadyMainWindingFrom(file);
     W().ChoosePage(WindingInput::kPageAux);
     if (W().Text(WindingInput::AuxCoilBox(1)).empty()) {
       W().SetText(WindingInput::AuxCoilBox(1), "130");

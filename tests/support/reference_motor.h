@@ -72,8 +72,9 @@ inline std::string LoadReferenceMotor(DesignContext& ctx, const std::string& nam
 // scripted host takes the proposal) and checked with its Check button, which runs the magnetic
 // circuit, writes the main-winding block and, for the start-type motors, opens danxing.tmp.
 // Returns what went wrong, empty when nothing did.
-inline std::string PrepareReferenceMotor(DesignContext& ctx, const std::string& name) {
-  if (std::string error = LoadReferenceMotor(ctx, name); !error.empty()) return error;
+inline std::string PrepareMotorFile(DesignContext& ctx, const std::filesystem::path& path) {
+  const std::string name = path.stem().string();
+  if (std::string error = LoadMotorFile(ctx, path); !error.empty()) return error;
   WindingInput& w = *ctx.winding;
   if (w.Text(WindingInput::MainCoilBox(1)).empty()) {
     w.Click(WindingControl("DesignMain"));
@@ -82,6 +83,11 @@ inline std::string PrepareReferenceMotor(DesignContext& ctx, const std::string& 
   w.Click(WindingControl("CheckMain"));
   if (ctx.state.Nm <= 0) return name + ": the main winding check refused the winding";
   return {};
+}
+
+// The same for the reference design `name` of the designs folder.
+inline std::string PrepareReferenceMotor(DesignContext& ctx, const std::string& name) {
+  return PrepareMotorFile(ctx, ReferenceDesignPath(name));
 }
 
 // The reference motor `name` brought to the start of its automatic auxiliary design the way

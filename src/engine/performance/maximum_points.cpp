@@ -1,9 +1,11 @@
 #include "engine/performance/maximum_points.h"
 
+#include <array>
 #include <initializer_list>
 #include <utility>
 
 #include "engine/performance/circuit_model.h"
+#include "engine/performance/extreme_search.h"
 #include "engine/performance/operating_point.h"
 #include "engine/performance/point_report.h"
 #include "engine/run/run_progress.h"
@@ -14,23 +16,73 @@
 namespace veltrano {
 namespace {
 
-// A sweep of one of the two models: the point figures are compared in double precision, where
-// the single-precision outputs and extremes are exact, so a comparison of two Singles gives
-// what it gives in single precision.
+// A sweep of one of the two models over its running range: the point figures are compared in
+// double precision, where the single-precision outputs and extremes are exact, so a comparison
+// of two Singles gives what it gives in single precision.
 struct Sweep {
   const OperatingPoint& point;
-  Single step;
-  Single end;  // the last slip swept is at most this one
+  const SlipRange& range;
 };
 
-constexpr Sweep kMainSweep{kMainWindingPoint, 0.02f, 0.999f};
-constexpr Sweep kTwoWindingSweep{kTwoWindingPoint, 0.05f, 0.99f};
+constexpr Sweep kMainSweep{kMainWindingPoint, kMainRunningRange};
+constexpr Sweep kTwoWindingSweep{kTwoWindingPoint, kTwoWindingRunningRange};
 
 // Stores a figure of the model into a single-precision extreme (exact: the figure was one).
 void Keep(Single& target, double v) { target = static_cast<Single>(v); }
 
-// The extremes of one model over its running range. Every update is a strict comparison, so
-// that of equal extremes at two slips the first one keeps its input power.
+// The points a run evaluates before it refines: the estimate's point first, then the swept
+// slips (51 for the main winding, at most).
+constexpr int kMostSamples = 64;
+struct Samples {
+  std::array<PointFigures, kMostSamples> at;
+  std::array<Single, kMostSamples> slip;
+  int count = 0;
+
+  void Add(Single s, const PointFigures& figures) {
+    if (count == kMostSamples) return;
+    slip[count] = s;
+    at[count] = figures;
+    ++count;
+  }
+};
+
+// One recorded extreme: the figure and whether its largest or its smallest value is kept.
+struct Extreme {
+  double PointFigures::*figure;
+  bool largest;
+  double Value(const PointFigures& at) const { return largest ? at.*figure : -(at.*figure); }
+};
+
+// The extreme over the samples, and then over the slips between the samples on either side of
+// the best one (from the first slip, and up to the end of the sweep, where the best one has
+// no neighbour). The first of equal samples stands, and a slip between the samples replaces
+// it only when strictly better. An estimate's point outside the swept range stands as it is.
+// A stop ends the refinement (a standing one before it starts): the best point evaluated
+// before it stands.
+SlipPoint FindExtreme(DesignContext& ctx, const Sweep& sweep, const Samples& samples,
+                      const Extreme& e) {
+  SlipPoint best{samples.slip[0], e.Value(samples.at[0]), samples.at[0]};
+  for (int k = 1; k < samples.count; ++k) {
+    const double v = e.Value(samples.at[k]);
+    if (v > best.value) best = {samples.slip[k], v, samples.at[k]};
+  }
+  const SlipRange& range = sweep.range;
+  if (ctx.state.StopRequested || best.slip < range.first || best.slip > range.end) return best;
+  Single lo = range.first;
+  Single hi = range.end;
+  for (int k = 0; k < samples.count; ++k) {
+    const Single at = samples.slip[k];
+    if (at < best.slip && at > lo) lo = at;
+    if (at > best.slip && at < hi) hi = at;
+  }
+  const auto value = [&](const DesignState& s) { return e.Value(sweep.point.Read(s)); };
+  RefineExtreme(ctx, sweep.point, lo, hi, value, best);
+  return best;
+}
+
+// The extremes of one model over its running range: the estimate's point and the swept slips,
+// each extreme then refined between the samples around its best. The model is left at the
+// last swept slip, as the sweep left it.
 void SweepExtremes(DesignContext& ctx, const Sweep& sweep) {
   const OperatingPoint& point = sweep.point;
   DesignState& s = ctx.state;
@@ -51,52 +103,61 @@ void SweepExtremes(DesignContext& ctx, const Sweep& sweep) {
   s.P1AtAJmin = 0.0f;
   s.SmEst = 0.0f;
 
-  // The estimated slip of maximum torque gives the starting torque, output and input power.
+  // The estimated slip of maximum torque first, then the sweep. The slip is a single-precision
+  // counter and the step is added in single precision.
+  Samples samples;
   EstimateCriticalSlip(ctx);
   point.EvaluateAt(ctx, s.SmEst);
-  PointFigures at = point.Read(s);
-  Keep(s.Tmax, at.t);
-  Keep(p2max, at.p2);
-  Keep(s.P1max, at.p1);
-  Keep(s.P1AtP2max, at.p1);
-
-  // The slip is a single-precision counter and the step is added in single precision.
-  for (Single slip = 0.0001f; slip <= sweep.end; slip = slip + sweep.step) {
+  samples.Add(s.SmEst, point.Read(s));
+  Single last = s.SmEst;
+  for (Single slip = sweep.range.first; slip <= sweep.range.end; slip = slip + sweep.range.step) {
     point.EvaluateAt(ctx, slip);
-    at = point.Read(s);
-    if (at.p2 > p2max) {
-      Keep(p2max, at.p2);
-      Keep(s.P1AtP2max, at.p1);
-    }
-    if (at.t > s.Tmax) Keep(s.Tmax, at.t);
-    if (at.eff > s.EffMax) {
-      Keep(s.EffMax, at.eff);
-      Keep(s.P1AtEffMax, at.p1);
-    }
-    if (at.i1 > s.Imax) {
-      s.Imax = at.i1;
-      Keep(s.P1AtImax, at.p1);
-    }
-    if (at.cos > s.CosMax) {
-      Keep(s.CosMax, at.cos);
-      Keep(s.P1AtCosMax, at.p1);
-    }
-    // The two-winding thermal load is held in double precision; the extremes in single.
-    if (at.aj < s.AJmin) {
-      Step(s.AJmin, [&] { return at.aj; });
-      Keep(s.P1AtAJmin, at.p1);
-    }
-    if (at.aj > s.AJmax) Step(s.AJmax, [&] { return at.aj; });
-    if (at.p1 > s.P1max) Keep(s.P1max, at.p1);
+    samples.Add(slip, point.Read(s));
+    last = slip;
   }
+
+  const SlipPoint output = FindExtreme(ctx, sweep, samples, {&PointFigures::p2, true});
+  Keep(p2max, output.at.p2);
+  Keep(s.P1AtP2max, output.at.p1);
+  Keep(s.Tmax, FindExtreme(ctx, sweep, samples, {&PointFigures::t, true}).at.t);
+  // These start from 0 (the smallest thermal load from above any real one) and take only a
+  // value beyond it: a motor with no positive efficiency keeps 0, which its curve then lacks.
+  const SlipPoint efficiency = FindExtreme(ctx, sweep, samples, {&PointFigures::eff, true});
+  if (efficiency.at.eff > s.EffMax) {
+    Keep(s.EffMax, efficiency.at.eff);
+    Keep(s.P1AtEffMax, efficiency.at.p1);
+  }
+  const SlipPoint current = FindExtreme(ctx, sweep, samples, {&PointFigures::i1, true});
+  if (current.at.i1 > s.Imax) {
+    s.Imax = current.at.i1;
+    Keep(s.P1AtImax, current.at.p1);
+  }
+  const SlipPoint cosPhi = FindExtreme(ctx, sweep, samples, {&PointFigures::cos, true});
+  if (cosPhi.at.cos > s.CosMax) {
+    Keep(s.CosMax, cosPhi.at.cos);
+    Keep(s.P1AtCosMax, cosPhi.at.p1);
+  }
+  // The two-winding thermal load is held in double precision; the extremes in single.
+  const SlipPoint coolest = FindExtreme(ctx, sweep, samples, {&PointFigures::aj, false});
+  if (coolest.at.aj < s.AJmin) {
+    Step(s.AJmin, [&] { return coolest.at.aj; });
+    Keep(s.P1AtAJmin, coolest.at.p1);
+  }
+  const SlipPoint hottest = FindExtreme(ctx, sweep, samples, {&PointFigures::aj, true});
+  if (hottest.at.aj > s.AJmax) Step(s.AJmax, [&] { return hottest.at.aj; });
+  Keep(s.P1max, FindExtreme(ctx, sweep, samples, {&PointFigures::p1, true}).at.p1);
+
+  // the model's point as the sweep left it
+  if (!s.StopRequested) point.EvaluateAt(ctx, last);
 }
 
 }  // namespace
 
 // Maximum points of the main winding alone. Estimate SmEst from R2/Xs, evaluate there, then
-// evaluate at the slips 0.0001 + k 0.02 (k = 0 ... 49) and keep the largest torque (kgf cm),
-// output and input power (W), efficiency, current (A), power factor and thermal load, the
-// smallest thermal load, and the input power at each extreme.
+// evaluate at the slips 0.0001 + k 0.02 (k = 0 ... 49); the largest torque (kgf cm), output and
+// input power (W), efficiency, current (A), power factor and thermal load, and the smallest
+// thermal load, each refined between the slips around its best one, with the input power at
+// each extreme.
 void CalcMainMaximumPoints(DesignContext& ctx) {
   RunProgress run(ctx);  // a button's action: ends the run when a step met a stop
   if (CircuitMissing(ctx)) return;  // no circuit of this winding to sweep

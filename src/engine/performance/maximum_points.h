@@ -3,14 +3,19 @@
 // and the input power at which each extreme occurs.
 //
 // A run evaluates the model at the estimated slip of maximum torque first and then sweeps the
-// slip coarsely from 0.0001 to standstill, keeping every extreme in the design state. The
-// extremes are shared by the two pages (each run overwrites what the other recorded) except
+// slip coarsely from 0.0001 to standstill; each extreme is then sought between the swept slips
+// on either side of its best one (extreme_search.h), so that what the run records is the
+// motor's extreme to the last digit its block prints, not the best of the samples: no running
+// point of the same magnetic circuit (a rated point between two samples, say) is more efficient
+// than the recorded maximum. The extremes are shared by the two pages (each run overwrites
+// what the other recorded) except
 // the largest output power, which each page keeps for itself: a non-zero `P2max` / `P2maxc`
 // records that a maximum run was made there, and the rated point and the curves of that page
 // take their limits and scales from the recorded extremes.
 //
 // A run has no stop test of its own: while a stop is requested, every model evaluation returns
-// at once, so the run sweeps over unchanged point results and still writes its block.
+// at once, so the run sweeps over unchanged point results and still writes its block; it
+// refines nothing then, and a stop met while it refines ends the refinement there.
 #pragma once
 #include "model/context.h"
 
@@ -20,16 +25,18 @@ namespace veltrano {
 inline constexpr float kThermalLoadStart = 5000000.0f;
 
 // Main winding alone (`Slip`), the start-type motors: button "最大(&Z)" of the main page.
-// Steps of 0.02 up to 0.999 (50 slips). Needs the magnetic circuit of the current main
-// winding and the rated torque `Tn`. Writes the extremes with `P2max`, and the main page's
-// MaximumBlock below what the panel `Picture1` shows and into danxing.tmp. Without a magnetic
-// circuit of the main winding (CircuitMissing) it sweeps and writes nothing: its button is off.
+// Steps of 0.02 up to 0.999 (50 slips), each extreme refined up to 0.999 at most; the model is
+// left at the last slip swept. Needs the magnetic circuit of the current main winding and the
+// rated torque `Tn`. Writes the extremes with `P2max`, and the main page's MaximumBlock below
+// what the panel `Picture1` shows and into danxing.tmp. Without a magnetic circuit of the main
+// winding (CircuitMissing) it sweeps and writes nothing: its button is off.
 void CalcMainMaximumPoints(DesignContext& ctx);
 
 // Both windings (`Slipc`), the capacitor-run motors: button "最大(&Z)" of the auxiliary page.
-// Steps of 0.05 up to 0.99 (20 slips). Needs in addition a checked auxiliary winding with its
-// capacitor. Writes the extremes with `P2maxc`, and the auxiliary page's MaximumBlock below
-// what the panel `Picture2` shows and into fu.tmp. Nothing without a magnetic circuit.
+// Steps of 0.05 up to 0.99 (20 slips), refined up to 0.99 at most. Needs in addition a checked
+// auxiliary winding with its capacitor. Writes the extremes with `P2maxc`, and the auxiliary
+// page's MaximumBlock below what the panel `Picture2` shows and into fu.tmp. Nothing without a
+// magnetic circuit.
 void CalcTwoWindingMaximumPoints(DesignContext& ctx);
 
 // The page whose block is written: the main page (panel `Picture1`, danxing.tmp, `P2max`) or

@@ -5,6 +5,7 @@
 
 #include "engine/forms/forms.h"
 #include "engine/performance/circuit_model.h"
+#include "engine/performance/extreme_search.h"
 #include "engine/performance/locked_rotor.h"
 #include "engine/performance/operating_point.h"
 #include "engine/run/run_control.h"
@@ -245,9 +246,39 @@ double MaximumOutput(const DesignState& s) {
 
 // The ratio of the maximum torque to the rated torque reaches the minimum (false also when it
 // cannot be formed).
-bool TorqueMultipleReaches(const DesignState& s, Single minTmax) {
-  const double ratio = fast::Div(s.Tmax, s.Tn);
+bool TorqueMultipleReaches(Single tmax, Single tn, Single minTmax) {
+  const double ratio = fast::Div(tmax, tn);
   return ratio >= minTmax;
+}
+
+// A largest figure of the model (`value`: the torque, or the output) as a limit test reads it.
+// `figure` comes in as the figure at the estimated critical slip `SmEst`; it stands when
+// `meets` accepts it (the peak can only be higher). Otherwise the
+// peak is bracketed near that slip; a bracket whose bound (PeakBound) falls short of the limit
+// fails at once, and any other is refined until the best point meets the limit or the peak is
+// found. `figure` goes out as the highest value found. Stopped on a stop. The model is left at
+// the last slip evaluated.
+template <class Value, class Meets>
+Outcome LargestNearEstimate(DesignContext& ctx, const OperatingPoint& m, const Value& value,
+                            const Meets& meets, double& figure) {
+  if (meets(figure)) return Outcome::Found;
+  Bracket b;
+  const bool bracketed = BracketExtreme(ctx, m, {ctx.state.SmEst, figure, {}}, value, b);
+  const auto keep = [&] {
+    if (b.best.value > figure) figure = b.best.value;
+  };
+  if (!bracketed) {
+    keep();
+    return Outcome::Stopped;
+  }
+  if (meets(b.best.value) || !meets(PeakBound(b))) {
+    keep();
+    return Outcome::Found;
+  }
+  const bool refined = RefineExtreme(ctx, m, b.lower.slip, b.upper.slip, value, b.best,
+                                     [&](const SlipPoint& p) { return meets(p.value); });
+  keep();
+  return refined ? Outcome::Found : Outcome::Stopped;
 }
 
 }  // namespace
@@ -276,9 +307,27 @@ void EvaluateStartMotorCandidate(DesignContext& ctx) {
   s.Tmax = s.T;
   s.P2max = s.P2;
   s.P1max = s.P1;
-  if (!TorqueMultipleReaches(s, lim.minTmax)) return;
+  // The largest torque and output: where the estimate's point falls short of a limit, the
+  // peak near it.
+  double torque = s.Tmax;
+  const auto torqueOf = [](const DesignState& st) { return double(st.T); };
+  const auto torqueReaches = [&](double t) {
+    return TorqueMultipleReaches(static_cast<Single>(t), s.Tn, lim.minTmax);
+  };
+  if (LargestNearEstimate(ctx, kMainWindingPoint, torqueOf, torqueReaches, torque) !=
+      Outcome::Found)
+    return;
+  s.Tmax = static_cast<Single>(torque);
+  if (!torqueReaches(torque)) return;
   Fits(s.P2nInt, CInt(lim.ratedTarget));
-  if (s.P2nInt > s.P2max) return;
+  double output = s.P2max;
+  const auto outputOf = [](const DesignState& st) { return double(st.P2); };
+  const auto outputReaches = [&](double p2) { return !(s.P2nInt > static_cast<Single>(p2)); };
+  if (LargestNearEstimate(ctx, kMainWindingPoint, outputOf, outputReaches, output) !=
+      Outcome::Found)
+    return;
+  s.P2max = static_cast<Single>(output);
+  if (!outputReaches(output)) return;
   if (RatedPointByStepping(ctx, kMainWindingPoint, s.P2nInt, 0.005f) != Outcome::Found) return;
   if (s.Eff < static_cast<Single>(lim.minEff / 100.0) || s.Cosn < lim.minCos ||
       s.Ajm > lim.maxAJ || s.N < lim.minSpeed)
@@ -299,7 +348,8 @@ void EvaluateStartMotorCandidate(DesignContext& ctx) {
       if (s.Gcu > s.GcuBest) continue;
       if (capacitor) {
         Fits(s.C, lim.c2);
-        CalcCapacitor(ctx, lim.typedTanDelta);
+        // a stop met in the capacitor model ends the step there, before the starting point
+        if (CalcCapacitor(ctx, lim.typedTanDelta) == CalcOutcome::Stopped) return result.Write();
       } else {
         s.Xc = 0.0f;
         s.Rc = 0.0f;
@@ -327,6 +377,17 @@ void EvaluateRunCapacitorCandidate(DesignContext& ctx) {
   const RatioRange ratios = RunCapacitorRatios(s.U);
   const bool twoValue = lim.type == MotorType::YL;
 
+  // The largest torque and output: where the estimate's point falls short of a limit, the
+  // peak near it.
+  const auto torqueOf = [](const DesignState& st) { return double(st.Tc); };
+  const auto torqueReaches = [&](double t) {
+    return TorqueMultipleReaches(static_cast<Single>(t), s.Tn, lim.minTmax);
+  };
+  const auto maximumOutputOf = [](const DesignState& st) { return MaximumOutput(st); };
+  const auto outputReaches = [&](double p2) {
+    return !(lim.ratedTarget > static_cast<Single>(p2));
+  };
+
   StepResult result(ctx, OptimisationForm::CapacitorRun);
   for (const Single da : RunCapacitorWires(c)) {
     for (int i = ratios.first; i <= ratios.last; i += ratios.step) {
@@ -338,14 +399,24 @@ void EvaluateRunCapacitorCandidate(DesignContext& ctx) {
       // A candidate whose maximum output cannot reach the rated output fails its test below
       // whatever its no-load point: it is passed over before its no-load search, which for a
       // motor that gives no output at all steps through a thousand slips in vain. The maximum
-      // is evaluated again below, as before, so a candidate that goes on is judged as it was.
+      // is evaluated again below, as before, and the peak found here stands beside it, so a
+      // candidate that goes on is judged as it was.
       EstimateCriticalSlip(ctx);
       if (s.StopRequested) return result.Write();
       if (!RunAt(ctx, kTwoWindingPoint, s.SmEst)) return result.Write();
-      if (Single most = 0.0f; Fits(most, MaximumOutput(s)) && lim.ratedTarget > most) {
-        s.P2maxc = most;
-        s.Tmax = s.Tc;
-        continue;
+      const Single torqueAtEstimate = s.Tc;
+      double peakOutput = MaximumOutput(s);
+      Single most = 0.0f;
+      const bool outputFormed = Fits(most, peakOutput);
+      if (outputFormed) {
+        if (LargestNearEstimate(ctx, kTwoWindingPoint, maximumOutputOf, outputReaches,
+                                peakOutput) != Outcome::Found)
+          return result.Write();
+        if (!outputReaches(peakOutput)) {
+          Fits(s.P2maxc, peakOutput);
+          s.Tmax = torqueAtEstimate;
+          continue;
+        }
       }
 
       switch (TwoWindingNoLoad(ctx, lim.wizardOutput)) {
@@ -364,9 +435,15 @@ void EvaluateRunCapacitorCandidate(DesignContext& ctx) {
       if (s.StopRequested) return result.Write();
       if (!RunAt(ctx, kTwoWindingPoint, s.SmEst)) return result.Write();
       Fits(s.P2maxc, MaximumOutput(s));
+      if (outputFormed && peakOutput > s.P2maxc) Fits(s.P2maxc, peakOutput);
       s.Tmax = s.Tc;
       if (StopAfterYield(ctx)) return result.Write();
-      if (!TorqueMultipleReaches(s, lim.minTmax)) continue;
+      double torque = s.Tmax;
+      if (LargestNearEstimate(ctx, kTwoWindingPoint, torqueOf, torqueReaches, torque) !=
+          Outcome::Found)
+        return result.Write();
+      s.Tmax = static_cast<Single>(torque);
+      if (!torqueReaches(torque)) continue;
 
       // Starting: the two-value motor with both capacitors in the branch.
       if (twoValue) {
