@@ -115,6 +115,23 @@ PrintedSheet ReadSheet(const std::string& text, bool mainPage) {
   return sheet;
 }
 
+// No running point of `sheet` prints more output, torque, current, efficiency or power factor,
+// or a lower thermal load, than its maximum block, to the last printed digit.
+void ExpectMaximumBoundsEveryPoint(const PrintedSheet& sheet) {
+  struct Check {
+    const char* name;
+    double Recorded::*figure;
+  };
+  for (const Recorded& p : sheet.points) {
+    for (const Check c : {Check{"output", &Recorded::p2}, Check{"current", &Recorded::i},
+                          Check{"efficiency", &Recorded::eff},
+                          Check{"power factor", &Recorded::cos}})
+      EXPECT_LE(p.*c.figure, sheet.maximum.*c.figure + 0.001) << "printed " << c.name;
+    EXPECT_LE(p.t, sheet.maximum.t + 0.001) << "printed torque";
+    EXPECT_GE(p.ajMin, sheet.maximum.ajMin - 0.001) << "printed thermal load";
+  }
+}
+
 class MaximumPoints : public MaximumPointsTest {
  protected:
   // Both windings of `file`, checked as the plain road checks a file that gives them: the
@@ -263,16 +280,33 @@ TEST_F(MaximumPoints, RefinedExtremesBoundEveryPoint) {
       ASSERT_TRUE(host.messages.empty()) << host.messages[0].text;
       const PrintedSheet sheet = ReadSheet(two ? Fu() : Danxing(), !two);
       ASSERT_EQ(sheet.points.size(), 2u) << (two ? Fu() : Danxing());
-      for (const Recorded& p : sheet.points) {
-        for (const Check c : {Check{"output", &Recorded::p2}, Check{"current", &Recorded::i},
-                              Check{"efficiency", &Recorded::eff},
-                              Check{"power factor", &Recorded::cos}})
-          EXPECT_LE(p.*c.figure, sheet.maximum.*c.figure + 0.001) << "printed " << c.name;
-        EXPECT_LE(p.t, sheet.maximum.t + 0.001) << "printed torque";
-        EXPECT_GE(p.ajMin, sheet.maximum.ajMin - 0.001) << "printed thermal load";
-      }
+      ExpectMaximumBoundsEveryPoint(sheet);
     }
   }
+}
+
+// The calculation sheet of the quick design, as the designer prints it: its maximum block
+// bounds every running point it prints, on every reference and example motor. (The automatic
+// auxiliary design of a capacitor-run motor runs the magnetic circuit at each candidate's
+// no-load EMF; the maximum run after it must still work on the main winding's circuit, else its
+// efficiency and power factor fall below the rated point's.)
+TEST_F(MaximumPoints, QuickDesignSheetsBoundEveryPrintedPoint) {
+  int sheetsWithPoints = 0;
+  for (const fs::path& file : EveryMotor()) {
+    SCOPED_TRACE(file.stem().string());
+    ClearHost();
+    ASSERT_EQ(test::LoadMotorFile(ctx, file), "");
+    W().ChoosePage(WindingInput::kPageAuto);
+    W().Click(WindingControl("QuickDesign"));
+    const bool mainPage = IsStartTypeFile(file);
+    const PrintedSheet sheet = ReadSheet(mainPage ? Danxing() : Fu(), mainPage);
+    // a capacitor-run motor whose auxiliary design finds no winding prints no point at all
+    if (sheet.points.empty()) continue;
+    ++sheetsWithPoints;
+    ASSERT_GT(sheet.maximum.p2, 0.0) << "points without a maximum block";
+    ExpectMaximumBoundsEveryPoint(sheet);
+  }
+  EXPECT_GE(sheetsWithPoints, 9);
 }
 
 // The extremes other than the maximum output power are shared by the two pages: a run on one

@@ -8,6 +8,9 @@
 // copper mass, the locked-rotor impedance and the coefficients of the double-revolving-field
 // equivalent circuit.
 #pragma once
+#include <array>
+#include <cstddef>
+
 #include "engine/magnetic/slot_permeance.h"
 #include "engine/magnetic/steel_lookup.h"
 #include "engine/run/run_control.h"
@@ -28,6 +31,85 @@ struct MagneticCircuitInput {
   double mechanicalLoss = 0.0;  // Pfw as typed, W; 0: estimated from the outer diameter
   bool submersible = false;     // submersible cooling: the estimated mechanical loss x4
 };
+
+namespace magnetic_circuit_detail {
+
+// A fixed set of single-precision design-state variables, named at compile time: clearing,
+// saving and restoring it is straight-line code (no table walked per run).
+template <Single DesignState::*... Members>
+struct SingleSet {
+  static constexpr std::size_t kSize = sizeof...(Members);
+  using Values = std::array<Single, kSize>;
+  static void Clear(DesignState& s) { ((s.*Members = 0), ...); }
+  static void Save(const DesignState& s, Values& to) {
+    std::size_t i = 0;
+    ((to[i++] = s.*Members), ...);
+  }
+  static void Restore(DesignState& s, const Values& from) {
+    std::size_t i = 0;
+    ((s.*Members = from[i++]), ...);
+  }
+};
+
+// What the run writes. It recomputes these from 0 ...
+using ClearedAtStart = SingleSet<
+    &DesignState::R2, &DesignState::LamS, &DesignState::W20e, &DesignState::W10e,
+    &DesignState::LamSst, &DesignState::LamZst, &DesignState::Q12, &DesignState::KDiff,
+    &DesignState::AlphaSk, &DesignState::Ksk, &DesignState::Ksk2, &DesignState::X0,
+    &DesignState::LamM, &DesignState::LamSlot, &DesignState::LamZig, &DesignState::LamEnd,
+    &DesignState::LamDif, &DesignState::LamSk, &DesignState::LamSum, &DesignState::LamMag,
+    &DesignState::LamTot, &DesignState::Xs, &DesignState::X22, &DesignState::Kx2,
+    &DesignState::KPhi2, &DesignState::Phi,
+    // the five parts: fluxes, sections, flux densities, MMFs, volumes, specific losses
+    &DesignState::PhiC1, &DesignState::Ayoke1, &DesignState::Bc1, &DesignState::Fc1,
+    &DesignState::Vc1, &DesignState::PC1, &DesignState::PhiT1, &DesignState::Atooth1,
+    &DesignState::Bt1, &DesignState::Ft1, &DesignState::Vt1, &DesignState::PT1,
+    &DesignState::PhiT2, &DesignState::Atooth2, &DesignState::Bt2, &DesignState::Ft2,
+    &DesignState::PhiC2, &DesignState::Ayoke2, &DesignState::Bc2, &DesignState::Fc2,
+    &DesignState::PhiG, &DesignState::Bg, &DesignState::Fg, &DesignState::FSum, &DesignState::PFe,
+    &DesignState::Ps, &DesignState::PFeS, &DesignState::KFw, &DesignState::Pfw,
+    &DesignState::Gmcu,
+    // the locked-rotor set
+    &DesignState::LamSlotSt, &DesignState::LamZigSt, &DesignState::LamSumSt,
+    &DesignState::LamTotSt, &DesignState::Xsk, &DesignState::X22k, &DesignState::Kk,
+    &DesignState::Krk, &DesignState::Kxk, &DesignState::Rk, &DesignState::Xk, &DesignState::Zk>;
+// ... and writes these over the values they had: the loops' factors and start values (Ks and Kx
+// start the fast mode's next run), the EMF ratio when it falls back, the pitch ratio, the slot
+// permeances, the last curve lookup's figures and the running coefficients.
+using WrittenOver = SingleSet<
+    &DesignState::Ks, &DesignState::Kx, &DesignState::Ks0, &DesignState::Kx0, &DesignState::Ke,
+    &DesignState::Ky, &DesignState::KsMul, &DesignState::LamS1, &DesignState::LamS2,
+    &DesignState::LamZ, &DesignState::HCurve, &DesignState::PCurve, &DesignState::Kt,
+    &DesignState::Cc1, &DesignState::Cc2, &DesignState::X1, &DesignState::R2Half,
+    &DesignState::R2X, &DesignState::XmHalf, &DesignState::X2Half>;
+
+}  // namespace magnetic_circuit_detail
+
+// Every value a run of the magnetic circuit writes, as it stood when this was made. A run that
+// takes the error exit puts them back, so that it leaves nothing behind (a search's next
+// candidate starts from the same circuit, and no figure of the failed circuit reaches a block);
+// a search whose candidates run the circuit at their own operating points puts back the circuit
+// it started from, so that what follows it works on that circuit and not on a rejected
+// candidate's.
+class MagneticCircuitResults {
+  using ClearedAtStart = magnetic_circuit_detail::ClearedAtStart;
+  using WrittenOver = magnetic_circuit_detail::WrittenOver;
+
+ public:
+  explicit MagneticCircuitResults(const DesignState& s) {
+    ClearedAtStart::Save(s, cleared_);
+    WrittenOver::Save(s, over_);
+  }
+  void Restore(DesignState& s) const {
+    ClearedAtStart::Restore(s, cleared_);
+    WrittenOver::Restore(s, over_);
+  }
+
+ private:
+  ClearedAtStart::Values cleared_;
+  WrittenOver::Values over_;
+};
+
 
 // The saturation loop and the coupling loop inside it converge within a handful of passes on
 // any sound design. A loop that has not converged after this many passes never will (its

@@ -9,6 +9,7 @@
 
 #include "engine/forms/forms.h"
 #include "engine/input/magnetic_circuit_input.h"
+#include "engine/magnetic/magnetic_circuit.h"
 #include "engine/performance/locked_rotor.h"
 #include "engine/performance/no_load.h"
 #include "engine/run/run_control.h"
@@ -171,6 +172,15 @@ AuxDesignChoice DesignAuxWindingCapRun(DesignContext& ctx) {
   // A candidate whose no-load point's magnetic circuit fails is passed over (the circuit is left
   // as it was), and counted for the advice.
   CandidateCircuits candidates(ctx);
+  // Unattended, every candidate runs the magnetic circuit again at its own no-load EMF. The
+  // search puts back the circuit it started from (the main winding's, at the EMF its check
+  // estimated for the rated load), so that the maximum run after it works on the circuit the
+  // checked windings give and not on the no-load circuit of the last candidate it tried.
+  const MagneticCircuitResults circuitBefore(s);
+  const auto endSearch = [&] {
+    if (unattended) circuitBefore.Restore(s);
+    leaveLastCandidate();
+  };
 
   // A wire step of 0 (a capacitor current too small for a wire of 0.01 mm) has no wire to try.
   for (const Single da : CapRunWires(q)) {
@@ -185,7 +195,7 @@ AuxDesignChoice DesignAuxWindingCapRun(DesignContext& ctx) {
       progress[2] = aux_design::NextToggledMarker(s);
       ctx.auxPanel.ShowLines(progress);
       if (StopAfterYield(ctx)) {
-        leaveLastCandidate();
+        endSearch();
         return {};
       }
 
@@ -235,7 +245,7 @@ AuxDesignChoice DesignAuxWindingCapRun(DesignContext& ctx) {
       }
     }
   }
-  leaveLastCandidate();
+  endSearch();
 
   const aux_design::ResultPath path{in.layout, in.mainCoils, 1.0, true,
                                     ControlEvent::CapRunAuxDesigned};
