@@ -722,6 +722,46 @@ TEST_F(OptimisationTest, QuickDesignPreChecks) {
 }
 
 // The quick design on every reference motor: the chain runs to the join of the sheet.
+// The optimisation's coil turns are its own winding's: a main winding of another type checked
+// before it for the same motor (class A: coils at other half-spans) leaves none of its turns in
+// the coil arrays, where the auxiliary block's slot room ("可嵌约") would read them. (The
+// optimisation may still find another winding than in a newly started program: it starts from
+// the wire of the motor's last main design.)
+TEST_F(OptimisationTest, AnEarlierWindingOfTheSameMotorLeavesNoCoilTurns) {
+  const auto slotRoom = [](const std::string& sheet) {
+    for (const std::string& line : test::SplitCrLf(sheet))
+      if (line.rfind("可嵌约", 0) == 0) return line;
+    return std::string();
+  };
+  Ready(kYL);
+  W().Click(WindingControl("Optimise"));
+  ASSERT_TRUE(Announced());
+  const std::string fresh = slotRoom(Fu());
+  ASSERT_NE(fresh, "");
+
+  Ready(kYL);
+  W().ChoosePage(WindingInput::kPageMain);
+  W().Select(OptionOf(WindingType::SineA));
+  W().Click(WindingControl("DesignMain"));
+  W().Click(WindingControl("CheckMain"));
+  ASSERT_GT(ctx.state.Nm, 0);
+  W().Select(OptionOf(WindingType::SineB));
+  W().ChoosePage(WindingInput::kPageAuto);
+  ClearHost();
+  W().Click(WindingControl("Optimise"));
+  ASSERT_TRUE(Announced());
+  EXPECT_EQ(slotRoom(Fu()), fresh);
+  const DesignState& s = ctx.state;
+  for (std::size_t i = 0; i < s.NmCoil.size(); ++i) {
+    bool position = false;
+    for (int k = 0; k < PositionCount(s.Ymax); ++k)
+      position = position || PositionIndex(PositionY(s.Ymax, k)) == static_cast<int>(i);
+    if (!position) {
+      EXPECT_EQ(s.NmCoil[i], 0.0f) << "half-span " << i / 10.0;
+    }
+  }
+}
+
 TEST_F(OptimisationTest, QuickDesignJoinsTheSheet) {
   for (const char* name : kDesigns) {
     SCOPED_TRACE(name);

@@ -188,6 +188,10 @@ void FormOptimisationDistribution(DesignContext& ctx) {
                          w.Checked(OptionOf(WindingType::SingleLayerEqualTurns))};
   Single ymax = 0.0f;
   if (OutermostHalfSpan(s.S1, s.p, layout.classA, ymax)) s.Ymax = ymax;
+  // The steps write the main turns of these positions only: turns that an earlier winding of
+  // this motor (another type, other half-spans) left elsewhere in the array must not stay, the
+  // auxiliary check's slot room reads them.
+  ClearOffPositions(s.NmCoil, s.Ymax);
   // the same distribution as the auxiliary designs form, here of the main winding
   FormAuxDistribution(s, s.FracCoil, layout, s.MainCoilsPerPole);
   const int count = std::min<int>(PositionCount(s.Ymax), s.MainCoilsPerPole);
