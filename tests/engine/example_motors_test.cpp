@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -131,12 +132,27 @@ std::string CoilTurns(const WindingInput& w, std::string (*box)(int)) {
   return turns;
 }
 
+// The start winding a quick design leaves: the coils of the winding window's auxiliary boxes
+// that carry turns, the turns per pole and the wire the sheet prints, and the current of the
+// auxiliary branch at the locked-rotor point of the starting performance (the one the printed
+// starting current and torque come from; the sheet does not print it).
+test::StartWindingFigures StartWinding(const DesignContext& ctx, const std::string& auxTurns) {
+  test::StartWindingFigures f;
+  std::istringstream in(auxTurns);
+  for (int turns = 0; in >> turns;) f.coils += turns > 0;
+  f.turns = ctx.state.Na;
+  f.wire = ctx.state.Da;
+  f.current = ctx.state.IaK;
+  return f;
+}
+
 // What the quick design of an example's file gives once its windings have settled, as the new
-// design database stores it: the file's lines of the two wires and their coil turns, and the
-// README's row of its figures.
+// design database stores it: the file's lines of the two wires and their coil turns, the
+// figures of the README's table and, for a resistance-start motor, its start winding.
 struct Settled {
   std::vector<std::pair<std::string, std::string>> winding;  // field, text
-  std::string figuresRow;
+  test::QuickDesignFigures figures;
+  std::optional<test::StartWindingFigures> start;
 };
 Settled Settle(const std::string& name, const std::string& fileText) {
   test::ScratchDesign run;
@@ -144,26 +160,57 @@ Settled Settle(const std::string& name, const std::string& fileText) {
   Settled s;
   if (!run.ctx.winding) return s;
   const WindingInput& w = *run.ctx.winding;
+  const std::string auxTurns = CoilTurns(w, &WindingInput::AuxCoilBox);
   s.winding = {{"Dm", w.Text(WindingField("Dm"))},
                {"MainCoilTurns", CoilTurns(w, &WindingInput::MainCoilBox)},
                {"Da", w.Text(WindingField("Da"))},
-               {"AuxCoilTurns", CoilTurns(w, &WindingInput::AuxCoilBox)}};
+               {"AuxCoilTurns", auxTurns}};
   const std::string sheet = run.ctx.sheet.ReadWhole(kFuFile) + run.ctx.sheet.ReadWhole(kDanxingFile);
-  s.figuresRow =
-      test::FiguresRow(name, test::ReadQuickDesignFigures(sheet, run.ctx.input->motorType()));
+  const MotorType type = run.ctx.input->motorType();
+  s.figures = test::ReadQuickDesignFigures(sheet, type);
+  if (type == MotorType::YU) {
+    EXPECT_EQ(sheet.find("付绕组设计无法达到要求"), std::string::npos)
+        << name << ": the automatic design finds no start winding";
+    s.start = StartWinding(run.ctx, auxTurns);
+  }
   return s;
+}
+
+// `lines` with each field's line replaced by the one `fields` gives, or added at the end (the
+// [WindingInput] section) when it has none.
+void PutFieldLines(std::vector<std::string>& lines,
+                   const std::vector<std::pair<std::string, std::string>>& fields) {
+  for (const auto& [field, value] : fields) {
+    const std::string line = field + " = " + value;
+    auto it = std::find_if(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l.starts_with(field + " ="); });
+    if (it != lines.end())
+      *it = line;
+    else
+      lines.push_back(line);
+  }
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& l : lines) out += l + "\n";
+  return out;
 }
 
 // The file's text as it should stand: each number of [WindingInput] that the design record
 // stores as a number written as the record writes it (so that a reloaded box, and a sheet line
-// that prints the box, read as the typed one: "1.0" comes back as "1"), and the settled windings,
-// each field's line replaced, or added at the end of the file (the [WindingInput] section) when
-// it has none.
+// that prints the box, read as the typed one: "1.0" comes back as "1"), and the settled windings.
 std::string SettledFileText(const std::string& text, const Settled& s) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
+  std::vector<std::string> lines = Lines(text);
   bool winding = false;
-  for (std::string line; std::getline(in, line);) {
+  for (std::string& line : lines) {
     if (line.starts_with("[")) winding = line == "[WindingInput]";
     const std::size_t eq = line.find(" = ");
     if (winding && eq != std::string::npos) {
@@ -177,20 +224,57 @@ std::string SettledFileText(const std::string& text, const Settled& s) {
             line = field + " = " + PlainText(ReadNumber(value));
       }
     }
-    lines.push_back(line);
   }
-  for (const auto& [field, value] : s.winding) {
-    const std::string line = field + " = " + value;
-    auto it = std::find_if(lines.begin(), lines.end(),
-                           [&](const std::string& l) { return l.starts_with(field + " ="); });
-    if (it != lines.end())
-      *it = line;
-    else
-      lines.push_back(line);
+  PutFieldLines(lines, s.winding);
+  return Joined(lines);
+}
+
+// Besides the examples themselves, the README's table of start windings shows how near the
+// resistance-start design comes to a start winding of the usual current density: the quick
+// design of an example with lines of its [WindingInput] changed (a lower starting-current
+// limit; more coils per pole where the slots have room for them).
+struct StartWindingRun {
+  std::string example;
+  std::vector<std::pair<std::string, std::string>> lines;  // field, text
+
+  // The run's first cell in the README: the example and its changed lines.
+  std::string Label() const {
+    std::string label = example + " with ";
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      label += (i ? ", `" : "`") + lines[i].first + " = " + lines[i].second + "`";
+    return label;
   }
-  std::string out;
-  for (const std::string& l : lines) out += l + "\n";
-  return out;
+  std::string FileText(const std::string& exampleText) const {
+    std::vector<std::string> l = Lines(exampleText);
+    PutFieldLines(l, lines);
+    return Joined(l);
+  }
+};
+const std::vector<StartWindingRun>& StartWindingRuns() {
+  static const std::vector<StartWindingRun> runs = {
+      {"yu-4p-250w-eu", {{"MaxIst", "12"}}},
+      {"yu-2p-400w-kr", {{"MaxIst", "20"}, {"AuxCoilsPerPole", "4"}}},
+  };
+  return runs;
+}
+
+// The README's rows of start windings that belong to the example `name`, each with its first
+// cell and its text: the example's own (from its settled quick design `settled`) and those of
+// its changed runs (each a quick design of the file `text` with the run's lines). None for a
+// motor of another kind.
+std::vector<std::pair<std::string, std::string>> StartWindingRows(const std::string& name,
+                                                                  const std::string& text,
+                                                                  const Settled& settled) {
+  std::vector<std::pair<std::string, std::string>> rows;
+  if (!settled.start) return rows;
+  rows.emplace_back(name, test::StartWindingRow(name, *settled.start));
+  for (const StartWindingRun& run : StartWindingRuns()) {
+    if (run.example != name) continue;
+    const Settled changed = Settle(run.Label(), run.FileText(text));
+    if (changed.start)
+      rows.emplace_back(run.Label(), test::StartWindingRow(run.Label(), *changed.start));
+  }
+  return rows;
 }
 
 // The lines of `want` that `have` lacks.
@@ -204,9 +288,11 @@ std::string LinesMissing(const std::string& have, const std::string& want) {
 
 // Each example file carries the windings its quick design settles on (so the record seeded from
 // it, reloaded and quick-designed once, gives its sheet again), and the README's table the
-// figures of that quick design. With VELTRANO_UPDATE_EXAMPLES set the test writes the file and
-// the README's row instead of comparing (scripts/update-examples.sh), settling again from the
-// written windings until they stay.
+// figures of that quick design; for a resistance-start example the README's table of start
+// windings also gives its start winding and those of its changed runs. With
+// VELTRANO_UPDATE_EXAMPLES set the test writes the file and the README's rows instead of
+// comparing (scripts/update-examples.sh), settling again from the written windings until they
+// stay.
 TEST_P(ExampleMotors, FileCarriesItsSettledWindingsAndTheReadmeItsFigures) {
   const std::string name = GetParam();
   const fs::path file = ExamplePath(name);
@@ -226,18 +312,54 @@ TEST_P(ExampleMotors, FileCarriesItsSettledWindingsAndTheReadmeItsFigures) {
     }
     EXPECT_EQ(SettledFileText(written, settled), written) << name << ": the windings do not settle";
     std::ofstream(file, std::ios::binary) << written;
-    readme.replace(row.at, row.length, settled.figuresRow);
+    readme.replace(row.at, row.length, test::FiguresRow(name, settled.figures));
+    for (const auto& [cell, line] : StartWindingRows(name, written, settled)) {
+      const test::RowPlace place = test::TableRowPlace(readme, test::kStartWindingTableHead, cell);
+      if (place.at == std::string::npos)
+        ADD_FAILURE() << "the README's table of start windings has no row for " << cell
+                      << "; add one to be written:\n  " << line;
+      else
+        readme.replace(place.at, place.length, line);
+    }
     std::ofstream(readmePath, std::ios::binary) << readme;
     return;
   }
 
   const std::string want = SettledFileText(text, settled);
   EXPECT_TRUE(want == text) << file.filename().string() << " should read:" << LinesMissing(text, want);
-  EXPECT_EQ(readme.substr(row.at, row.length), settled.figuresRow)
-      << "the README's row of figures should read:\n  " << settled.figuresRow;
+  const std::string figures = test::FiguresRow(name, settled.figures);
+  EXPECT_EQ(readme.substr(row.at, row.length), figures)
+      << "the README's row of figures should read:\n  " << figures;
+  for (const auto& [cell, line] : StartWindingRows(name, text, settled)) {
+    const test::RowPlace place = test::TableRowPlace(readme, test::kStartWindingTableHead, cell);
+    EXPECT_TRUE(place.at != std::string::npos && readme.substr(place.at, place.length) == line)
+        << "the README's table of start windings should have the row:\n  " << line;
+  }
   if (HasFailure())
     ADD_FAILURE() << "After a deliberate change: scripts/update-examples.sh BUILD_DIR, then "
                      "rebuild (the program carries the example files).";
+}
+
+// The README's table of start windings holds the rows the test above writes and no other: each
+// resistance-start example's own and those of its changed runs. A row left over from a run no
+// longer listed would keep figures that nothing checks.
+TEST(ExampleStartWindings, TheReadmeTableHoldsOnlyTheRowsTheTestWrites) {
+  std::vector<std::string> examples;
+  for (const std::string& name : ExampleNames())
+    for (const DesignFileField& f : ReadDesignFile(ExamplePath(name)).designInput)
+      if (f.name == "MotorType" && f.text == "YU") examples.push_back(name);
+  std::vector<std::string> written = examples;
+  for (const StartWindingRun& run : StartWindingRuns()) {
+    EXPECT_TRUE(std::find(examples.begin(), examples.end(), run.example) != examples.end())
+        << run.Label() << ": no resistance-start example of that name";
+    written.push_back(run.Label());
+  }
+  const std::string readme = ReadAll(fs::path(VELTRANO_EXAMPLES_DIR) / "README.md");
+  const std::vector<std::string> rows = test::TableFirstCells(readme, test::kStartWindingTableHead);
+  EXPECT_EQ(rows.size(), written.size());
+  for (const std::string& cell : rows)
+    EXPECT_TRUE(std::find(written.begin(), written.end(), cell) != written.end())
+        << "the README's table of start windings has a row the test does not write: " << cell;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ExampleMotors, ::testing::ValuesIn(ExampleNames()),
