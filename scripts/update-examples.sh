@@ -9,9 +9,10 @@
 # with VELTRANO_UPDATE_EXAMPLES=1: instead of comparing, it writes into each example file the
 # windings its quick design settles on (Dm, MainCoilTurns, Da, AuxCoilTurns: two quick designs,
 # then again from the written windings until they stay), and into examples/designs/README.md
-# that design's row of the table of figures. Review the change with
-# `git diff examples/designs`, then build again: the program carries the example files and seeds
-# a new design database with them.
+# that design's row of the table of figures and, for a resistance-start example, the rows of the
+# table of start windings (its own, and those of the changed runs the test lists). Review the
+# change with `git diff examples/designs`, then build again: the program carries the example
+# files and seeds a new design database with them.
 set -eu
 if [ $# -ne 1 ]; then
   echo "usage: $0 BUILD_DIR" >&2
