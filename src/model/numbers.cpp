@@ -95,9 +95,14 @@ bool StartsWithNumber(std::string_view text) {
   return !ScanNumber(Unblanked(text), used).empty();
 }
 
-std::optional<Double> ReadWholeNumber(std::string_view text) {
+std::string_view TrimBlanks(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::optional<Double> ReadWholeNumber(std::string_view text) {
+  text = TrimBlanks(text);
   std::size_t used = 0;
   const std::string num = ScanNumber(text, used);
   if (num.empty() || used != text.size()) return std::nullopt;

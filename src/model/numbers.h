@@ -24,6 +24,9 @@ Double ReadNumber(std::string_view text, bool* overflow = nullptr);
 // cannot hold: a number was typed. False for an empty text and one without a leading number.
 bool StartsWithNumber(std::string_view text);
 
+// The text without the blanks, tabs and line ends around it.
+std::string_view TrimBlanks(std::string_view text);
+
 // A text that is one number as a whole: blanks, tabs and line feeds around it, then the number
 // in the grammar above and nothing else ("12", " 12.5 ", "-1e3"). std::nullopt for anything else
 // ("12abc", "abc", "1 2", an empty text) and for a number a double cannot hold.

@@ -12,9 +12,6 @@ namespace {
 std::string End(double v) { return PlainText(static_cast<Single>(v)); }
 std::string Number(double v, const char* unit) { return End(v) + unit; }
 
-// Blanks, tabs and line ends around a text.
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
 }  // namespace
 
 std::string RangeText(const ValueRange& r) {
@@ -35,8 +32,7 @@ std::string RangeText(const ValueRange& r) {
 }
 
 std::string TypedText(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  text = TrimBlanks(text);
   if (text.empty()) return "空";  // an empty box
   constexpr std::size_t kShown = 24;
   if (text.size() <= kShown) return std::string(text);

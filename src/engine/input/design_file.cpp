@@ -4,15 +4,10 @@
 #include <fstream>
 #include <iterator>
 
+#include "model/numbers.h"
+
 namespace veltrano {
 namespace {
-
-std::string_view Trim(std::string_view s) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-  return s;
-}
 
 std::string At(int line) { return "line " + std::to_string(line) + ": "; }
 
@@ -80,12 +75,12 @@ DesignFile ParseDesignFile(std::string_view text) {
     pos = end + 1;
     ++lineNo;
     if (lineNo == 1 && raw.substr(0, 3) == "\xEF\xBB\xBF") raw.remove_prefix(3);  // BOM
-    std::string_view line = Trim(raw);
+    std::string_view line = TrimBlanks(raw);
     if (line.empty()) continue;
     if (line.front() == '#') {
       if (lineNo == 1) {
         line.remove_prefix(1);
-        file.description = std::string(Trim(line));
+        file.description = std::string(TrimBlanks(line));
       }
       continue;
     }
@@ -110,8 +105,8 @@ DesignFile ParseDesignFile(std::string_view text) {
       file.errors.push_back(At(lineNo) + "no \"=\" in \"" + std::string(line) + "\"");
       continue;
     }
-    DesignFileField fld{std::string(Trim(line.substr(0, eq))),
-                        std::string(Trim(line.substr(eq + 1))), lineNo};
+    DesignFileField fld{std::string(TrimBlanks(line.substr(0, eq))),
+                        std::string(TrimBlanks(line.substr(eq + 1))), lineNo};
     if (fld.name.empty()) {
       file.errors.push_back(At(lineNo) + "no field name before \"=\"");
       continue;

@@ -9,6 +9,7 @@
 #include "engine/input/geometry.h"
 #include "engine/input/motor_start.h"
 #include "model/checked.h"
+#include "model/numbers.h"
 #include "model/value_ranges.h"
 
 namespace veltrano {
@@ -205,14 +206,11 @@ class Intake {
   // A box whose empty text (or 0) stands for a default: empty, or a number that can be held, 0
   // or within `range`. A text without a number ("-inf") would be read as 0 and replaced.
   bool ZeroOrWithin(const char* box, const char* name, const ValueRange& range) {
-    if (Blank(in_.Text(box))) return true;
+    if (TrimBlanks(in_.Text(box)).empty()) return true;
     bool overflow = false;
     const double v = ReadNumber(in_.Text(box), &overflow);
     if (StartsWithNumber(in_.Text(box)) && !overflow && (v == 0.0 || range.Holds(v))) return true;
     return RefuseOutOfRange(name, range, kP2, box, "（0为默认值）");
-  }
-  static bool Blank(const std::string& text) {
-    return text.find_first_not_of(" \t\r\n") == std::string::npos;
   }
 
   // The rotor slot opening W20 (never required: 0 is a closed slot) is a width a Single holds,
