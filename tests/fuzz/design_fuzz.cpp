@@ -19,8 +19,9 @@
 // --aux-design, --starting, --curves, --quick, --optimise and the automatic auxiliary design
 // with the starting performance and the curves.
 //
-// A run is a fault when its process ends by a signal or with a sanitizer's exit status, when it
-// outlasts the timeout (default 60 s), or when a line it printed, into a result panel, a block
+// A run is a fault when its process ends by a signal, with a sanitizer's report or a leak (the
+// child ends through exit(), so that LeakSanitizer checks it), when it outlasts the timeout
+// (default 60 s), or when a line it printed, into a result panel, a block
 // file, the joined report or a chart's labels, shows a power factor above 1, an efficiency above
 // 100 % (or a fraction above 1), or a negative loss or cost, or when its input block prints a
 // figure that differs from the value the calculation used (input_block_check.h). It is one too
@@ -37,7 +38,6 @@
 //
 // Times are wall-clock seconds of the road itself, measured inside the child; with several jobs
 // the runs share the processor, so the slowest are worth a `--retime`.
-#include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -61,6 +61,7 @@
 #include <string_view>
 #include <vector>
 
+#include "child_process.h"
 #include "engine/forms/forms.h"
 #include "engine/input/design_file.h"
 #include "engine/performance/performance_curves.h"
@@ -378,15 +379,6 @@ RunReport RunCase(const std::vector<Design>& designs, const Case& c, bool scan) 
   return report;
 }
 
-void WriteAll(int fd, const std::string& text) {
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = write(fd, text.data() + done, text.size() - done);
-    if (n <= 0) return;
-    done += static_cast<std::size_t>(n);
-  }
-}
-
 // --- the parent ---
 
 struct Options {
@@ -410,77 +402,27 @@ struct Outcome {
   Case c;
   double seconds = -1.0;
   bool accepted = false;
-  std::string fault;  // crash, timeout, sanitizer; empty when none
+  std::string fault;      // crash, timeout, sanitizer, leak, exception; empty when none
+  std::string faultKind;  // its kind for the counts
   std::vector<std::string> findings;
 };
 
-struct Child {
-  pid_t pid = -1;
-  int out = -1;        // read end of its pipe
-  std::string err;     // file of its standard error
-  std::size_t index = 0;
-  std::string text;    // what it wrote so far
-};
-
-Child Start(const std::vector<Design>& designs, const Case& c, std::size_t index, int timeout,
-            bool scan, const std::string& errFile) {
-  int fds[2];
-  if (pipe(fds) != 0) {
-    std::perror("pipe");
-    std::exit(2);
-  }
-  std::cout.flush();
-  std::cerr.flush();
-  const pid_t pid = fork();
-  if (pid < 0) {
-    std::perror("fork");
-    std::exit(2);
-  }
-  if (pid == 0) {
-    close(fds[0]);
-    const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (err >= 0) {
-      dup2(err, 2);
-      close(err);
-    }
-    const int null = open("/dev/null", O_WRONLY);
-    if (null >= 0) {
-      dup2(null, 1);
-      close(null);
-    }
-    alarm(static_cast<unsigned>(timeout));
-    std::string out;
-    try {
-      const RunReport r = RunCase(designs, c, scan);
-      char head[64];
-      std::snprintf(head, sizeof head, "time %.6f\naccepted %d\n", r.seconds, r.accepted ? 1 : 0);
-      out = head;
-      for (const std::string& f : r.findings) out += "finding " + f + "\n";
-    } catch (const std::exception& e) {
-      out = std::string("exception ") + e.what() + "\n";
-    }
-    WriteAll(fds[1], out);
-    close(fds[1]);
-    std::fflush(nullptr);
-    _exit(0);
-  }
-  close(fds[1]);
-  Child child;
-  child.pid = pid;
-  child.out = fds[0];
-  child.err = errFile;
+// A case in a child of its own, its report written back line by line.
+test::Child Start(const std::vector<Design>& designs, const Case& c, std::size_t index,
+                  int timeout, bool scan, const std::string& errFile) {
+  test::Child child = test::StartChild(static_cast<unsigned>(timeout), errFile, [&] {
+    const RunReport r = RunCase(designs, c, scan);
+    char head[64];
+    std::snprintf(head, sizeof head, "time %.6f\naccepted %d\n", r.seconds, r.accepted ? 1 : 0);
+    std::string out = head;
+    for (const std::string& f : r.findings) out += "finding " + f + "\n";
+    return out;
+  });
   child.index = index;
   return child;
 }
 
-std::string FirstLines(const std::string& file, int count) {
-  std::ifstream in(file);
-  std::string line, text;
-  for (int i = 0; i < count && std::getline(in, line); ++i) text += "      " + line + "\n";
-  return text;
-}
-
-Outcome Finish(Child& child, const Case& c) {
+Outcome Finish(test::Child& child, const Case& c) {
   int status = 0;
   waitpid(child.pid, &status, 0);
   Outcome o;
@@ -488,20 +430,26 @@ Outcome Finish(Child& child, const Case& c) {
   std::istringstream in(child.text);
   std::string line;
   while (std::getline(in, line)) {
-    if (line.rfind("time ", 0) == 0) o.seconds = std::atof(line.c_str() + 5);
-    else if (line.rfind("accepted ", 0) == 0) o.accepted = line[9] == '1';
-    else if (line.rfind("finding ", 0) == 0) o.findings.push_back(line.substr(8));
-    else if (line.rfind("exception ", 0) == 0) o.fault = "exception: " + line.substr(10);
+    if (line.rfind("time ", 0) == 0) {
+      o.seconds = std::atof(line.c_str() + 5);
+    } else if (line.rfind("accepted ", 0) == 0) {
+      o.accepted = line[9] == '1';
+    } else if (line.rfind("finding ", 0) == 0) {
+      o.findings.push_back(line.substr(8));
+    } else if (line.rfind("exception ", 0) == 0) {
+      o.fault = "exception: " + line.substr(10);
+      o.faultKind = "exception";
+    }
   }
-  if (WIFSIGNALED(status)) {
-    const int sig = WTERMSIG(status);
-    o.fault = sig == SIGALRM ? "timeout" : std::string("signal ") + strsignal(sig);
-  } else if (WIFEXITED(status) && WEXITSTATUS(status) != 0) {
-    o.fault = "exit status " + std::to_string(WEXITSTATUS(status));
+  const std::string err = test::ReadWholeFile(child.err);
+  if (const char* kind = test::EndingFault(status, err); *kind) {
+    o.faultKind = kind;
+    o.fault = test::EndingWords(status);
   } else if (o.fault.empty() && o.seconds < 0.0) {
     o.fault = "no report";
+    o.faultKind = "no report";
   }
-  if (!o.fault.empty()) o.fault += "\n" + FirstLines(child.err, 40);
+  if (!o.fault.empty()) o.fault += "\n" + test::FirstLines(err, 40);
   unlink(child.err.c_str());
   return o;
 }
@@ -510,7 +458,7 @@ Outcome Finish(Child& child, const Case& c) {
 template <class Done>
 void RunAll(const std::vector<Design>& designs, const std::vector<Case>& cases, int jobs,
             int timeout, bool scan, Done done) {
-  std::vector<Child> running;
+  std::vector<test::Child> running;
   std::size_t next = 0;
   const std::string errBase =
       (std::filesystem::temp_directory_path() / ("design-fuzz-" + std::to_string(getpid()) + "-"))
@@ -522,7 +470,7 @@ void RunAll(const std::vector<Design>& designs, const std::vector<Case>& cases, 
       ++next;
     }
     std::vector<pollfd> fds;
-    for (const Child& c : running) fds.push_back({c.out, POLLIN, 0});
+    for (const test::Child& c : running) fds.push_back({c.out, POLLIN, 0});
     if (poll(fds.data(), fds.size(), -1) < 0) continue;
     for (std::size_t i = running.size(); i-- > 0;) {
       if (!(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
@@ -736,7 +684,7 @@ int Main(const Options& o) {
     const bool faulty = !out.fault.empty() || !out.findings.empty();
     if (faulty) {
       std::cout << "FAULT " << Describe(designs, out.c) << "\n";
-      if (!out.fault.empty()) std::cout << "    " << out.fault << "\n";
+      if (!out.fault.empty()) std::cout << "    [" << out.faultKind << "] " << out.fault << "\n";
       for (const std::string& f : out.findings) std::cout << "    " << f << "\n";
       if (!o.write.empty()) {
         std::filesystem::create_directories(o.write);
@@ -762,21 +710,25 @@ int Main(const Options& o) {
   const double total =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
-  // counts
-  std::size_t accepted = 0, crashes = 0, timeouts = 0, findings = 0;
-  std::map<std::string, std::size_t> perRoad;
+  // counts: runs by road, and runs with a fault of each kind
+  std::size_t accepted = 0, findings = 0;
+  std::map<std::string, std::size_t> perRoad, perKind;
   for (const Outcome& out : outcomes) {
     accepted += out.accepted;
-    if (out.fault.rfind("timeout", 0) == 0) ++timeouts;
-    else if (!out.fault.empty()) ++crashes;
+    if (!out.faultKind.empty()) ++perKind[out.faultKind];
     if (!out.findings.empty()) ++findings;
     ++perRoad[AllRoads()[static_cast<std::size_t>(out.c.road)].name];
   }
   std::cout << "\nruns " << outcomes.size() << " (intake accepted " << accepted << ") in "
             << static_cast<int>(total) << " s\n";
   for (const auto& [road, n] : perRoad) std::cout << "  " << road << ": " << n << "\n";
-  std::cout << "crashes or sanitizer reports " << crashes << ", timeouts " << timeouts
-            << ", runs printing an impossible figure or going on after the circuit's warning "
+  std::size_t ended = 0;
+  for (const auto& [kind, n] : perKind) {
+    std::cout << "runs ending with a fault (" << kind << ") " << n << "\n";
+    ended += n;
+  }
+  std::cout << "runs ending cleanly but printing an impossible figure or going on after the "
+               "circuit's warning "
             << findings << "\n";
 
   // the slowest
@@ -802,7 +754,7 @@ int Main(const Options& o) {
       std::cout << t << Describe(designs, out.c) << "\n";
     });
   }
-  return crashes + timeouts + findings > 0 ? 1 : 0;
+  return ended + findings > 0 ? 1 : 0;
 }
 
 }  // namespace
