@@ -21,10 +21,11 @@
 //
 // A run is a fault when its process ends by a signal, with a sanitizer's report or a leak (the
 // child ends through exit(), so that LeakSanitizer checks it), when it outlasts the timeout
-// (default 60 s), or when a line it printed, into a result panel, a block
-// file, the joined report or a chart's labels, shows a power factor above 1, an efficiency above
-// 100 % (or a fraction above 1), or a negative loss or cost, or when its input block prints a
-// figure that differs from the value the calculation used (input_block_check.h). It is one too
+// (default 60 s), or when a line it printed, into a result panel, a block file, the joined
+// report or a chart's labels, and read by the harness's own strict reader (figure_reader.h),
+// shows no plain figure after the label of a result figure, NaN or inf anywhere, a power factor
+// above 1, an efficiency above 100 % (or a fraction above 1), or a negative loss or cost, or when
+// its input block prints a figure that is no plain figure or differs from the value the calculation used (input_block_check.h). It is one too
 // when it shows the magnetic circuit's warning more than once, or after it prints a maximum,
 // running-performance or starting block, saves a chart or joins the sheet
 // (circuit_failure_watch.h). The motors whose circuit fails (tests/designs/circuit-failure) are
@@ -43,7 +44,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -68,6 +68,7 @@
 #include "engine/run/report_join.h"
 #include "circuit_failure_watch.h"
 #include "fake_host.h"
+#include "figure_reader.h"
 #include "harness_road.h"
 #include "input_block_check.h"
 #include "model/context.h"
@@ -196,48 +197,58 @@ std::string FileText(const DesignFile& file) {
 
 enum class Kind { PowerFactor, Efficiency, Loss };
 
+// The labels of the result figures: a figure follows each, in print form.
 struct Label {
   std::string_view text;
   Kind kind;
 };
-// A limit typed in the window ("效率大于", "功因大于") is no result and is not read.
 constexpr Label kLabels[] = {
-    {"功率因数", Kind::PowerFactor}, {"功因", Kind::PowerFactor}, {"效率", Kind::Efficiency},
-    {"风耗", Kind::Loss},            {"成本", Kind::Loss},        {"消耗", Kind::Loss},
+    {"效率Eff=", Kind::Efficiency},       {"最大效率", Kind::Efficiency},
+    {"最大功率因数", Kind::PowerFactor},  {"功率因数Cosn=", Kind::PowerFactor},
+    {"功率因数cos=", Kind::PowerFactor},  {"冲片成本", Kind::Loss},
+    {"漆包线成本", Kind::Loss},           {"转子铝成本", Kind::Loss},
+    {"总成本", Kind::Loss},               {"漆包线总消耗", Kind::Loss},
+    {"硅钢片总消耗", Kind::Loss},
 };
-
-bool AsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 class Scanner {
  public:
   bool enabled = true;
+  std::string model;  // the motor model as typed: printed as it stands, not read
 
-  // Reads one printed line: every figure after a label of kLabels.
+  // Reads one printed line: every figure after a label of kLabels, and NaN or inf anywhere.
   void Line(const char* where, std::string_view line) {
     if (!enabled) return;
+    std::string rest(line);
+    if (!model.empty())
+      for (std::size_t at = rest.find(model); at != std::string::npos; at = rest.find(model))
+        rest.erase(at, model.size());
+    if (test::figures::HoldsNanOrInf(rest)) Add(where, line, "NaN or inf printed");
     for (const Label& label : kLabels) {
       for (std::size_t at = line.find(label.text); at != std::string_view::npos;
            at = line.find(label.text, at + 1)) {
         std::size_t i = at + label.text.size();
-        if (line.substr(i, 6) == "大于") continue;
-        while (i < line.size() && (line[i] == ' ' || line[i] == '=' || AsciiLetter(line[i]))) ++i;
-        if (i >= line.size() || !(std::isdigit(static_cast<unsigned char>(line[i])) ||
-                                  line[i] == '.' || line[i] == '-' || line[i] == '+'))
+        while (i < line.size() && line[i] == ' ') ++i;
+        std::size_t end = i;
+        while (end < line.size() && line[end] != ' ' && static_cast<unsigned char>(line[end]) < 0x80 &&
+               line[end] != '%')
+          ++end;
+        const std::optional<test::figures::Figure> f = test::figures::ReadFigure(line.substr(i, end - i));
+        if (!f) {
+          Add(where, line, "no figure after " + std::string(label.text));
           continue;
-        const std::string number(line.substr(i, 32));
-        char* end = nullptr;
-        const double v = std::strtod(number.c_str(), &end);
-        if (end == number.c_str()) continue;
-        std::size_t after = i + static_cast<std::size_t>(end - number.c_str());
+        }
+        std::size_t after = end;
         while (after < line.size() && line[after] == ' ') ++after;
         const bool percent = after < line.size() && line[after] == '%';
+        const double v = f->value;
         bool bad = false;
         switch (label.kind) {
           case Kind::PowerFactor: bad = v > 1.0; break;
           case Kind::Efficiency: bad = percent ? v > 100.0 : v > 1.0; break;
           case Kind::Loss: bad = v < 0.0; break;
         }
-        if (bad) Add(std::string(where) + ": " + std::string(line.substr(0, 200)));
+        if (bad) Add(where, line, "impossible " + std::string(label.text));
       }
     }
   }
@@ -261,38 +272,54 @@ class Scanner {
       const ValueAxis axis = ValueAxisOf(page, q);
       for (const PictureItem& item : chart.Items()) {
         if (item.kind != PictureItem::Kind::Text || item.x1 != axis.labelX) continue;
-        char* end = nullptr;
-        const double v = std::strtod(item.text.c_str(), &end);
-        if (end == item.text.c_str()) continue;
+        const std::optional<test::figures::Figure> f = test::figures::ReadFigure(item.text);
         const double top = q == CurveQuantity::PowerFactor ? 1.0 : 100.0;
-        if (v > top) Add(std::string(where) + ": " + std::string(axis.name) + " axis label " + item.text);
+        if (!f || f->value > top)
+          AddFinding(std::string(where) + ": " + std::string(axis.name) + " axis label '" +
+                     item.text + "'");
       }
     }
   }
 
-  // Follows a panel: each line is read when printed (a line still open is read again as it grows),
-  // also by the watch of the circuit's warning when there is one.
+  // Follows a panel: each line is read once it is whole (the last line may still grow, so it
+  // is read when the next line starts, when the panel is cleared under it, or at Flush), and
+  // each line as printed by the watch of the circuit's warning when there is one.
   void Follow(const char* where, ResultPanel& panel, test::CircuitFailureWatch* watch) {
-    panel.onChange = [this, where, &panel, watch, seen = std::size_t{0}]() mutable {
+    std::string& last = pending_[where];
+    panel.onChange = [this, where, &panel, watch, &last, seen = std::size_t{0}]() mutable {
       const auto& lines = panel.Lines();
-      if (lines.size() < seen) seen = 0;
+      if (lines.size() < seen) {
+        if (!last.empty()) Line(where, last);
+        seen = 0;
+      }
       for (std::size_t i = seen ? seen - 1 : 0; i < lines.size(); ++i) {
-        Line(where, lines[i]);
+        if (i + 1 < lines.size()) Line(where, lines[i]);
         if (watch && enabled) watch->PanelLine(where, lines[i]);
       }
+      last = lines.empty() ? std::string() : lines.back();
       seen = lines.size();
     };
   }
+  // Reads the last line of every panel followed.
+  void Flush() {
+    for (auto& [where, last] : pending_) {
+      if (!last.empty()) Line(where, last);
+      last.clear();
+    }
+  }
 
-  void AddFinding(std::string f) { Add(std::move(f)); }
+  void AddFinding(std::string f) {
+    if (findings_.size() < 30) findings_.insert(std::move(f));
+  }
 
   const std::set<std::string>& Findings() const { return findings_; }
 
  private:
-  void Add(std::string f) {
-    if (findings_.size() < 20) findings_.insert(std::move(f));
+  void Add(const char* where, std::string_view line, const std::string& what) {
+    AddFinding(std::string(where) + ": " + what + ": " + std::string(line.substr(0, 200)));
   }
   std::set<std::string> findings_;
+  std::map<const char*, std::string> pending_;  // the last line of each panel, by its name
 };
 
 // The scripted host with every answer its default, reading the joined report and every saved
@@ -355,6 +382,7 @@ RunReport RunCase(const std::vector<Design>& designs, const Case& c, bool scan) 
     const auto start = std::chrono::steady_clock::now();
     ApplyDesignInput(file, EnsureDesignInput(ctx));
     EnsureDesignInput(ctx).Click(WizardControl("Next"));
+    scanner.model = EnsureDesignInput(ctx).Text(WizardField("MotorModel"));
     report.accepted = ctx.winding != nullptr;
     if (report.accepted) test::RunWindingRoad(ctx, file, road.options);
     report.seconds =
@@ -369,6 +397,7 @@ RunReport RunCase(const std::vector<Design>& designs, const Case& c, bool scan) 
       scanner.Chart("chart 1", *chart, CurvePage::Main);
     if (const Picture* chart = ctx.auxPanel.Background())
       scanner.Chart("chart 2", *chart, CurvePage::TwoWindings);
+    scanner.Flush();
     ctx.mainPanel.onChange = nullptr;
     ctx.auxPanel.onChange = nullptr;
     host.ctx = nullptr;

@@ -18,17 +18,18 @@
 #include <vector>
 
 #include "engine/forms/forms.h"
+#include "figure_reader.h"
 #include "model/context.h"
-#include "model/numbers.h"
 #include "model/sheet_files.h"
 
 namespace veltrano::test {
 
 namespace input_block {
 
-// The number printed right after `label` in `block`, read as a box reads its text, up to the end
-// of its line or to `unit` (the resistivities' "E-6欧*cm" is no exponent of theirs);
-// std::nullopt when the label is not there; NaN when no number follows it.
+// The figure printed right after `label` in `block`, read by the harness's strict reader (not
+// as a box reads its text: "2,5" is no figure), up to the end of its line or to `unit`, the
+// text that follows the figure (the resistivities' "E-6欧*cm" is no exponent of theirs);
+// std::nullopt when the label is not there; NaN when no plain figure follows it.
 inline std::optional<double> After(std::string_view block, std::string_view label,
                                    std::string_view unit = "\r") {
   const std::size_t at = block.find(label);
@@ -36,8 +37,8 @@ inline std::optional<double> After(std::string_view block, std::string_view labe
   const std::size_t from = at + label.size();
   std::string_view text = block.substr(from);
   text = text.substr(0, std::min(text.find(unit), text.find('\r')));
-  if (!StartsWithNumber(text)) return std::nan("");
-  return ReadNumber(text);
+  const std::optional<figures::Figure> f = figures::ReadFigure(text);
+  return f ? f->value : std::nan("");
 }
 
 }  // namespace input_block
@@ -57,7 +58,7 @@ inline std::vector<std::string> InputBlockMismatches(DesignContext& ctx) {
     const double scale = std::max(1e-12, std::fabs(*used));
     if (std::isnan(*printed) || std::fabs(*printed - *used) > 1e-5 * scale)
       out.push_back("input block: " + std::string(label) + " prints " +
-                    (std::isnan(*printed) ? std::string("no number") : std::to_string(*printed)) +
+                    (std::isnan(*printed) ? std::string("no plain figure") : std::to_string(*printed)) +
                     ", the calculation used " + std::to_string(*used));
   };
   const auto positive = [](double v) { return v != 0.0 ? std::optional<double>(v) : std::nullopt; };
@@ -66,12 +67,12 @@ inline std::vector<std::string> InputBlockMismatches(DesignContext& ctx) {
   const MarketStandard market = in.market();
   if (market == MarketStandard::China || market == MarketStandard::Korea ||
       market == MarketStandard::Custom)
-    compare("  输出功率", double(s.P2n));
+    compare("  输出功率", double(s.P2n), "W");
   // the shaft hole as typed: a two-pole rotor's yoke takes a third of it
-  compare("  转子内径", double(s.Di2) * (s.p == 2 ? 3.0 : 1.0));
+  compare("  转子内径", double(s.Di2) * (s.p == 2 ? 3.0 : 1.0), "cm");
   // the stacking factor, from the stator yoke section of the last magnetic circuit
   if (s.Ayoke1 != 0.0f && s.L1 != 0.0f && s.Hc1 != 0.0f)
-    compare("  叠压系数", double(s.Ayoke1) / (double(s.L1) * double(s.Hc1)));
+    compare("  叠压系数", double(s.Ayoke1) / (double(s.L1) * double(s.Hc1)), "  冲裁后");
   const InsulationClass cls = in.insulationClass();
   const double hot = cls == InsulationClass::F || cls == InsulationClass::H ? 1.13 : 1.0;
   compare("    绕组导体电阻率", positive(double(s.Rho) / hot), "E-6欧*cm");
