@@ -19,23 +19,26 @@
 // --aux-design, --starting, --curves, --quick, --optimise and the automatic auxiliary design
 // with the starting performance and the curves.
 //
-// A run is a fault when its process ends by a signal, with a sanitizer's report or a leak (the
-// child ends through exit(), so that LeakSanitizer checks it), when it outlasts the timeout
-// (default 60 s), or when a line it printed, into a result panel, a block file, the joined
-// report or a chart's labels, and read by the harness's own strict reader (figure_reader.h),
-// shows no plain figure after the label of a result figure, NaN or inf anywhere, a power factor
-// above 1, an efficiency above 100 % (or a fraction above 1), or a negative loss or cost, or when
-// its input block prints a figure that is no plain figure or differs from the value the calculation used (input_block_check.h). It is one too
-// when it shows the magnetic circuit's warning more than once, or after it prints a maximum,
-// running-performance or starting block, saves a chart or joins the sheet
-// (circuit_failure_watch.h). The motors whose circuit fails (tests/designs/circuit-failure) are
-// fuzzed with the others. The counts, every fault with its case
-// and the slowest runs are printed (`--slowest K`, and each run longer than `--slow S` seconds,
-// default 1, as it ends); `--retime K` runs the K slowest cases again one at a time,
-// after the others, without looking at their lines, and prints those times. `--write DIR` writes
-// the design file of every faulty case there, for design-run. `--every K` runs every K-th case
-// only; `--smoke` runs a short fixed list instead (the CTest run). Exit status 1 when any run
-// was a fault, 2 for a wrong command line.
+// A run is a fault when its process ends by a signal, with a sanitizer's report or a leak
+// (the child ends through exit(), so that LeakSanitizer checks it), when it outlasts the timeout
+// (default 60 s), or when what it printed, into a result panel, a block file, the joined report
+// or a chart's labels, and read by the harness's own strict reader (figure_reader.h), shows:
+//  - "figure": no plain figure after the label of a result figure, NaN or inf anywhere, a power
+//    factor above 1, an efficiency above 100 % (or a fraction above 1), a negative loss or cost;
+//  - "input": an input line (the input block, the boxes of the winding window that the main
+//    winding block and the optimisation print, the wires) whose figure is no plain figure,
+//    differs from the value the calculation used, or whose box holds text that is no number or
+//    another number than the one used (input_block_check.h);
+//  - "circuit": the magnetic circuit's warning shown more than once, or a maximum,
+//    running-performance or starting block printed, a chart saved or the sheet joined after it
+//    (circuit_failure_watch.h).
+// The motors whose circuit fails (tests/designs/circuit-failure) are fuzzed with the others. The
+// counts by kind, every fault with its case and the slowest runs are printed (`--slowest K`, and
+// each run longer than `--slow S` seconds, default 1, as it ends); `--retime K` runs the K
+// slowest cases again one at a time, after the others, without looking at their lines, and
+// prints those times. `--write DIR` writes the design file of every faulty case there, for
+// design-run. `--every K` runs every K-th case only; `--smoke` runs a short fixed list instead
+// (the CTest run). Exit status 1 when any run was a fault, 2 for a wrong command line.
 //
 // Times are wall-clock seconds of the road itself, measured inside the child; with several jobs
 // the runs share the processor, so the slowest are worth a `--retime`.
@@ -211,6 +214,15 @@ constexpr Label kLabels[] = {
     {"硅钢片总消耗", Kind::Loss},
 };
 
+// The kinds of the faults a run's lines show, as the counts name them.
+constexpr const char* kFigure = "figure";
+constexpr const char* kInput = "input";
+constexpr const char* kCircuit = "circuit";
+
+std::string Tagged(const char* kind, const std::string& text) {
+  return std::string("[") + kind + "] " + text;
+}
+
 class Scanner {
  public:
   bool enabled = true;
@@ -275,8 +287,8 @@ class Scanner {
         const std::optional<test::figures::Figure> f = test::figures::ReadFigure(item.text);
         const double top = q == CurveQuantity::PowerFactor ? 1.0 : 100.0;
         if (!f || f->value > top)
-          AddFinding(std::string(where) + ": " + std::string(axis.name) + " axis label '" +
-                     item.text + "'");
+          AddFinding(Tagged(kFigure, std::string(where) + ": " + std::string(axis.name) +
+                                         " axis label '" + item.text + "'"));
       }
     }
   }
@@ -316,7 +328,8 @@ class Scanner {
 
  private:
   void Add(const char* where, std::string_view line, const std::string& what) {
-    AddFinding(std::string(where) + ": " + what + ": " + std::string(line.substr(0, 200)));
+    AddFinding(Tagged(kFigure, std::string(where) + ": " + what + ": " +
+                                   std::string(line.substr(0, 200))));
   }
   std::set<std::string> findings_;
   std::map<const char*, std::string> pending_;  // the last line of each panel, by its name
@@ -336,8 +349,13 @@ class FuzzHost : public test::FakeHost {
     FakeHost::JoinReport(join);
     if (watch) watch->Joined();
     if (!ctx) return;
-    for (const char* name : JoinedBlockFiles(*ctx, join))
-      scan_.Text("report", ctx->sheet.ReadWhole(name));
+    for (const char* name : JoinedBlockFiles(*ctx, join)) {
+      const std::string text = ctx->sheet.ReadWhole(name);
+      scan_.Text("report", text);
+      if (typed && boxesBefore)
+        for (const std::string& f : test::InputLineFaults(*ctx, name, text, *typed, *boxesBefore))
+          scan_.AddFinding(Tagged(kInput, "report " + f));
+    }
   }
   bool SavePanelPicture(const ResultPanel& panel, const std::filesystem::path& file) override {
     if (watch) watch->ChartSaved();
@@ -348,6 +366,8 @@ class FuzzHost : public test::FakeHost {
   }
   DesignContext* ctx = nullptr;
   test::CircuitFailureWatch* watch = nullptr;  // while the run is scanned
+  const test::TypedBoxes* typed = nullptr;          // the wizard's boxes as typed
+  const test::WindingBoxes* boxesBefore = nullptr;  // the window's boxes as the road found them
 
  private:
   Scanner& scan_;
@@ -381,18 +401,30 @@ RunReport RunCase(const std::vector<Design>& designs, const Case& c, bool scan) 
     scanner.Follow("panel 2", ctx.auxPanel, &watch);
     const auto start = std::chrono::steady_clock::now();
     ApplyDesignInput(file, EnsureDesignInput(ctx));
-    EnsureDesignInput(ctx).Click(WizardControl("Next"));
+    const test::TypedBoxes typed = test::ReadTypedBoxes(EnsureDesignInput(ctx));
+    if (scan) host.typed = &typed;
+    EnsureDesignInput(ctx).Click(WizardControl("Next"));  // the intake
     scanner.model = EnsureDesignInput(ctx).Text(WizardField("MotorModel"));
     report.accepted = ctx.winding != nullptr;
-    if (report.accepted) test::RunWindingRoad(ctx, file, road.options);
+    test::WindingBoxes before;
+    if (report.accepted) {
+      test::TypeWindingInput(ctx, file);
+      before = test::ReadWindingBoxes(EnsureWindingInput(ctx));
+      host.boxesBefore = &before;
+      test::RunWindingSteps(ctx, file, road.options);
+    }
     report.seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (scan)
-      for (std::string& f : watch.Findings()) scanner.AddFinding(std::move(f));
+      for (std::string& f : watch.Findings()) scanner.AddFinding(Tagged(kCircuit, f));
 
-    for (const char* block : {kDataFile, kZhuFile, kFuFile, kDanxingFile})
-      scanner.Text(block, ctx.sheet.ReadWhole(block));
-    if (scan) mismatches = test::InputBlockMismatches(ctx);
+    for (const char* block : {kDataFile, kZhuFile, kFuFile, kDanxingFile}) {
+      const std::string text = ctx.sheet.ReadWhole(block);
+      scanner.Text(block, text);
+      if (scan)
+        for (const std::string& f : test::InputLineFaults(ctx, block, text, typed, before))
+          mismatches.push_back(Tagged(kInput, f));
+    }
     if (const Picture* chart = ctx.mainPanel.Background())
       scanner.Chart("chart 1", *chart, CurvePage::Main);
     if (const Picture* chart = ctx.auxPanel.Background())
@@ -402,9 +434,13 @@ RunReport RunCase(const std::vector<Design>& designs, const Case& c, bool scan) 
     ctx.auxPanel.onChange = nullptr;
     host.ctx = nullptr;
     host.watch = nullptr;
+    host.typed = nullptr;
+    host.boxesBefore = nullptr;
   }
   report.findings.assign(scanner.Findings().begin(), scanner.Findings().end());
-  report.findings.insert(report.findings.end(), mismatches.begin(), mismatches.end());
+  for (std::string& m : mismatches)
+    if (std::find(report.findings.begin(), report.findings.end(), m) == report.findings.end())
+      report.findings.push_back(std::move(m));
   return report;
 }
 
@@ -700,6 +736,12 @@ std::vector<Design> ReadDesigns(std::vector<std::filesystem::path> folders) {
   return designs;
 }
 
+// The kind of a finding ("[kind] text").
+std::string KindOf(const std::string& finding) {
+  if (finding.size() < 3 || finding[0] != '[') return "?";
+  return finding.substr(1, finding.find(']') - 1);
+}
+
 int Main(const Options& o) {
   const std::vector<Design> designs = ReadDesigns(o.designs);
   const std::vector<Case> cases = o.smoke ? SmokeCases(designs) : BuildCases(designs, o);
@@ -740,25 +782,22 @@ int Main(const Options& o) {
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
   // counts: runs by road, and runs with a fault of each kind
-  std::size_t accepted = 0, findings = 0;
+  std::size_t accepted = 0, faulty = 0;
   std::map<std::string, std::size_t> perRoad, perKind;
   for (const Outcome& out : outcomes) {
     accepted += out.accepted;
-    if (!out.faultKind.empty()) ++perKind[out.faultKind];
-    if (!out.findings.empty()) ++findings;
     ++perRoad[AllRoads()[static_cast<std::size_t>(out.c.road)].name];
+    std::set<std::string> kinds;
+    if (!out.faultKind.empty()) kinds.insert(out.faultKind);
+    for (const std::string& f : out.findings) kinds.insert(KindOf(f));
+    for (const std::string& k : kinds) ++perKind[k];
+    faulty += !kinds.empty();
   }
   std::cout << "\nruns " << outcomes.size() << " (intake accepted " << accepted << ") in "
             << static_cast<int>(total) << " s\n";
   for (const auto& [road, n] : perRoad) std::cout << "  " << road << ": " << n << "\n";
-  std::size_t ended = 0;
-  for (const auto& [kind, n] : perKind) {
-    std::cout << "runs ending with a fault (" << kind << ") " << n << "\n";
-    ended += n;
-  }
-  std::cout << "runs ending cleanly but printing an impossible figure or going on after the "
-               "circuit's warning "
-            << findings << "\n";
+  std::cout << "runs with a fault " << faulty << "\n";
+  for (const auto& [kind, n] : perKind) std::cout << "  " << kind << ": " << n << "\n";
 
   // the slowest
   std::vector<const Outcome*> bySpeed;
@@ -783,7 +822,7 @@ int Main(const Options& o) {
       std::cout << t << Describe(designs, out.c) << "\n";
     });
   }
-  return ended + findings > 0 ? 1 : 0;
+  return faulty > 0 ? 1 : 0;
 }
 
 }  // namespace
