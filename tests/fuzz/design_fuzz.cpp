@@ -2,22 +2,26 @@
 // the motors whose magnetic circuit fails (tests/designs/circuit-failure) with their fields
 // mutated, run along every road of design-run, each run in a child process of its own.
 //
-//   design-fuzz [--designs DIR ...] [--roads NAME,...] [--values TEXT,...] [--jobs N] [--timeout S]
-//               [--combos N] [--seed N] [--every K] [--slowest K] [--retime K] [--slow S]
-//               [--write DIR] [--smoke] [--quiet]
+//   design-fuzz [--designs DIR ...] [--roads NAME,...] [--values TEXT,...] [--typed | --as-is]
+//               [--jobs N] [--timeout S] [--combos N] [--seed N] [--every K] [--slowest K]
+//               [--retime K] [--slow S] [--write DIR] [--smoke] [--quiet]
 //
 // `--designs` reads the design files of the folders it names instead (it may be given more than
 // once). Every field that a file gives, and the main and auxiliary wire and turns where it
 // gives none, takes in turn each mutation of its kind: for a number zero, negative, tiny, huge,
 // text and empty ("0", "-1", "-32768", "3", "0.5", "0.001", "1e-30", "32767", "100000",
-// "2147483648", "1e30", "abc", ""); for coil turns a few lists; for an option group each of its
-// values and one that is none; a check box 0 and 1. A wire the file does not give is mutated
-// alone and again with coil turns ("40 30 20"), so that the winding is checked as typed.
-// `--values` keeps only the mutations to the texts listed. `--combos N` adds N cases per design
-// that mutate two or three fields at once, drawn from the same mutations by a fixed seed
-// (`--seed`). Each case runs along each road (`--roads` names some): the plain road,
-// --aux-design, --starting, --curves, --quick, --optimise and the automatic auxiliary design
-// with the starting performance and the curves.
+// "2147483648", "1e30", "abc", ""), and the texts a designer may type for a number that are no
+// plain number: its own figures with a decimal comma, "，", "。" or "．" for the point (or after
+// it, for a whole number), in full-width digits, with a blank inside, with letters after it, and
+// "NaN", "inf", "-inf", "0x1"; for coil turns a few lists (and the typed texts in the first
+// coil); for an option group each of its values and one that is none; a check box 0 and 1. A
+// wire the file does not give is mutated alone and again with coil turns ("40 30 20"), so that
+// the winding is checked as typed. Each design also runs as it is (`--as-is`: only so), unless
+// `--values` keeps only the mutations to the texts it lists; `--typed` keeps only the typed
+// texts. `--combos N` adds N cases per design that mutate two or three fields at once, drawn
+// from the same mutations by a fixed seed (`--seed`). Each case runs along each road (`--roads`
+// names some): the plain road, --aux-design, --starting, --curves, --quick, --optimise and the
+// automatic auxiliary design with the starting performance and the curves.
 //
 // A run is a fault when its process ends by a signal, with a sanitizer's report or a leak
 // (the child ends through exit(), so that LeakSanitizer checks it), when it outlasts the timeout
@@ -131,10 +135,60 @@ std::optional<std::vector<std::string>> ChoiceValues(const std::string& field) {
   return it->second;
 }
 
-std::vector<std::string> ValuesOf(const std::string& field) {
-  if (auto choice = ChoiceValues(field)) return *choice;
-  if (field == "MainCoilTurns" || field == "AuxCoilTurns") return kTurnsValues;
-  return kNumberValues;
+bool TurnsField(const std::string& field) {
+  return field == "MainCoilTurns" || field == "AuxCoilTurns";
+}
+
+// The texts of a number that a designer may type, by paste, an input method, a stored record or
+// a design file, and that are no plain number: the number's own figures (`original`, or 1.5
+// where the field holds none) with another decimal separator, in full-width digits, with a blank
+// inside or letters after it, and the texts of no number at all. Coil turns take them in the
+// first coil.
+std::vector<std::string> TypedTexts(const std::string& field, std::string_view original) {
+  std::string rest;
+  std::string base(test::figures::Trim(original));
+  if (TurnsField(field)) {
+    const std::size_t blank = base.find(' ');
+    if (blank != std::string::npos) {
+      rest = base.substr(blank);
+      base = base.substr(0, blank);
+    }
+  }
+  if (!test::figures::ReadFigure(base)) base = "1.5";
+  std::vector<std::string> out;
+  for (const char* separator : {",", "，", "。", "．"}) {
+    const std::size_t point = base.find('.');
+    out.push_back(point == std::string::npos
+                      ? base + separator + "5"
+                      : base.substr(0, point) + separator + base.substr(point + 1));
+  }
+  std::string wide;
+  for (char c : base) {
+    static constexpr const char* kWide[] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
+    if (c >= '0' && c <= '9') {
+      wide += kWide[c - '0'];
+    } else {
+      wide.push_back(c);
+    }
+  }
+  out.push_back(wide);
+  if (!TurnsField(field) && base.size() > 1) out.push_back(" " + base.substr(0, 1) + " " + base.substr(1) + " ");
+  out.push_back(base + "abc");
+  for (std::string& t : out) t += rest;
+  for (const char* t : {"NaN", "inf", "-inf", "0x1", ""}) out.push_back(t);
+  return out;
+}
+
+// The mutations of a field: its choices, or for a number (or coil turns) the values of its kind
+// and the typed texts of its own figures; only the typed texts when `typedOnly`.
+std::vector<std::string> ValuesOf(const std::string& field, std::string_view original,
+                                  bool typedOnly) {
+  if (auto choice = ChoiceValues(field)) return typedOnly ? std::vector<std::string>{} : *choice;
+  std::vector<std::string> values;
+  if (!typedOnly) values = TurnsField(field) ? kTurnsValues : kNumberValues;
+  for (std::string& t : TypedTexts(field, original))
+    if (std::find(values.begin(), values.end(), t) == values.end()) values.push_back(std::move(t));
+  return values;
 }
 
 using MutationSet = std::vector<Mutation>;
@@ -142,24 +196,27 @@ using MutationSet = std::vector<Mutation>;
 // Every mutation of one field of a design: the fields it gives, and the wires and turns of both
 // windings where it gives none. A wire the file does not give is also mutated together with coil
 // turns, so that the winding is checked as typed rather than designed from the wire.
-std::vector<MutationSet> SingleMutations(const DesignFile& file) {
+std::vector<MutationSet> SingleMutations(const DesignFile& file, bool typedOnly) {
   std::vector<MutationSet> out;
-  const auto add = [&](bool winding, const std::string& field, const char* turns) {
-    for (const std::string& v : ValuesOf(field)) {
+  const auto add = [&](bool winding, const std::string& field, std::string_view original,
+                       const char* turns) {
+    for (const std::string& v : ValuesOf(field, original, typedOnly)) {
       out.push_back({{winding, field, v}});
       if (turns) out.push_back({{winding, field, v}, {winding, turns, "40 30 20"}});
     }
   };
-  for (const DesignFileField& f : file.designInput) add(false, f.name, nullptr);
+  for (const DesignFileField& f : file.designInput) add(false, f.name, f.text, nullptr);
   std::set<std::string> given;
   for (const DesignFileField& f : file.windingInput) {
-    add(true, f.name, nullptr);
+    add(true, f.name, f.text, nullptr);
     given.insert(f.name);
   }
-  if (!given.count("Dm")) add(true, "Dm", given.count("MainCoilTurns") ? nullptr : "MainCoilTurns");
-  if (!given.count("Da")) add(true, "Da", given.count("AuxCoilTurns") ? nullptr : "AuxCoilTurns");
+  if (!given.count("Dm"))
+    add(true, "Dm", "", given.count("MainCoilTurns") ? nullptr : "MainCoilTurns");
+  if (!given.count("Da"))
+    add(true, "Da", "", given.count("AuxCoilTurns") ? nullptr : "AuxCoilTurns");
   for (const char* f : {"MainCoilTurns", "AuxCoilTurns"})
-    if (!given.count(f)) add(true, f, nullptr);
+    if (!given.count(f)) add(true, f, "40 30 20", nullptr);
   return out;
 }
 
@@ -183,7 +240,9 @@ std::string Describe(const std::vector<Design>& designs, const Case& c) {
   std::string d = designs[static_cast<std::size_t>(c.design)].name + " [";
   for (std::size_t i = 0; i < c.mutations.size(); ++i) {
     if (i) d += "; ";
-    d += c.mutations[i].field + "=" + c.mutations[i].text;
+    const std::string& t = c.mutations[i].text;
+    const bool quote = !t.empty() && (t.front() == ' ' || t.back() == ' ');
+    d += c.mutations[i].field + "=" + (quote ? "'" + t + "'" : t);
   }
   return d + "] " + AllRoads()[static_cast<std::size_t>(c.road)].name;
 }
@@ -450,6 +509,8 @@ struct Options {
   std::vector<std::filesystem::path> designs;  // empty: the reference and the example motors
   std::vector<int> roads;  // indices into AllRoads(); empty: all
   std::vector<std::string> values;  // only these mutation texts; empty: all
+  bool typed = false;               // only the typed texts
+  bool asIs = false;                // only the designs as they are
   int jobs = 1;
   int timeout = 60;
   int combos = 0;
@@ -559,17 +620,20 @@ std::vector<Case> BuildCases(const std::vector<Design>& designs, const Options& 
   std::vector<Case> cases;
   std::mt19937 random(o.seed);
   for (std::size_t d = 0; d < designs.size(); ++d) {
-    std::vector<MutationSet> sets = SingleMutations(designs[d].file);
+    std::vector<MutationSet> sets;
+    if (!o.asIs) sets = SingleMutations(designs[d].file, o.typed);
     if (!o.values.empty())
       std::erase_if(sets, [&](const MutationSet& set) {
         return std::find(o.values.begin(), o.values.end(), set.front().text) == o.values.end();
       });
     const std::size_t singles = sets.size();
+    // the design as it is, unless only some mutations are asked for
+    if (o.values.empty()) sets.insert(sets.begin(), MutationSet{});
     for (int k = 0; k < o.combos && singles > 0; ++k) {
       const int count = 2 + static_cast<int>(random() % 2);
       MutationSet set;
       for (int j = 0; j < count; ++j) {
-        const MutationSet& one = sets[random() % singles];
+        const MutationSet& one = sets[(o.values.empty() ? 1 : 0) + random() % singles];
         set.insert(set.end(), one.begin(), one.end());
       }
       sets.push_back(std::move(set));
@@ -672,6 +736,10 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
     const auto number = [&] { return std::atoi(argv[++i]); };
     if (arg == "--smoke") {
       o.smoke = true;
+    } else if (arg == "--typed") {
+      o.typed = true;
+    } else if (arg == "--as-is") {
+      o.asIs = true;
     } else if (arg == "--quiet") {
       o.quiet = true;
     } else if (!hasValue) {
@@ -710,6 +778,7 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
       return std::nullopt;
     }
   }
+  if (o.typed && o.asIs) return std::nullopt;
   return o;
 }
 
@@ -832,7 +901,7 @@ int main(int argc, char** argv) {
   const std::optional<veltrano::Options> options = veltrano::ParseArguments(argc, argv);
   if (!options) {
     std::cerr << "usage: design-fuzz [--designs DIR ...] [--roads NAME,...] [--values TEXT,...] "
-                 "[--jobs N] [--timeout S] [--combos N] [--seed N] [--every K] [--slowest K] "
+                 "[--typed | --as-is] [--jobs N] [--timeout S] [--combos N] [--seed N] [--every K] [--slowest K] "
                  "[--retime K] [--slow S] [--write DIR] [--smoke] [--quiet]\n";
     return 2;
   }
