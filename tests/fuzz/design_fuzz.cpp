@@ -1,10 +1,12 @@
 // design-fuzz: the reference motors (tests/designs), the example motors (examples/designs) and
 // the motors whose magnetic circuit fails (tests/designs/circuit-failure) with their fields
-// mutated, run along every road of design-run, each run in a child process of its own.
+// mutated, run along every road of design-run, each run in a child process of its own; and
+// chains of such motors designed one after the other in one program.
 //
 //   design-fuzz [--designs DIR ...] [--roads NAME,...] [--values TEXT,...] [--typed | --as-is]
-//               [--jobs N] [--timeout S] [--combos N] [--seed N] [--every K] [--slowest K]
-//               [--retime K] [--slow S] [--write DIR] [--smoke] [--quiet]
+//               [--chains] [--chain-count N] [--smoke] [--jobs N] [--timeout S]
+//               [--combos N] [--seed N] [--every K] [--slowest K] [--retime K] [--slow S]
+//               [--write DIR] [--quiet]
 //
 // `--designs` reads the design files of the folders it names instead (it may be given more than
 // once). Every field that a file gives, and the main and auxiliary wire and turns where it
@@ -36,13 +38,23 @@
 //  - "circuit": the magnetic circuit's warning shown more than once, or a maximum,
 //    running-performance or starting block printed, a chart saved or the sheet joined after it
 //    (circuit_failure_watch.h).
-// The motors whose circuit fails (tests/designs/circuit-failure) are fuzzed with the others. The
-// counts by kind, every fault with its case and the slowest runs are printed (`--slowest K`, and
-// each run longer than `--slow S` seconds, default 1, as it ends); `--retime K` runs the K
-// slowest cases again one at a time, after the others, without looking at their lines, and
-// prints those times. `--write DIR` writes the design file of every faulty case there, for
-// design-run. `--every K` runs every K-th case only; `--smoke` runs a short fixed list instead
-// (the CTest run). Exit status 1 when any run was a fault, 2 for a wrong command line.
+//
+// `--chains` runs chains of 2 to 5 motors instead: each motor of the pool (the designs as they
+// are, and a few refused at the intake or with a winding the window refuses) along a road, one
+// after the other in one design-run (--first ROAD:FILE), against design-run of the last motor
+// alone; any difference of their outputs or exit statuses is a fault ("chain"), and so is a
+// sanitizer's report or a leak in either. (design-run ends with 1 when it could not run a motor
+// before the last, as when the intake refused it: its status is then compared only where that
+// motor does not explain it.) `--chain-count N` chains (default 300) are drawn by the seed.
+//
+// `--smoke` runs a short fixed list instead (the CTest runs): the faults once found and mended;
+// with `--chains`, a few chains. The counts by kind, every fault with its case
+// and the slowest runs are printed (`--slowest K`, and each run longer than `--slow S`
+// seconds, default 1, as it ends); `--retime K` runs the K slowest cases again one at a time,
+// after the others, without looking at their lines, and prints those times. `--write DIR`
+// writes the design file of every faulty case there, for design-run (for a chain, its motors
+// and the command line). `--every K` runs every K-th case only. Exit status 1 when any run was a
+// fault, 2 for a wrong command line.
 //
 // Times are wall-clock seconds of the road itself, measured inside the child; with several jobs
 // the runs share the processor, so the slowest are worth a `--retime`.
@@ -52,10 +64,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -69,16 +79,17 @@
 #include <vector>
 
 #include "child_process.h"
+#include "circuit_failure_watch.h"
 #include "engine/forms/forms.h"
 #include "engine/input/design_file.h"
 #include "engine/performance/performance_curves.h"
 #include "engine/run/report_join.h"
-#include "circuit_failure_watch.h"
 #include "fake_host.h"
 #include "figure_reader.h"
 #include "harness_road.h"
 #include "input_block_check.h"
 #include "model/context.h"
+#include "motor_chains.h"
 #include "temp_dir.h"
 
 namespace veltrano {
@@ -101,10 +112,23 @@ struct Design {
   DesignFile file;
 };
 
+using MutationSet = std::vector<Mutation>;
+
+// One motor: a design with its mutations, along a road.
+struct Motor {
+  int design = 0;
+  int road = 0;
+  MutationSet mutations;
+};
+
+// A case: one motor in a program of its own, or (a chain) the motors before it in the same
+// program, each along its road, and then the comparison with the last motor alone.
 struct Case {
   int design = 0;
   int road = 0;
-  std::vector<Mutation> mutations;
+  MutationSet mutations;
+  std::vector<Motor> before = {};  // a chain: the motors designed first
+  bool chain = false;
 };
 
 const std::vector<std::string> kNumberValues = {
@@ -191,8 +215,6 @@ std::vector<std::string> ValuesOf(const std::string& field, std::string_view ori
   return values;
 }
 
-using MutationSet = std::vector<Mutation>;
-
 // Every mutation of one field of a design: the fields it gives, and the wires and turns of both
 // windings where it gives none. A wire the file does not give is also mutated together with coil
 // turns, so that the winding is checked as typed rather than designed from the wire.
@@ -236,15 +258,25 @@ DesignFile Mutated(DesignFile file, const std::vector<Mutation>& mutations) {
   return file;
 }
 
-std::string Describe(const std::vector<Design>& designs, const Case& c) {
-  std::string d = designs[static_cast<std::size_t>(c.design)].name + " [";
-  for (std::size_t i = 0; i < c.mutations.size(); ++i) {
+std::string DescribeMotor(const std::vector<Design>& designs, int design,
+                          const MutationSet& mutations, int road) {
+  std::string d = designs[static_cast<std::size_t>(design)].name + " [";
+  for (std::size_t i = 0; i < mutations.size(); ++i) {
     if (i) d += "; ";
-    const std::string& t = c.mutations[i].text;
+    const std::string& t = mutations[i].text;
     const bool quote = !t.empty() && (t.front() == ' ' || t.back() == ' ');
-    d += c.mutations[i].field + "=" + (quote ? "'" + t + "'" : t);
+    d += mutations[i].field + "=" + (quote ? "'" + t + "'" : t);
   }
-  return d + "] " + AllRoads()[static_cast<std::size_t>(c.road)].name;
+  return d + "] " + AllRoads()[static_cast<std::size_t>(road)].name;
+}
+
+std::string Describe(const std::vector<Design>& designs, const Case& c) {
+  std::string d;
+  if (c.chain) {
+    d = "chain: ";
+    for (const Motor& m : c.before) d += DescribeMotor(designs, m.design, m.mutations, m.road) + " -> ";
+  }
+  return d + DescribeMotor(designs, c.design, c.mutations, c.road);
 }
 
 std::string FileText(const DesignFile& file) {
@@ -277,6 +309,7 @@ constexpr Label kLabels[] = {
 constexpr const char* kFigure = "figure";
 constexpr const char* kInput = "input";
 constexpr const char* kCircuit = "circuit";
+constexpr const char* kChain = "chain";
 
 std::string Tagged(const char* kind, const std::string& text) {
   return std::string("[") + kind + "] " + text;
@@ -503,6 +536,88 @@ RunReport RunCase(const std::vector<Design>& designs, const Case& c, bool scan) 
   return report;
 }
 
+// The date both runs of a chain print, so that the day they run on does not part them.
+constexpr const char* kChainDate = "01-02-2024";
+
+// The options of design-run for a road.
+std::vector<std::string> RoadArguments(const test::RoadOptions& o) {
+  std::vector<std::string> args;
+  if (o.auxDesign) args.push_back("--aux-design");
+  if (o.starting) args.push_back("--starting");
+  if (o.curves) args.push_back("--curves");
+  if (o.button) args.push_back(o.button == WindingControl("QuickDesign") ? "--quick" : "--optimise");
+  return args;
+}
+
+// A chain in the child: its motors written as design files, design-run with the motors before
+// the last as --first, and design-run of the last alone; what differs between them.
+RunReport RunChain(const std::vector<Design>& designs, const Case& c) {
+  RunReport report;
+  test::TempDir dir;
+  const auto write = [&](int design, const MutationSet& mutations, std::size_t i) {
+    const std::filesystem::path path = dir.path() / ("motor-" + std::to_string(i) + ".design");
+    std::ofstream(path) << FileText(Mutated(designs[static_cast<std::size_t>(design)].file, mutations));
+    return path.string();
+  };
+  std::vector<std::string> alone = {"--date", kChainDate};
+  const std::vector<std::string> road = RoadArguments(AllRoads()[static_cast<std::size_t>(c.road)].options);
+  alone.insert(alone.end(), road.begin(), road.end());
+  alone.push_back(write(c.design, c.mutations, c.before.size()));
+  std::vector<std::string> after, firstFiles;
+  for (std::size_t i = 0; i < c.before.size(); ++i) {
+    const Motor& m = c.before[i];
+    firstFiles.push_back(write(m.design, m.mutations, i));
+    after.push_back("--first");
+    after.push_back(std::string(AllRoads()[static_cast<std::size_t>(m.road)].name) + ":" +
+                    firstFiles.back());
+  }
+  after.insert(after.end(), alone.begin(), alone.end());
+
+  const auto start = std::chrono::steady_clock::now();
+  struct Output {
+    int status = 0;
+    std::string out, err;
+  };
+  const auto run = [&](const std::vector<std::string>& args, const char* name) {
+    const std::string outFile = (dir.path() / (std::string(name) + ".out")).string();
+    const std::string errFile = (dir.path() / (std::string(name) + ".err")).string();
+    Output o;
+    o.status = test::RunProgram(VELTRANO_DESIGN_RUN, args, outFile, errFile);
+    o.out = test::ReadWholeFile(outFile);
+    o.err = test::ReadWholeFile(errFile);
+    return o;
+  };
+  const Output a = run(after, "after");
+  const Output b = run(alone, "alone");
+  report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  report.accepted = WIFEXITED(b.status) && WEXITSTATUS(b.status) == 0;
+
+  for (const auto* o : {&a, &b}) {
+    const char* which = o == &a ? "after the chain" : "alone";
+    const char* fault = test::EndingFault(o->status, o->err, SIGKILL);
+    // design-run ends with 1 when the intake refuses the motor: that is told by comparing
+    const bool refused = WIFEXITED(o->status) && WEXITSTATUS(o->status) == 1;
+    if (*fault && !(fault == std::string_view(test::kExitStatus) && refused))
+      report.findings.push_back(Tagged(fault, std::string("design-run ") + which + ": " +
+                                                  test::EndingWords(o->status) + "\n" +
+                                                  test::FirstLines(o->err, 20)));
+  }
+  // design-run's status tells every motor it ran: a motor before the last that the intake
+  // refused, or whose fields could not be typed, ends it with 1 (it names that motor's file on
+  // its standard error); only the last motor's status is compared then
+  const bool firstFailed = a.status != b.status && WIFEXITED(a.status) && WEXITSTATUS(a.status) == 1 &&
+                           std::any_of(firstFiles.begin(), firstFiles.end(), [&](const std::string& f) {
+                             return a.err.find(f + ":") != std::string::npos;
+                           });
+  if (a.status != b.status && !firstFailed)
+    report.findings.push_back(Tagged(kChain, "design-run ends with " + test::EndingWords(a.status) +
+                                                 " after the chain, " + test::EndingWords(b.status) +
+                                                 " alone"));
+  if (const std::optional<std::string> d = test::OutputDifference(a.out, b.out))
+    report.findings.push_back(Tagged(kChain, *d));
+  return report;
+}
+
 // --- the parent ---
 
 struct Options {
@@ -511,6 +626,8 @@ struct Options {
   std::vector<std::string> values;  // only these mutation texts; empty: all
   bool typed = false;               // only the typed texts
   bool asIs = false;                // only the designs as they are
+  bool chains = false;
+  int chainCount = 300;
   int jobs = 1;
   int timeout = 60;
   int combos = 0;
@@ -530,18 +647,27 @@ struct Outcome {
   bool accepted = false;
   std::string fault;      // crash, timeout, sanitizer, leak, exception; empty when none
   std::string faultKind;  // its kind for the counts
-  std::vector<std::string> findings;
+  std::vector<std::string> findings;  // "[kind] text"
 };
 
-// A case in a child of its own, its report written back line by line.
+// A case in a child of its own: the field case's run or the chain's two runs, its report
+// written back line by line.
 test::Child Start(const std::vector<Design>& designs, const Case& c, std::size_t index,
                   int timeout, bool scan, const std::string& errFile) {
-  test::Child child = test::StartChild(static_cast<unsigned>(timeout), errFile, [&] {
-    const RunReport r = RunCase(designs, c, scan);
+  // a chain runs design-run once per motor and once more alone
+  const unsigned limit = static_cast<unsigned>(timeout) *
+                         static_cast<unsigned>(c.chain ? c.before.size() + 2 : 1);
+  test::Child child = test::StartChild(limit, errFile, [&] {
+    const RunReport r = c.chain ? RunChain(designs, c) : RunCase(designs, c, scan);
     char head[64];
     std::snprintf(head, sizeof head, "time %.6f\naccepted %d\n", r.seconds, r.accepted ? 1 : 0);
     std::string out = head;
-    for (const std::string& f : r.findings) out += "finding " + f + "\n";
+    for (const std::string& f : r.findings) {
+      // a finding of several lines goes back as one
+      std::string one = f;
+      std::replace(one.begin(), one.end(), '\n', '\x1f');
+      out += "finding " + one + "\n";
+    }
     return out;
   });
   child.index = index;
@@ -561,7 +687,9 @@ Outcome Finish(test::Child& child, const Case& c) {
     } else if (line.rfind("accepted ", 0) == 0) {
       o.accepted = line[9] == '1';
     } else if (line.rfind("finding ", 0) == 0) {
-      o.findings.push_back(line.substr(8));
+      std::string f = line.substr(8);
+      std::replace(f.begin(), f.end(), '\x1f', '\n');
+      o.findings.push_back(std::move(f));
     } else if (line.rfind("exception ", 0) == 0) {
       o.fault = "exception: " + line.substr(10);
       o.faultKind = "exception";
@@ -613,10 +741,23 @@ void RunAll(const std::vector<Design>& designs, const std::vector<Case>& cases, 
   }
 }
 
-std::vector<Case> BuildCases(const std::vector<Design>& designs, const Options& o) {
+std::vector<int> RoadsOf(const Options& o) {
   std::vector<int> roads = o.roads;
   if (roads.empty())
     for (std::size_t r = 0; r < AllRoads().size(); ++r) roads.push_back(static_cast<int>(r));
+  return roads;
+}
+
+std::vector<Case> EveryKth(std::vector<Case> cases, int every) {
+  if (every <= 1) return cases;
+  std::vector<Case> some;
+  for (std::size_t i = 0; i < cases.size(); i += static_cast<std::size_t>(every))
+    some.push_back(cases[i]);
+  return some;
+}
+
+std::vector<Case> BuildCases(const std::vector<Design>& designs, const Options& o) {
+  const std::vector<int> roads = RoadsOf(o);
   std::vector<Case> cases;
   std::mt19937 random(o.seed);
   for (std::size_t d = 0; d < designs.size(); ++d) {
@@ -639,30 +780,84 @@ std::vector<Case> BuildCases(const std::vector<Design>& designs, const Options& 
       sets.push_back(std::move(set));
     }
     for (const auto& set : sets)
-      for (int r : roads) cases.push_back({static_cast<int>(d), r, set});
+      for (int r : roads) cases.push_back({static_cast<int>(d), r, set, {}, false});
   }
-  if (o.every > 1) {
-    std::vector<Case> some;
-    for (std::size_t i = 0; i < cases.size(); i += static_cast<std::size_t>(o.every))
-      some.push_back(cases[i]);
-    cases = std::move(some);
+  return EveryKth(std::move(cases), o.every);
+}
+
+// The designs and roads of the fixed lists, by name.
+class Names {
+ public:
+  explicit Names(const std::vector<Design>& designs) : designs_(designs) {}
+  int operator()(std::string_view name) const {
+    for (std::size_t d = 0; d < designs_.size(); ++d)
+      if (designs_[d].name == name) return static_cast<int>(d);
+    std::cerr << "design-fuzz: no design " << name << "\n";
+    std::exit(2);
   }
-  return cases;
+  static int Road(std::string_view name) {
+    for (std::size_t r = 0; r < AllRoads().size(); ++r)
+      if (AllRoads()[r].name == name) return static_cast<int>(r);
+    std::cerr << "design-fuzz: no road " << name << "\n";
+    std::exit(2);
+  }
+
+ private:
+  const std::vector<Design>& designs_;
+};
+
+// The pool of the chains' motors: every design as it is; a few that the intake refuses (no
+// supply voltage before the input block starts, no stator stack after its head is written);
+// and windings that the window or the circuit refuses after another motor: the 250 W
+// capacitor-run reference with no main coil turns and a wire, the 750 W two-value example with
+// more coils per pole than a pole has positions for.
+std::vector<std::pair<int, MutationSet>> ChainPool(const std::vector<Design>& designs) {
+  std::vector<std::pair<int, MutationSet>> pool;
+  for (std::size_t d = 0; d < designs.size(); ++d) pool.push_back({static_cast<int>(d), {}});
+  const Names named(designs);
+  const auto has = [&](std::string_view name) {
+    return std::any_of(designs.begin(), designs.end(), [&](const Design& d) { return d.name == name; });
+  };
+  for (const char* name : {"yy-4p-250w-cn", "yu-4p-180w-eu", "yl-4p-550w-cn"})
+    if (has(name)) {
+      pool.push_back({named(name), {{false, "U", "0"}}});
+      pool.push_back({named(name), {{false, "L1", "0"}}});
+    }
+  if (has("yy-4p-250w-cn"))
+    pool.push_back({named("yy-4p-250w-cn"), {{true, "MainCoilTurns", "0 0 0"}, {true, "Dm", "0.6"}}});
+  if (has("yl-4p-750w-cn")) pool.push_back({named("yl-4p-750w-cn"), {{true, "MainCoilsPerPole", "4"}}});
+  return pool;
+}
+
+std::vector<Case> BuildChains(const std::vector<Design>& designs, const Options& o) {
+  const std::vector<int> roads = RoadsOf(o);
+  const auto pool = ChainPool(designs);
+  std::mt19937 random(o.seed);
+  std::vector<Case> cases;
+  for (int k = 0; k < o.chainCount; ++k) {
+    const std::size_t length = 2 + random() % 4;
+    Case c;
+    c.chain = true;
+    for (std::size_t i = 0; i < length; ++i) {
+      const auto& [design, mutations] = pool[random() % pool.size()];
+      const int road = roads[random() % roads.size()];
+      if (i + 1 < length) {
+        c.before.push_back({design, road, mutations});
+      } else {
+        c.design = design;
+        c.road = road;
+        c.mutations = mutations;
+      }
+    }
+    cases.push_back(std::move(c));
+  }
+  return EveryKth(std::move(cases), o.every);
 }
 
 // The short fixed list of the CTest run: the faults once found, on the roads that showed them.
 std::vector<Case> SmokeCases(const std::vector<Design>& designs) {
-  const auto find = [&](std::string_view name) {
-    for (std::size_t d = 0; d < designs.size(); ++d)
-      if (designs[d].name == name) return static_cast<int>(d);
-    std::cerr << "design-fuzz: no example " << name << "\n";
-    std::exit(2);
-  };
-  const auto road = [](std::string_view name) {
-    for (std::size_t r = 0; r < AllRoads().size(); ++r)
-      if (AllRoads()[r].name == name) return static_cast<int>(r);
-    return 0;
-  };
+  const Names find(designs);
+  const auto road = Names::Road;
   const int yc = find("yc-4p-750w-na");
   const int yu = find("yu-4p-180w-eu");
   const int yy = find("yy-4p-250w-cn");
@@ -717,6 +912,19 @@ std::vector<Case> SmokeCases(const std::vector<Design>& designs) {
   };
 }
 
+// The chains of the smoke list: sound motors after others, as a designer goes from one to the
+// next.
+std::vector<Case> SmokeChains(const std::vector<Design>& designs) {
+  const Names find(designs);
+  const auto road = Names::Road;
+  Case c;
+  c.chain = true;
+  c.before = {{find("yc-4p-370w-na"), road("quick"), {}}, {find("yu-4p-180w-eu"), road("curves"), {}}};
+  c.design = find("yl-4p-750w-cn");
+  c.road = road("plain");
+  return {c};
+}
+
 std::optional<Options> ParseArguments(int argc, char** argv) {
   Options o;
   const auto list = [](std::string_view text) {
@@ -740,6 +948,8 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
       o.typed = true;
     } else if (arg == "--as-is") {
       o.asIs = true;
+    } else if (arg == "--chains") {
+      o.chains = true;
     } else if (arg == "--quiet") {
       o.quiet = true;
     } else if (!hasValue) {
@@ -756,6 +966,8 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
       }
     } else if (arg == "--values") {
       o.values = list(argv[++i]);
+    } else if (arg == "--chain-count") {
+      o.chainCount = std::max(0, number());
     } else if (arg == "--jobs") {
       o.jobs = std::max(1, number());
     } else if (arg == "--timeout") {
@@ -811,30 +1023,56 @@ std::string KindOf(const std::string& finding) {
   return finding.substr(1, finding.find(']') - 1);
 }
 
+// Writes a faulty case for design-run: its design file, or for a chain its motors and the
+// command line that runs them.
+void WriteCase(const std::vector<Design>& designs, const Outcome& out, const std::filesystem::path& dir,
+               std::size_t number) {
+  std::filesystem::create_directories(dir);
+  const std::string stem = "case-" + std::to_string(number);
+  const auto write = [&](int design, const MutationSet& mutations, const std::string& name) {
+    const std::filesystem::path path = dir / (name + ".design");
+    std::ofstream(path) << FileText(Mutated(designs[static_cast<std::size_t>(design)].file, mutations));
+    return path;
+  };
+  if (!out.c.chain) {
+    std::cout << "    written to " << write(out.c.design, out.c.mutations, stem).string() << "\n";
+    return;
+  }
+  std::string command = "design-run";
+  for (std::size_t i = 0; i < out.c.before.size(); ++i) {
+    const Motor& m = out.c.before[i];
+    command += std::string(" --first ") + AllRoads()[static_cast<std::size_t>(m.road)].name + ":" +
+               write(m.design, m.mutations, stem + "-" + std::to_string(i)).string();
+  }
+  for (const std::string& a : RoadArguments(AllRoads()[static_cast<std::size_t>(out.c.road)].options))
+    command += " " + a;
+  command += " " + write(out.c.design, out.c.mutations, stem + "-last").string();
+  std::ofstream(dir / (stem + ".sh")) << command << "\n";
+  std::cout << "    written to " << (dir / (stem + ".sh")).string() << ": " << command << "\n";
+}
+
 int Main(const Options& o) {
   const std::vector<Design> designs = ReadDesigns(o.designs);
-  const std::vector<Case> cases = o.smoke ? SmokeCases(designs) : BuildCases(designs, o);
-  std::cout << "design-fuzz: " << cases.size() << " runs of " << designs.size() << " designs, "
-            << o.jobs << " at a time\n";
+  std::vector<Case> cases;
+  if (o.chains) {
+    cases = o.smoke ? SmokeChains(designs) : BuildChains(designs, o);
+  } else {
+    cases = o.smoke ? SmokeCases(designs) : BuildCases(designs, o);
+  }
+  std::cout << "design-fuzz: " << cases.size() << (o.chains ? " chains" : " runs") << " of "
+            << designs.size() << " designs, " << o.jobs << " at a time\n";
 
   std::vector<Outcome> outcomes;
   std::size_t reported = 0;
+  std::size_t faulty = 0;
   const auto started = std::chrono::steady_clock::now();
   RunAll(designs, cases, o.jobs, o.timeout, true, [&](Outcome out) {
-    const bool faulty = !out.fault.empty() || !out.findings.empty();
-    if (faulty) {
+    if (!out.fault.empty() || !out.findings.empty()) {
       std::cout << "FAULT " << Describe(designs, out.c) << "\n";
       if (!out.fault.empty()) std::cout << "    [" << out.faultKind << "] " << out.fault << "\n";
       for (const std::string& f : out.findings) std::cout << "    " << f << "\n";
-      if (!o.write.empty()) {
-        std::filesystem::create_directories(o.write);
-        const DesignFile file =
-            Mutated(designs[static_cast<std::size_t>(out.c.design)].file, out.c.mutations);
-        const std::filesystem::path written =
-            o.write / ("case-" + std::to_string(outcomes.size()) + ".design");
-        std::ofstream(written) << FileText(file);
-        std::cout << "    written to " << written.string() << "\n";
-      }
+      if (!o.write.empty()) WriteCase(designs, out, o.write, faulty);
+      ++faulty;
     }
     if (out.seconds > o.slow && !o.quiet) {
       char t[32];
@@ -851,7 +1089,7 @@ int Main(const Options& o) {
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
   // counts: runs by road, and runs with a fault of each kind
-  std::size_t accepted = 0, faulty = 0;
+  std::size_t accepted = 0;
   std::map<std::string, std::size_t> perRoad, perKind;
   for (const Outcome& out : outcomes) {
     accepted += out.accepted;
@@ -860,10 +1098,9 @@ int Main(const Options& o) {
     if (!out.faultKind.empty()) kinds.insert(out.faultKind);
     for (const std::string& f : out.findings) kinds.insert(KindOf(f));
     for (const std::string& k : kinds) ++perKind[k];
-    faulty += !kinds.empty();
   }
-  std::cout << "\nruns " << outcomes.size() << " (intake accepted " << accepted << ") in "
-            << static_cast<int>(total) << " s\n";
+  std::cout << "\nruns " << outcomes.size() << " (" << (o.chains ? "last motor accepted " : "intake accepted ")
+            << accepted << ") in " << static_cast<int>(total) << " s\n";
   for (const auto& [road, n] : perRoad) std::cout << "  " << road << ": " << n << "\n";
   std::cout << "runs with a fault " << faulty << "\n";
   for (const auto& [kind, n] : perKind) std::cout << "  " << kind << ": " << n << "\n";
@@ -901,8 +1138,9 @@ int main(int argc, char** argv) {
   const std::optional<veltrano::Options> options = veltrano::ParseArguments(argc, argv);
   if (!options) {
     std::cerr << "usage: design-fuzz [--designs DIR ...] [--roads NAME,...] [--values TEXT,...] "
-                 "[--typed | --as-is] [--jobs N] [--timeout S] [--combos N] [--seed N] [--every K] [--slowest K] "
-                 "[--retime K] [--slow S] [--write DIR] [--smoke] [--quiet]\n";
+                 "[--typed | --as-is] [--chains] [--chain-count N] [--smoke] [--jobs N] "
+                 "[--timeout S] [--combos N] [--seed N] [--every K] [--slowest K] [--retime K] "
+                 "[--slow S] [--write DIR] [--quiet]\n";
     return 2;
   }
   return veltrano::Main(*options);

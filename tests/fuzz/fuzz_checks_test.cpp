@@ -1,16 +1,17 @@
 // The fuzz harness's own checks: its strict reading of printed figures and of typed boxes, the
-// input lines against the values used, and the ends of its children (a leak among them).
+// input lines against the values used, the comparison of a chain's output with the last motor's
+// alone, and the ends of its children (a leak among them).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "child_process.h"
 #include "figure_reader.h"
 #include "input_block_check.h"
+#include "motor_chains.h"
 #include "temp_dir.h"
 
 namespace veltrano::test {
@@ -165,6 +166,16 @@ TEST(FuzzInputLines, FlagAFigureThatWasNotUsed) {
       EXPECT_NE(std::find(faults.begin(), faults.end(), expected), faults.end())
           << expected << "\n  found: " << (faults.empty() ? std::string("none") : faults.front());
   }
+}
+
+TEST(FuzzChains, TellWhatDiffers) {
+  const std::string alone = "a = 1\nb = 3\n--- data.tmp ---\nx\n--- danxing.tmp ---\n";
+  EXPECT_FALSE(OutputDifference(alone, alone));
+  EXPECT_EQ(OutputDifference("a = 1\nb = 2\n--- data.tmp ---\nx\n--- danxing.tmp ---\n", alone),
+            "2 lines differ (state 2); first at line 2: after the chain 'b = 2', alone 'b = 3'");
+  EXPECT_EQ(OutputDifference(alone + "最大扭矩Tmax= 1.2\n", alone),
+            "1 lines differ (danxing.tmp 1); first at line 6: after the chain '最大扭矩Tmax= 1.2', "
+            "alone '(end)'");
 }
 
 // A child's end as the harness tells it, for a child that ends cleanly, leaks, crashes or ends
