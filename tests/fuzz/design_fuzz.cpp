@@ -4,7 +4,7 @@
 // chains of such motors designed one after the other in one program.
 //
 //   design-fuzz [--designs DIR ...] [--roads NAME,...] [--values TEXT,...] [--typed | --as-is]
-//               [--chains] [--chain-count N] [--smoke] [--jobs N] [--timeout S]
+//               [--chains] [--chain-count N] [--smoke | --found] [--jobs N] [--timeout S]
 //               [--combos N] [--seed N] [--every K] [--slowest K] [--retime K] [--slow S]
 //               [--write DIR] [--quiet]
 //
@@ -48,7 +48,9 @@
 // motor does not explain it.) `--chain-count N` chains (default 300) are drawn by the seed.
 //
 // `--smoke` runs a short fixed list instead (the CTest runs): the faults once found and mended;
-// with `--chains`, a few chains. The counts by kind, every fault with its case
+// with `--chains`, a few chains. `--found` runs the list of the faults that the strict reading,
+// the comparison of every input line and the chains found, which are to join the smoke list once
+// they are mended (with `--chains`, the chains). The counts by kind, every fault with its case
 // and the slowest runs are printed (`--slowest K`, and each run longer than `--slow S`
 // seconds, default 1, as it ends); `--retime K` runs the K slowest cases again one at a time,
 // after the others, without looking at their lines, and prints those times. `--write DIR`
@@ -638,6 +640,7 @@ struct Options {
   double slow = 1.0;  // a run longer than this is printed at once
   std::filesystem::path write;
   bool smoke = false;
+  bool found = false;
   bool quiet = false;
 };
 
@@ -912,8 +915,49 @@ std::vector<Case> SmokeCases(const std::vector<Design>& designs) {
   };
 }
 
-// The chains of the smoke list: sound motors after others, as a designer goes from one to the
-// next.
+// The faults found by the strict reading of the printed figures and the comparison of every
+// input line with the value used and the text typed: text that is no plain number read by its
+// first digits and printed as typed, the estimated mechanical loss printed as the 0 typed. They
+// join the smoke list once mended.
+std::vector<Case> FoundCases(const std::vector<Design>& designs) {
+  const Names find(designs);
+  const auto road = Names::Road;
+  const int yy = find("yy-4p-250w-cn");
+  const int yl = find("yl-4p-550w-cn");
+  const int yc = find("yc-4p-750w-na");
+  const int plain = road("plain");
+  std::vector<Case> cases = {
+      // a decimal comma, a full stop and full-width digits, read by their first digits
+      {yy, plain, {{false, "L1", "6,2"}}},
+      {yc, road("quick"), {{false, "L1", "6,5"}}},
+      {yy, plain, {{false, "L1", "6。2"}}},
+      {yy, plain, {{false, "f", "25,5"}}},
+      {yy, plain, {{false, "Kfe", "0,92"}}},
+      {yy, plain, {{true, "MinEff", "６７"}}},
+      // letters after a number, blanks inside it, hex
+      {yy, plain, {{false, "U", "690abc"}}},
+      {yy, plain, {{false, "U", " 2 20 "}}},
+      {yy, plain, {{false, "Kfe", "0x1"}}},
+      {yy, plain, {{false, "RhoW", "2abc"}}},
+      // resistivities printed as typed and computed with their first digits
+      {yy, plain, {{false, "RhoW", "2,5"}}},
+      {yy, plain, {{false, "RhoAl", "1,5"}}},
+      // NaN and inf printed into the sheet
+      {yy, plain, {{true, "MinEff", "NaN"}}},
+      {yl, plain, {{true, "MaxSlotFill", "-inf"}}},
+      // the mechanical loss: 0 and an empty box take the estimate, which the sheet does not show
+      {yy, plain, {{true, "Pfw", "0"}}},
+      {yy, plain, {{true, "Pfw", ""}}},
+      {yy, road("quick"), {{true, "Pfw", "0"}}},
+      {yy, plain, {{true, "Pfw", "inf"}}},
+      {yy, plain, {{true, "Pfw", "NaN"}}},
+      {yy, plain, {{true, "Pfw", "abc"}}},
+  };
+  return cases;
+}
+
+// Chains: the smoke list's (sound motors after others, as a designer goes from one to the
+// next) and the ones found, where the motor before changes the last.
 std::vector<Case> SmokeChains(const std::vector<Design>& designs) {
   const Names find(designs);
   const auto road = Names::Road;
@@ -923,6 +967,31 @@ std::vector<Case> SmokeChains(const std::vector<Design>& designs) {
   c.design = find("yl-4p-750w-cn");
   c.road = road("plain");
   return {c};
+}
+
+std::vector<Case> FoundChains(const std::vector<Design>& designs) {
+  const Names find(designs);
+  const auto road = Names::Road;
+  const int plain = road("plain");
+  const auto chain = [&](std::vector<Motor> before, int design, MutationSet mutations, int r) {
+    Case c;
+    c.chain = true;
+    c.before = std::move(before);
+    c.design = design;
+    c.mutations = std::move(mutations);
+    c.road = r;
+    return c;
+  };
+  const int failing = find("yy-4p-370w-cn-di1-4.7");
+  return {
+      // a motor whose circuit failed leaves its mark on the next: its auxiliary page then skips
+      // the main winding's check
+      chain({{failing, plain, {}}}, find("yy-4p-250w-cn"),
+            {{true, "MainCoilTurns", "0 0 0"}, {true, "Dm", "0.6"}}, plain),
+      chain({{failing, plain, {}}}, find("yl-4p-750w-cn"), {{true, "MainCoilsPerPole", "4"}}, plain),
+      // a motor the intake refuses shows the one before it
+      chain({{find("yu-4p-180w-eu"), plain, {}}}, find("yy-4p-250w-cn"), {{false, "U", "0"}}, plain),
+  };
 }
 
 std::optional<Options> ParseArguments(int argc, char** argv) {
@@ -944,6 +1013,8 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
     const auto number = [&] { return std::atoi(argv[++i]); };
     if (arg == "--smoke") {
       o.smoke = true;
+    } else if (arg == "--found") {
+      o.found = true;
     } else if (arg == "--typed") {
       o.typed = true;
     } else if (arg == "--as-is") {
@@ -990,7 +1061,7 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
       return std::nullopt;
     }
   }
-  if (o.typed && o.asIs) return std::nullopt;
+  if ((o.smoke && o.found) || (o.typed && o.asIs)) return std::nullopt;
   return o;
 }
 
@@ -1055,9 +1126,9 @@ int Main(const Options& o) {
   const std::vector<Design> designs = ReadDesigns(o.designs);
   std::vector<Case> cases;
   if (o.chains) {
-    cases = o.smoke ? SmokeChains(designs) : BuildChains(designs, o);
+    cases = o.smoke ? SmokeChains(designs) : o.found ? FoundChains(designs) : BuildChains(designs, o);
   } else {
-    cases = o.smoke ? SmokeCases(designs) : BuildCases(designs, o);
+    cases = o.smoke ? SmokeCases(designs) : o.found ? FoundCases(designs) : BuildCases(designs, o);
   }
   std::cout << "design-fuzz: " << cases.size() << (o.chains ? " chains" : " runs") << " of "
             << designs.size() << " designs, " << o.jobs << " at a time\n";
@@ -1138,7 +1209,7 @@ int main(int argc, char** argv) {
   const std::optional<veltrano::Options> options = veltrano::ParseArguments(argc, argv);
   if (!options) {
     std::cerr << "usage: design-fuzz [--designs DIR ...] [--roads NAME,...] [--values TEXT,...] "
-                 "[--typed | --as-is] [--chains] [--chain-count N] [--smoke] [--jobs N] "
+                 "[--typed | --as-is] [--chains] [--chain-count N] [--smoke | --found] [--jobs N] "
                  "[--timeout S] [--combos N] [--seed N] [--every K] [--slowest K] [--retime K] "
                  "[--slow S] [--write DIR] [--quiet]\n";
     return 2;
