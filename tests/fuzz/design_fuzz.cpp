@@ -917,8 +917,9 @@ std::vector<Case> SmokeCases(const std::vector<Design>& designs) {
 
 // The faults found by the strict reading of the printed figures and the comparison of every
 // input line with the value used and the text typed: text that is no plain number read by its
-// first digits and printed as typed, the estimated mechanical loss printed as the 0 typed. They
-// join the smoke list once mended.
+// first digits and printed as typed, the estimated mechanical loss printed as the 0 typed, the
+// wires of an optimisation's block that its boxes do not hold. They join the smoke list once
+// mended.
 std::vector<Case> FoundCases(const std::vector<Design>& designs) {
   const Names find(designs);
   const auto road = Names::Road;
@@ -952,6 +953,10 @@ std::vector<Case> FoundCases(const std::vector<Design>& designs) {
       {yy, plain, {{true, "Pfw", "inf"}}},
       {yy, plain, {{true, "Pfw", "NaN"}}},
       {yy, plain, {{true, "Pfw", "abc"}}},
+      // after an optimisation the wire boxes hold a wire of a step it evaluated, not the one its
+      // block prints
+      {yy, road("optimise"), {}},
+      {find("yl-4p-750w-cn"), road("optimise"), {}},
   };
   return cases;
 }
