@@ -141,7 +141,9 @@ void MFrm::BuildMenus() {
   item(design, "冲片(&E)", show(kFrmSheet));
   item(design, "端环(&U)", show(kFrmDuan));
   item(design, "斜槽(&C)", show(kFrmSK));
-  item(design, "绕组(&R)", [this] { ShowInData(); }, QKeySequence(Qt::Key_F5));
+  // F5 opens the wizard from every window of the program, not only from the frame
+  item(design, "绕组(&R)", [this] { ShowInData(); }, QKeySequence(Qt::Key_F5))
+      ->setShortcutContext(Qt::ApplicationShortcut);
 
   QMenu* tools = bar->addMenu(QStringLiteral("工具(&G)"));
   item(tools, "计算器(&S)", [this] { StartCalculator(); }, QKeySequence(Qt::Key_F12));
