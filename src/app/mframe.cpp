@@ -25,6 +25,7 @@
 #include "platform/desktop.h"
 #include "platform/twips.h"
 #include "windows/core_call.h"
+#include "windows/held_keys.h"
 #include "windows/qt_host.h"
 
 namespace veltrano {
@@ -97,6 +98,7 @@ MFrm::MFrm(DesignContext& ctx, FrameServices services)
   pane_->setFont(ReportFont());
   pane_->setLineWrapMode(QTextEdit::NoWrap);
   holder->addWidget(pane_);
+  KeepAltTypingOut(pane_);
   setCentralWidget(picture1_);
 
   BuildMenus();

@@ -1,4 +1,6 @@
-// The program's keys from every window with the focus in a box: F5 opens the data-input wizard.
+// The program's keys from every window with the focus in a box: F5 opens the data-input wizard,
+// and a key held with Alt or Ctrl types nothing into the box (the window's own accelerators act,
+// or nothing happens).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -114,6 +116,52 @@ TEST_F(Shortcuts, F5FromEveryWindow) {
     EXPECT_EQ(TextOf(box).toStdString(), before.toStdString());
   }
   for (const std::string& m : host.messages) ADD_FAILURE() << m;
+}
+
+// A digit pressed with Alt, Ctrl or both in a box of any window is not typed into it (a coil
+// box once went from 108 to 1082 with Alt+2). Where the window has the key as an accelerator
+// (the pages "&2..." of the wizard and the data manager) it acts; elsewhere nothing happens. The
+// same digit alone is typed, so the box takes typing.
+TEST_F(Shortcuts, AltDigitTypesNothing) {
+  struct Case {
+    Place at;
+    int altTwoTurnsTo;  // the page Alt+2 shows, -1 when the window has no such accelerator
+  };
+  const Case cases[] = {
+      {{kFrame, "RTxt"}, -1},          {{kFrmInData, "TxtU"}, 1},
+      {{kFrmInData, "TxtType"}, 1},    {{kFrmYou, "TxtNm(1)"}, -1},
+      {{kFrmYou, "TxtDm"}, -1},        {{kFrmYou, "TxtPfw"}, -1},
+      {{kFrmShuju, "TxtNm(1)"}, 1},    {{kFrmShuju, "Text1"}, 1},
+      {{kFrmPingHeng, "Text1(0)"}, -1}, {{kFrmSheet, "TxtS1"}, 1},
+      {{kFrmDuan, "TxtDri"}, -1},      {{kFrmSK, "Txtp"}, -1},
+      {{kFrmCao, "TxtW11"}, -1},       {{kFrmDm, "TxtDm1"}, -1},
+  };
+  const Qt::KeyboardModifiers held[] = {Qt::AltModifier, Qt::ControlModifier,
+                                        Qt::AltModifier | Qt::ControlModifier,
+                                        Qt::AltModifier | Qt::ShiftModifier};
+  for (const Case& c : cases) {
+    for (const Qt::KeyboardModifiers mods : held) {
+      SCOPED_TRACE(Where(c.at) + " modifiers " + std::to_string(mods.toInt()));
+      QWidget* box = FocusOn(c.at);
+      ASSERT_NE(box, nullptr);
+      QTabWidget* tabs = PageOf(box).first;
+      const int page = tabs ? tabs->currentIndex() : -1;
+      const QString before = TextOf(box);
+      QTest::keyClick(box, Qt::Key_2, mods);
+      EXPECT_EQ(TextOf(box).toStdString(), before.toStdString());
+      if (tabs) {
+        const bool accelerator = mods == Qt::AltModifier && c.altTwoTurnsTo >= 0;
+        EXPECT_EQ(tabs->currentIndex(), accelerator ? c.altTwoTurnsTo : page);
+      }
+    }
+    EXPECT_EQ(ctx.winding->Text(WindingInput::MainCoilBox(1)), "108");
+    QWidget* box = FocusOn(c.at);
+    ASSERT_NE(box, nullptr);
+    const QString before = TextOf(box);
+    QTest::keyClick(box, Qt::Key_2);
+    EXPECT_NE(TextOf(box).toStdString(), before.toStdString()) << "the box takes no typing";
+    ctx.winding->SetText(WindingInput::MainCoilBox(1), "108");
+  }
 }
 
 }  // namespace
