@@ -25,6 +25,7 @@
 #include "platform/desktop.h"
 #include "platform/twips.h"
 #include "windows/core_call.h"
+#include "windows/held_keys.h"
 #include "windows/qt_host.h"
 
 namespace veltrano {
@@ -97,6 +98,7 @@ MFrm::MFrm(DesignContext& ctx, FrameServices services)
   pane_->setFont(ReportFont());
   pane_->setLineWrapMode(QTextEdit::NoWrap);
   holder->addWidget(pane_);
+  KeepAltTypingOut(pane_);
   setCentralWidget(picture1_);
 
   BuildMenus();
@@ -141,7 +143,9 @@ void MFrm::BuildMenus() {
   item(design, "冲片(&E)", show(kFrmSheet));
   item(design, "端环(&U)", show(kFrmDuan));
   item(design, "斜槽(&C)", show(kFrmSK));
-  item(design, "绕组(&R)", [this] { ShowInData(); }, QKeySequence(Qt::Key_F5));
+  // F5 opens the wizard from every window of the program, not only from the frame
+  item(design, "绕组(&R)", [this] { ShowInData(); }, QKeySequence(Qt::Key_F5))
+      ->setShortcutContext(Qt::ApplicationShortcut);
 
   QMenu* tools = bar->addMenu(QStringLiteral("工具(&G)"));
   item(tools, "计算器(&S)", [this] { StartCalculator(); }, QKeySequence(Qt::Key_F12));
