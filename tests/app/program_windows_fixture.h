@@ -36,7 +36,10 @@ class ProgramWindows : public ::testing::Test, protected ScratchDesignOn<Answeri
  protected:
   void SetUp() override {
     FrameServices services;
-    services.startCalculator = [] { return true; };
+    services.startCalculator = [this] {
+      ++calculatorsStarted;
+      return true;
+    };
     services.endProgram = [] {};
     frame = std::make_unique<MFrm>(ctx, services);
     ConnectHostToFrame(host, *frame);
@@ -48,6 +51,7 @@ class ProgramWindows : public ::testing::Test, protected ScratchDesignOn<Answeri
   }
 
   std::unique_ptr<MFrm> frame;
+  int calculatorsStarted = 0;  // the times the frame started the desktop's calculator
 };
 
 }  // namespace veltrano::test

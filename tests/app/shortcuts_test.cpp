@@ -92,17 +92,19 @@ class Shortcuts : public test::ProgramWindows {
   DesignDatabase store{DesignDatabasePath(dir.path())};
 };
 
+// The boxes the program's function keys are pressed in: one or two of every window.
+constexpr Place kEveryWindow[] = {
+    {kFrame, "RTxt"},           {kFrmInData, "TxtU"},   {kFrmYou, "TxtNm(1)"},
+    {kFrmYou, "TxtPfw"},        {kFrmShuju, "TxtType"}, {kFrmShuju, "Text1"},
+    {kFrmPingHeng, "Text1(0)"}, {kFrmSheet, "TxtS1"},   {kFrmDuan, "TxtDri"},
+    {kFrmSK, "Txtp"},           {kFrmCao, "TxtW11"},    {kFrmDm, "TxtDm1"},
+    {kFrmHelp, "TxtManual"},
+};
+
 // F5 opens the wizard from every window of the program, whatever box has the focus: the wizard
 // comes up as the active window (from the wizard itself it stays so), and the box is unchanged.
 TEST_F(Shortcuts, F5FromEveryWindow) {
-  const Place places[] = {
-      {kFrame, "RTxt"},           {kFrmInData, "TxtU"},     {kFrmYou, "TxtNm(1)"},
-      {kFrmYou, "TxtPfw"},        {kFrmShuju, "TxtType"},   {kFrmShuju, "Text1"},
-      {kFrmPingHeng, "Text1(0)"}, {kFrmSheet, "TxtS1"},     {kFrmDuan, "TxtDri"},
-      {kFrmSK, "Txtp"},           {kFrmCao, "TxtW11"},      {kFrmDm, "TxtDm1"},
-      {kFrmHelp, "TxtManual"},
-  };
-  for (const Place& p : places) {
+  for (const Place& p : kEveryWindow) {
     SCOPED_TRACE(Where(p));
     if (std::string(p.window) != kFrmInData) frame->HideWorkWindow(QString::fromUtf8(kFrmInData));
     QWidget* box = FocusOn(p);
@@ -113,6 +115,30 @@ TEST_F(Shortcuts, F5FromEveryWindow) {
       QWidget* wizard = frame->WorkWindow(QString::fromUtf8(kFrmInData));
       return wizard && wizard->isVisible() && QApplication::activeWindow() == wizard;
     }));
+    EXPECT_EQ(TextOf(box).toStdString(), before.toStdString());
+  }
+  for (const std::string& m : host.messages) ADD_FAILURE() << m;
+}
+
+// F1 shows the manual and F12 starts the calculator from every window too, as the manual says
+// ("按 F1 随时可以打开本说明书"), and neither changes the box that has the focus.
+TEST_F(Shortcuts, F1AndF12FromEveryWindow) {
+  for (const Place& p : kEveryWindow) {
+    SCOPED_TRACE(Where(p));
+    if (std::string(p.window) != kFrmHelp) frame->HideWorkWindow(QString::fromUtf8(kFrmHelp));
+    QWidget* box = FocusOn(p);
+    ASSERT_NE(box, nullptr);
+    const QString before = TextOf(box);
+    QTest::keyClick(box, Qt::Key_F1);
+    EXPECT_TRUE(QTest::qWaitFor([this] {
+      QWidget* help = frame->WorkWindow(QString::fromUtf8(kFrmHelp));
+      return help && help->isVisible() && QApplication::activeWindow() == help;
+    }));
+    box = FocusOn(p);
+    ASSERT_NE(box, nullptr);
+    const int started = calculatorsStarted;
+    QTest::keyClick(box, Qt::Key_F12);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return calculatorsStarted == started + 1; }));
     EXPECT_EQ(TextOf(box).toStdString(), before.toStdString());
   }
   for (const std::string& m : host.messages) ADD_FAILURE() << m;
