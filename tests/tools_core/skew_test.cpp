@@ -9,7 +9,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "model/gbk.h"
+#include "model/gb18030.h"
 #include "tools/core/skew.h"
 #include "tools_fixture.h"
 
@@ -186,7 +186,7 @@ TEST_F(SkewTest, ScratchFileLayout) {
   ctx.sheet.Close(kSkOutChannel);
   std::ifstream in(dir.path() / "sk.tmp", std::ios::binary);
   const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::string text = GbkToUtf8(raw);
+  const std::string text = Gb18030ToUtf8(raw);
   std::string expected = "        高次谐波强度表\r\n\r\n";
   for (int i = 0; i < kHarmonicOrders; ++i) {
     const int order = 3 + 2 * i;

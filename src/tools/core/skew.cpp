@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "model/checked.h"
-#include "model/gbk.h"
+#include "model/gb18030.h"
 #include "model/numbers.h"
 #include "tools/core/tool_form.h"
 
@@ -228,7 +228,7 @@ void SkewForm::Run() {
     std::ifstream in(files.PathOf(kSkFile), std::ios::binary);
     if (in) {
       const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      SetText("Text1", TableText(GbkToUtf8(raw)));
+      SetText("Text1", TableText(Gb18030ToUtf8(raw)));
     }
   }
   files.Delete(kSkFile);
