@@ -480,7 +480,7 @@ void FrmShuju::BuildPageWinding(QWidget* page) {
   auto* ot = new QGridLayout(other);
   Rows(ot, 0, 0, other,
        {{"最高槽满率小于", "TxtCaoman", "%"},
-        {"最高电流密度小于", "TxtJm", "A/mm"},
+        {"最高电流密度小于", "TxtJm", "A/mm²"},
         {"运转电容端电压小于", "TxtUc0", "V"}});
   lmg->addWidget(other);
   grid->addWidget(limits, 0, 2, 5, 1);
