@@ -188,7 +188,7 @@ inline const std::vector<Line>& Lines() {
       {Sheet::Winding, "最高槽满率小于", "%", WindingField("MaxSlotFill")},
       {Sheet::Winding, "最高电流密度小于", "A/mm", WindingField("MaxJ")},
       {Sheet::Winding, "运转电容端电压小于", "V", WindingField("MaxUc")},
-      {Sheet::Winding, "运转电容最高断电压", "", WindingField("MaxUc")},
+      {Sheet::Winding, "运转电容最高端电压", "", WindingField("MaxUc")},
       // the wires: 0 or an empty box stands for one the run works out
       {Sheet::Winding, "主绕组直径", "mm", WindingField("Dm"), Blank::Default},
       {Sheet::Winding, "付绕组直径da=", "mm", WindingField("Da"), Blank::Default},
