@@ -11,7 +11,7 @@ bool IsDigit(char32_t ch) { return ch >= U'0' && ch <= U'9'; }
 
 // Enter in a box that already reads a positive number moves the focus on.
 bool EnterMovesOn(std::string_view text, char32_t ch) {
-  return ch == kKeyEnter && ReadNumber(text) > 0;
+  return ch == kKeyEnter && ReadBoxNumber(text) > 0;
 }
 
 }  // namespace

@@ -42,6 +42,11 @@ std::string TypedText(std::string_view text) {
   return std::string(text.substr(0, cut)) + "…";
 }
 
+std::string NotANumberMessage(std::string_view name, std::string_view typed, bool whole) {
+  return std::string(name) + (whole ? "应为一个整数" : "应为一个数") + "，现在为" +
+         TypedText(typed) + "，请重新输入";
+}
+
 std::string OutOfRangeMessage(std::string_view name, const ValueRange& r, std::string_view typed,
                               std::string_view why) {
   return std::string(name) + "应" + RangeText(r) + std::string(why) + "，现在为" +

@@ -31,6 +31,12 @@ struct ValueRange {
   constexpr bool Holds(double v) const {
     return (lowIn ? v >= low : v > low) && (highIn ? v <= high : v < high);
   }
+  // The same for a value held in single precision, its ends compared in single precision too (so
+  // that a typed 0.15 passes an end of 0.15).
+  constexpr bool HoldsSingle(float v) const {
+    const float lo = static_cast<float>(low), hi = static_cast<float>(high);
+    return (lowIn ? v >= lo : v > lo) && (highIn ? v <= hi : v < hi);
+  }
 };
 
 // --- the wizard (the design input) ---
@@ -43,6 +49,13 @@ inline constexpr ValueRange kSupplyVoltage{1, 690, true, true, "V"};
 // and ground power. Far below, the windings' reactances vanish against their resistance and the
 // equivalent circuit no longer describes the motor (its power factor comes out above 1).
 inline constexpr ValueRange kSupplyFrequency{25, 400, true, true, "Hz"};
+// Specified efficiency, %: the intake holds it as a fraction and compares its ends in single
+// precision, so that 15 and 90 themselves pass.
+inline constexpr ValueRange kSpecifiedEfficiency{15, 90, true, true, "%"};
+// Specified power factor: above 0 and below 1.
+inline constexpr ValueRange kSpecifiedPowerFactor{0, 1, false, false, ""};
+// Air gap, cm: above 0 and at most 0.15, compared in single precision.
+inline constexpr ValueRange kAirGap{0, 0.15, false, true, "cm"};
 // Number of poles: an even number that the calculation's 16-bit count holds.
 inline constexpr ValueRange kPoleCount{2, 32766, true, true, ""};
 // Rated output power, W, as the intake derives it from the market rating. The calculation takes
@@ -92,6 +105,11 @@ std::string RangeText(const ValueRange& r);
 // The value typed into a box as a message shows it: its text without the blanks around it, cut
 // after 24 characters (a number of 400 digits stays readable); "空" for an empty box.
 std::string TypedText(std::string_view text);
+
+// "<name>应为一个数，现在为<typed>，请重新输入" (`whole`: "应为一个整数"): refuses a text that is
+// no number (letters, inner blanks, hex, NaN, inf, two numbers), or in a box of a count or a
+// whole number one that is no whole number.
+std::string NotANumberMessage(std::string_view name, std::string_view typed, bool whole = false);
 
 // "<name>应<range><why>，现在为<typed>，请重新输入": names the box, the accepted range (with what
 // an end of it stands for, as "（定子直径D1）") and the value typed (`typed` as the box holds it).

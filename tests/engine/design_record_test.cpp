@@ -102,9 +102,9 @@ TEST_F(RecordWriterTest, WindingNumbersAreStoredAsTheirReading) {
   const NumberCase cases[] = {
       {"TxtNm(4)", "", "0"},        // an empty turns box stores 0
       {"TxtNa(10)", "", "0"},
-      {"TxtC1", "12abc", "12"},     // the leading number
+      {"TxtC1", "12,5", "12.5"},    // a decimal comma is the point
       {"TxtJAP", "6.70", "6.7"},
-      {"Txt2n", "1 2", "12"},       // blanks are ignored
+      {"Txt2n", "１２", "12"},      // full-width digits
       {"TxtDm", ".56", "0.56"},     // plain text form keeps the zero
       {"TxtCosn", "-0.5", "-0.5"},  // the winding window's power factor limit
       {"TxtIst", "9999", "9999"},

@@ -52,7 +52,7 @@ const Case kCases[] = {
     {"stacking factor 0.90 (computed as 0.95)", "yy-4p-250w-cn", {Wizard("Kfe", "0.9")},
      "叠压系数应在0.92到0.97之间（0为默认值），现在为0.9，请重新输入"},
     {"stacking factor -inf", "yy-4p-250w-cn", {Wizard("Kfe", "-inf")},
-     "叠压系数应在0.92到0.97之间（0为默认值），现在为-inf，请重新输入"},
+     "叠压系数应为一个数，现在为-inf，请重新输入"},
     {"winding resistivity -2.17 (computed as 2)", "yl-4p-550w-cn", {Wizard("RhoW", "-2.17")},
      "绕组导体电阻率应在2到3E-6欧*cm之间（0为默认值），现在为-2.17，请重新输入"},
     {"aluminium resistivity 12 (computed as 9)", "yu-4p-180w-eu", {Wizard("RhoAl", "12")},

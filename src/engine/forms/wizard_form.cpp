@@ -40,7 +40,7 @@ void DeriveOutputPower(DesignInput& in) {
   switch (in.market()) {
     case MarketStandard::NorthAmerica:
     case MarketStandard::Japan: {
-      double r = ReadNumber(rating);
+      double r = ReadBoxNumber(rating);
       in.SetText(WizardField("P2n"),
                  PlainText(static_cast<Single>(r * in.Number(WizardField("U")) * 0.75)));
       if (in.Number(WizardField("P2n")) == 0)
@@ -48,7 +48,7 @@ void DeriveOutputPower(DesignInput& in) {
       break;
     }
     case MarketStandard::Europe: {
-      double r = ReadNumber(rating);
+      double r = ReadBoxNumber(rating);
       in.SetText(WizardField("P2n"),
                  PlainText(static_cast<Single>(r * in.Number(WizardField("Eta")) / 100)));
       if (in.Number(WizardField("P2n")) == 0)

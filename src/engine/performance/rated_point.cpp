@@ -69,7 +69,7 @@ Single AskTarget(DesignContext& ctx, RatedPointBasis basis, bool mainPage) {
                                           : w.Text(WindingField("RatedPointValue"));
     text = ctx.host.InputBox(prompt, kTargetTitle, proposal, kTargetBoxLeft, kTargetBoxTop);
   }
-  const double typed = ReadNumber(text);
+  const double typed = ReadBoxNumber(text);
   return static_cast<Single>(std::clamp(typed, double(-FLT_MAX), double(FLT_MAX)));
 }
 

@@ -68,7 +68,7 @@ std::string_view TrimSpaces(std::string_view s) {
 
 // Whether a stored value reads as "on": a number, or a text whose leading number is not 0
 // (" 1" is on, " 0" is off); an empty cell is off.
-bool RecordOn(const std::optional<std::string>& v) { return v && ReadNumber(*v) != 0; }
+bool RecordOn(const std::optional<std::string>& v) { return v && ReadBoxNumber(*v) != 0; }
 
 // A character that types something (not a control character).
 bool Printable(char32_t ch) { return ch >= 0x20 && ch != 0x7F && !(ch >= 0x80 && ch < 0xA0); }
@@ -360,7 +360,7 @@ bool RecordEditor::HasUnsavedEdits() const {
         const std::string_view a = TrimSpaces(shown);
         const std::string_view s = stored ? TrimSpaces(*stored) : std::string_view();
         if (a.empty() != s.empty()) return true;
-        if (!a.empty() && ReadNumber(a) != ReadNumber(s)) return true;
+        if (!a.empty() && ReadBoxNumber(a) != ReadBoxNumber(s)) return true;
         break;
       }
     }

@@ -218,7 +218,7 @@ void SkewForm::Run() {
   if (const std::optional<Single> sk = SkewWidth(*Di1, *p, order)) SetText("TxtSK", PlainText(*sk));
   // the kept strength through its twelve-place pattern and back (+ 0.0: no "-0")
   SetCaption(SkewControl("KeptStrength"),
-             SignedText(ReadNumber(FormatDecimals(table.keptStrength, 12)) + 0.0));
+             SignedText(ReadBoxNumber(FormatDecimals(table.keptStrength, 12)) + 0.0));
   SetCaption(SkewControl("KeptOrder"), PlainText(order));
 
   // Only the scratch file's own channels are closed: the calculation sheet's blocks stay open.

@@ -130,7 +130,7 @@ void SlotFillForm::Compute() {
   v.Z = *Z;
   v.d = *d;
   v.fill = *fill;
-  const double d1 = ReadNumber(Text("Text1")), Z1 = ReadNumber(Text("Text2"));
+  const double d1 = ReadBoxNumber(Text("Text1")), Z1 = ReadBoxNumber(Text("Text2"));
   v.wiresIn = d1 * d1 * Z1;
 
   const SlotFillUnknown unknown = emptyFill ? SlotFillUnknown::Fill

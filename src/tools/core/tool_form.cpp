@@ -79,7 +79,7 @@ std::string FormatDecimals(double v, int decimals) {
 
 std::optional<Single> ReadSingle(std::string_view text) {
   bool overflow = false;
-  const double v = ReadNumber(text, &overflow);
+  const double v = ReadBoxNumber(text, &overflow);
   if (overflow || std::fabs(v) > FLT_MAX) return std::nullopt;
   return static_cast<Single>(v);
 }
