@@ -155,7 +155,7 @@ FrmShuju::FrmShuju(DesignContext& ctx, QString databasePath, int busyTimeoutMs, 
   binding_ = new FormBinding(form, this);
   binding_->SetKeyRule([this](const std::string& control, char32_t ch) {
     const KeyDecision d = editor_->Key(control, ch);
-    return FormBinding::KeyDecision{d.accept, d.sendTab, -1};
+    return FormBinding::KeyDecision{d.accept, d.sendTab, -1, d.typed};
   });
   for (QWidget* w : mirrored_) binding_->Bind(w);
   ShowOwn("");

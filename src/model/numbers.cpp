@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "model/gbk.h"
+
 namespace veltrano {
 
 namespace {
@@ -113,35 +115,12 @@ int DigitOf(char32_t ch) {
 
 namespace {
 
-// The next character of a UTF-8 text at `i` (moved past it); U+FFFD for a byte that starts no
-// character.
-char32_t NextCharacter(std::string_view s, std::size_t& i) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-  const unsigned char b = byte(i);
-  int length = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
-  if (length == 0 || i + static_cast<std::size_t>(length) > s.size()) {
-    ++i;
-    return U'\uFFFD';
-  }
-  char32_t ch = length == 1 ? b : b & (0x7F >> length);
-  for (int k = 1; k < length; ++k) {
-    const unsigned char c = byte(i + static_cast<std::size_t>(k));
-    if ((c & 0xC0) != 0x80) {
-      ++i;
-      return U'\uFFFD';
-    }
-    ch = (ch << 6) | (c & 0x3F);
-  }
-  i += static_cast<std::size_t>(length);
-  return ch;
-}
-
 // The trimmed text of a box spelt in ASCII ("2,5" as "2.5", "１２" as "12"), when every character
 // is one a number is written with; false for any other character (the text is no number).
 bool AsciiNumber(std::string_view text, std::string& out) {
   out.clear();
   for (std::size_t i = 0; i < text.size();) {
-    const char32_t ch = NextCharacter(text, i);
+    const char32_t ch = NextUtf8Character(text, i);
     if (const int d = DigitOf(ch); d >= 0) {
       out.push_back(static_cast<char>('0' + d));
     } else if (IsDecimalSeparator(ch)) {

@@ -177,6 +177,7 @@ WizardKeyDecision WizardKey(const DesignInput& in, const std::string& control, c
   auto from = [&](KeyDecision k) {
     d.accept = k.accept;
     d.sendTab = k.sendTab;
+    d.typed = k.typed;
     return d;
   };
   if (control == WizardField("MotorModel") || control == WizardField("SteelGrade")) {
