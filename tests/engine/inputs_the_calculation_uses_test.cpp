@@ -97,7 +97,7 @@ const Case kCases[] = {
     {"negative rated value", "yl-4p-550w-cn", {Window("RatedPointValue", "-1")},
      "额定值应大于0W，现在为-1，请重新输入", kEveryRoad, kRatedValueMessage},
     {"rated value no number", "yc-4p-750w-na", {Window("RatedPointValue", "abc")},
-     "额定值应大于0A，现在为abc，请重新输入", kEveryRoad, kRatedValueMessage},
+     "额定值应为一个数，现在为abc，请重新输入"},
     // more coils than the slots of a pole allow (24 slots, 4 poles: 3 positions)
     {"7 coils per pole on 6 slots", "yy-4p-250w-cn", {Window("MainCoilsPerPole", "7")},
      "主绕组每极线圈个数应在1到3之间（每极只有3个线圈位置），现在为7，请重新输入"},

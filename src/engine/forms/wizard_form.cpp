@@ -6,6 +6,7 @@
 #include "engine/forms/forms.h"
 #include "engine/input/intake.h"
 #include "model/numbers.h"
+#include "model/value_ranges.h"
 
 namespace veltrano {
 namespace {
@@ -167,9 +168,9 @@ void WizardFocusIn(DesignContext& ctx, const std::string& control) {
   // the class factor of F and H once. (Writing the class-corrected value here, whatever the
   // box held, overwrote typed values and doubled the factor after the intake.)
   else if (control == WizardField("RhoW"))
-    takeIfZero(WizardField("RhoW"), "2.17");
+    takeIfZero(WizardField("RhoW"), kDefaultWindingResistivity.text);
   else if (control == WizardField("RhoAl"))
-    takeIfZero(WizardField("RhoAl"), "4.34");
+    takeIfZero(WizardField("RhoAl"), kDefaultAluminiumResistivity.text);
 }
 
 WizardKeyDecision WizardKey(const DesignInput& in, const std::string& control, char32_t ch) {

@@ -501,12 +501,12 @@ bool Intake::EndRingAndSkew() {
 }
 
 // Before the material lines: the stacking factor that the magnetic circuit takes as typed. An
-// empty box (or 0) stands for 0.95, which the magnetic circuit takes for it: it is written into
-// the box, so that the sheet shows the factor the calculation uses.
+// empty box (or 0) stands for the default, which the magnetic circuit takes for it: it is written
+// into the box, so that the sheet shows the factor the calculation uses.
 bool Intake::StackingFactor() {
   const char* box = WizardField("Kfe");
   if (!ZeroOrWithin(box, "叠压系数", kStackingFactor)) return false;
-  if (in_.Number(box) == 0.0) in_.SetText(box, PlainText(kDefaultStackingFactor));
+  if (in_.Number(box) == 0.0) in_.SetText(box, kDefaultStackingFactor.text);
   return true;
 }
 
@@ -523,22 +523,24 @@ bool Intake::MaterialConstants() {
 // class (the class factor is applied to the resistivities in use, once).
 //
 // The voltage-drop coefficient is the EMF ratio that the magnetic circuit falls back on when its
-// own lies outside 0.6 ... 0.999. Its box is hidden, so a stored design that holds a ratio
-// outside that range too (a negative one held the optimisation's rated-point searches for
-// seconds) cannot be corrected by the designer: it gets the default as an empty box does.
+// own lies outside its band (kEmfRatio). Its box is hidden, so a stored design that holds a ratio
+// outside that band too (a negative one held the optimisation's rated-point searches for
+// seconds), or a text that is no number, cannot be corrected by the designer: it gets the
+// default as an empty box does.
 void Intake::WriteDefaults() {
   struct Default {
     const char* box;
-    const char* text;
+    const BoxDefault& value;
   };
-  for (const Default& d :
-       {Default{WizardField("KeFallback"), "0.85"}, Default{WizardField("RhoAl"), "4.34"},
-        Default{WizardField("RhoW"), "2.17"}, Default{WizardField("TanDelta"), "0.05"}}) {
-    if (in_.Number(d.box) == 0.0) in_.SetText(d.box, d.text);
+  for (const Default& d : {Default{WizardField("KeFallback"), kDefaultEmfRatio},
+                           Default{WizardField("RhoAl"), kDefaultAluminiumResistivity},
+                           Default{WizardField("RhoW"), kDefaultWindingResistivity},
+                           Default{WizardField("TanDelta"), kDefaultLossTangent}}) {
+    if (in_.Number(d.box) == 0.0) in_.SetText(d.box, d.value.text);
   }
   Single ke = 0.0f;
-  if (!ReadSingle(WizardField("KeFallback"), ke) || ke < 0.6f || ke > 0.999f)
-    in_.SetText(WizardField("KeFallback"), "0.85");
+  if (!ReadSingle(WizardField("KeFallback"), ke) || !kEmfRatio.HoldsSingle(ke))
+    in_.SetText(WizardField("KeFallback"), kDefaultEmfRatio.text);
 }
 
 bool Intake::TextsAreNumbers() {

@@ -162,11 +162,12 @@ bool SaturationLoop(DesignContext& ctx, const MagneticCircuitInput& in, Single l
     Step(s.Kx2, [&] { return static_cast<double>(s.Kx) * s.Kx; });
     Step(s.KPhi2, [&] { return Div(s.Kx, 2.0 - s.Kx2); });
 
-    if (s.Ke < 0.6f || s.Ke > 0.999f) Step(s.Ke, [&] { return in.keFallback; });
+    if (s.Ke < static_cast<Single>(kEmfRatio.low) || s.Ke > static_cast<Single>(kEmfRatio.high))
+      Step(s.Ke, [&] { return in.keFallback; });
     // The intake refuses a stacking factor outside its range (writing the default for an empty
     // box); the default stands in for one that reaches the circuit otherwise.
     double k = in.stackingFactor;
-    if (!kStackingFactor.Holds(k)) k = kDefaultStackingFactor;
+    if (!kStackingFactor.Holds(k)) k = kDefaultStackingFactor.value;
 
     Step(s.Phi, [&] {
       return Div(Div(Div(Div(Div(static_cast<double>(s.U) * s.Ke * 1e8, 2.22), s.f), s.Wm), 2.0),

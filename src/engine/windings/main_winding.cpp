@@ -128,6 +128,11 @@ CalcOutcome DesignMainWinding(DesignContext& ctx) {
   const DesignInput& in = EnsureDesignInput(ctx);
   WindingInput& w = EnsureWindingInput(ctx);
 
+  // Before anything else: a box that holds a text that is no number.
+  if (const auto r = RefusedWindingText(w, 0)) {
+    Refuse(ctx, w, r->message, kProgramTitle, r->page, r->box);
+    return CalcOutcome::Done;
+  }
   const std::optional<Integer> coils = w.IntegerValue(WindingField("MainCoilsPerPole"));
   if (coils) s.MainCoilsPerPole = *coils;
   if (!coils || *coils <= 0) {
@@ -313,7 +318,15 @@ CalcOutcome CheckMainWinding(DesignContext& ctx) {
   const DesignInput& in = EnsureDesignInput(ctx);  // before the window: see DesignMainWinding
   WindingInput& w = EnsureWindingInput(ctx);
   const int page = w.CurrentPage();
+  const bool typedTurns = page != WindingInput::kPageAuto;  // read from the boxes
+  const bool told = page == WindingInput::kPageMain;
 
+  // Before anything else: a box that holds a text that is no number (silent off the main page,
+  // as below).
+  if (const auto r = RefusedWindingText(w, typedTurns ? kMainWire : 0u)) {
+    if (told) Refuse(ctx, w, r->message, "错误", r->page, r->box);
+    return CalcOutcome::Done;
+  }
   Single dm = 0.0f;
   if (!Fits(dm, w.Number(WindingField("Dm"))) || dm <= 0.0f) {
     // Opening the auxiliary page runs the check before any winding exists: that stays silent.
@@ -326,8 +339,6 @@ CalcOutcome CheckMainWinding(DesignContext& ctx) {
   // power estimate and the block read must describe a motor, and a winding typed into the boxes
   // must be one (the designs size theirs from the slot). Silent off the main page, as above: the
   // runs that check unattended have refused them already.
-  const bool typedTurns = page != WindingInput::kPageAuto;  // read from the boxes
-  const bool told = page == WindingInput::kPageMain;
   if (const auto r = RefusedWindingValue(
           w, s, kLossesPricesLimits | kRatedValue | kCoilCounts | (typedTurns ? kMainWire : 0u))) {
     if (told) Refuse(ctx, w, r->message, "错误", r->page, r->box);
