@@ -259,15 +259,16 @@ CalcOutcome CalcMagneticCircuit(DesignContext& ctx, const MagneticCircuitInput& 
   });
   Step(s.PFeS, [&] { return static_cast<double>(s.PFe) + s.Ps; });
 
-  // mechanical loss: as typed, or estimated from the outer diameter when typed as 0 (or as a
-  // negative loss, which the runs refuse before they get here, winding_limits.h)
+  // mechanical loss: as typed, or estimated from the outer diameter when typed as 0
+  // (MechanicalLossEstimated)
   if (s.p == 2) s.KFw = 8;
   else if (s.p >= 4) s.KFw = 5;
-  Step(s.Pfw, [&] { return in.mechanicalLoss; });
-  if (s.Pfw <= 0) {
+  if (MechanicalLossEstimated(in.mechanicalLoss)) {
     Step(s.Pfw, [&] {
       return s.KFw * Pow(s.D1ef / 10.0, 4.0) * Pow(s.f / 50.0, 1.55) * (in.submersible ? 4.0 : 1.0);
     });
+  } else {
+    Step(s.Pfw, [&] { return in.mechanicalLoss; });
   }
 
   // main copper mass
