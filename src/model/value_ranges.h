@@ -151,6 +151,8 @@ inline constexpr ValueRange kToothFluxDensity{8000, 25000, true, true, "Gs"};
 // The resistor in series with the start winding of a resistance-start motor, ohm: 0 (none) or
 // more.
 inline constexpr ValueRange kExternalResistance{0, kNoEnd, true, true, "欧"};
+// The start capacitor of a two-value motor asked for at its start, uF: any number.
+inline constexpr ValueRange kStartCapacitorAnswer{-kNoEnd, kNoEnd, true, true, "uf"};
 
 // --- the hints and tool tips of the boxes ---
 

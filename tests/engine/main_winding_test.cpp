@@ -23,7 +23,6 @@ const char* const kFillMessage = "最大槽满率输入错误，请重新输入"
 const char* const kStartWireMessage = "请输入初始的主绕组导线直径，不为零即可，请输入！";
 const char* const kTurnsMessage = "主绕组匝数未正确输入，请重新输入";
 const char* const kWireMessage = "主绕组导线直径未正确输入，请重新输入";
-const char* const kFluxMessage = "超出合理范围,请重新输入定子齿部磁通密度值";
 
 class MainWindingTest : public test::ReferenceMotorFixture {
  protected:
@@ -141,43 +140,94 @@ TEST_F(MainWindingTest, TheInnermostPositionBeyondTheCoilCountIsWrittenButStaysH
   EXPECT_TRUE(W().Get(WindingInput::MainCoilBox(2)).shown);
 }
 
-// The prompt for the tooth flux density and how its answer is taken: CInt (halves to even) and
-// the range 8000 ... 25000 Gs; a cancelled box reads 0.
+// The question for the tooth flux density and how its answers are taken: a whole number of gauss
+// (CInt, halves to even) from 8000 to 25000; a text that is no number or a number out of range
+// is refused with the range and the answer as typed, and the question comes back with it; Cancel
+// (an empty answer) ends the design with nothing changed.
 TEST_F(MainWindingTest, TypedToothFluxDensityIsRoundedAndRangeChecked) {
-  struct Answer {
-    const char* text;
-    int taken;  // Bt1Set, or 0 when refused
+  const std::string range = "定子齿部磁通密度应在8000到25000Gs之间，现在为";
+  struct Case {
+    std::vector<std::string> answers;
+    std::vector<std::string> refusals;
+    int taken;  // Bt1Set, or 0 when the question was cancelled
   };
-  const Answer answers[] = {{"", 0},         {"abc", 0},       {"7999", 0},    {"7999.5", 8000},
-                            {"8000", 8000},  {"25000", 25000}, {"25000.5", 25000},
-                            {"25001", 0},    {"1e9", 0}};
-  for (const Answer& a : answers) {
-    SCOPED_TRACE(a.text);
+  const Case cases[] = {
+      {{""}, {}, 0},
+      {{"abc", ""}, {"定子齿部磁通密度应为一个数，现在为abc，请重新输入"}, 0},
+      {{"7999", "8000"}, {range + "7999，请重新输入"}, 8000},
+      {{"7999.5"}, {}, 8000},
+      {{"25000"}, {}, 25000},
+      {{"25000.5"}, {}, 25000},
+      {{"25001", "1e9", "14500"}, {range + "25001，请重新输入", range + "1e9，请重新输入"}, 14500},
+      {{"１４５００"}, {}, 14500},
+      // a decimal comma is the point: 14.5 Gs
+      {{"14,500", ""}, {range + "14,500，请重新输入"}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answers.front());
     LoadRound();
     Wind("OptBL", "2");
     ctx.state.Wm = 99.0f;
     ctx.state.Bt1Set = 1;
-    host.inputAnswers.push_back(a.text);
+    ctx.state.Ymax = 7.0f;
+    ctx.state.MainCoilsPerPole = 5;
+    for (const std::string& a : c.answers) host.inputAnswers.push_back(a);
     DesignMainWinding(ctx);
 
-    ASSERT_EQ(host.inputs.size(), 1u);
-    EXPECT_EQ(host.inputs[0].prompt, "请输入定子齿部磁通密度值，为5位数字，单位Gs。");
-    EXPECT_EQ(host.inputs[0].title, "定子齿部磁通密度");
-    // size estimate 6.5^2 * 6 * 50/4 * 0.125 = 396.1 W: factor 0.8, times KBt 1.01 (class B)
-    EXPECT_EQ(host.inputs[0].defaultText, "12928");
-    if (a.taken == 0) {
-      ASSERT_EQ(host.messages.size(), 1u);
-      EXPECT_EQ(host.messages[0].text, kFluxMessage);
-      EXPECT_EQ(host.messages[0].title, "请重新输入");
-      EXPECT_TRUE(host.pages.empty());
-      // the design ended before the flux: what came before it stays, the rest is untouched
+    ASSERT_EQ(host.inputs.size(), c.answers.size());
+    for (std::size_t i = 0; i < host.inputs.size(); ++i) {
+      EXPECT_EQ(host.inputs[i].prompt, "请输入定子齿部磁通密度值，为5位数字，单位Gs。");
+      EXPECT_EQ(host.inputs[i].title, "定子齿部磁通密度");
+      // size estimate 6.5^2 * 6 * 50/4 * 0.125 = 396.1 W: factor 0.8, times KBt 1.01 (class B);
+      // asked again with the answer refused
+      EXPECT_EQ(host.inputs[i].defaultText, i == 0 ? "12928" : c.answers[i - 1]);
+    }
+    ASSERT_EQ(host.messages.size(), c.refusals.size());
+    for (std::size_t i = 0; i < c.refusals.size(); ++i) {
+      EXPECT_EQ(host.messages[i].text, c.refusals[i]);
+      EXPECT_EQ(host.messages[i].title, "请重新输入");
+    }
+    EXPECT_TRUE(host.pages.empty());
+    if (c.taken == 0) {  // cancelled: nothing of the design state changed
       EXPECT_EQ(ctx.state.Bt1Set, 1);
       EXPECT_EQ(ctx.state.Wm, 99.0f);
-      EXPECT_FLOAT_EQ(ctx.state.Ymax, 2.5f);
+      EXPECT_EQ(ctx.state.Ymax, 7.0f);
+      EXPECT_EQ(ctx.state.MainCoilsPerPole, 5);
     } else {
-      EXPECT_TRUE(host.messages.empty());
-      EXPECT_EQ(ctx.state.Bt1Set, a.taken);
+      EXPECT_EQ(ctx.state.Bt1Set, c.taken);
     }
+  }
+}
+
+// Cancel or Esc at the question of the main page's design button ends the click with everything
+// as it was: no box, the blocks, the panel, the buttons and the winding all as before.
+TEST_F(MainWindingTest, CancelledFluxDensityLeavesEverythingAsItWas) {
+  ReadyMainWinding("yc-4p-750w-na");
+  W().ChoosePage(WindingInput::kPageMain);
+  const std::string zhu = Zhu(), danxing = Danxing();
+  const std::vector<std::string> panel = ctx.mainPanel.Lines();
+  const std::vector<std::string> turns = {Box(1), Box(2), Box(3)};
+  const std::string wire = W().Text("TxtDm");
+  const Integer nm = ctx.state.Nm;
+  const bool running = W().Get(WindingControl("MainRunningFrame")).enabled;
+  const bool join = W().Get(WindingControl("JoinSheet")).enabled;
+  ASSERT_TRUE(running);
+  ASSERT_TRUE(join);
+  for (const char* cancelled : {"", "   "}) {
+    SCOPED_TRACE(std::string("\"") + cancelled + "\"");
+    ClearHost();
+    host.inputAnswers.push_back(cancelled);
+    W().Click(WindingControl("DesignMain"));
+    EXPECT_EQ(host.inputs.size(), 1u);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(Zhu(), zhu);
+    EXPECT_EQ(Danxing(), danxing);
+    EXPECT_EQ(ctx.mainPanel.Lines(), panel);
+    EXPECT_EQ((std::vector<std::string>{Box(1), Box(2), Box(3)}), turns);
+    EXPECT_EQ(W().Text("TxtDm"), wire);
+    EXPECT_EQ(ctx.state.Nm, nm);
+    EXPECT_EQ(W().Get(WindingControl("MainRunningFrame")).enabled, running);
+    EXPECT_EQ(W().Get(WindingControl("JoinSheet")).enabled, join);
   }
 }
 

@@ -123,6 +123,10 @@ TEST_F(SkewTest, RunsThatEndWithoutATable) {
       {"OptAL", "Option1", {"99999"}, "错误"},  // more coils than a count holds
       {"OptAL", "Option2", {"0"}, ""},     // nothing on the outermost coil
       {"OptAL", "Option2", {"5", "-2"}, "错误"},
+      // a text that is no number is refused and asked for again, here cancelled
+      {"OptAL", "Option1", {"3abc", ""}, "每极线圈个数应为一个整数，现在为3abc，请重新输入"},
+      {"OptAL", "Option1", {"2.5", "0"}, "每极线圈个数应为一个整数，现在为2.5，请重新输入"},
+      {"OptAL", "Option2", {"NaN", ""}, "线圈匝数应为一个数，现在为NaN，请重新输入"},
   };
   for (const Case& c : cases) {
     DiscardToolForm(tools, WindowId::SK);

@@ -7,6 +7,7 @@
 
 #include "model/checked.h"
 #include "model/gbk.h"
+#include "model/number_prompt.h"
 #include "model/numbers.h"
 #include "tools/core/tool_form.h"
 
@@ -150,12 +151,32 @@ SkewForm::SkewForm(ToolForms& tools) : tools_(tools) {
   Select("Option1");
 }
 
+namespace {
+
+// A question of the tool, at its place; its refusals stand under the program's title.
+NumberPrompt Question(const std::string& prompt, const char* name, bool count) {
+  NumberPrompt q;
+  q.prompt = prompt;
+  q.title = SkewForm::kPromptTitle;
+  q.name = name;
+  q.xTwips = SkewForm::kPromptXTwips;
+  q.yTwips = SkewForm::kPromptYTwips;
+  q.whole = count;
+  return q;
+}
+
+}  // namespace
+
 bool SkewForm::AskSineLaw(SkewWinding& w, Integer S1, Integer p) {
   Host& host = tools_.ctx.host;
   const Integer proposal = static_cast<Integer>(Int(0.4 * S1 / p));
-  const std::string answer =
-      host.InputBox(kCoilsPrompt, kPromptTitle, PlainText(proposal), kPromptXTwips, kPromptYTwips);
-  const std::optional<Integer> n = ReadInteger(answer);
+  // a text that is no whole number is refused and asked for again
+  const BoxReading answer =
+      AskReading(host, Question(kCoilsPrompt, "每极线圈个数", true), PlainText(proposal)).reading;
+  const std::optional<Integer> n =
+      answer.kind == BoxText::Number ? std::optional<Integer>(static_cast<Integer>(answer.value))
+      : answer.kind == BoxText::Empty ? std::optional<Integer>(0)
+                                      : std::nullopt;
   if (n && *n == 0) return false;  // also an empty or cancelled answer
   if (!n || *n < 0) {  // negative, or more coils than a count can hold
     host.Message(kErrorMessage, "", MsgIcon::Exclamation, MsgButtons::Ok);
@@ -175,8 +196,9 @@ bool SkewForm::AskCoilByCoil(SkewWinding& w) {
     if (!index) continue;  // beyond the table: ignored
     const std::string prompt = "    线圈跨槽数为" + SignedText(static_cast<Single>(2 * y)) +
                                "槽，请输入此线圈的匝数";
-    const std::optional<Single> N =
-        ReadSingle(host.InputBox(prompt, kPromptTitle, "", kPromptXTwips, kPromptYTwips));
+    // a text that is no number is refused and asked for again; no answer is no turns
+    const PromptAnswer answer = AskReading(host, Question(prompt, "线圈匝数", false), "");
+    const std::optional<Single> N = ReadSingle(answer.text);
     if (!N || *N < 0 || !Step(w.m, [&] { return static_cast<double>(w.m) + *N; }) ||
         !Step(fundamental, [&] { return fundamental + *N * std::sin(w.v * y); })) {
       host.Message(kErrorMessage, "", MsgIcon::Exclamation, MsgButtons::Ok);
