@@ -212,16 +212,23 @@ bool SkewForm::AskCoilByCoil(SkewWinding& w) {
 
 void SkewForm::Run() {
   Host& host = tools_.ctx.host;
+  // each box's text is a number before its own check (the refusal under the program's title)
+  const auto numbers = [&](const char* box, const char* name) {
+    return TextsAreNumbers(host, WindowId::SK, *this, {{box, name}}, "");
+  };
+  if (!numbers("Txtp", "电机极数p")) return;
   const std::optional<Integer> p = IntegerValue("Txtp");
   if (!p || *p <= 0 || *p % 2 != 0) {
     host.Message(kPolesMessage, "", MsgIcon::Exclamation, MsgButtons::Ok);
     return;
   }
+  if (!numbers("TxtDi1", "定子内径Di1")) return;
   const std::optional<Single> Di1 = ReadSingle(Text("TxtDi1"));
   if (!Di1 || *Di1 <= 0) {
     host.Message(kBoreMessage, "", MsgIcon::Exclamation, MsgButtons::Ok);
     return;
   }
+  if (!numbers("TxtS1", "定子槽数S1")) return;
   const std::optional<Integer> S1 = IntegerValue("TxtS1");
   if (!S1 || *S1 <= 0) {
     host.Message(kSlotsMessage, "", MsgIcon::Exclamation, MsgButtons::Ok);

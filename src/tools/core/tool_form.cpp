@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "model/numbers.h"
+#include "model/value_ranges.h"
 
 namespace veltrano {
 
@@ -60,6 +61,17 @@ void RefuseBox(Host& host, WindowId window, const Form& form, const std::string&
                const std::string& message, const std::string& title) {
   host.Message(message, title, MsgIcon::Exclamation, MsgButtons::Ok);
   host.ShowPage(window, form.Get(box).page, box, true);
+}
+
+bool TextsAreNumbers(Host& host, WindowId window, const Form& form,
+                     std::initializer_list<NamedBox> boxes, const std::string& title) {
+  for (const NamedBox& b : boxes) {
+    if (form.Reading(b.box).kind != BoxText::NotANumber) continue;
+    RefuseBox(host, window, form, b.box,
+              NotANumberMessage(b.name, form.Text(b.box), WholeNumberBox(form.Get(b.box))), title);
+    return false;
+  }
+  return true;
 }
 
 std::string FirstCharacters(std::string_view text, std::size_t count) {

@@ -25,7 +25,7 @@ std::optional<double> SameAreaDiameter(double d, double cFrom, double cTo) {
   return out;
 }
 
-WireSizeForm::WireSizeForm(ToolForms&) {
+WireSizeForm::WireSizeForm(ToolForms& tools) : tools_(tools) {
   constexpr KeyFilter D = KeyFilter::Decimal;
   constexpr KeyFilter I = KeyFilter::Integer;
   Add(ToolBox("TxtGeng1", "", I, -1, "1", "根"));
@@ -53,23 +53,43 @@ void WireSizeForm::WriteCut(const char* box, std::optional<double> value, bool s
   SetText(box, FirstCharacters(Text(box), kResultCharacters));
 }
 
+namespace {
+
+// The boxes of the two conversions, with their names in the refusal of a text that is no number.
+constexpr NamedBox kCount1{"TxtGeng1", "左边导线根数"}, kWire1{"TxtDm1", "左边导线线径"},
+    kCount2{"TxtGeng2", "右边导线根数"}, kWire2{"TxtDm2", "右边导线线径"},
+    kCount3{"TxtGeng3", "第一种导线根数"}, kWire3{"TxtDm3", "第一种导线线径"},
+    kCount4{"TxtGeng4", "第二种导线根数"}, kWire4{"TxtDm4", "第二种导线线径"},
+    kCount{"Text2", "换算后导线根数"}, kWire{"Text1", "换算后导线线径"};
+constexpr const char* kErrorTitle = "错误";
+
+}  // namespace
+
+bool WireSizeForm::Numbers(std::initializer_list<NamedBox> boxes) {
+  return TextsAreNumbers(tools_.ctx.host, WindowId::Dm, *this, boxes, kErrorTitle);
+}
+
 void WireSizeForm::LeftToRight() {
+  if (!Numbers({kCount1, kWire1, kCount2})) return;
   WriteCut("TxtDm2", SameAreaDiameter(Number("TxtDm1"), Number("TxtGeng1"), Number("TxtGeng2")),
            true);
 }
 
 void WireSizeForm::RightToLeft() {
+  if (!Numbers({kCount1, kCount2, kWire2})) return;
   WriteCut("TxtDm1", SameAreaDiameter(Number("TxtDm2"), Number("TxtGeng2"), Number("TxtGeng1")),
            true);
 }
 
 void WireSizeForm::TwoIntoOne() {
+  if (!Numbers({kCount3, kWire3, kCount4, kWire4, kCount})) return;
   const double A = CopperArea(Number("TxtDm3"), Number("TxtGeng3")) +
                    CopperArea(Number("TxtDm4"), Number("TxtGeng4"));
   WriteCut("Text1", DiameterForArea(A, Number("Text2")), false);
 }
 
 void WireSizeForm::OneIntoTwo() {
+  if (!Numbers({kCount3, kWire3, kCount4, kWire4, kCount, kWire})) return;
   const double A = CopperArea(Number("Text1"), Number("Text2"));
   const double A3 = CopperArea(Number("TxtDm3"), Number("TxtGeng3"));
   const double A4 = CopperArea(Number("TxtDm4"), Number("TxtGeng4"));

@@ -5,11 +5,13 @@
 // π·(d/2)²·count. Each result is cut to its first six characters.
 #pragma once
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 
 #include "model/control_tables.h"
 #include "model/form.h"
+#include "tools/core/tool_form.h"
 #include "tools/core/tool_forms.h"
 
 namespace veltrano {
@@ -48,6 +50,10 @@ class WireSizeForm : public Form {
   // Writes `value` (when there is one) in the signed or the plain text form, then cuts the
   // box's text to six characters.
   void WriteCut(const char* box, std::optional<double> value, bool signedForm);
+  // Before a conversion: its boxes hold numbers or nothing; a text that is no number is refused.
+  bool Numbers(std::initializer_list<NamedBox> boxes);
+
+  ToolForms& tools_;
 };
 
 }  // namespace veltrano
