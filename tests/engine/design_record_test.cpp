@@ -186,6 +186,37 @@ TEST_F(RecordWriterTest, StoreSaysTheNumberOnlyWhenTheRowWasStored) {
   EXPECT_EQ(store.rows.size(), 2u);
 }
 
+// A number box that holds a text that is no number would be stored as 0: the store refuses it,
+// stores nothing and puts the focus into the box, on its page.
+TEST_F(RecordWriterTest, ATextThatIsNoNumberIsNotStoredAsZero) {
+  const struct {
+    const char* box;
+    const char* text;
+    const char* message;
+    int page;
+  } cases[] = {
+      {"TxtC1", "16uf", "运转电容值应为一个数，现在为16uf，请重新输入", WindingInput::kPageAuto},
+      {"TxtDa", "0 45", "付绕组导线直径应为一个数，现在为0 45，请重新输入", WindingInput::kPageAux},
+      {"TxtNm(1)", "52.5", "主绕组第1个线圈匝数应为一个整数，现在为52.5，请重新输入",
+       WindingInput::kPageMain},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box);
+    const std::string kept = W().Text(c.box);
+    W().Get(c.box).shown ? void() : W().SetShown(c.box, true);
+    W().SetText(c.box, c.text);
+    ClearHost();
+    StoreDesign(ctx);
+    EXPECT_TRUE(store.rows.empty());
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, c.message);
+    ASSERT_FALSE(host.pages.empty());
+    EXPECT_EQ(host.pages.back().control, c.box);
+    EXPECT_EQ(W().CurrentPage(), c.page);
+    W().SetText(c.box, kept);
+  }
+}
+
 TEST_F(RecordWriterTest, TheWindingWindowsButtonStores) {
   W().Click(WindingControl("Store"));
   ASSERT_EQ(store.rows.size(), 1u);

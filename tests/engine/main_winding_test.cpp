@@ -349,7 +349,7 @@ TEST_F(MainWindingTest, ValuesNoMotorCanHaveAreRefused) {
       {"a price too large to hold", true, "TxtJAP", "1e309",
        "冲片价格应不小于0元/kg，现在为1e309，请重新输入", kAuto},
       {"a loss too large to hold, check", false, "TxtPfw", "1e400",
-       "机械损耗及风耗应不小于0W且小于250W，现在为1e400，请重新输入", kAuto},
+       "机械损耗及风耗应不小于0W且小于250W（额定输出功率），现在为1e400，请重新输入", kAuto},
       // pi/4 4.5^2 = 15.9 mm2 in a slot of 15 mm2
       {"main wire wider than the slot", false, "TxtDm", "4.5",
        "主绕组导线太粗，一根导线的截面已大于定子槽面积15平方毫米，请重新输入", kMain, 15.0f},

@@ -73,8 +73,12 @@ ValueRange RangeOf(const NumberBox& b, const WindingInput& w, const DesignState&
   return r;
 }
 
+// The refusal of a box's number outside its range; the mechanical loss's upper end is said to be
+// the rated output.
 WindingRefusal OutOfRange(const NumberBox& b, const WindingInput& w, const DesignState& s,
                           std::string_view why = {}) {
+  if (why.empty() && b.box == std::string_view(WindingField("Pfw")) && s.P2n > 0.0f)
+    why = "（额定输出功率）";
   return WindingRefusal{OutOfRangeMessage(b.name, RangeOf(b, w, s), w.Text(b.box), why), b.box,
                         b.page};
 }
@@ -190,11 +194,8 @@ std::optional<WindingRefusal> RefusedWindingValue(const WindingInput& w, const D
   if (values & kLossesPricesLimits) {
     // The loss (not negative, below the rated output), the prices and the maxima of the
     // constraints (not negative).
-    for (const NumberBox& b : kNumberBoxes) {
-      if (!b.lossPriceOrLimit || RangeOf(b, w, s).Holds(w.Number(b.box))) continue;
-      const bool belowOutput = b.box == std::string_view(WindingField("Pfw")) && s.P2n > 0.0f;
-      return OutOfRange(b, w, s, belowOutput ? "（额定输出功率）" : "");
-    }
+    for (const NumberBox& b : kNumberBoxes)
+      if (b.lossPriceOrLimit && !RangeOf(b, w, s).Holds(w.Number(b.box))) return OutOfRange(b, w, s);
   }
   if (values & kPermittedSlotFill) {
     const NumberBox& b = BoxOf(WindingField("MaxSlotFill"));
