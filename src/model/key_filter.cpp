@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "model/gbk.h"
+#include "model/gb18030.h"
 #include "model/numbers.h"
 
 namespace veltrano {

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "model/gbk.h"
+#include "model/gb18030.h"
 
 namespace veltrano {
 

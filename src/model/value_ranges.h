@@ -129,11 +129,11 @@ inline constexpr ValueRange kMaterialPrice{0, kNoEnd, true, true, "元/kg"};
 inline constexpr ValueRange kEfficiencyRequirement{-kNoEnd, kNoEnd, true, true, "%"};
 inline constexpr ValueRange kSpeedRequirement{-kNoEnd, kNoEnd, true, true, "r/min"};
 inline constexpr ValueRange kAnyNumber{};
-// The maxima of the constraints: thermal load, starting current (A), current density (A/mm2),
+// The maxima of the constraints: thermal load, starting current (A), current density (A/mm²),
 // capacitor voltage (V); none negative.
 inline constexpr ValueRange kThermalLoadLimit{0, kNoEnd, true, true, ""};
 inline constexpr ValueRange kStartingCurrentLimit{0, kNoEnd, true, true, "A"};
-inline constexpr ValueRange kCurrentDensityLimit{0, kNoEnd, true, true, "A/mm2"};
+inline constexpr ValueRange kCurrentDensityLimit{0, kNoEnd, true, true, "A/mm²"};
 inline constexpr ValueRange kCapacitorVoltageLimit{0, kNoEnd, true, true, "V"};
 // The permitted slot fill, %: above 50 % (the quick design's rule) and at most the whole slot.
 inline constexpr ValueRange kPermittedSlotFillRange{50, 100, false, true, "%"};

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "model/gbk.h"
+#include "model/gb18030.h"
 #include "model/key_filter.h"
 
 namespace veltrano {

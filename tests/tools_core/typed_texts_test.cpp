@@ -3,6 +3,9 @@
 // blanks, hex, NaN, inf; a fraction in a count) is refused with its text, under the title the
 // tool's refusals stand under, the focus in the box with its text selected, before anything is
 // computed.
+#include <utility>
+#include <vector>
+
 #include "engine/forms/forms.h"
 #include "tools/core/end_ring.h"
 #include "tools/core/lamination.h"
@@ -99,6 +102,42 @@ TEST_F(ToolBoxTexts, ANumberAsItIsMeantOrTheTextRefused) {
     EXPECT_EQ(host.pages[0].window, c.tool);
     EXPECT_EQ(host.pages[0].control, c.box);
     EXPECT_TRUE(host.pages[0].selectText);
+  }
+}
+
+// A text that is no number is a refused input like any other: the result the tool wrote for the
+// input before goes with the refusal, so that no figure of another input stands beside it.
+TEST_F(ToolBoxTexts, ARefusedTextTakesBackTheResultOfTheInputBefore) {
+  struct Taken {
+    WindowId tool;
+    std::vector<std::pair<const char*, const char*>> fill;
+    const char* button;
+    const char* result;  // the box the first click writes into
+    const char* box;     // then this box's text is no number
+  };
+  const Taken cases[] = {
+      {WindowId::Dm, {{"TxtDm1", "1"}, {"TxtGeng2", "2"}}, WireSizeControl("LeftToRight"),
+       "TxtDm2", "TxtGeng1"},
+      {WindowId::Cao,
+       {{"TxtW11", "0.5"}, {"TxtR13", "0.4"}, {"Txtd14", "1.2"}, {"TxtDm", "0.5"}, {"TxtLv", "75"}},
+       SlotFillControl("Compute"), "TxtZa", "TxtW11"},
+      {WindowId::SK, {{"Txtp", "4"}, {"TxtDi1", "6"}, {"TxtS1", "24"}}, SkewControl("Confirm"),
+       "TxtSK", "TxtDi1"},
+  };
+  for (const Taken& c : cases) {
+    SCOPED_TRACE(c.result);
+    DiscardToolForm(tools, c.tool);
+    Form& form = EnsureToolForm(tools, c.tool);
+    for (const auto& [box, text] : c.fill) form.SetText(box, text);
+    host.inputAnswers = {"2"};
+    form.Click(c.button);
+    ASSERT_FALSE(form.Text(c.result).empty());
+    form.SetText(c.box, "2 abc");
+    host.messages.clear();
+    form.Click(c.button);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_NE(host.messages[0].text.find("现在为2 abc"), std::string::npos);
+    EXPECT_EQ(form.Text(c.result), "");
   }
 }
 

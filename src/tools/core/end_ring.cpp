@@ -120,19 +120,20 @@ EndRingForm::EndRingForm(ToolForms& tools) : tools_(tools) {
 
 void EndRingForm::Design(const FieldSource& source) {
   gather_ = GatherEndRing(source);
+  // The sizes of the source before are not this source's: a refusal empties them all, and a
+  // size that cannot be computed (an overflow) shows no value rather than the earlier one.
+  for (const char* box : kResultBoxes) SetText(box, "");
   // A source box that holds a text that is no number: named with its text, the focus in it.
   if (!gather_.notANumberBox.empty()) {
     tools_.ctx.host.Message(NotANumberMessage(SourceBoxName(gather_.notANumberBox),
                                               source.text(gather_.notANumberBox),
                                               gather_.notANumberBox == "TxtS2"),
                             "", MsgIcon::Exclamation, MsgButtons::Ok);
-    for (const char* box : kResultBoxes) SetText(box, "");
     if (source.focus) source.focus(gather_.notANumberBox);
     return;
   }
   if (EndRingRefused(gather_)) {
     tools_.ctx.host.Message(kNoData, "", MsgIcon::None, MsgButtons::Ok);
-    for (const char* box : kResultBoxes) SetText(box, "");
     return;
   }
   for (const RoundedValue& v : SizeEndRing(gather_, work_)) SetText(v.box, PlainText(v.value));

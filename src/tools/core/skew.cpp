@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "model/checked.h"
-#include "model/gbk.h"
+#include "model/gb18030.h"
 #include "model/number_prompt.h"
 #include "model/numbers.h"
 #include "tools/core/tool_form.h"
@@ -179,7 +179,7 @@ bool SkewForm::AskSineLaw(SkewWinding& w, Integer S1, Integer p) {
                                       : std::nullopt;
   if (n && *n == 0) return false;  // also an empty or cancelled answer
   if (!n || *n < 0) {  // negative, or more coils than a count can hold
-    host.Message(kErrorMessage, "", MsgIcon::Exclamation, MsgButtons::Ok);
+    Refuse(kErrorMessage);
     return false;
   }
   SineLawTurns(w, *n, classA());
@@ -201,7 +201,7 @@ bool SkewForm::AskCoilByCoil(SkewWinding& w) {
     const std::optional<Single> N = ReadSingle(answer.text);
     if (!N || *N < 0 || !Step(w.m, [&] { return static_cast<double>(w.m) + *N; }) ||
         !Step(fundamental, [&] { return fundamental + *N * std::sin(w.v * y); })) {
-      host.Message(kErrorMessage, "", MsgIcon::Exclamation, MsgButtons::Ok);
+      Refuse(kErrorMessage);
       return false;
     }
     w.turns[static_cast<std::size_t>(*index)] = *N;
@@ -210,30 +210,35 @@ bool SkewForm::AskCoilByCoil(SkewWinding& w) {
   }
 }
 
+void SkewForm::TakeBackResults() {
+  // The table and the skew of the input before are not this input's: they go before the box.
+  SetText("Text1", "");
+  SetText("TxtSK", "");
+  SetCaption(SkewControl("KeptOrder"), "");
+  SetCaption(SkewControl("KeptStrength"), "");
+}
+
+void SkewForm::Refuse(const char* message) {
+  TakeBackResults();
+  tools_.ctx.host.Message(message, "", MsgIcon::Exclamation, MsgButtons::Ok);
+}
+
 void SkewForm::Run() {
   Host& host = tools_.ctx.host;
   // each box's text is a number before its own check (the refusal under the program's title)
   const auto numbers = [&](const char* box, const char* name) {
-    return TextsAreNumbers(host, WindowId::SK, *this, {{box, name}}, "");
+    return TextsAreNumbers(host, WindowId::SK, *this, {{box, name}}, "",
+                           [this] { TakeBackResults(); });
   };
   if (!numbers("Txtp", "电机极数p")) return;
   const std::optional<Integer> p = IntegerValue("Txtp");
-  if (!p || *p <= 0 || *p % 2 != 0) {
-    host.Message(kPolesMessage, "", MsgIcon::Exclamation, MsgButtons::Ok);
-    return;
-  }
+  if (!p || *p <= 0 || *p % 2 != 0) return Refuse(kPolesMessage);
   if (!numbers("TxtDi1", "定子内径Di1")) return;
   const std::optional<Single> Di1 = ReadSingle(Text("TxtDi1"));
-  if (!Di1 || *Di1 <= 0) {
-    host.Message(kBoreMessage, "", MsgIcon::Exclamation, MsgButtons::Ok);
-    return;
-  }
+  if (!Di1 || *Di1 <= 0) return Refuse(kBoreMessage);
   if (!numbers("TxtS1", "定子槽数S1")) return;
   const std::optional<Integer> S1 = IntegerValue("TxtS1");
-  if (!S1 || *S1 <= 0) {
-    host.Message(kSlotsMessage, "", MsgIcon::Exclamation, MsgButtons::Ok);
-    return;
-  }
+  if (!S1 || *S1 <= 0) return Refuse(kSlotsMessage);
 
   SkewWinding w = MakeSkewWinding(*S1, *p, classA());
   if (!(sineLaw() ? AskSineLaw(w, *S1, *p) : AskCoilByCoil(w))) return;
@@ -257,7 +262,7 @@ void SkewForm::Run() {
     std::ifstream in(files.PathOf(kSkFile), std::ios::binary);
     if (in) {
       const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      SetText("Text1", TableText(GbkToUtf8(raw)));
+      SetText("Text1", TableText(Gb18030ToUtf8(raw)));
     }
   }
   files.Delete(kSkFile);

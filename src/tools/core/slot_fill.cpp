@@ -94,14 +94,18 @@ void SlotFillForm::Compute() {
   Host& host = tools_.ctx.host;
   InsulatedSlot slot;
   slot.shape = shape();
-  // a slot dimension or thickness: refused when it reads 0 or cannot be held, or is no number
+  // a slot dimension or thickness: refused when it reads 0 or cannot be held, or is no number;
+  // the quantity solved for the values before is not solved for these, and goes
+  const auto takeBack = [&] { solved_.TakeBackAll(*this); };
   const auto read = [&](const Check& c, Single& target) {
-    if (!TextsAreNumbers(host, WindowId::Cao, *this, {{c.box, c.name}}, kErrorTitle)) return false;
+    if (!TextsAreNumbers(host, WindowId::Cao, *this, {{c.box, c.name}}, kErrorTitle, takeBack))
+      return false;
     const std::optional<Single> v = ReadSingle(Text(c.box));
     if (v && *v != 0) {
       target = *v;
       return true;
     }
+    takeBack();
     RefuseBox(host, WindowId::Cao, *this, c.box, c.message, kErrorTitle);
     return false;
   };
@@ -115,7 +119,7 @@ void SlotFillForm::Compute() {
   if (!TextsAreNumbers(host, WindowId::Cao, *this,
                        {{"TxtCengHou", "层绝缘厚度"}, {"TxtZa", "槽内导线数"}, {"TxtDm", "漆包线外径"},
                         {"TxtLv", "槽满率"}, {"Text1", "已有导线外径"}, {"Text2", "已有导线根数"}},
-                       kErrorTitle))
+                       kErrorTitle, takeBack))
     return;
   slot.tl = ReadSingle(Text("TxtCengHou")).value_or(0);  // no check: 0 is allowed
 
@@ -130,6 +134,7 @@ void SlotFillForm::Compute() {
   const bool emptyZ = Z && *Z == 0, emptyD = d && *d == 0, emptyFill = fill && *fill == 0;
   const int empty = emptyZ + emptyD + emptyFill;
   if (empty > 1) {
+    solved_.TakeBackAll(*this);
     host.Message(kOneEmpty, "", MsgIcon::None, MsgButtons::Ok);
     return;
   }
@@ -145,8 +150,10 @@ void SlotFillForm::Compute() {
                                   : emptyD  ? SlotFillUnknown::Diameter
                                             : SlotFillUnknown::Count;
   const char* box = emptyFill ? "TxtLv" : emptyD ? "TxtDm" : "TxtZa";
+  // The quantity solved before is an input of this run now.
+  solved_.Forget();
   if (const std::optional<double> r = SolveSlotFill(unknown, v, *A))
-    SetText(box, FirstCharacters(PlainText(*r), kResultCharacters));
+    solved_.Write(*this, box, FirstCharacters(PlainText(*r), kResultCharacters));
 }
 
 void SlotFillForm::TakeFromWizard() {

@@ -64,14 +64,41 @@ void RefuseBox(Host& host, WindowId window, const Form& form, const std::string&
 }
 
 bool TextsAreNumbers(Host& host, WindowId window, const Form& form,
-                     std::initializer_list<NamedBox> boxes, const std::string& title) {
+                     std::initializer_list<NamedBox> boxes, const std::string& title,
+                     const std::function<void()>& takeBack) {
   for (const NamedBox& b : boxes) {
     if (form.Reading(b.box).kind != BoxText::NotANumber) continue;
+    if (takeBack) takeBack();
     RefuseBox(host, window, form, b.box,
               NotANumberMessage(b.name, form.Text(b.box), WholeNumberBox(form.Get(b.box))), title);
     return false;
   }
   return true;
+}
+
+void WrittenResults::Write(Form& form, const std::string& box, const std::string& text) {
+  form.SetText(box, text);
+  for (auto& [written, shown] : written_) {
+    if (written != box) continue;
+    shown = form.Text(box);
+    return;
+  }
+  written_.emplace_back(box, form.Text(box));
+}
+
+void WrittenResults::TakeBack(Form& form, const std::string& box) {
+  for (auto it = written_.begin(); it != written_.end(); ++it) {
+    if (it->first != box) continue;
+    if (form.Text(box) == it->second) form.SetText(box, "");
+    written_.erase(it);
+    return;
+  }
+}
+
+void WrittenResults::TakeBackAll(Form& form) {
+  for (const auto& [box, shown] : written_)
+    if (form.Text(box) == shown) form.SetText(box, "");
+  written_.clear();
 }
 
 std::string FirstCharacters(std::string_view text, std::size_t count) {

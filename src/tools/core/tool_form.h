@@ -2,10 +2,13 @@
 // belong to a chosen slot shape, the key decision of a box by its filter, the warning of a
 // failed check, the first characters of a text and reading a box into a working value.
 #pragma once
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "model/form.h"
 #include "model/host.h"
@@ -42,9 +45,31 @@ struct NamedBox {
 // Before a tool computes anything: the first of `boxes` (in their order) that holds a text that
 // is no number (a count: no whole number) is refused with "<name>应为一个数，现在为<text>，请重新
 // 输入" under `title` ("" for the program's title), the focus in the box with its text selected.
-// False when one was refused.
+// False when one was refused. `takeBack` (when given) runs before the refusal is shown: the
+// tool's results of the input before are not this input's (WrittenResults).
 bool TextsAreNumbers(Host& host, WindowId window, const Form& form,
-                     std::initializer_list<NamedBox> boxes, const std::string& title);
+                     std::initializer_list<NamedBox> boxes, const std::string& title,
+                     const std::function<void()>& takeBack = {});
+
+// The results a tool wrote into boxes that the designer may also type into (the lamination
+// tool's proposals, the slot-fill tool's solved quantity, the wire-size tool's diameters). An
+// input the tool refuses takes back the results of the input before it, so that no box shows a
+// figure of another input beside the refusal; a box the designer has typed over since is his
+// and stays.
+class WrittenResults {
+ public:
+  // Writes `text` into `box` as a result.
+  void Write(Form& form, const std::string& box, const std::string& text);
+  // Empties `box` when it still shows the result written into it, and forgets that result.
+  void TakeBack(Form& form, const std::string& box);
+  // Takes back every result written.
+  void TakeBackAll(Form& form);
+  // Forgets every result written (the boxes keep their text).
+  void Forget() { written_.clear(); }
+
+ private:
+  std::vector<std::pair<std::string, std::string>> written_;  // box, text written
+};
 
 // The first `count` characters of a UTF-8 text, without rounding anything.
 std::string FirstCharacters(std::string_view text, std::size_t count);

@@ -1,13 +1,22 @@
 #include "tools/core/wire_size.h"
 
+#include <cmath>
+
 #include "model/checked.h"
 #include "model/numbers.h"
+#include "model/value_ranges.h"
 #include "tools/core/tool_form.h"
 
 namespace veltrano {
 namespace {
 
 constexpr std::size_t kResultCharacters = 6;
+constexpr const char* kErrorTitle = "错误";
+constexpr const char* kCountName = "导线根数";
+// A count the cross-section is divided by, and a count that only multiplies one (0 wires of a
+// size hold no copper).
+constexpr ValueRange kDividingCount{0, kNoEnd, false, true, "根"};
+constexpr ValueRange kCount{0, kNoEnd, true, true, "根"};
 
 }  // namespace
 
@@ -48,9 +57,38 @@ WireSizeForm::WireSizeForm(ToolForms& tools) : tools_(tools) {
   OnChange(WireSizeControl("OneIntoTwo"), [this] { OneIntoTwo(); });
 }
 
-void WireSizeForm::WriteCut(const char* box, std::optional<double> value, bool signedForm) {
-  if (value) SetText(box, signedForm ? SignedText(*value) : PlainText(*value));
-  SetText(box, FirstCharacters(Text(box), kResultCharacters));
+bool WireSizeForm::CountsRefused(const char* target, std::initializer_list<CountBox> counts) {
+  for (const CountBox& c : counts) {
+    const ValueRange& range = c.divides ? kDividingCount : kCount;
+    if (range.Holds(Number(c.box))) continue;
+    Refuse(target, c.box, OutOfRangeMessage(kCountName, range, Text(c.box)));
+    return true;
+  }
+  return false;
+}
+
+void WireSizeForm::Refuse(const char* target, const char* box, const std::string& message) {
+  // The diameter converted from the values before is not converted from these.
+  results_.TakeBack(*this, target);
+  RefuseBox(tools_.ctx.host, WindowId::Dm, *this, box, message, kErrorTitle);
+}
+
+void WireSizeForm::WriteCut(const char* box, std::optional<double> value, bool signedForm,
+                            std::initializer_list<const char*> diameters) {
+  if (!value) {
+    // Past the checks of the counts only a diameter too large for the arithmetic is left: the
+    // first one whose cross-section overflows is named.
+    const char* culprit = *diameters.begin();
+    for (const char* d : diameters)
+      if (!std::isfinite(CopperArea(Number(d), 1))) {
+        culprit = d;
+        break;
+      }
+    Refuse(box, culprit, "导线直径太大，无法换算，请重新输入");
+    return;
+  }
+  results_.Write(*this, box,
+                 FirstCharacters(signedForm ? SignedText(*value) : PlainText(*value), kResultCharacters));
 }
 
 namespace {
@@ -60,45 +98,60 @@ constexpr NamedBox kCount1{"TxtGeng1", "左边导线根数"}, kWire1{"TxtDm1", "
     kCount2{"TxtGeng2", "右边导线根数"}, kWire2{"TxtDm2", "右边导线线径"},
     kCount3{"TxtGeng3", "第一种导线根数"}, kWire3{"TxtDm3", "第一种导线线径"},
     kCount4{"TxtGeng4", "第二种导线根数"}, kWire4{"TxtDm4", "第二种导线线径"},
-    kCount{"Text2", "换算后导线根数"}, kWire{"Text1", "换算后导线线径"};
-constexpr const char* kErrorTitle = "错误";
+    kCountOne{"Text2", "换算后导线根数"}, kWireOne{"Text1", "换算后导线线径"};
 
 }  // namespace
 
-bool WireSizeForm::Numbers(std::initializer_list<NamedBox> boxes) {
-  return TextsAreNumbers(tools_.ctx.host, WindowId::Dm, *this, boxes, kErrorTitle);
+bool WireSizeForm::Numbers(const char* target, std::initializer_list<NamedBox> boxes) {
+  return TextsAreNumbers(tools_.ctx.host, WindowId::Dm, *this, boxes, kErrorTitle,
+                         [&] { results_.TakeBack(*this, target); });
 }
 
 void WireSizeForm::LeftToRight() {
-  if (!Numbers({kCount1, kWire1, kCount2})) return;
+  if (!Numbers("TxtDm2", {kCount1, kWire1, kCount2}) ||
+      CountsRefused("TxtDm2", {{"TxtGeng1", false}, {"TxtGeng2", true}}))
+    return;
   WriteCut("TxtDm2", SameAreaDiameter(Number("TxtDm1"), Number("TxtGeng1"), Number("TxtGeng2")),
-           true);
+           true, {"TxtDm1"});
 }
 
 void WireSizeForm::RightToLeft() {
-  if (!Numbers({kCount1, kCount2, kWire2})) return;
+  if (!Numbers("TxtDm1", {kCount1, kCount2, kWire2}) ||
+      CountsRefused("TxtDm1", {{"TxtGeng2", false}, {"TxtGeng1", true}}))
+    return;
   WriteCut("TxtDm1", SameAreaDiameter(Number("TxtDm2"), Number("TxtGeng2"), Number("TxtGeng1")),
-           true);
+           true, {"TxtDm2"});
 }
 
 void WireSizeForm::TwoIntoOne() {
-  if (!Numbers({kCount3, kWire3, kCount4, kWire4, kCount})) return;
+  if (!Numbers("Text1", {kCount3, kWire3, kCount4, kWire4, kCountOne}) ||
+      CountsRefused("Text1", {{"TxtGeng3", false}, {"TxtGeng4", false}, {"Text2", true}}))
+    return;
   const double A = CopperArea(Number("TxtDm3"), Number("TxtGeng3")) +
                    CopperArea(Number("TxtDm4"), Number("TxtGeng4"));
-  WriteCut("Text1", DiameterForArea(A, Number("Text2")), false);
+  WriteCut("Text1", DiameterForArea(A, Number("Text2")), false, {"TxtDm3", "TxtDm4"});
 }
 
 void WireSizeForm::OneIntoTwo() {
-  if (!Numbers({kCount3, kWire3, kCount4, kWire4, kCount, kWire})) return;
   const double A = CopperArea(Number("Text1"), Number("Text2"));
   const double A3 = CopperArea(Number("TxtDm3"), Number("TxtGeng3"));
   const double A4 = CopperArea(Number("TxtDm4"), Number("TxtGeng4"));
+  const bool first = A3 == 0;  // the size solved: the first when it holds no copper
+  const char* target = first ? "TxtDm3" : "TxtDm4";
+  if (!Numbers(target, {kCount3, kWire3, kCount4, kWire4, kCountOne, kWireOne})) return;
+  if (CountsRefused(target, {{"Text2", false}, {"TxtGeng3", false}, {"TxtGeng4", false}})) return;
   if (A == 0 || (A3 == 0 && A4 == 0)) return;
-  if (A3 == 0) {
-    WriteCut("TxtDm3", DiameterForArea(A - A4, Number("TxtGeng3")), false);
-  } else {  // the second size, whatever TxtDm4 holds
-    WriteCut("TxtDm4", DiameterForArea(A - A3, Number("TxtGeng4")), false);
+  if (CountsRefused(target, {{first ? "TxtGeng3" : "TxtGeng4", true}})) return;
+  // the other size alone holds more copper than the one size: nothing is left for this one
+  const double left = A - (first ? A4 : A3);
+  if (left < 0) {
+    Refuse(target, first ? "TxtDm4" : "TxtDm3",
+           first ? "左边第二种导线的截面积已大于右边导线的总截面积，无法换算，请重新输入"
+                 : "左边第一种导线的截面积已大于右边导线的总截面积，无法换算，请重新输入");
+    return;
   }
+  WriteCut(target, DiameterForArea(left, Number(first ? "TxtGeng3" : "TxtGeng4")), false,
+           {"Text1", first ? "TxtDm4" : "TxtDm3"});
 }
 
 }  // namespace veltrano
