@@ -156,7 +156,7 @@ FrmShuju::FrmShuju(DesignContext& ctx, QString databasePath, int busyTimeoutMs, 
   binding_ = new FormBinding(form, this);
   binding_->SetKeyRule([this](const std::string& control, char32_t ch) {
     const KeyDecision d = editor_->Key(control, ch);
-    return FormBinding::KeyDecision{d.accept, d.sendTab, -1};
+    return FormBinding::KeyDecision{d.accept, d.sendTab, -1, d.typed};
   });
   for (QWidget* w : mirrored_) binding_->Bind(w);
   ShowOwn("");
@@ -273,7 +273,8 @@ void FrmShuju::BuildPageRated(QWidget* page) {
   PutRow(g, row++, 0, "额定点指标", Box("TxtP2", rated), "", rated);
   PutRow(g, row++, 0, "规定效率  η=", Box("TxtEff", rated), "%", rated);
   PutRow(g, row++, 0, "功率因数Cosφ=", Box("TxtCosn", rated), "", rated);
-  qobject_cast<QLabel*>(g->itemAtPosition(row - 1, 0)->widget())->setToolTip(Q("一个小于1的无名数"));
+  qobject_cast<QLabel*>(g->itemAtPosition(row - 1, 0)->widget())
+      ->setToolTip(Q(editor_->form().Get("TxtCosn").toolTip.c_str()));
   PutRow(g, row++, 0, "用户编号", Box("TxtNo", rated), "", rated);
   // The voltage-drop fallback is bound but not shown.
   Box("TxtKe", rated);
@@ -344,8 +345,11 @@ void FrmShuju::BuildPageMain(QWidget* page) {
   QLineEdit* grade = Box("Txtcl", key);
   grade->setMaximumWidth(120);
   PutRow(kg, 6, 0, "请选择冲片材料", grade, "", key);
-  PutRow(kg, 7, 0, "冲片叠压系数", Box("TxtPianYa", key), ".92<X<.95", key);
-  PutRow(kg, 8, 0, "电容损耗角正切", Box("TxtCxishu", key), "0<X<=0.3", key);
+  // the hints the editor's boxes carry (the ranges the intake applies)
+  PutRow(kg, 7, 0, "冲片叠压系数", Box("TxtPianYa", key),
+         editor_->form().Get("TxtPianYa").unit.c_str(), key);
+  PutRow(kg, 8, 0, "电容损耗角正切", Box("TxtCxishu", key),
+         editor_->form().Get("TxtCxishu").unit.c_str(), key);
   PutRow(kg, 9, 0, "绕组导体电阻率", Box("TxtTong", key), kResistivityUnit, key);
   kg->addWidget(Check("Check1", key), 10, 0, 1, 3);
   kg->setRowStretch(11, 1);

@@ -39,14 +39,20 @@ DesignInput::DesignInput() {
   AddOptionGroup(kGroupRotorSlotShape, kRotorSlotShapes, kPageSlots);
   AddControls(*this, kWizardControls);
   // Tool tips of the boxes (shown on their labels too).
+  // The tips and hints that name a range or a default say what the checks apply
+  // (model/value_ranges.h).
   SetToolTip(WizardField("p"), "应输入偶数");
-  SetToolTip(WizardField("CosPhi"), "一个小于1的无名数");
-  SetToolTip(WizardField("KeFallback"), "一个小于1的无名数");
+  SetToolTip(WizardField("CosPhi"), PowerFactorTip());
+  SetToolTip(WizardField("KeFallback"), EmfRatioTip());
+  SetCaption(WizardField("KeFallback"), Get(WizardField("KeFallback")).caption + RangeHint(kEmfRatio));
   SetToolTip(WizardField("FlatAtSmallSlot"), "如果削扁方向为小槽，请打钩");
-  SetToolTip(WizardField("Kfe"), "0.92~0.97之间，质量越差，数值越小。");
-  SetToolTip(WizardField("TanDelta"), "0~0.3之间，如果为零则默认");
-  SetToolTip(WizardField("RhoW"), "2~3之间，如果为零则默认2.17");
-  SetToolTip(WizardField("RhoAl"), "2~9之间，如果为零则默认4.34");
+  SetToolTip(WizardField("Kfe"), StackingFactorTip());
+  SetUnit(WizardField("Kfe"), RangeHint(kStackingFactor));
+  SetToolTip(WizardField("TanDelta"), ZeroDefaultTip(kLossTangent, kDefaultLossTangent));
+  SetUnit(WizardField("TanDelta"), RangeHint(kLossTangent));
+  SetToolTip(WizardField("RhoW"), ZeroDefaultTip(kWindingResistivity, kDefaultWindingResistivity));
+  SetToolTip(WizardField("RhoAl"),
+             ZeroDefaultTip(kAluminiumResistivity, kDefaultAluminiumResistivity));
   // The selections the wizard shows once loaded (no behaviours are installed yet).
   Select(MotorType::YY);
   Select(InsulationClass::B);

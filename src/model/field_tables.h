@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "model/form.h"
+#include "model/value_ranges.h"
 
 namespace veltrano {
 
@@ -50,7 +51,8 @@ inline constexpr std::array<FieldDef, 52> kWizardFields = [] {
       {"P2n", "TxtP2", 0, "", "", "", N, false},
       {"Eta", "TxtEff", 0, "规定效率  η=", "%", "70", D, false},
       {"CosPhi", "TxtCosn", 0, "功率因数Cosφ=", "", "0.9", D, false},
-      {"KeFallback", "TxtKe", 0, "压降系数.7-.97", "", "0.85", D, false},
+      // the hints of the boxes with a range are the table's (DesignInput)
+      {"KeFallback", "TxtKe", 0, "压降系数", "", kDefaultEmfRatio.text, D, false},
       // page 2: main dimensions and materials
       {"D1", "TxtD1", 1, "定子直径 D1=", kCm, "", D, false},
       {"D1x", "TxtD1x", 1, "X向尺寸 D1x=", kCm, "", D, false},
@@ -63,9 +65,10 @@ inline constexpr std::array<FieldDef, 52> kWizardFields = [] {
       {"L1", "TxtL1", 1, "定子叠厚  L1 =", kCm, "", D, false},
       {"L2", "TxtL2", 1, "转子叠厚  L2 =", kCm, "", D, false},
       {"SteelGrade", "CmbCL", 1, "请选择冲片材料", "", "DR510-50", N, false},
-      {"Kfe", "TxtPianYa", 1, "冲片叠压系数", ".92<X<.97", "0.95", D, false},
-      {"RhoW", "TxtTong", 1, "绕组导体电阻率", "E-6欧*cm", "2.17", D, false},
-      {"TanDelta", "TxtCxishu", 1, "电容损耗角正切", ".01<X<0.3", "0.05", D, false},
+      {"Kfe", "TxtPianYa", 1, "冲片叠压系数", "", kDefaultStackingFactor.text, D, false},
+      {"RhoW", "TxtTong", 1, "绕组导体电阻率", "E-6欧*cm", kDefaultWindingResistivity.text, D,
+       false},
+      {"TanDelta", "TxtCxishu", 1, "电容损耗角正切", "", kDefaultLossTangent.text, D, false},
       {"Dri", "TxtDri", 1, "端环内径  Dri =", kCm, "", D, false},
       {"Dre", "TxtDre", 1, "端环外径  Dre =", kCm, "", D, false},
       {"lr", "Txtlr", 1, "端环厚度  lr  =", kCm, "", D, false},

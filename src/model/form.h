@@ -50,6 +50,12 @@ struct Control {
   std::vector<std::string> items;  // combo box list
 };
 
+// A box that holds a count or a whole number: read as a 16-bit integer, or typed through the
+// integer key filter.
+inline bool WholeNumberBox(const Control& c) {
+  return c.integer || c.filter == KeyFilter::Integer;
+}
+
 class Form {
  public:
   virtual ~Form() = default;
@@ -79,10 +85,17 @@ class Form {
 
   // --- values ---
   const std::string& Text(const std::string& name) const { return Get(name).text; }
-  // The number at the start of the box text (0 for none).
-  Double Number(const std::string& name) const { return ReadNumber(Text(name)); }
-  // The box read as an integer field; nullopt when it cannot be held in 16 bits.
+  // The number of the box (ReadBox): 0 for an empty box and for a text that is no number.
+  Double Number(const std::string& name) const { return ReadBoxNumber(Text(name)); }
+  // The box read as a whole-number field (ReadInteger): 0 when empty; nullopt for a text that is
+  // no whole number or one outside 16 bits.
   std::optional<Integer> IntegerValue(const std::string& name) const { return ReadInteger(Text(name)); }
+  // What the box holds by the one reading of every box, a whole-number box (WholeNumberBox) taking
+  // a whole number only.
+  BoxReading Reading(const std::string& name) const {
+    const Control& c = Get(name);
+    return ReadBox(c.text, WholeNumberBox(c));
+  }
   bool Checked(const std::string& name) const { return Get(name).checked; }
   // The selected option of a group ("" when none is selected).
   std::string Selected(const std::string& group) const;

@@ -1,4 +1,5 @@
-// GB18030 conversion for the calculation-sheet files, through glibc's iconv.
+// GB18030 conversion for the calculation-sheet files, through glibc's iconv, and the characters
+// of a UTF-8 text one by one.
 //
 // GB18030 holds every character, and writes every character of GBK (code page 936) with the
 // same bytes as GBK does (the euro sign alone excepted, which glibc's GBK writes as the single
@@ -15,5 +16,11 @@ namespace veltrano {
 std::string Utf8ToGb18030(std::string_view utf8);
 // GB18030 to UTF-8; an invalid byte becomes U+FFFD.
 std::string Gb18030ToUtf8(std::string_view bytes);
+
+// The character of a UTF-8 text at byte `i`, which moves past it; U+FFFD (and one byte on) for a
+// byte that starts no character.
+char32_t NextUtf8Character(std::string_view text, std::size_t& i);
+// Appends a character in UTF-8.
+void AppendUtf8(std::string& out, char32_t ch);
 
 }  // namespace veltrano

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "model/gb18030.h"
+
 namespace veltrano {
 
 namespace {
@@ -101,12 +103,75 @@ std::string_view TrimBlanks(std::string_view text) {
   return text;
 }
 
-std::optional<Double> ReadWholeNumber(std::string_view text) {
+bool IsDecimalSeparator(char32_t ch) {
+  return ch == U'.' || ch == U',' || ch == U'\uFF0C' || ch == U'\u3002' || ch == U'\uFF0E';
+}
+
+int DigitOf(char32_t ch) {
+  if (ch >= U'0' && ch <= U'9') return static_cast<int>(ch - U'0');
+  if (ch >= U'\uFF10' && ch <= U'\uFF19') return static_cast<int>(ch - U'\uFF10');
+  return -1;
+}
+
+namespace {
+
+// The trimmed text of a box spelt in ASCII ("2,5" as "2.5", "１２" as "12"), when every character
+// is one a number is written with; false for any other character (the text is no number).
+bool AsciiNumber(std::string_view text, std::string& out) {
+  out.clear();
+  for (std::size_t i = 0; i < text.size();) {
+    const char32_t ch = NextUtf8Character(text, i);
+    if (const int d = DigitOf(ch); d >= 0) {
+      out.push_back(static_cast<char>('0' + d));
+    } else if (IsDecimalSeparator(ch)) {
+      out.push_back('.');
+    } else if (ch == U'+' || ch == U'-' || ch == U'e' || ch == U'E') {
+      out.push_back(static_cast<char>(ch));
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+BoxReading ReadBox(std::string_view text, bool whole) {
   text = TrimBlanks(text);
+  if (text.empty()) return {BoxText::Empty, 0.0};
+  std::string ascii;
+  if (!AsciiNumber(text, ascii)) return {BoxText::NotANumber, 0.0};
   std::size_t used = 0;
-  const std::string num = ScanNumber(text, used);
-  if (num.empty() || used != text.size()) return std::nullopt;
-  return ValueOf(num);
+  const std::string num = ScanNumber(ascii, used);
+  if (num.empty() || used != ascii.size()) return {BoxText::NotANumber, 0.0};
+  const std::optional<Double> v = ValueOf(num);
+  if (!v) return {BoxText::TooLarge, 0.0};
+  if (whole) {
+    if (*v != std::floor(*v)) return {BoxText::NotANumber, 0.0};
+    if (*v < -32768.0 || *v > 32767.0) return {BoxText::TooLarge, 0.0};
+  }
+  return {BoxText::Number, *v + 0.0};  // + 0.0: "-0" reads as 0
+}
+
+Double ReadBoxNumber(std::string_view text, bool* tooLarge) {
+  const BoxReading r = ReadBox(text);
+  if (tooLarge) *tooLarge = r.kind == BoxText::TooLarge;
+  return r.value;
+}
+
+std::string NumberText(std::string_view text) {
+  const std::string_view trimmed = TrimBlanks(text);
+  const BoxText kind = ReadBox(trimmed).kind;
+  std::string ascii;
+  if ((kind != BoxText::Number && kind != BoxText::TooLarge) || !AsciiNumber(trimmed, ascii))
+    return std::string(text);
+  return ascii;
+}
+
+std::optional<Double> ReadWholeNumber(std::string_view text) {
+  const BoxReading r = ReadBox(text);
+  if (!r.IsNumber()) return std::nullopt;
+  return r.value;
 }
 
 Double CInt(Double x) { return std::nearbyint(x); }  // default rounding mode: half to even
@@ -119,10 +184,10 @@ std::optional<Integer> CIntToInteger(Double x) {
 }
 
 std::optional<Integer> ReadInteger(std::string_view text) {
-  bool overflow = false;
-  double v = ReadNumber(text, &overflow);
-  if (overflow) return std::nullopt;
-  return CIntToInteger(v);
+  const BoxReading r = ReadBox(text, true);
+  if (r.kind == BoxText::Empty) return Integer{0};
+  if (!r.IsNumber()) return std::nullopt;
+  return static_cast<Integer>(r.value);
 }
 
 Integer ReadIntegerOr0(std::string_view text) { return ReadInteger(text).value_or(0); }

@@ -31,6 +31,36 @@ std::string RangeText(const ValueRange& r) {
   return "是可以计算的数";
 }
 
+std::string RangeHint(const ValueRange& r) {
+  std::string hint;
+  if (std::isfinite(r.low)) hint = End(r.low) + (r.lowIn ? "<=" : "<");
+  hint += "X";
+  if (std::isfinite(r.high)) hint += (r.highIn ? "<=" : "<") + End(r.high);
+  return hint;
+}
+
+std::string RangeTip(const ValueRange& r) {
+  if (std::isfinite(r.low) && std::isfinite(r.high) && r.lowIn && r.highIn)
+    return End(r.low) + "~" + End(r.high) + "之间";
+  ValueRange unitless = r;
+  unitless.unit = "";
+  return RangeText(unitless);
+}
+
+std::string ZeroDefaultTip(const ValueRange& r, const BoxDefault& d) {
+  return RangeTip(r) + "，如果为零则默认" + d.text;
+}
+
+std::string StackingFactorTip() { return RangeTip(kStackingFactor) + "，质量越差，数值越小。"; }
+
+std::string PowerFactorTip() { return "一个" + RangeTip(kSpecifiedPowerFactor) + "的无名数"; }
+
+std::string EmfRatioTip() {
+  ValueRange unitless = kEmfRatio;
+  unitless.unit = "";
+  return "一个" + RangeText(unitless) + "的无名数，不在其间则使用默认值" + kDefaultEmfRatio.text;
+}
+
 std::string TypedText(std::string_view text) {
   text = TrimBlanks(text);
   if (text.empty()) return "空";  // an empty box
@@ -40,6 +70,11 @@ std::string TypedText(std::string_view text) {
   std::size_t cut = kShown;
   while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
   return std::string(text.substr(0, cut)) + "…";
+}
+
+std::string NotANumberMessage(std::string_view name, std::string_view typed, bool whole) {
+  return std::string(name) + (whole ? "应为一个整数" : "应为一个数") + "，现在为" +
+         TypedText(typed) + "，请重新输入";
 }
 
 std::string OutOfRangeMessage(std::string_view name, const ValueRange& r, std::string_view typed,

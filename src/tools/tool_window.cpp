@@ -131,7 +131,7 @@ void ToolWindow::SetUpBinding(FormBinding& binding, Form& form) {
   }
   binding.SetKeyRule([this, &form](const std::string& control, char32_t ch) {
     const KeyDecision d = Key(form, control, ch);
-    return FormBinding::KeyDecision{d.accept, d.sendTab, -1};
+    return FormBinding::KeyDecision{d.accept, d.sendTab, -1, d.typed};
   });
   if (tabs_) binding.SetPageTurner([this](int page) { tabs_->setCurrentIndex(page); });
 }

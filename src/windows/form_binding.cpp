@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <stdexcept>
 
+#include "model/key_filter.h"
 #include "windows/busy_pointer.h"
 #include "windows/core_call.h"
 #include "windows/held_keys.h"
@@ -46,6 +47,16 @@ bool GreyedInRun(ControlKind kind) {
       return false;
   }
   return false;
+}
+
+// The key filter of a box's filter kind; null for a box without one.
+KeyFilterFunction FilterOf(KeyFilter filter) {
+  switch (filter) {
+    case KeyFilter::Decimal: return FilterDecimalKey;
+    case KeyFilter::Integer: return FilterIntegerKey;
+    case KeyFilter::None: break;
+  }
+  return nullptr;
 }
 
 bool IsEnter(const QKeyEvent* key) {
@@ -100,9 +111,17 @@ void FormBinding::Bind(QWidget* widget, QLabel* captionLabel, QLabel* unitLabel)
   if (!form_.Has(name)) throw std::out_of_range("widget for no control " + name);
   bound_[name] = Bound{widget, captionLabel, unitLabel};
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-    connect(edit, &QLineEdit::textEdited, this, [this, name](const QString& text) {
+    connect(edit, &QLineEdit::textEdited, this, [this, name, edit](const QString& text) {
       if (Refused(name)) return;
-      Guarded(name, [&] { form_.SetText(name, Str(text)); });
+      // A paste or an input method's text reaches a filtered box as typed characters would: the
+      // keys were filtered on their way, this takes what came by other roads.
+      std::string edited = Str(text);
+      std::size_t cursor = std::string::npos;
+      if (const KeyFilterFunction filter = FilterOf(form_.Get(name).filter))
+        edited = FilterInsertedText(filter, form_.Get(name).text, edited, &cursor);
+      Guarded(name, [&] { form_.SetText(name, edited); });
+      if (edited != Str(text) && cursor != std::string::npos && edit->text() == Q(edited))
+        edit->setCursorPosition(static_cast<int>(Q(edited.substr(0, cursor)).size()));
     });
     edit->installEventFilter(this);
   } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
@@ -256,7 +275,15 @@ bool FormBinding::eventFilter(QObject* watched, QEvent* event) {
     QCoreApplication::sendEvent(w, &tab);
   }
   if (ch == 13) return true;  // Enter never edits a box
-  return !d.accept;
+  if (!d.accept) return true;
+  // a separator typed as the point, a full-width digit as its digit
+  if (d.typed && d.typed != ch) {
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+      edit->insert(QString::fromUcs4(&d.typed, 1));
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace veltrano

@@ -1,9 +1,10 @@
 // Mirrors a headless form in Qt widgets.
 //
 // Each widget carries its control's name as objectName. The user's edits, clicks and key
-// presses go to the form (typed characters through the box's key decision first); every change
-// of the form is shown on its widget. Texts the program writes are not filtered. Every call
-// into the form runs behind the error boundary (core_call.h).
+// presses go to the form (typed characters through the box's key decision first; what a paste
+// or an input method puts into a box with a key filter is filtered as typed characters are);
+// every change of the form is shown on its widget. Texts the program writes are not filtered.
+// Every call into the form runs behind the error boundary (core_call.h).
 #pragma once
 #include <QElapsedTimer>
 #include <QObject>
@@ -31,6 +32,7 @@ class FormBinding : public QObject {
     bool accept = true;
     bool sendTab = false;
     int turnToPage = -1;
+    char32_t typed = 0;  // what reaches the box in place of the character; 0: the character
   };
   using KeyRule = std::function<KeyDecision(const std::string& control, char32_t ch)>;
   using FocusRule = std::function<void(const std::string& control)>;

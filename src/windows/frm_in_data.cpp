@@ -55,7 +55,7 @@ FrmInData::FrmInData(DesignContext& ctx, QWidget* parent) : QWidget(parent), ctx
   hooks.setUp = [this](FormBinding& binding, Form& form) {
     binding.SetKeyRule([&form](const std::string& control, char32_t ch) {
       WizardKeyDecision d = WizardKey(static_cast<const DesignInput&>(form), control, ch);
-      return FormBinding::KeyDecision{d.accept, d.sendTab, d.turnToPage};
+      return FormBinding::KeyDecision{d.accept, d.sendTab, d.turnToPage, d.typed};
     });
     binding.SetFocusRule([this](const std::string& control) { WizardFocusIn(ctx_, control); });
     binding.SetPageTurner([this](int page) { tabs_->setCurrentIndex(page); });

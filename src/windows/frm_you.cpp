@@ -61,6 +61,7 @@ FormBinding::KeyDecision FilterKey(const WindingInput& form, const std::string& 
   }
   d.accept = k.accept;
   d.sendTab = k.sendTab;
+  d.typed = k.typed;
   return d;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -11,6 +12,7 @@
 #include "platform/twips.h"
 #include "windows/busy_pointer.h"
 #include "windows/core_call.h"
+#include "windows/held_keys.h"
 #include "windows/panel_painter.h"
 
 namespace veltrano {
@@ -108,6 +110,9 @@ std::string QtHost::InputBox(const std::string& prompt, const std::string& title
   box.setWindowTitle(BoxTitle(title));
   box.setLabelText(QString::fromStdString(prompt));
   box.setTextValue(QString::fromStdString(defaultText));
+  // a key typed with Alt held is an accelerator of the window below, never a character of the
+  // answer (Qt's line takes none typed with Ctrl held)
+  if (auto* line = box.findChild<QLineEdit*>()) KeepAltTypingOut(line);
   const double dpiX = box.logicalDpiX(), dpiY = box.logicalDpiY();
   box.move(TwipsToPixels(xTwips, dpiX), TwipsToPixels(yTwips, dpiY));
   const BusyPointer::BoxUp arrow;

@@ -75,8 +75,9 @@ TEST_F(AuxDesignTest, PreChecksRefuseInTheirOrder) {
        "TxtTst"},
       {"starting current, YC", kYC, type("TxtIst", "-1"), "起动电流未正确输入，请重新输入", kError,
        "TxtIst"},
+      // a text that is no number, before every other check
       {"auxiliary coils, YU", kYU, type("Txtvice", "abc"),
-       "付绕组每极线圈个数未正确输入，请重新输入", kError, "Txtvice"},
+       "付绕组每极线圈个数应为一个整数，现在为abc，请重新输入", kError, "Txtvice"},
       {"starting torque, YU", kYU, type("TxtTst", "0"), "起动转矩倍数未正确输入，请重新输入", kError,
        "TxtTst"},
       {"starting current, YU", kYU, type("TxtIst", "0"), "起动电流未正确输入，请重新输入", kError,
@@ -93,9 +94,10 @@ TEST_F(AuxDesignTest, PreChecksRefuseInTheirOrder) {
       {"capacitor voltage", kYL, type("TxtUc0", "-5"), "空载电容端电压不可小于或等于零，请重新输入",
        kProgramTitle, "TxtUc0"},
       // values no motor can have, which the searches and their blocks read
-      {"negative loss, YY", kYY, type("TxtPfw", "-32768"), "机械损耗及风耗不能为负数，请重新输入",
+      {"negative loss, YY", kYY, type("TxtPfw", "-32768"),
+       "机械损耗及风耗应不小于0W且小于250W（额定输出功率），现在为-32768，请重新输入",
        kError, "TxtPfw"},
-      {"negative price, YC", kYC, type("TxtJAQ", "-1"), "漆包线价格不能为负数，请重新输入", kError,
+      {"negative price, YC", kYC, type("TxtJAQ", "-1"), "漆包线价格应不小于0元/kg，现在为-1，请重新输入", kError,
        "TxtJAQ"},
       {"slot fill no winding meets, YU", kYU, type("TxtCaoman", "0.5"),
        "请正确输入槽满率要求，应大于50%", kError, "TxtCaoman"},

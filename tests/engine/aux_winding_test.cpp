@@ -276,10 +276,11 @@ TEST_F(AuxWindingTest, TheButtonRefusesValuesNoMotorCanHave) {
     int page;
   };
   const Case cases[] = {
-      {"TxtJAP", "-32768", "冲片价格不能为负数，请重新输入", kAuto},
-      {"TxtPfw", "-1", "机械损耗及风耗不能为负数，请重新输入", kAuto},
+      {"TxtJAP", "-32768", "冲片价格应不小于0元/kg，现在为-32768，请重新输入", kAuto},
+      {"TxtPfw", "-1", "机械损耗及风耗应不小于0W且小于250W（额定输出功率），现在为-1，请重新输入", kAuto},
       {"TxtCaoman", "0.5", "请正确输入槽满率要求，应大于50%", kAuto},
-      {"TxtDa", "100000", "付绕组导线直径应不大于5mm（圆漆包线最粗为5mm），请重新输入", kAux},
+      {"TxtDa", "100000", "付绕组导线直径应大于0mm且不大于5mm（圆漆包线最粗为5mm），现在为100000，请重新输入",
+       kAux},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.box);

@@ -102,9 +102,9 @@ TEST_F(RecordWriterTest, WindingNumbersAreStoredAsTheirReading) {
   const NumberCase cases[] = {
       {"TxtNm(4)", "", "0"},        // an empty turns box stores 0
       {"TxtNa(10)", "", "0"},
-      {"TxtC1", "12abc", "12"},     // the leading number
+      {"TxtC1", "12,5", "12.5"},    // a decimal comma is the point
       {"TxtJAP", "6.70", "6.7"},
-      {"Txt2n", "1 2", "12"},       // blanks are ignored
+      {"Txt2n", "１２", "12"},      // full-width digits
       {"TxtDm", ".56", "0.56"},     // plain text form keeps the zero
       {"TxtCosn", "-0.5", "-0.5"},  // the winding window's power factor limit
       {"TxtIst", "9999", "9999"},
@@ -184,6 +184,37 @@ TEST_F(RecordWriterTest, StoreSaysTheNumberOnlyWhenTheRowWasStored) {
   StoreDesign(ctx);
   EXPECT_EQ(host.messages.back().text, kNoDatabaseMessage);
   EXPECT_EQ(store.rows.size(), 2u);
+}
+
+// A number box that holds a text that is no number would be stored as 0: the store refuses it,
+// stores nothing and puts the focus into the box, on its page.
+TEST_F(RecordWriterTest, ATextThatIsNoNumberIsNotStoredAsZero) {
+  const struct {
+    const char* box;
+    const char* text;
+    const char* message;
+    int page;
+  } cases[] = {
+      {"TxtC1", "16uf", "运转电容值应为一个数，现在为16uf，请重新输入", WindingInput::kPageAuto},
+      {"TxtDa", "0 45", "付绕组导线直径应为一个数，现在为0 45，请重新输入", WindingInput::kPageAux},
+      {"TxtNm(1)", "52.5", "主绕组第1个线圈匝数应为一个整数，现在为52.5，请重新输入",
+       WindingInput::kPageMain},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box);
+    const std::string kept = W().Text(c.box);
+    W().Get(c.box).shown ? void() : W().SetShown(c.box, true);
+    W().SetText(c.box, c.text);
+    ClearHost();
+    StoreDesign(ctx);
+    EXPECT_TRUE(store.rows.empty());
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, c.message);
+    ASSERT_FALSE(host.pages.empty());
+    EXPECT_EQ(host.pages.back().control, c.box);
+    EXPECT_EQ(W().CurrentPage(), c.page);
+    W().SetText(c.box, kept);
+  }
 }
 
 TEST_F(RecordWriterTest, TheWindingWindowsButtonStores) {

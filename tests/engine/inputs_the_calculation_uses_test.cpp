@@ -39,6 +39,7 @@ struct Case {
   std::string message;
   unsigned roads = kEveryRoad;
   std::string optimiseMessage = {};  // the optimisation's own, where it has one
+  bool nothingPrinted = false;       // not even the input block
 };
 
 Edit Wizard(const char* field, std::string text) { return {false, field, std::move(text)}; }
@@ -48,11 +49,18 @@ const std::string kHugeNumber = "1" + std::string(400, '0');
 const char* const kRatedValueMessage = "额定值不可小于或等于零，请重新输入";
 
 const Case kCases[] = {
+    // a text that is no number, refused before anything is computed or printed
+    {"supply 690abc", "yy-4p-250w-cn", {Wizard("U", "690abc")},
+     "电压U应为一个整数，现在为690abc，请重新输入", kEveryRoad, {}, true},
+    {"winding resistivity 2abc", "yl-4p-550w-cn", {Wizard("RhoW", "2abc")},
+     "绕组导体电阻率应为一个数，现在为2abc，请重新输入", kEveryRoad, {}, true},
+    {"efficiency required NaN", "yc-4p-750w-na", {Window("MinEff", "NaN")},
+     "效率要求应为一个数，现在为NaN，请重新输入"},
     // constants the calculation replaced while the sheet printed them
     {"stacking factor 0.90 (computed as 0.95)", "yy-4p-250w-cn", {Wizard("Kfe", "0.9")},
      "叠压系数应在0.92到0.97之间（0为默认值），现在为0.9，请重新输入"},
     {"stacking factor -inf", "yy-4p-250w-cn", {Wizard("Kfe", "-inf")},
-     "叠压系数应在0.92到0.97之间（0为默认值），现在为-inf，请重新输入"},
+     "叠压系数应为一个数，现在为-inf，请重新输入"},
     {"winding resistivity -2.17 (computed as 2)", "yl-4p-550w-cn", {Wizard("RhoW", "-2.17")},
      "绕组导体电阻率应在2到3E-6欧*cm之间（0为默认值），现在为-2.17，请重新输入"},
     {"aluminium resistivity 12 (computed as 9)", "yu-4p-180w-eu", {Wizard("RhoAl", "12")},
@@ -87,7 +95,7 @@ const Case kCases[] = {
     {"price 1e309", "yy-4p-250w-cn", {Window("PriceSteel", "1e309")},
      "冲片价格应不小于0元/kg，现在为1e309，请重新输入"},
     {"mechanical loss 1e309", "yl-4p-550w-cn", {Window("Pfw", "1e309")},
-     "机械损耗及风耗应不小于0W且小于550W，现在为1e309，请重新输入"},
+     "机械损耗及风耗应不小于0W且小于550W（额定输出功率），现在为1e309，请重新输入"},
     {"a limit of 401 digits", "yu-4p-180w-eu", {Window("MaxIst", kHugeNumber)},
      "起动电流限值应不小于0A，现在为100000000000000000000000…，请重新输入", kEveryRoad,
      "起动电流不可小于或等于零，请重新输入"},
@@ -97,7 +105,7 @@ const Case kCases[] = {
     {"negative rated value", "yl-4p-550w-cn", {Window("RatedPointValue", "-1")},
      "额定值应大于0W，现在为-1，请重新输入", kEveryRoad, kRatedValueMessage},
     {"rated value no number", "yc-4p-750w-na", {Window("RatedPointValue", "abc")},
-     "额定值应大于0A，现在为abc，请重新输入", kEveryRoad, kRatedValueMessage},
+     "额定值应为一个数，现在为abc，请重新输入"},
     // more coils than the slots of a pole allow (24 slots, 4 poles: 3 positions)
     {"7 coils per pole on 6 slots", "yy-4p-250w-cn", {Window("MainCoilsPerPole", "7")},
      "主绕组每极线圈个数应在1到3之间（每极只有3个线圈位置），现在为7，请重新输入"},
@@ -191,6 +199,9 @@ TEST(InputsTheCalculationUses, EachIsRefusedWithItsMessageOnEveryRoad) {
       }
       for (const std::string& e : run.host.events)
         EXPECT_FALSE(e.starts_with("join")) << "a sheet joined after the refusal";
+      if (c.nothingPrinted) {
+        EXPECT_EQ(ctx.sheet.ReadWhole(kDataFile), "");
+      }
     }
   }
 }

@@ -122,9 +122,10 @@ TEST_F(MainWindingBlockTest, LinesThatFollowTheMotorType) {
   }
 }
 
-// The boxes go into the sheet exactly as typed, with the label and unit of the rated-point
-// basis and the caption of the visible winding type.
-TEST_F(MainWindingBlockTest, BoxesAreCopiedAsTyped) {
+// The boxes go into the sheet as the calculation read them (trimmed, a decimal comma as the
+// point, full-width digits as digits), with the label and unit of the rated-point basis and the
+// caption of the visible winding type; an empty box stays empty.
+TEST_F(MainWindingBlockTest, BoxesAreCopiedAsRead) {
   struct Case {
     const char* basis;
     const char* type;
@@ -132,28 +133,56 @@ TEST_F(MainWindingBlockTest, BoxesAreCopiedAsTyped) {
     const char* winding;  // start of line 10
   };
   const Case cases[] = {
-      {"OptChuGong", "OptAL", "    额定输出功率 2.50W", "    正弦A类    主绕组每极"},
-      {"OptRuGong", "OptBL", "    额定输入功率 2.50W", "    正弦B类    主绕组每极"},
-      {"OptRuLiu", "OptFZ", "    额定输入电流 2.50A", "    单层等匝数绕组    主绕组每极"},
-      {"OptZhuangSu", "OptBL", "    额定转速 2.50r/min", "    正弦B类    主绕组每极"},
+      {"OptChuGong", "OptAL", "    额定输出功率2.50W", "    正弦A类    主绕组每极"},
+      {"OptRuGong", "OptBL", "    额定输入功率2.50W", "    正弦B类    主绕组每极"},
+      {"OptRuLiu", "OptFZ", "    额定输入电流2.50A", "    单层等匝数绕组    主绕组每极"},
+      {"OptZhuangSu", "OptBL", "    额定转速2.50r/min", "    正弦B类    主绕组每极"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.basis);
     Load("yy-4p-250w-cn");
     W().Select(c.basis);
-    W().SetText("Txt2n", " 2.50");
+    W().SetText("Txt2n", " 2,50");
     W().Select(c.type);
     W().SetText("Txtmaster", "2");
     W().SetText("TxtTst", "");
-    W().SetText("TxtEffn", "abc");
+    W().SetText("TxtEffn", "７０");
     PrintMainWindingResults(ctx);
     const std::vector<std::string> lines = ZhuLines();
     ASSERT_EQ(lines.size(), 24u);
     const std::string losses = c.losses;
     EXPECT_EQ(lines[3].substr(lines[3].size() - losses.size()), losses);
     EXPECT_EQ(lines[9].rfind(c.winding, 0), 0u) << lines[9];
-    EXPECT_EQ(lines[12].rfind("    效率大于abc%    功因大于", 0), 0u) << lines[12];
+    EXPECT_EQ(lines[12].rfind("    效率大于70%    功因大于", 0), 0u) << lines[12];
     EXPECT_NE(lines[13].find("    起动转矩倍数大于倍    最大转矩倍数大于"), std::string::npos);
+  }
+}
+
+// The mechanical loss the magnetic circuit used: for 0 or nothing its estimate from the outer
+// diameter, 5 (D1ef/10)^4 = 5 x 1.1^4 = 7.3205 W for the 250 W motor's 11 cm at 50 Hz, cut to two
+// decimals and said to be one; the box keeps what it held, so that the next run estimates again.
+TEST_F(MainWindingBlockTest, TheLossPrintedIsTheLossUsed) {
+  struct Case {
+    const char* typed;
+    const char* printed;
+    float used;
+  } cases[] = {
+      {"0", "    机械损耗及风耗7.32W（按外径估算）    额定输出功率", 7.3205f},
+      {"", "    机械损耗及风耗7.32W（按外径估算）    额定输出功率", 7.3205f},
+      {"10", "    机械损耗及风耗10W    额定输出功率", 10.0f},
+      {"12,5", "    机械损耗及风耗12.5W    额定输出功率", 12.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ReadyMainWinding("yy-4p-250w-cn");
+    W().SetText("TxtPfw", c.typed);
+    CheckMainWinding(ctx);
+    ASSERT_TRUE(host.messages.empty()) << host.messages.front().text;
+    EXPECT_FLOAT_EQ(ctx.state.Pfw, c.used);
+    const std::vector<std::string> lines = ZhuLines();
+    ASSERT_GT(lines.size(), 3u);
+    EXPECT_NE(lines[3].find(c.printed), std::string::npos) << lines[3];
+    EXPECT_EQ(W().Text("TxtPfw"), c.typed);
   }
 }
 

@@ -23,7 +23,6 @@ const char* const kFillMessage = "最大槽满率输入错误，请重新输入"
 const char* const kStartWireMessage = "请输入初始的主绕组导线直径，不为零即可，请输入！";
 const char* const kTurnsMessage = "主绕组匝数未正确输入，请重新输入";
 const char* const kWireMessage = "主绕组导线直径未正确输入，请重新输入";
-const char* const kFluxMessage = "超出合理范围,请重新输入定子齿部磁通密度值";
 
 class MainWindingTest : public test::ReferenceMotorFixture {
  protected:
@@ -141,43 +140,94 @@ TEST_F(MainWindingTest, TheInnermostPositionBeyondTheCoilCountIsWrittenButStaysH
   EXPECT_TRUE(W().Get(WindingInput::MainCoilBox(2)).shown);
 }
 
-// The prompt for the tooth flux density and how its answer is taken: CInt (halves to even) and
-// the range 8000 ... 25000 Gs; a cancelled box reads 0.
+// The question for the tooth flux density and how its answers are taken: a whole number of gauss
+// (CInt, halves to even) from 8000 to 25000; a text that is no number or a number out of range
+// is refused with the range and the answer as typed, and the question comes back with it; Cancel
+// (an empty answer) ends the design with nothing changed.
 TEST_F(MainWindingTest, TypedToothFluxDensityIsRoundedAndRangeChecked) {
-  struct Answer {
-    const char* text;
-    int taken;  // Bt1Set, or 0 when refused
+  const std::string range = "定子齿部磁通密度应在8000到25000Gs之间，现在为";
+  struct Case {
+    std::vector<std::string> answers;
+    std::vector<std::string> refusals;
+    int taken;  // Bt1Set, or 0 when the question was cancelled
   };
-  const Answer answers[] = {{"", 0},         {"abc", 0},       {"7999", 0},    {"7999.5", 8000},
-                            {"8000", 8000},  {"25000", 25000}, {"25000.5", 25000},
-                            {"25001", 0},    {"1e9", 0}};
-  for (const Answer& a : answers) {
-    SCOPED_TRACE(a.text);
+  const Case cases[] = {
+      {{""}, {}, 0},
+      {{"abc", ""}, {"定子齿部磁通密度应为一个数，现在为abc，请重新输入"}, 0},
+      {{"7999", "8000"}, {range + "7999，请重新输入"}, 8000},
+      {{"7999.5"}, {}, 8000},
+      {{"25000"}, {}, 25000},
+      {{"25000.5"}, {}, 25000},
+      {{"25001", "1e9", "14500"}, {range + "25001，请重新输入", range + "1e9，请重新输入"}, 14500},
+      {{"１４５００"}, {}, 14500},
+      // a decimal comma is the point: 14.5 Gs
+      {{"14,500", ""}, {range + "14,500，请重新输入"}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answers.front());
     LoadRound();
     Wind("OptBL", "2");
     ctx.state.Wm = 99.0f;
     ctx.state.Bt1Set = 1;
-    host.inputAnswers.push_back(a.text);
+    ctx.state.Ymax = 7.0f;
+    ctx.state.MainCoilsPerPole = 5;
+    for (const std::string& a : c.answers) host.inputAnswers.push_back(a);
     DesignMainWinding(ctx);
 
-    ASSERT_EQ(host.inputs.size(), 1u);
-    EXPECT_EQ(host.inputs[0].prompt, "请输入定子齿部磁通密度值，为5位数字，单位Gs。");
-    EXPECT_EQ(host.inputs[0].title, "定子齿部磁通密度");
-    // size estimate 6.5^2 * 6 * 50/4 * 0.125 = 396.1 W: factor 0.8, times KBt 1.01 (class B)
-    EXPECT_EQ(host.inputs[0].defaultText, "12928");
-    if (a.taken == 0) {
-      ASSERT_EQ(host.messages.size(), 1u);
-      EXPECT_EQ(host.messages[0].text, kFluxMessage);
-      EXPECT_EQ(host.messages[0].title, "请重新输入");
-      EXPECT_TRUE(host.pages.empty());
-      // the design ended before the flux: what came before it stays, the rest is untouched
+    ASSERT_EQ(host.inputs.size(), c.answers.size());
+    for (std::size_t i = 0; i < host.inputs.size(); ++i) {
+      EXPECT_EQ(host.inputs[i].prompt, "请输入定子齿部磁通密度值，为5位数字，单位Gs。");
+      EXPECT_EQ(host.inputs[i].title, "定子齿部磁通密度");
+      // size estimate 6.5^2 * 6 * 50/4 * 0.125 = 396.1 W: factor 0.8, times KBt 1.01 (class B);
+      // asked again with the answer refused
+      EXPECT_EQ(host.inputs[i].defaultText, i == 0 ? "12928" : c.answers[i - 1]);
+    }
+    ASSERT_EQ(host.messages.size(), c.refusals.size());
+    for (std::size_t i = 0; i < c.refusals.size(); ++i) {
+      EXPECT_EQ(host.messages[i].text, c.refusals[i]);
+      EXPECT_EQ(host.messages[i].title, "请重新输入");
+    }
+    EXPECT_TRUE(host.pages.empty());
+    if (c.taken == 0) {  // cancelled: nothing of the design state changed
       EXPECT_EQ(ctx.state.Bt1Set, 1);
       EXPECT_EQ(ctx.state.Wm, 99.0f);
-      EXPECT_FLOAT_EQ(ctx.state.Ymax, 2.5f);
+      EXPECT_EQ(ctx.state.Ymax, 7.0f);
+      EXPECT_EQ(ctx.state.MainCoilsPerPole, 5);
     } else {
-      EXPECT_TRUE(host.messages.empty());
-      EXPECT_EQ(ctx.state.Bt1Set, a.taken);
+      EXPECT_EQ(ctx.state.Bt1Set, c.taken);
     }
+  }
+}
+
+// Cancel or Esc at the question of the main page's design button ends the click with everything
+// as it was: no box, the blocks, the panel, the buttons and the winding all as before.
+TEST_F(MainWindingTest, CancelledFluxDensityLeavesEverythingAsItWas) {
+  ReadyMainWinding("yc-4p-750w-na");
+  W().ChoosePage(WindingInput::kPageMain);
+  const std::string zhu = Zhu(), danxing = Danxing();
+  const std::vector<std::string> panel = ctx.mainPanel.Lines();
+  const std::vector<std::string> turns = {Box(1), Box(2), Box(3)};
+  const std::string wire = W().Text("TxtDm");
+  const Integer nm = ctx.state.Nm;
+  const bool running = W().Get(WindingControl("MainRunningFrame")).enabled;
+  const bool join = W().Get(WindingControl("JoinSheet")).enabled;
+  ASSERT_TRUE(running);
+  ASSERT_TRUE(join);
+  for (const char* cancelled : {"", "   "}) {
+    SCOPED_TRACE(std::string("\"") + cancelled + "\"");
+    ClearHost();
+    host.inputAnswers.push_back(cancelled);
+    W().Click(WindingControl("DesignMain"));
+    EXPECT_EQ(host.inputs.size(), 1u);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(Zhu(), zhu);
+    EXPECT_EQ(Danxing(), danxing);
+    EXPECT_EQ(ctx.mainPanel.Lines(), panel);
+    EXPECT_EQ((std::vector<std::string>{Box(1), Box(2), Box(3)}), turns);
+    EXPECT_EQ(W().Text("TxtDm"), wire);
+    EXPECT_EQ(ctx.state.Nm, nm);
+    EXPECT_EQ(W().Get(WindingControl("MainRunningFrame")).enabled, running);
+    EXPECT_EQ(W().Get(WindingControl("JoinSheet")).enabled, join);
   }
 }
 
@@ -259,27 +309,29 @@ TEST_F(MainWindingTest, ValuesNoMotorCanHaveAreRefused) {
     const char* turns[2] = {"120", "88"};  // the two coil boxes
   };
   const Case cases[] = {
-      {"negative loss", true, "TxtPfw", "-32768", "机械损耗及风耗不能为负数，请重新输入", kAuto},
+      {"negative loss", true, "TxtPfw", "-32768",
+       "机械损耗及风耗应不小于0W且小于250W（额定输出功率），现在为-32768，请重新输入", kAuto},
       {"loss of the whole rating", true, "TxtPfw", "250",
-       "机械损耗及风耗应小于额定输出功率250W，请重新输入", kAuto},
+       "机械损耗及风耗应不小于0W且小于250W（额定输出功率），现在为250，请重新输入", kAuto},
       {"loss just below the rating", true, "TxtPfw", "249.9", nullptr, kAuto},
       {"loss estimated (0)", true, "TxtPfw", "0", nullptr, kAuto},
-      {"negative price", true, "TxtJAQ", "-1", "漆包线价格不能为负数，请重新输入", kAuto},
+      {"negative price", true, "TxtJAQ", "-1", "漆包线价格应不小于0元/kg，现在为-1，请重新输入", kAuto},
       {"free wire", true, "TxtJAQ", "0", nullptr, kAuto},
-      {"negative limit", true, "TxtAJmax", "-1494", "热负荷限值不能为负数，请重新输入", kAuto},
+      {"negative limit", true, "TxtAJmax", "-1494", "热负荷限值应不小于0，现在为-1494，请重新输入", kAuto},
       {"slot fill no winding meets", true, "TxtCaoman", "0.5", "请正确输入槽满率要求，应大于50%",
        kAuto},
       {"slot fill 50 %", true, "TxtCaoman", "50", "请正确输入槽满率要求，应大于50%", kAuto},
       {"slot fill 50.1 %", true, "TxtCaoman", "50.1", nullptr, kAuto},
       {"full slot", true, "TxtCaoman", "100", nullptr, kAuto},
-      {"slot fill beyond the slot", true, "TxtCaoman", "1e30", "槽满率不能大于100%，请重新输入",
+      {"slot fill beyond the slot", true, "TxtCaoman", "1e30", "槽满率应大于50%且不大于100%，现在为1e30，请重新输入",
        kAuto},
-      {"negative loss, check", false, "TxtPfw", "-1", "机械损耗及风耗不能为负数，请重新输入",
+      {"negative loss, check", false, "TxtPfw", "-1",
+       "机械损耗及风耗应不小于0W且小于250W（额定输出功率），现在为-1，请重新输入",
        kAuto},
-      {"negative price, check", false, "TxtJAZ", "-32768", "转子铝价格不能为负数，请重新输入",
+      {"negative price, check", false, "TxtJAZ", "-32768", "转子铝价格应不小于0元/kg，现在为-32768，请重新输入",
        kAuto},
       {"main wire of 2147483648 mm", false, "TxtDm", "2147483648",
-       "主绕组导线直径应不大于5mm（圆漆包线最粗为5mm），请重新输入", kMain},
+       "主绕组导线直径应大于0mm且不大于5mm（圆漆包线最粗为5mm），现在为2147483648，请重新输入", kMain},
       // two turns of 19.6 mm2 and one fill 39.3 mm2 of the 60 mm2 slot
       {"thickest round wire", false, "TxtDm", "5", nullptr, kMain, 60.0f, {"2", "1"}},
       // pi/4 0.5^2 120 = 23.6 mm2: five coils do not fit the three positions of 24 slots and
@@ -297,7 +349,7 @@ TEST_F(MainWindingTest, ValuesNoMotorCanHaveAreRefused) {
       {"a price too large to hold", true, "TxtJAP", "1e309",
        "冲片价格应不小于0元/kg，现在为1e309，请重新输入", kAuto},
       {"a loss too large to hold, check", false, "TxtPfw", "1e400",
-       "机械损耗及风耗应不小于0W且小于250W，现在为1e400，请重新输入", kAuto},
+       "机械损耗及风耗应不小于0W且小于250W（额定输出功率），现在为1e400，请重新输入", kAuto},
       // pi/4 4.5^2 = 15.9 mm2 in a slot of 15 mm2
       {"main wire wider than the slot", false, "TxtDm", "4.5",
        "主绕组导线太粗，一根导线的截面已大于定子槽面积15平方毫米，请重新输入", kMain, 15.0f},

@@ -333,10 +333,11 @@ TEST_F(OptimisationTest, EntryChecksRefuseWithTheirMessage) {
       {kYY, "TxtUc0", "-5", "空载电容端电压不可小于或等于零，请重新输入", MsgIcon::None},
       {kYC, "TxtC2", "0", "起动电容值错误或没有输入", MsgIcon::Exclamation},
       // values no motor can have: a loss of 100000 W held the two-value run for seconds
-      {kYL, "TxtPfw", "100000", "机械损耗及风耗应小于额定输出功率550W，请重新输入",
+      {kYL, "TxtPfw", "100000", "机械损耗及风耗应不小于0W且小于550W（额定输出功率），现在为100000，请重新输入",
        MsgIcon::Exclamation},
-      {kYU, "TxtPfw", "-32768", "机械损耗及风耗不能为负数，请重新输入", MsgIcon::Exclamation},
-      {kYY, "TxtJm", "-1", "最高电流密度不能为负数，请重新输入", MsgIcon::Exclamation},
+      {kYU, "TxtPfw", "-32768", "机械损耗及风耗应不小于0W且小于180W（额定输出功率），现在为-32768，请重新输入",
+       MsgIcon::Exclamation},
+      {kYY, "TxtJm", "-1", "最高电流密度应不小于0A/mm²，现在为-1，请重新输入", MsgIcon::Exclamation},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.design) + " " + c.box);
@@ -718,9 +719,9 @@ TEST_F(OptimisationTest, QuickDesignPreChecks) {
       {kYU, "Txtmaster", "0", "主绕组每极线圈个数输入错误或没有输入"},
       {kYU, "Txtvice", "0", "付绕组每极线圈个数输入错误或没有输入"},
       // values no motor can have, which the chain's steps read
-      {kYC, "TxtPfw", "-32768", "机械损耗及风耗不能为负数，请重新输入"},
-      {kYY, "TxtJAZ", "-1", "转子铝价格不能为负数，请重新输入"},
-      {kYU, "TxtCaoman", "1e30", "槽满率不能大于100%，请重新输入"},
+      {kYC, "TxtPfw", "-32768", "机械损耗及风耗应不小于0W且小于753W（额定输出功率），现在为-32768，请重新输入"},
+      {kYY, "TxtJAZ", "-1", "转子铝价格应不小于0元/kg，现在为-1，请重新输入"},
+      {kYU, "TxtCaoman", "1e30", "槽满率应大于50%且不大于100%，现在为1e30，请重新输入"},
       {kYU, "TxtCaoman", "100", nullptr},
   };
   for (const Case& c : cases) {

@@ -218,33 +218,44 @@ TEST_F(RatedPointTest, PromptNamesTheBasisAndProposesAValue) {
 }
 
 // A target that is not a positive number ends the run before anything is computed, whether it
-// was answered in the box or, on page 0, read from the rated value (which asks nothing).
+// was answered in the box or, on page 0, read from the rated value (which asks nothing). An
+// answer that is no number is refused and asked for again, with the answer as its default.
 TEST_F(RatedPointTest, NoPositiveTargetDoesNothing) {
   struct Case {
     const char* what;
     int page;
-    const char* typed;  // the answer in the box, or the rated value on page 0
+    std::vector<std::string> typed;  // the answers in the box, or the rated value on page 0
+    const char* refusal = nullptr;
   };
   const Case cases[] = {
-      {"cancelled", WindingInput::kPageMain, ""},
-      {"zero", WindingInput::kPageMain, "0"},
-      {"negative", WindingInput::kPageMain, "-370"},
-      {"no number", WindingInput::kPageMain, "abc"},
-      {"beyond single precision", WindingInput::kPageMain, "-1e300"},
+      {"cancelled", WindingInput::kPageMain, {""}},
+      {"zero", WindingInput::kPageMain, {"0"}},
+      {"negative", WindingInput::kPageMain, {"-370"}},
+      {"no number, then cancelled", WindingInput::kPageMain, {"abc", ""},
+       "输出功率应为一个数，现在为abc，请重新输入"},
+      {"beyond single precision", WindingInput::kPageMain, {"-1e300"}},
   };
   Ready("yu-2p-370w-kr", false);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     W().ChoosePage(c.page);
-    if (c.page == WindingInput::kPageAuto) W().SetText("Txt2n", c.typed);
-    else host.inputAnswers = {c.typed};
+    if (c.page == WindingInput::kPageAuto) W().SetText("Txt2n", c.typed.front());
+    else host.inputAnswers = {c.typed.begin(), c.typed.end()};
     ClearHost();
     host.yields = 0;
     const DesignState before = ctx.state;
 
     ClickRated(false);
-    EXPECT_EQ(host.inputs.size(), c.page == WindingInput::kPageAuto ? 0u : 1u);
-    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(host.inputs.size(), c.page == WindingInput::kPageAuto ? 0u : c.typed.size());
+    if (c.refusal) {
+      ASSERT_EQ(host.messages.size(), 1u);
+      EXPECT_EQ(host.messages[0].text, c.refusal);
+      EXPECT_EQ(host.messages[0].title, "指定点性能计算");
+      ASSERT_EQ(host.inputs.size(), 2u);
+      EXPECT_EQ(host.inputs[1].defaultText, c.typed.front());
+    } else {
+      EXPECT_TRUE(host.messages.empty());
+    }
     EXPECT_EQ(host.yields, 0);
     EXPECT_EQ(ctx.state.Slip, before.Slip);
     EXPECT_EQ(ctx.state.Ke, before.Ke);

@@ -12,24 +12,12 @@
 #include "engine/record/record_writer.h"
 #include "model/numbers.h"
 #include "reference_motor_fixture.h"
+#include "stored_design.h"
 
 namespace veltrano {
 namespace {
 
-// What the data manager shows for a stored row: texts as stored, a check box as 1 or 0, for an
-// option group the code it selects ("" when the stored text names none of the group's codes).
-StoredDesign Shown(const DesignRecordRow& row) {
-  StoredDesign shown;
-  for (std::size_t i = 0; i < row.size(); ++i) {
-    const RecordColumn& c = kRecordColumns[i];
-    const RecordCell& cell = row[i];
-    std::string value = cell.type == RecordCell::Type::Integer ? std::to_string(cell.integer) : cell.text;
-    if (c.kind == RecordColumnKind::Code && cell.type != RecordCell::Type::Null)
-      value = PlainText(ReadNumber(cell.text));
-    shown.values[std::string(c.name)] = value;
-  }
-  return shown;
-}
+using test::Shown;
 
 class ReloadTest : public test::ReferenceMotorFixture {
  protected:
@@ -176,7 +164,7 @@ TEST_F(ReloadTest, AStoredValueTheCalculationCannotUseIsRefusedAfterTheReload) {
   W().ChoosePage(WindingInput::kPageMain);
   W().Click(WindingControl("CheckMain"));
   ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(host.messages[0].text, "机械损耗及风耗应不小于0W且小于550W，现在为1e309，请重新输入");
+  EXPECT_EQ(host.messages[0].text, "机械损耗及风耗应不小于0W且小于550W（额定输出功率），现在为1e309，请重新输入");
   ASSERT_EQ(host.pages.size(), 1u);
   EXPECT_EQ(host.pages[0].control, WindingField("Pfw"));
   EXPECT_TRUE(Zhu().empty());

@@ -194,26 +194,51 @@ TEST_F(StartingTest, EachMotorTypeStartsOnItsElement) {
   }
 }
 
-// The series resistor's prompt, and its answer read as one number: Enter on the proposed 0,
-// an empty answer (also Cancel), text that is no number or has more than a number, and a
-// number too large for the branch all give no resistor.
+// The series resistor's prompt, and its answers read as every box is read: Enter on the
+// proposed 0 or an empty answer (also Cancel) give no resistor; a text that is no number, a
+// negative resistor and one too large to hold are refused with the range and the answer, and the
+// prompt asks again with the answer.
 TEST_F(StartingTest, SeriesResistorAnswers) {
+  const std::string range = "外串电阻应不小于0欧，现在为";
   struct Case {
-    const char* answer;
+    std::vector<std::string> answers;
+    std::vector<std::string> refusals;
     Single resistor;
     const char* printed;
   };
   const Case cases[] = {
-      {"0", 0.0f, " 0 "},          {"", 0.0f, " 0 "},       {"abc", 0.0f, " 0 "},
-      {"12abc", 0.0f, " 0 "},      {"12", 12.0f, " 12 "},   {"12.5", 12.5f, " 12.5 "},
-      {" 6.8 ", 6.8f, " 6.8 "},    {"1e39", 0.0f, " 0 "},
+      {{"0"}, {}, 0.0f, " 0 "},
+      {{""}, {}, 0.0f, " 0 "},
+      {{"12"}, {}, 12.0f, " 12 "},
+      {{"12.5"}, {}, 12.5f, " 12.5 "},
+      {{"12,5"}, {}, 12.5f, " 12.5 "},
+      {{" 6.8 "}, {}, 6.8f, " 6.8 "},
+      {{"abc", ""}, {"外串电阻应为一个数，现在为abc，请重新输入"}, 0.0f, " 0 "},
+      {{"12abc", "12"}, {"外串电阻应为一个数，现在为12abc，请重新输入"}, 12.0f, " 12 "},
+      {{"-5", "0"}, {range + "-5，请重新输入"}, 0.0f, " 0 "},
+      {{"1e39", "-0.1", "8"},
+       {"外串电阻应在0到3.402823E+38欧之间，现在为1e39，请重新输入", range + "-0.1，请重新输入"},
+       8.0f,
+       " 8 "},
   };
   ReadyBothWindings("yu-4p-180w-eu");
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string("answer \"") + c.answer + "\"");
-    const DesignState before = ClickStart(c.answer);
-    ExpectOnePrompt(kResistorPrompt, "0");
+    SCOPED_TRACE("answer \"" + c.answers.front() + "\"");
+    ClearHost();
+    for (const std::string& a : c.answers) host.inputAnswers.push_back(a);
+    const DesignState before = ctx.state;
+    W().Click(WindingControl("Starting"));
 
+    ASSERT_EQ(host.inputs.size(), c.answers.size());
+    for (std::size_t i = 0; i < host.inputs.size(); ++i) {
+      EXPECT_EQ(host.inputs[i].prompt, kResistorPrompt);
+      EXPECT_EQ(host.inputs[i].defaultText, i == 0 ? "0" : c.answers[i - 1]);
+    }
+    ASSERT_EQ(host.messages.size(), c.refusals.size());
+    for (std::size_t i = 0; i < c.refusals.size(); ++i) {
+      EXPECT_EQ(host.messages[i].text, c.refusals[i]);
+      EXPECT_EQ(host.messages[i].title, kPromptTitle);
+    }
     EXPECT_FLOAT_EQ(ctx.state.Ist, LockedRotorWith(before, ResistorBranch(c.resistor)).Ist);
     EXPECT_EQ(ctx.state.Rc, 0.0f);  // the resistor lives only for the run
     EXPECT_NE(LastLine().find(std::string("外串电阻") + c.printed + "欧"), std::string::npos);
@@ -222,8 +247,8 @@ TEST_F(StartingTest, SeriesResistorAnswers) {
 }
 
 // The start capacitor of a two-value motor across runs: the first run proposes the window's
-// C2, an answer replaces it, the next run proposes the answer, and Cancel or text that is no
-// number keeps it. Without a run capacitor from a check the one of the capacitor-run design
+// C2, an answer replaces it, the next run proposes the answer, and Cancel keeps it; a text that
+// is no number is refused and asked for again. Without a run capacitor from a check the one of the capacitor-run design
 // is used.
 TEST_F(StartingTest, StartCapacitorIsProposedAgain) {
   struct Case {
@@ -231,8 +256,7 @@ TEST_F(StartingTest, StartCapacitorIsProposedAgain) {
     const char* proposed;
     Single c2;
   };
-  const Case runs[] = {{"120", "100", 120.0f}, {"", "120", 120.0f}, {"abc", "120", 120.0f},
-                       {"80", "120", 80.0f}};
+  const Case runs[] = {{"120", "100", 120.0f}, {"", "120", 120.0f}, {"80", "120", 80.0f}};
   ReadyBothWindings("yl-4p-550w-cn");
   for (const Case& c : runs) {
     SCOPED_TRACE(std::string("answer \"") + c.answer + "\"");
@@ -243,6 +267,18 @@ TEST_F(StartingTest, StartCapacitorIsProposedAgain) {
     EXPECT_FLOAT_EQ(ctx.state.Ist,
                     LockedRotorWith(before, CapacitorBranch(16.0f + c.c2)).Ist);
     EXPECT_NE(LastLine().find("起动电容C2=" + PrintForm(c.c2) + "uf"), std::string::npos);
+  }
+
+  // a text that is no number: refused, and the prompt asks again with it
+  {
+    ClearHost();
+    host.inputAnswers = {"８0abc", "8０"};
+    W().Click(WindingControl("Starting"));
+    ASSERT_EQ(host.inputs.size(), 2u);
+    EXPECT_EQ(host.inputs[1].defaultText, "８0abc");
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, "起动电容C2应为一个数，现在为８0abc，请重新输入");
+    EXPECT_EQ(ctx.state.C2, 80.0f);
   }
 
   // no run capacitor taken from the window yet: the capacitor-run design's C1

@@ -90,7 +90,7 @@ TEST_F(EndRingTest, TheDataManagersCurrentRecord) {
   DesignInput record;  // a stand-in with the same box names
   Fill(record, {{"TxtDi1", "6"}, {"Txtg", "0.03"}, {"TxtS2", "26"}, {"Txtd20lx", "0.09"},
                 {"Txtr21lx", "0.2"}, {"Txtd24lx", "0.6"}, {"Txtr23lx", "0.1"}});
-  tools.currentRecord = [&record] { return SourceOf(record); };
+  tools.currentRecord = [this, &record] { return SourceOf(record, host, WindowId::Shuju); };
   duan.Click(EndRingControl("FromRecord"));
   EXPECT_EQ(duan.Text("TxtSK"), "0.72");
 }
@@ -119,7 +119,7 @@ TEST_F(EndRingTest, RefusalEmptiesTheFiveBoxes) {
     Fill(source, c.boxes);
     for (const char* box : EndRingForm::kResultBoxes) duan.SetText(box, "9");
     host.messages.clear();
-    duan.Design(SourceOf(source));
+    duan.Design(SourceOf(source, host, WindowId::InData));
     ASSERT_EQ(host.messages.size(), 1u) << c.what;
     EXPECT_EQ(host.messages[0].text, "没有相关参数，无法设计。");
     EXPECT_EQ(host.messages[0].title, "");
@@ -133,7 +133,7 @@ TEST_F(EndRingTest, ASizeThatCannotBeComputedShowsNoValue) {
   DesignInput source;
   Fill(source, {{"TxtDi1", "3e38"}, {"Txtg", "0.03"}, {"TxtS2", "1"}, {"Txtd20lx", "0.5"}});
   for (const char* box : EndRingForm::kResultBoxes) duan.SetText(box, "9");
-  duan.Design(SourceOf(source));
+  duan.Design(SourceOf(source, host, WindowId::InData));
   EXPECT_TRUE(host.messages.empty());
   EXPECT_EQ(duan.Text("TxtSK"), "");
   for (const char* box : {"TxtDre", "TxtDri", "Txthr", "Txtlr"}) {
@@ -146,7 +146,7 @@ TEST_F(EndRingTest, ADeepSlotInASmallBoreGivesANegativeInnerDiameter) {
   DesignInput source;
   Fill(source, {{"TxtDi1", "3"}, {"Txtg", "0.025"}, {"TxtS2", "16"}, {"Txtd20lx", "0.1"},
                 {"Txtr21lx", "0.2"}, {"Txtd24lx", "0.9"}, {"Txtr23lx", "0.1"}});
-  duan.Design(SourceOf(source));
+  duan.Design(SourceOf(source, host, WindowId::InData));
   // a = 1.325; Dre = 2.95 − 0.05 − 0.03 = 2.87; Dri = 2.87 − 3.975 = −1.105, half up to −1.1
   EXPECT_EQ(duan.Text("TxtDre"), "2.87");
   EXPECT_EQ(duan.Text("TxtDri"), "-1.1");

@@ -124,6 +124,7 @@ TEST_F(SkewTest, RunsThatEndWithoutATable) {
     const char* law;
     std::deque<std::string> answers;
     const char* message;  // "" for a silent end
+    bool kept = false;    // the question refused an answer, then the run ended silently
   } cases[] = {
       {"OptAL", "Option1", {"0"}, ""},
       {"OptAL", "Option1", {""}, ""},      // cancelled
@@ -131,6 +132,11 @@ TEST_F(SkewTest, RunsThatEndWithoutATable) {
       {"OptAL", "Option1", {"99999"}, "错误"},  // more coils than a count holds
       {"OptAL", "Option2", {"0"}, ""},     // nothing on the outermost coil
       {"OptAL", "Option2", {"5", "-2"}, "错误"},
+      // a text that is no number is refused and asked for again, here cancelled: the results
+      // of the run before stay, as after any silent end
+      {"OptAL", "Option1", {"3abc", ""}, "每极线圈个数应为一个整数，现在为3abc，请重新输入", true},
+      {"OptAL", "Option1", {"2.5", "0"}, "每极线圈个数应为一个整数，现在为2.5，请重新输入", true},
+      {"OptAL", "Option2", {"NaN", ""}, "线圈匝数应为一个数，现在为NaN，请重新输入", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answers.front());
@@ -152,7 +158,7 @@ TEST_F(SkewTest, RunsThatEndWithoutATable) {
       ASSERT_EQ(host.messages.size(), 1u);
       EXPECT_EQ(host.messages[0].text, c.message);
       EXPECT_EQ(host.messages[0].title, "");
-      EXPECT_EQ(Shown(form), std::vector<std::string>(4));
+      EXPECT_EQ(Shown(form), c.kept ? before : std::vector<std::string>(4));
     } else {
       EXPECT_TRUE(host.messages.empty());
       EXPECT_EQ(Shown(form), before);

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,6 +68,62 @@ TEST_F(FrmInDataTest, DecimalBoxKeepsDigitsAndOnePoint) {
   EXPECT_EQ(Find<QLineEdit>("TxtDi2")->text(), "1.7");
   TypeInto("TxtS1", "2.4");
   EXPECT_EQ(Find<QLineEdit>("TxtS1")->text(), "24");
+}
+
+// A decimal comma, an input method's full stop or full-width digits reach the box as the number
+// they mean, whether typed, composed by an input method or pasted; so does nothing a key would
+// drop.
+TEST_F(FrmInDataTest, TypedComposedOrPastedTheBoxHoldsWhatIsRead) {
+  enum class Road { Typed, Composed, Pasted };
+  struct Case {
+    const char* box;
+    const char* start;
+    Road road;
+    QString input;
+    const char* text;
+  } cases[] = {
+      {"TxtL1", "", Road::Typed, "6,5", "6.5"},
+      {"TxtL1", "", Road::Typed, QString::fromUtf8("０，８２"), "0.82"},
+      {"TxtL1", "", Road::Typed, QString::fromUtf8("6。5．1"), "6.51"},
+      {"TxtS1", "", Road::Typed, QString::fromUtf8("２４，"), "24"},
+      {"TxtL1", "", Road::Composed, QString::fromUtf8("１２，５"), "12.5"},
+      {"TxtL1", "12", Road::Composed, QString::fromUtf8("。5"), "12.5"},
+      {"TxtS1", "", Road::Composed, QString::fromUtf8("３６"), "36"},
+      {"TxtL1", "", Road::Pasted, "6,5", "6.5"},
+      {"TxtL1", "", Road::Pasted, "-1e5 abc", "15"},
+      {"TxtL1", "2.5", Road::Pasted, ",5", "2.55"},  // one point per box, as typed
+      {"TxtS1", "", Road::Pasted, "24.5", "245"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.box) + " <- " + c.input.toStdString());
+    ctx.input->SetText(c.box, c.start);
+    QLineEdit* e = Find<QLineEdit>(c.box);
+    wizard->Tabs()->setCurrentIndex(ctx.input->Get(c.box).page);
+    e->setFocus();
+    e->end(false);
+    switch (c.road) {
+      case Road::Typed:  // each character a key of its own, as a keyboard or an input method types it
+        for (const QChar ch : c.input) {
+          QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+          QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+          QApplication::sendEvent(e, &press);
+          QApplication::sendEvent(e, &release);
+        }
+        break;
+      case Road::Composed: {
+        QInputMethodEvent composed;
+        composed.setCommitString(c.input);
+        QApplication::sendEvent(e, &composed);
+        break;
+      }
+      case Road::Pasted:
+        QApplication::clipboard()->setText(c.input);
+        e->paste();
+        break;
+    }
+    EXPECT_EQ(e->text().toStdString(), c.text);
+    EXPECT_EQ(ctx.input->Text(c.box), c.text);
+  }
 }
 
 TEST_F(FrmInDataTest, EnterMovesOnOnlyFromAPositiveNumber) {

@@ -130,6 +130,27 @@ TEST(QtHostInputBox, AnswerIsTheTypedTextOrEmptyOnCancel) {
   }
 }
 
+// The answer's line types no key pressed with Alt or Meta held (a digit meant for an accelerator
+// of the window below), nor with Ctrl held (AltGr, Ctrl with Alt, too); plain keys type.
+TEST(QtHostInputBox, KeysHeldWithAltOrCtrlTypeNothing) {
+  QtHost host;
+  QTimer::singleShot(0, [] {
+    auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    auto* line = box->findChild<QLineEdit*>();
+    ASSERT_NE(line, nullptr);
+    QTest::keyClick(line, '2');
+    for (Qt::KeyboardModifiers held :
+         {Qt::KeyboardModifiers(Qt::AltModifier), Qt::KeyboardModifiers(Qt::MetaModifier),
+          Qt::KeyboardModifiers(Qt::ControlModifier), Qt::AltModifier | Qt::ControlModifier,
+          Qt::AltModifier | Qt::ShiftModifier})
+      QTest::keyClick(line, '1', held);
+    QTest::keyClick(line, '5');
+    box->accept();
+  });
+  EXPECT_EQ(host.InputBox("请输入线径", "", "", 0, 0), "25");
+}
+
 // A box belongs to the window whose action raised it, whichever window is active when it comes
 // (closing it brings that window back, not another); outside an action, to the active window,
 // else to the frame. Both boxes, message and input, show the arrow while the busy pointer is

@@ -260,10 +260,15 @@ void StartMainOnlyPerformanceBlock(DesignContext& ctx) {
 }
 
 // The design opens the start-type block as the check does: without it the main page's
-// performance blocks after a design would go to a closed channel and be lost.
+// performance blocks after a design would go to a closed channel and be lost. Its checks and the
+// designer's flux density come first: Cancel or Esc at that question ends the click with
+// everything as it was before it (no block deleted, the panel and the buttons unchanged).
 void MainDesignClicked(DesignContext& ctx) {
+  const MainDesignStart start = StartMainDesign(ctx);
+  if (start.cancelled) return;
   DeleteFiles(ctx, {kZhuFile, kFuFile, kDanxingFile, kCurvePictureFile});
-  if (DesignMainWinding(ctx) == CalcOutcome::CircuitFailed || ctx.state.Nm <= 0) {
+  const CalcOutcome outcome = start.go ? DesignMainWinding(ctx, start) : CalcOutcome::Done;
+  if (outcome == CalcOutcome::CircuitFailed || ctx.state.Nm <= 0) {
     SwitchControls(ctx, E::MainWindingMissing);
   } else {
     SwitchControls(ctx, E::MainWindingFound);

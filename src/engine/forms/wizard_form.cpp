@@ -6,6 +6,7 @@
 #include "engine/forms/forms.h"
 #include "engine/input/intake.h"
 #include "model/numbers.h"
+#include "model/value_ranges.h"
 
 namespace veltrano {
 namespace {
@@ -40,7 +41,7 @@ void DeriveOutputPower(DesignInput& in) {
   switch (in.market()) {
     case MarketStandard::NorthAmerica:
     case MarketStandard::Japan: {
-      double r = ReadNumber(rating);
+      double r = ReadBoxNumber(rating);
       in.SetText(WizardField("P2n"),
                  PlainText(static_cast<Single>(r * in.Number(WizardField("U")) * 0.75)));
       if (in.Number(WizardField("P2n")) == 0)
@@ -48,7 +49,7 @@ void DeriveOutputPower(DesignInput& in) {
       break;
     }
     case MarketStandard::Europe: {
-      double r = ReadNumber(rating);
+      double r = ReadBoxNumber(rating);
       in.SetText(WizardField("P2n"),
                  PlainText(static_cast<Single>(r * in.Number(WizardField("Eta")) / 100)));
       if (in.Number(WizardField("P2n")) == 0)
@@ -167,9 +168,9 @@ void WizardFocusIn(DesignContext& ctx, const std::string& control) {
   // the class factor of F and H once. (Writing the class-corrected value here, whatever the
   // box held, overwrote typed values and doubled the factor after the intake.)
   else if (control == WizardField("RhoW"))
-    takeIfZero(WizardField("RhoW"), "2.17");
+    takeIfZero(WizardField("RhoW"), kDefaultWindingResistivity.text);
   else if (control == WizardField("RhoAl"))
-    takeIfZero(WizardField("RhoAl"), "4.34");
+    takeIfZero(WizardField("RhoAl"), kDefaultAluminiumResistivity.text);
 }
 
 WizardKeyDecision WizardKey(const DesignInput& in, const std::string& control, char32_t ch) {
@@ -177,6 +178,7 @@ WizardKeyDecision WizardKey(const DesignInput& in, const std::string& control, c
   auto from = [&](KeyDecision k) {
     d.accept = k.accept;
     d.sendTab = k.sendTab;
+    d.typed = k.typed;
     return d;
   };
   if (control == WizardField("MotorModel") || control == WizardField("SteelGrade")) {

@@ -25,6 +25,7 @@ struct WizardKeyDecision {
   bool accept = false;
   bool sendTab = false;
   int turnToPage = -1;
+  char32_t typed = 0;  // what reaches the box in place of the character (KeyDecision::typed)
 };
 WizardKeyDecision WizardKey(const DesignInput& in, const std::string& control, char32_t ch);
 

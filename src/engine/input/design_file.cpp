@@ -13,6 +13,14 @@ std::string At(int line) { return "line " + std::to_string(line) + ": "; }
 
 enum class Section { None, DesignInput, WindingInput, Unknown };
 
+// A field's text as typing it into its box would leave it: a number box holds a number with "."
+// for its decimal separator and ASCII digits ("6,5" is typed as "6.5"), as the key filters store
+// what is typed; a text that is no number is typed as it stands, so that the box's refusal shows
+// it as written.
+std::string TypedText(const Control& box, const std::string& text) {
+  return box.filter == KeyFilter::None ? text : NumberText(text);
+}
+
 // Writes one field into a form by the kind of its control. Returns an error text, or "" when
 // the field was applied.
 std::string ApplyToControl(Form& form, const std::string& control, const DesignFileField& fld) {
@@ -29,7 +37,7 @@ std::string ApplyToControl(Form& form, const std::string& control, const DesignF
       form.SetText(control, fld.text);
       return {};
     default:
-      form.SetText(control, fld.text);
+      form.SetText(control, TypedText(c, fld.text));
       return {};
   }
 }
@@ -141,7 +149,7 @@ std::vector<std::string> ApplyWindingInput(const DesignFile& file, WindingInput&
   const auto coilTurns = [&form](const DesignFileField& fld, std::vector<std::string>& errors) {
     const bool main = fld.name == "MainCoilTurns";
     if (!main && fld.name != "AuxCoilTurns") return false;
-    // Number reading ignores blanks inside a text, so the turns are split before writing.
+    // The turns of the coils, one after the other, parted by blanks.
     std::vector<std::string> turns;
     std::size_t i = 0;
     while (i < fld.text.size()) {
@@ -158,8 +166,8 @@ std::vector<std::string> ApplyWindingInput(const DesignFile& file, WindingInput&
     }
     for (std::size_t k = 0; k < turns.size(); ++k) {
       const int coil = static_cast<int>(k) + 1;
-      form.SetText(main ? WindingInput::MainCoilBox(coil) : WindingInput::AuxCoilBox(coil),
-                   turns[k]);
+      const std::string box = main ? WindingInput::MainCoilBox(coil) : WindingInput::AuxCoilBox(coil);
+      form.SetText(box, TypedText(form.Get(box), turns[k]));
     }
     return true;
   };

@@ -2,8 +2,10 @@
 //
 // A file is UTF-8 text; its first line is "# " and a description, other "#" lines and blank
 // lines are ignored. "[DesignInput]" and "[WindingInput]" open the two sections; each line of a
-// section is "Field = text", the text after the first "=" trimmed and taken exactly as a
-// designer would type it (nothing after "=" is an empty box). Option groups hold enumeration
+// section is "Field = text", the text after the first "=" trimmed and taken as a designer would
+// type it (nothing after "=" is an empty box): a number box takes a number as its key filter
+// stores it ("L1 = 6,5" as "6.5", full-width digits as digits), and any other text as written,
+// which the box's checks then refuse with that text. Option groups hold enumeration
 // value names ("YY", "FanCooled", "Pear", ...), flags 0 or 1, `SteelGrade` one of the list
 // texts, `MainCoilTurns` / `AuxCoilTurns` the turns of coil 1, 2, ... separated by blanks.
 //

@@ -30,7 +30,7 @@ double D(Integer v) { return static_cast<double>(v); }
 // A box of the wizard read as a Single; 0 when it holds no number or one a Single cannot hold.
 double ReadSingleOr0(const DesignInput& in, const std::string& box) {
   bool overflow = false;
-  double v = ReadNumber(in.Text(box), &overflow);
+  double v = ReadBoxNumber(in.Text(box), &overflow);
   float held = 0.0f;
   if (overflow || !Fits(held, v)) return 0.0;
   return v;
@@ -374,12 +374,12 @@ void DeriveResistivities(DesignContext& ctx) {
   const InsulationClass cls = in.insulationClass();
   const double hot = (cls == InsulationClass::F || cls == InsulationClass::H) ? 1.13 : 1.0;
   Step(s.Rho, [&] {
-    double r = Checked(ReadNumber(in.Text(WizardField("RhoW"))));
+    double r = Checked(ReadBoxNumber(in.Text(WizardField("RhoW"))));
     r = std::clamp(r, kWindingResistivity.low, kWindingResistivity.high);
     return r * hot;
   });
   Step(s.Rho2, [&] {
-    double r = Checked(2.0 * ReadNumber(in.Text(WizardField("RhoAl"))));
+    double r = Checked(2.0 * ReadBoxNumber(in.Text(WizardField("RhoAl"))));
     r = std::clamp(r, 2.0 * kAluminiumResistivity.low, 2.0 * kAluminiumResistivity.high);
     return r * hot;
   });
@@ -435,7 +435,7 @@ void InputBlockHead(DesignContext& ctx) {
                Semi,
                ratingName,
                Semi,
-               in.Text(WizardField("MarketRating")),
+               NumberText(in.Text(WizardField("MarketRating"))),
                Semi,
                ratingUnit});
   f.Print(ch, {});
@@ -517,7 +517,7 @@ void InputBlockMaterials(DesignContext& ctx) {
   f.Print(ch, {std::string("材料参数")});
   f.Print(ch,
           {std::string("    硅钢片材料"), Semi, in.steelGrade(), Semi, std::string("  叠压系数"),
-           Semi, in.Text(WizardField("Kfe")), Semi,
+           Semi, NumberText(in.Text(WizardField("Kfe"))), Semi,
            std::string(in.annealed() ? "  冲裁后经过高温退火处理" : "  冲裁后没有高温退火处理")});
 }
 
@@ -525,10 +525,10 @@ void InputBlockLastLine(DesignContext& ctx) {
   const DesignInput& in = EnsureDesignInput(ctx);
   // The trailing separator leaves the line open: the next file of the sheet continues it.
   ctx.sheet.Print(kDataChannel,
-                  {std::string("    绕组导体电阻率"), Semi, in.Text(WizardField("RhoW")), Semi,
+                  {std::string("    绕组导体电阻率"), Semi, NumberText(in.Text(WizardField("RhoW"))), Semi,
                    std::string("E-6欧*cm"), Semi, std::string("  转子铝电阻率"), Semi,
-                   in.Text(WizardField("RhoAl")), Semi, std::string("E-6欧*cm"), Semi,
-                   std::string("  电容损耗角正切"), Semi, in.Text(WizardField("TanDelta")), Semi});
+                   NumberText(in.Text(WizardField("RhoAl"))), Semi, std::string("E-6欧*cm"), Semi,
+                   std::string("  电容损耗角正切"), Semi, NumberText(in.Text(WizardField("TanDelta"))), Semi});
 }
 
 }  // namespace veltrano

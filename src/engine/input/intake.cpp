@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/forms/forms.h"
 #include "engine/forms/winding_defaults.h"
@@ -24,9 +25,10 @@ constexpr int kP3 = DesignInput::kPageSlots;
 // bound as it closes).
 constexpr Single kNarrowestStatorOpening = 0.05f;  // cm
 
-// One check of the intake: its message, the wizard page and box of its field, whether the
-// box's text is selected once the focus is in it, and the field's name in the message that
-// refuses a typed number outside its range.
+// One check of the intake: its message (null for the checks whose message shows the value,
+// ValueCheckMessage), the wizard page and box of its field, whether the box's text is selected
+// once the focus is in it, and the field's name in the message that refuses a typed number
+// outside its range or a text that is no number.
 struct IntakeCheck {
   const char* message;
   int page;
@@ -43,14 +45,11 @@ const std::array<IntakeCheck, 40> kChecks{{
     {"极数输入错误,应输入偶数,请重新输入", kP1, WizardField("p"), true, "极数p"},
     {"极数未输入,应输入偶数,请输入", kP1, WizardField("p"), false, "极数p"},
     {"额定点指标值 输入错误，请重新输入", kP1, WizardField("MarketRating"), true, "额定点指标值"},
-    {"效率输入错误或没有输入,请输入大于15小于90的数,请重新输入！现在效率为", kP1,
-     WizardField("Eta"), true, "效率"},
-    {"功率因数输入错误或没有输入,应输入小于1的数据,请重新输入！现在功率因数为", kP1,
-     WizardField("CosPhi"), true, "功率因数"},
+    {nullptr, kP1, WizardField("Eta"), true, "效率"},  // ValueCheckMessage
+    {nullptr, kP1, WizardField("CosPhi"), true, "功率因数"},
     {"定子直径输入错误或没有输入,请重新输入", kP2, WizardField("D1"), true, "定子直径D1"},
     {"定子内径输入错误或没有输入，请重新输入", kP2, WizardField("Di1"), true, "定子内径Di1"},
-    {"气隙尺寸输入错误或没有输入，请输入大于0小于0.15的数,请重新输入！现在为", kP2,
-     WizardField("g"), true, "气隙g"},
+    {nullptr, kP2, WizardField("g"), true, "气隙g"},
     {"转子内径输入错误或没有输入，请重新输入", kP2, WizardField("Di2"), true, "转子内径Di2"},
     {"定子槽数输入错误或没有输入，请重新输入", kP2, WizardField("S1"), true, "定子槽数S1"},
     {"转子槽数输入错误或没有输入，请重新输入", kP2, WizardField("S2"), true, "转子槽数S2"},
@@ -84,6 +83,44 @@ const std::array<IntakeCheck, 40> kChecks{{
      kP2, WizardField("SK"), false, "转子斜槽宽度SK"},
 }};
 
+// The range without its unit, as the messages of the efficiency, the power factor and the air gap
+// say it ("在15到90之间").
+ValueRange Unitless(ValueRange r) {
+  r.unit = "";
+  return r;
+}
+
+// The checks whose message ends with the value typed (6, 7 and 10): the range they accept,
+// as the check applies it, and the value after "现在…为".
+std::string ValueCheckMessage(int n) {
+  switch (n) {
+    case 6:
+      return "效率输入错误或没有输入,请输入" + RangeText(Unitless(kSpecifiedEfficiency)) +
+             "的数,请重新输入！现在效率为";
+    case 7:
+      return "功率因数输入错误或没有输入,应输入" + RangeText(Unitless(kSpecifiedPowerFactor)) +
+             "的数据,请重新输入！现在功率因数为";
+    case 10:
+      return "气隙尺寸输入错误或没有输入，请输入" + RangeText(Unitless(kAirGap)) +
+             "的数,请重新输入！现在为";
+    default:
+      return {};
+  }
+}
+
+std::string CheckMessage(int n) {
+  const IntakeCheck& c = kChecks[static_cast<std::size_t>(n)];
+  return c.message ? std::string(c.message) : ValueCheckMessage(n);
+}
+
+// A number box the intake reads: its check (0 for none), or its name and page.
+struct ReadBoxOf {
+  const char* control;
+  int check = 0;
+  const char* name = nullptr;
+  int page = kP2;
+};
+
 class Intake {
  public:
   explicit Intake(DesignContext& ctx) : ctx_(ctx), in_(EnsureDesignInput(ctx)), s_(ctx.state) {}
@@ -95,7 +132,7 @@ class Intake {
   // message (with `tail` after it), then the focus goes into the field. Always false.
   bool Refuse(int n, const std::string& tail = {}) {
     const IntakeCheck& c = kChecks[static_cast<std::size_t>(n)];
-    return Refuse(std::string(c.message) + tail, c.page, c.control, c.select);
+    return Refuse(CheckMessage(n) + tail, c.page, c.control, c.select);
   }
   bool Refuse(const std::string& message, int page, const char* control, bool select) {
     in_.ChoosePage(page);
@@ -115,18 +152,19 @@ class Intake {
     return Refuse(OutOfRangeMessage(name, range, in_.Text(control), why), page, control, true);
   }
   // Refuses the field of check n, whose own message says that nothing was entered: that message
-  // when its box holds no number, else the range it accepts and the number typed (a typed 0 or
-  // a number too large to hold was entered).
+  // when its box is empty, else the range it accepts and the number typed (a typed 0 or a number
+  // too large to hold was entered).
   bool RefuseTyped(int n, const ValueRange& range) {
     const IntakeCheck& c = kChecks[static_cast<std::size_t>(n)];
-    if (!StartsWithNumber(in_.Text(c.control))) return Refuse(n);
+    if (in_.Reading(c.control).kind == BoxText::Empty) return Refuse(n);
     return RefuseOutOfRange(c.name, range, c.page, c.control);
   }
-  // The tail of a check's message that shows the value: the value held, or the text typed when
-  // the number cannot be held.
-  std::string Shown(bool held, Single value, const char* control) {
-    return held ? PlainText(value) : TypedText(in_.Text(control));
-  }
+  // The tail of a check's message that shows the value: the text as typed (a per cent as the per
+  // cent typed).
+  std::string Shown(const char* control) { return TypedText(in_.Text(control)); }
+  // Before anything is computed or printed: every number box that the intake reads holds a
+  // number or nothing.
+  bool TextsAreNumbers();
   // A tooth narrower than nothing at one end of its slot body: the slots overlap there. The
   // box of the slot width at the narrower end is to be corrected (or the slot count).
   bool ToothLeft(const ToothEnds& ends, const char* part, const char* topBox, const char* topName,
@@ -175,7 +213,7 @@ class Intake {
   // it (the target keeps its value), else the target takes it.
   bool ReadSingle(const char* box, Single& target) {
     bool overflow = false;
-    const double v = ReadNumber(in_.Text(box), &overflow);
+    const double v = ReadBoxNumber(in_.Text(box), &overflow);
     return !overflow && Fits(target, v);
   }
   // A box that no check guards for the present shape: an unholdable number reads as 0.
@@ -199,17 +237,16 @@ class Intake {
   // A size across the flats (D1x, D1y): a number that can be held, at most kFlatSize.
   bool FlatSize(const char* box, const char* name) {
     bool overflow = false;
-    const double v = ReadNumber(in_.Text(box), &overflow);
+    const double v = ReadBoxNumber(in_.Text(box), &overflow);
     if (!overflow && kFlatSize.Holds(v)) return true;
     return RefuseOutOfRange(name, kFlatSize, kP2, box, "（0为圆形冲片）");
   }
   // A box whose empty text (or 0) stands for a default: empty, or a number that can be held, 0
   // or within `range`. A text without a number ("-inf") would be read as 0 and replaced.
   bool ZeroOrWithin(const char* box, const char* name, const ValueRange& range) {
-    if (TrimBlanks(in_.Text(box)).empty()) return true;
-    bool overflow = false;
-    const double v = ReadNumber(in_.Text(box), &overflow);
-    if (StartsWithNumber(in_.Text(box)) && !overflow && (v == 0.0 || range.Holds(v))) return true;
+    const BoxReading r = in_.Reading(box);
+    if (r.kind == BoxText::Empty) return true;
+    if (r.IsNumber() && (r.value == 0.0 || range.Holds(r.value))) return true;
     return RefuseOutOfRange(name, range, kP2, box, "（0为默认值）");
   }
 
@@ -254,21 +291,21 @@ bool Intake::RatedData() {
   if (!pHeld || !kPoleCount.Holds(s_.p)) return RefuseTyped(4, kPoleCount);
 
   bool overflow = false;
-  const double rating = ReadNumber(in_.Text(WizardField("MarketRating")), &overflow);
+  const double rating = ReadBoxNumber(in_.Text(WizardField("MarketRating")), &overflow);
   Single ratingHeld = 0.0f;
   if (overflow || !Fits(ratingHeld, rating) || rating <= 0.0) return Refuse(5);
 
   // The efficiency is typed in per cent and held as a fraction; the bounds are compared in
   // single precision so that 15 and 90 themselves pass.
-  const double eta = ReadNumber(in_.Text(WizardField("Eta")), &overflow) / 100.0;
+  const double eta = ReadBoxNumber(in_.Text(WizardField("Eta")), &overflow) / 100.0;
   const bool etaHeld = !overflow && Fits(s_.Effn, eta);
-  if (!etaHeld || s_.Effn < 0.15f || s_.Effn > 0.9f)
-    return Refuse(6, Shown(etaHeld, s_.Effn, WizardField("Eta")));
+  const ValueRange fraction{kSpecifiedEfficiency.low / 100.0, kSpecifiedEfficiency.high / 100.0};
+  if (!etaHeld || !fraction.HoldsSingle(s_.Effn)) return Refuse(6, Shown(WizardField("Eta")));
 
-  const double cosPhi = ReadNumber(in_.Text(WizardField("CosPhi")), &overflow);
+  const double cosPhi = ReadBoxNumber(in_.Text(WizardField("CosPhi")), &overflow);
   const bool cosHeld = !overflow && Fits(s_.CosPhi, cosPhi);
-  if (!cosHeld || s_.CosPhi == 0.0f || s_.CosPhi >= 1.0f || s_.CosPhi < 0.0f)
-    return Refuse(7, Shown(cosHeld, s_.CosPhi, WizardField("CosPhi")));
+  if (!cosHeld || !kSpecifiedPowerFactor.HoldsSingle(s_.CosPhi))
+    return Refuse(7, Shown(WizardField("CosPhi")));
 
   // Rated output power from the rating as the market states it: an input current (A) through
   // the supply voltage, the power factor and the efficiency; an input power (W) through the
@@ -284,8 +321,8 @@ bool Intake::RatedData() {
     case MarketStandard::Europe:
       in_.SetText(WizardField("P2n"), PlainText(Int(rating * static_cast<double>(s_.Effn) + 0.5)));
       break;
-    default:
-      in_.SetText(WizardField("P2n"), in_.Text(WizardField("MarketRating")));
+    default:  // the rating as the calculation reads it ("2,5" as "2.5")
+      in_.SetText(WizardField("P2n"), NumberText(in_.Text(WizardField("MarketRating"))));
       break;
   }
   if (!ReadSingle(WizardField("P2n"), s_.P2n)) return Refuse(5);
@@ -321,9 +358,8 @@ bool Intake::MainDimensions() {
   DeriveOuterDiameter(ctx_);
   if (!ReadSingle(WizardField("Di1"), s_.Di1) || s_.Di1 <= 0.0f) return Refuse(9);
   if (s_.D1 <= s_.Di1) return RefuseImpossible("定子直径应大于定子内径", kP2, WizardField("D1"));
-  const bool gHeld = ReadSingle(WizardField("g"), s_.g);
-  if (!gHeld || s_.g == 0.0f || s_.g > 0.15f || s_.g < 0.0f)
-    return Refuse(10, Shown(gHeld, s_.g, WizardField("g")));
+  if (!ReadSingle(WizardField("g"), s_.g) || !kAirGap.HoldsSingle(s_.g))
+    return Refuse(10, Shown(WizardField("g")));
   DeriveRotorOuterDiameter(ctx_);
   // A typed rotor inner diameter that cannot be held is refused before the block starts, as
   // the block line would have nothing to show for it.
@@ -458,19 +494,19 @@ bool Intake::EndRingAndSkew() {
                             WizardField("hr"), "（端环外径Dre的一半）");
   const char* sk = WizardField("SK");
   if (!ReadSingle(sk, s_.SK) || !kLaminationSize.Holds(std::fabs(s_.SK))) {
-    if (!StartsWithNumber(in_.Text(sk))) return Refuse(39);
+    if (in_.Reading(sk).kind == BoxText::Empty) return Refuse(39);
     return RefuseOutOfRange("转子斜槽宽度SK的绝对值", kLaminationSize, kP2, sk);
   }
   return true;
 }
 
 // Before the material lines: the stacking factor that the magnetic circuit takes as typed. An
-// empty box (or 0) stands for 0.95, which the magnetic circuit takes for it: it is written into
-// the box, so that the sheet shows the factor the calculation uses.
+// empty box (or 0) stands for the default, which the magnetic circuit takes for it: it is written
+// into the box, so that the sheet shows the factor the calculation uses.
 bool Intake::StackingFactor() {
   const char* box = WizardField("Kfe");
   if (!ZeroOrWithin(box, "叠压系数", kStackingFactor)) return false;
-  if (ReadNumber(in_.Text(box)) == 0.0) in_.SetText(box, PlainText(kDefaultStackingFactor));
+  if (in_.Number(box) == 0.0) in_.SetText(box, kDefaultStackingFactor.text);
   return true;
 }
 
@@ -487,25 +523,77 @@ bool Intake::MaterialConstants() {
 // class (the class factor is applied to the resistivities in use, once).
 //
 // The voltage-drop coefficient is the EMF ratio that the magnetic circuit falls back on when its
-// own lies outside 0.6 ... 0.999. Its box is hidden, so a stored design that holds a ratio
-// outside that range too (a negative one held the optimisation's rated-point searches for
-// seconds) cannot be corrected by the designer: it gets the default as an empty box does.
+// own lies outside its band (kEmfRatio). Its box is hidden, so a stored design that holds a ratio
+// outside that band too (a negative one held the optimisation's rated-point searches for
+// seconds), or a text that is no number, cannot be corrected by the designer: it gets the
+// default as an empty box does.
 void Intake::WriteDefaults() {
   struct Default {
     const char* box;
-    const char* text;
+    const BoxDefault& value;
   };
-  for (const Default& d :
-       {Default{WizardField("KeFallback"), "0.85"}, Default{WizardField("RhoAl"), "4.34"},
-        Default{WizardField("RhoW"), "2.17"}, Default{WizardField("TanDelta"), "0.05"}}) {
-    if (in_.Number(d.box) == 0.0) in_.SetText(d.box, d.text);
+  for (const Default& d : {Default{WizardField("KeFallback"), kDefaultEmfRatio},
+                           Default{WizardField("RhoAl"), kDefaultAluminiumResistivity},
+                           Default{WizardField("RhoW"), kDefaultWindingResistivity},
+                           Default{WizardField("TanDelta"), kDefaultLossTangent}}) {
+    if (in_.Number(d.box) == 0.0) in_.SetText(d.box, d.value.text);
   }
   Single ke = 0.0f;
-  if (!ReadSingle(WizardField("KeFallback"), ke) || ke < 0.6f || ke > 0.999f)
-    in_.SetText(WizardField("KeFallback"), "0.85");
+  if (!ReadSingle(WizardField("KeFallback"), ke) || !kEmfRatio.HoldsSingle(ke))
+    in_.SetText(WizardField("KeFallback"), kDefaultEmfRatio.text);
+}
+
+bool Intake::TextsAreNumbers() {
+  std::vector<ReadBoxOf> boxes{
+      {WizardField("U"), 1},        {WizardField("f"), 2},
+      {WizardField("p"), 3},        {WizardField("MarketRating"), 5},
+      {WizardField("Eta"), 6},      {WizardField("CosPhi"), 7},
+      {WizardField("D1"), 8},       {WizardField("D1x"), 0, "X向尺寸D1x"},
+      {WizardField("D1y"), 0, "Y向尺寸D1y"}, {WizardField("Di1"), 9},
+      {WizardField("g"), 10},       {WizardField("Di2"), 11},
+      {WizardField("S1"), 12},      {WizardField("S2"), 13},
+      {WizardField("L1"), 14},      {WizardField("L2"), 15},
+      {WizardField("W10"), 17},     {WizardField("W11"), 18}};
+  // the stator's bottom of its shape, its depths, and the rotor slot of the shape chosen (the
+  // other shapes' boxes are not read)
+  if (in_.statorSlot() == StatorSlotShape::Pear)
+    boxes.push_back({WizardField("R13"), 19});
+  else
+    boxes.push_back({WizardField("W13"), 20});
+  for (int n : {21, 22, 23}) boxes.push_back({kChecks[static_cast<std::size_t>(n)].control, n});
+  const auto rotor = [&](const char* opening, std::initializer_list<int> checks) {
+    boxes.push_back({opening, 0, "转子槽形尺寸W20", kP3});
+    for (int n : checks) boxes.push_back({kChecks[static_cast<std::size_t>(n)].control, n});
+  };
+  switch (in_.rotorSlot()) {
+    case RotorSlotShape::Pear: rotor(WizardField("W20lx"), {24, 25, 26, 27}); break;
+    case RotorSlotShape::FlatBottom: rotor(WizardField("W20pd"), {28, 29, 30, 31, 32}); break;
+    case RotorSlotShape::Round: rotor(WizardField("W20yx"), {33, 34}); break;
+  }
+  for (int n : {35, 36, 37, 38, 39})
+    boxes.push_back({kChecks[static_cast<std::size_t>(n)].control, n});
+  boxes.push_back({WizardField("Kfe"), 0, "叠压系数"});
+  boxes.push_back({WizardField("RhoW"), 0, "绕组导体电阻率"});
+  boxes.push_back({WizardField("RhoAl"), 0, "转子铝电阻率"});
+  boxes.push_back({WizardField("TanDelta"), 0, "电容损耗角正切"});
+
+  for (const ReadBoxOf& b : boxes) {
+    const BoxReading r = in_.Reading(b.control);
+    if (r.kind != BoxText::NotANumber) continue;
+    const std::string& text = in_.Text(b.control);
+    if (b.check == 0)
+      return Refuse(NotANumberMessage(b.name, text), b.page, b.control, true);
+    const IntakeCheck& c = kChecks[static_cast<std::size_t>(b.check)];
+    // the checks whose own message shows the value show the text as typed
+    if (!c.message) return Refuse(b.check, Shown(b.control));
+    return Refuse(NotANumberMessage(c.name, text, WholeNumberBox(in_.Get(b.control))), c.page,
+                  c.control, true);
+  }
+  return true;
 }
 
 bool Intake::Run() {
+  if (!TextsAreNumbers()) return false;
   if (!RatedData()) return false;
   if (!MainDimensions()) return false;
   const double gapAddition = DeriveCoreSteelAndPitches(ctx_);

@@ -162,11 +162,12 @@ bool SaturationLoop(DesignContext& ctx, const MagneticCircuitInput& in, Single l
     Step(s.Kx2, [&] { return static_cast<double>(s.Kx) * s.Kx; });
     Step(s.KPhi2, [&] { return Div(s.Kx, 2.0 - s.Kx2); });
 
-    if (s.Ke < 0.6f || s.Ke > 0.999f) Step(s.Ke, [&] { return in.keFallback; });
+    if (s.Ke < static_cast<Single>(kEmfRatio.low) || s.Ke > static_cast<Single>(kEmfRatio.high))
+      Step(s.Ke, [&] { return in.keFallback; });
     // The intake refuses a stacking factor outside its range (writing the default for an empty
     // box); the default stands in for one that reaches the circuit otherwise.
     double k = in.stackingFactor;
-    if (!kStackingFactor.Holds(k)) k = kDefaultStackingFactor;
+    if (!kStackingFactor.Holds(k)) k = kDefaultStackingFactor.value;
 
     Step(s.Phi, [&] {
       return Div(Div(Div(Div(Div(static_cast<double>(s.U) * s.Ke * 1e8, 2.22), s.f), s.Wm), 2.0),
@@ -258,15 +259,16 @@ CalcOutcome CalcMagneticCircuit(DesignContext& ctx, const MagneticCircuitInput& 
   });
   Step(s.PFeS, [&] { return static_cast<double>(s.PFe) + s.Ps; });
 
-  // mechanical loss: as typed, or estimated from the outer diameter when typed as 0 (or as a
-  // negative loss, which the runs refuse before they get here, winding_limits.h)
+  // mechanical loss: as typed, or estimated from the outer diameter when typed as 0
+  // (MechanicalLossEstimated)
   if (s.p == 2) s.KFw = 8;
   else if (s.p >= 4) s.KFw = 5;
-  Step(s.Pfw, [&] { return in.mechanicalLoss; });
-  if (s.Pfw <= 0) {
+  if (MechanicalLossEstimated(in.mechanicalLoss)) {
     Step(s.Pfw, [&] {
       return s.KFw * Pow(s.D1ef / 10.0, 4.0) * Pow(s.f / 50.0, 1.55) * (in.submersible ? 4.0 : 1.0);
     });
+  } else {
+    Step(s.Pfw, [&] { return in.mechanicalLoss; });
   }
 
   // main copper mass

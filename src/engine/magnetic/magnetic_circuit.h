@@ -14,6 +14,7 @@
 #include "engine/magnetic/slot_permeance.h"
 #include "engine/magnetic/steel_lookup.h"
 #include "engine/run/run_control.h"
+#include "model/checked.h"
 #include "model/context.h"
 #include "model/types.h"
 
@@ -26,11 +27,20 @@ struct MagneticCircuitInput {
                                 // leakage is weighted by Ksq, else by the pitch ratio Ky
   SlotShapes slots;             // stator and rotor slot shapes
   SteelCurve steel;             // the core steel's magnetization curve
-  double keFallback = 0.0;      // EMF ratio taken when Ke lies outside 0.6 ... 0.999
-  double stackingFactor = 0.0;  // Kfe as typed; outside 0.92 ... 0.97 the circuit takes 0.95
+  double keFallback = 0.0;      // EMF ratio taken when Ke lies outside kEmfRatio
+  double stackingFactor = 0.0;  // Kfe as typed; outside kStackingFactor the circuit takes its
+                                // default
   double mechanicalLoss = 0.0;  // Pfw as typed, W; 0: estimated from the outer diameter
   bool submersible = false;     // submersible cooling: the estimated mechanical loss x4
 };
+
+// Whether the circuit estimates the mechanical loss from the outer diameter for this typed loss
+// (W): 0 (an empty box), or a loss it cannot hold in single precision or that is negative (which
+// the runs refuse before they get here, winding_limits.h). The main winding block says so.
+inline bool MechanicalLossEstimated(double typed) {
+  Single held = 0.0f;
+  return !Fits(held, typed) || held <= 0.0f;
+}
 
 namespace magnetic_circuit_detail {
 

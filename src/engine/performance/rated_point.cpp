@@ -13,6 +13,7 @@
 #include "engine/windings/aux_winding.h"
 #include "engine/windings/winding_limits.h"
 #include "model/checked.h"
+#include "model/number_prompt.h"
 #include "model/numbers.h"
 
 namespace veltrano {
@@ -53,23 +54,29 @@ Single ProposedValue(RatedPointBasis basis, const RatingReadings& r) {
 }
 
 // The target as typed into the winding window (page 0) or answered in the input box (the two
-// winding pages; Cancel answers ""), held in single precision like the quantities it is
-// compared with. A number beyond single precision is held as the largest one of its sign (a
-// positive one then lies above any recorded limit); a text without a number gives 0.
+// winding pages; Cancel answers "", which gives 0; a text that is no number is refused and
+// asked for again), held in single precision like the quantities it is compared with. A number
+// beyond single precision is held as the largest one of its sign (a positive one then lies
+// above any recorded limit).
 Single AskTarget(DesignContext& ctx, RatedPointBasis basis, bool mainPage) {
   const WindingInput& w = EnsureWindingInput(ctx);
-  std::string text;
+  double typed = 0.0;
   if (w.CurrentPage() == WindingInput::kPageAuto) {
-    text = w.Text(WindingField("RatedPointValue"));
+    typed = w.Number(WindingField("RatedPointValue"));
   } else {
     const int b = static_cast<int>(basis);
-    const std::string prompt = std::string("请输入要计算点的") + kBasisNames[b] + "值！单位：" +
-                               std::string(kRatedPointUnits[b]);
+    NumberPrompt question;
+    question.prompt = std::string("请输入要计算点的") + kBasisNames[b] + "值！单位：" +
+                      std::string(kRatedPointUnits[b]);
+    question.title = kTargetTitle;
+    question.refusalTitle = kTargetTitle;
+    question.name = kBasisNames[b];
+    question.xTwips = kTargetBoxLeft;
+    question.yTwips = kTargetBoxTop;
     const std::string proposal = mainPage ? PlainText(ProposedValue(basis, ReadRatings(ctx)))
                                           : w.Text(WindingField("RatedPointValue"));
-    text = ctx.host.InputBox(prompt, kTargetTitle, proposal, kTargetBoxLeft, kTargetBoxTop);
+    typed = AskNumber(ctx.host, question, proposal).value_or(0.0);
   }
-  const double typed = ReadNumber(text);
   return static_cast<Single>(std::clamp(typed, double(-FLT_MAX), double(FLT_MAX)));
 }
 

@@ -11,6 +11,7 @@
 #include "engine/windings/aux_winding.h"
 #include "engine/windings/capacitor.h"
 #include "model/checked.h"
+#include "model/number_prompt.h"
 #include "model/numbers.h"
 #include "model/report_figures.h"
 
@@ -39,15 +40,31 @@ void PutBranch(DesignState& s, const Branch& b) {
   s.Rc = b.Rc;
 }
 
+// A question of the starting calculation, under its title and at its place.
+NumberPrompt StartingQuestion(const char* prompt, const char* name, const ValueRange& range) {
+  NumberPrompt q;
+  q.prompt = prompt;
+  q.title = kPromptTitle;
+  q.refusalTitle = kPromptTitle;
+  q.name = name;
+  q.range = range;
+  q.xTwips = kPromptLeft;
+  q.yTwips = kPromptTop;
+  q.single = true;  // the branch holds it in single precision
+  return q;
+}
+
 // The external series resistor of a resistance-start motor, ohm: asked for on the winding
-// pages (an answer that is no number gives none), none in the quick design. It goes into the
-// branch in place of a capacitor.
+// pages (no answer, or Cancel, gives none; a negative one or a text that is no number is refused
+// and asked for again), none in the quick design. It goes into the branch in place of a
+// capacitor.
 Single PutSeriesResistor(DesignContext& ctx, bool unattended) {
   Single r = 0.0f;
-  if (!unattended)
-    r = ReadStartingAnswer(
-            ctx.host.InputBox(kResistorPrompt, kPromptTitle, "0", kPromptLeft, kPromptTop))
-            .value_or(0.0f);
+  if (!unattended) {
+    const std::optional<double> typed =
+        AskNumber(ctx.host, StartingQuestion(kResistorPrompt, "外串电阻", kExternalResistance), "0");
+    if (typed) r = static_cast<Single>(*typed);  // within single precision (its range)
+  }
   ctx.state.Rc = r;
   ctx.state.Xc = 0.0f;
   return r;
@@ -56,16 +73,18 @@ Single PutSeriesResistor(DesignContext& ctx, bool unattended) {
 // A two-value motor starts on its run capacitor (the one its last check took from the window,
 // else that of the capacitor-run design) with the start capacitor C2 in parallel. C2 comes from
 // the box TxtC2 in the quick design; on the winding pages the prompt proposes the C2 of the
-// previous start (the box's value the first time) and an answer that is no number keeps it.
+// previous start (the box's value the first time); no answer (Cancel) keeps it, a text that is no
+// number is refused and asked for again.
 void PutStartCapacitor(DesignContext& ctx, bool unattended) {
   DesignState& s = ctx.state;
   s.C1Keep = s.CLast != 0.0f ? s.CLast : s.C1;
   if (unattended || s.C2 == 0.0f)
     Step(s.C2, [&] { return EnsureWindingInput(ctx).Number(WindingField("C2")); });
   if (!unattended) {
-    const std::string answer = ctx.host.InputBox(kStartCapacitorPrompt, kPromptTitle,
-                                                 PlainText(s.C2), kPromptLeft, kPromptTop);
-    if (const std::optional<Single> c2 = ReadStartingAnswer(answer)) s.C2 = *c2;
+    const std::optional<double> c2 = AskNumber(
+        ctx.host, StartingQuestion(kStartCapacitorPrompt, "起动电容C2", kStartCapacitorAnswer),
+        PlainText(s.C2));
+    if (c2) s.C2 = static_cast<Single>(*c2);  // within single precision (its range)
   }
   Step(s.C, [&] { return double(s.C1Keep) + s.C2; });
   CalcCapacitor(ctx);
@@ -114,12 +133,6 @@ void PrintStartingBlock(DesignContext& ctx, Single startCapacitor, Single series
   });
 }
 
-std::optional<Single> ReadStartingAnswer(std::string_view answer) {
-  const std::optional<Double> v = ReadWholeNumber(answer);
-  Single r = 0.0f;
-  if (!v || !Fits(r, *v)) return std::nullopt;
-  return r;
-}
 
 // Starting performance.
 // In: the motor type, the page of the winding window, the branch of the last auxiliary check;

@@ -39,9 +39,5 @@ void CalcStartingPerformance(DesignContext& ctx);
 // resistance-start motor; the motor type is the wizard's.
 void PrintStartingBlock(DesignContext& ctx, Single startCapacitor, Single seriesResistor);
 
-// An answer of the starting prompts as a number: the whole text must be one number ("12",
-// "12.5"; blanks around it are allowed) that a Single can hold; anything else ("12abc", "abc",
-// an empty answer or Cancel) is no answer.
-std::optional<Single> ReadStartingAnswer(std::string_view answer);
 
 }  // namespace veltrano

@@ -23,12 +23,12 @@ inline std::span<const EnumOption> CodedGroupOptions(std::string_view group) {
   return {};
 }
 
-// The code that a stored text gives in a group of `count` options: its leading number when that
+// The code that a stored text gives in a group of `count` options: its number (ReadBox) when that
 // is a whole number from 1 to `count` (" 2" and "2" alike), otherwise 0: no number, a fraction,
 // or a number outside the group however large ("1e30", "-99999999999"). The number is compared
 // before it becomes an integer, so no value is out of range for the conversion.
 inline int CodeInGroup(std::string_view text, std::size_t count) {
-  const Double value = ReadNumber(text);
+  const Double value = ReadBoxNumber(text);
   for (std::size_t code = 1; code <= count; ++code)
     if (value == static_cast<Double>(code)) return static_cast<int>(code);
   return 0;

@@ -7,6 +7,7 @@
 
 #include "engine/record/coded_groups.h"
 #include "model/numbers.h"
+#include "model/value_ranges.h"
 
 namespace veltrano {
 namespace {
@@ -68,7 +69,7 @@ std::string_view TrimSpaces(std::string_view s) {
 
 // Whether a stored value reads as "on": a number, or a text whose leading number is not 0
 // (" 1" is on, " 0" is off); an empty cell is off.
-bool RecordOn(const std::optional<std::string>& v) { return v && ReadNumber(*v) != 0; }
+bool RecordOn(const std::optional<std::string>& v) { return v && ReadBoxNumber(*v) != 0; }
 
 // A character that types something (not a control character).
 bool Printable(char32_t ch) { return ch >= 0x20 && ch != 0x7F && !(ch >= 0x80 && ch < 0xA0); }
@@ -103,7 +104,7 @@ void RecordEditor::Build() {
     form_.Add(std::move(c));
   };
   auto box = [this](const char* control, const char* column, int page, Filter filter,
-                    const char* toolTip = "") {
+                    const std::string& toolTip = {}) {
     Control c;
     c.name = control;
     c.page = page;
@@ -153,10 +154,10 @@ void RecordEditor::Build() {
   box("Txtp", "极数", kPageRated, Filter::Integer);
   box("TxtP2", "输出功率", kPageRated, Filter::Decimal);
   box("TxtEff", "规定效率", kPageRated, Filter::Decimal);
-  box("TxtCosn", "功率因数", kPageRated, Filter::Decimal);
+  box("TxtCosn", "功率因数", kPageRated, Filter::Decimal, PowerFactorTip());
   box("TxtNo", "编号", kPageRated, Filter::Decimal);
   // The voltage-drop fallback is bound but not shown.
-  box("TxtKe", "压降系数", kPageRated, Filter::Decimal, "一个小于1的无名数,如果不在0.8-0.97之间则使用默认值");
+  box("TxtKe", "压降系数", kPageRated, Filter::Decimal, EmfRatioTip());
   form_.SetShown("TxtKe", false);
   box("Text1", "注释", kPageRated, Filter::None);
 
@@ -173,16 +174,22 @@ void RecordEditor::Build() {
   box("TxtL1", "定子叠厚", kPageMain, Filter::Decimal);
   box("TxtL2", "转子叠厚", kPageMain, Filter::Decimal);
   box(kGradeBox, "冲片材料", kPageMain, Filter::EnterMovesOn);
-  box("TxtPianYa", "kfe", kPageMain, Filter::Decimal, "0.92~0.95之间，质量越差，数值越小。");
-  box("TxtCxishu", "电容损耗角正切", kPageMain, Filter::Decimal, "0~0.3之间，如果为零则默认");
-  box("TxtTong", "绕组电阻率", kPageMain, Filter::Decimal, "2~3之间，如果为零则默认2.17");
+  // the tips and hints that name a range say what the checks apply (model/value_ranges.h)
+  box("TxtPianYa", "kfe", kPageMain, Filter::Decimal, StackingFactorTip());
+  form_.SetUnit("TxtPianYa", RangeHint(kStackingFactor));
+  box("TxtCxishu", "电容损耗角正切", kPageMain, Filter::Decimal,
+      ZeroDefaultTip(kLossTangent, kDefaultLossTangent));
+  form_.SetUnit("TxtCxishu", RangeHint(kLossTangent));
+  box("TxtTong", "绕组电阻率", kPageMain, Filter::Decimal,
+      ZeroDefaultTip(kWindingResistivity, kDefaultWindingResistivity));
   check("Check1", "高温处理", kPageMain, "冲片冲裁后经过高温退火处理");
   box("TxtDri", "端环内径", kPageMain, Filter::Decimal);
   box("TxtDre", "端环外径", kPageMain, Filter::Decimal);
   box("Txtlr", "端环厚度", kPageMain, Filter::Decimal);
   box("Txthr", "端环宽度", kPageMain, Filter::Decimal);
   box("TxtSK", "斜槽宽度", kPageMain, Filter::Decimal);
-  box("TxtAl", "转子铝电阻率", kPageMain, Filter::Decimal, "2~9之间，如果为零则默认4.34");
+  box("TxtAl", "转子铝电阻率", kPageMain, Filter::Decimal,
+      ZeroDefaultTip(kAluminiumResistivity, kDefaultAluminiumResistivity));
   // Every change of D1, typed or from a shown record, is copied into D1x and D1y.
   form_.OnChange("TxtD1", [this] {
     const std::string d1 = form_.Text("TxtD1");
@@ -360,7 +367,7 @@ bool RecordEditor::HasUnsavedEdits() const {
         const std::string_view a = TrimSpaces(shown);
         const std::string_view s = stored ? TrimSpaces(*stored) : std::string_view();
         if (a.empty() != s.empty()) return true;
-        if (!a.empty() && ReadNumber(a) != ReadNumber(s)) return true;
+        if (!a.empty() && ReadBoxNumber(a) != ReadBoxNumber(s)) return true;
         break;
       }
     }

@@ -2,6 +2,7 @@
 
 #include "engine/forms/forms.h"
 #include "engine/record/coded_groups.h"
+#include "engine/windings/winding_limits.h"
 #include "model/numbers.h"
 
 namespace veltrano {
@@ -57,6 +58,12 @@ DesignRecordRow BuildDesignRecord(DesignContext& ctx) {
 }
 
 void StoreDesign(DesignContext& ctx) {
+  // The record stores the winding window's numbers as read: a box that holds a text that is no
+  // number would be stored as 0, so it is refused first, the focus in it.
+  if (const auto r = RefusedWindingText(EnsureDesignForms(ctx).winding, kMainWire | kAuxWire)) {
+    ShowWindingRefusal(ctx, *r, kProgramTitle);
+    return;
+  }
   const DesignRecordRow row = BuildDesignRecord(ctx);
   if (!ctx.records) {
     ctx.host.Message(kNoDatabaseMessage, kProgramTitle, MsgIcon::Exclamation, MsgButtons::Ok);

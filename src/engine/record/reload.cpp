@@ -69,7 +69,7 @@ void CopyColumn(Form& form, const RecordColumn& column, const std::string& value
                         (column.kind == RecordColumnKind::Code && form.Has(control) &&
                          form.Get(control).kind == ControlKind::CheckBox);
   if (checkBox) {
-    form.SetChecked(control, ReadNumber(value) != 0);
+    form.SetChecked(control, ReadBoxNumber(value) != 0);
   } else if (column.kind == RecordColumnKind::Code) {
     const std::string chosen = OptionOfCode(control, value);
     if (!optionsFollowExactly) {

@@ -57,7 +57,14 @@ bool PassPreChecks(DesignContext& ctx, MotorType type) {
   const WindingInput& w = EnsureWindingInput(ctx);
   std::string message;
   MsgIcon icon = MsgIcon::None;
+  // Before the checks of values: a box that holds a text that is no number.
+  std::optional<WindingRefusal> refusal = RefusedWindingText(w, 0);
+  if (refusal) {
+    message = refusal->message;
+    icon = kWarning;
+  }
   for (const PreCheck& c : kPreChecks) {
+    if (!message.empty()) break;
     if ((c.types & Bit(type)) && w.Number(c.box) <= c.atMost) {
       message = c.message;
       icon = c.icon;
@@ -74,7 +81,6 @@ bool PassPreChecks(DesignContext& ctx, MotorType type) {
   }
   // Values no motor can have (winding_limits.h) that the chain's steps read; the focus goes
   // into the box to correct.
-  std::optional<WindingRefusal> refusal;
   if (message.empty()) {
     refusal = RefusedWindingValue(
         w, ctx.state, kLossesPricesLimits | kPermittedSlotFill | kRatedValue | kCoilCounts);

@@ -23,7 +23,13 @@ void Refuse(DesignContext& ctx, const char* message, const char* box, const char
 bool PassWindingLimits(DesignContext& ctx) {
   const auto r = RefusedWindingValue(EnsureWindingInput(ctx), ctx.state,
                                      kLossesPricesLimits | kPermittedSlotFill | kCoilCounts);
-  if (r) Refuse(ctx, r->message.c_str(), r->box.c_str());
+  if (r) ShowWindingRefusal(ctx, *r, "错误");
+  return !r;
+}
+
+bool PassWindingTexts(DesignContext& ctx) {
+  const auto r = RefusedWindingText(EnsureWindingInput(ctx), 0);
+  if (r) ShowWindingRefusal(ctx, *r, "错误");
   return !r;
 }
 

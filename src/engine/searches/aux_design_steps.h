@@ -20,6 +20,9 @@ void Refuse(DesignContext& ctx, const char* message, const char* box,
 // prices and limits, the permitted slot fill: winding_limits.h), refused as its pre-checks are.
 // False when one was refused.
 bool PassWindingLimits(DesignContext& ctx);
+// Before anything else of a search: no number box of the winding window holds a text that is no
+// number (RefusedWindingText). False when one was refused.
+bool PassWindingTexts(DesignContext& ctx);
 
 // The auxiliary coils per pole of the box "Txtvice" (CInt of its number), stored as
 // `AuxCoilsPerPole`; std::nullopt when it cannot be held in an Integer.

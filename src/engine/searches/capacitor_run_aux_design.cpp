@@ -128,6 +128,7 @@ AuxDesignChoice DesignAuxWindingCapRun(DesignContext& ctx) {
   if (CircuitMissing(ctx)) return {};
   DesignState& s = ctx.state;
   EnsureDesignInput(ctx);  // before the winding window: creating the wizard would discard it
+  if (!aux_design::PassWindingTexts(ctx)) return {};
   Inputs in;
   if (!ReadInputs(ctx, in)) return {};
   const bool unattended = in.check.unattended;

@@ -332,6 +332,12 @@ void RunOptimisation(DesignContext& ctx) {
     const std::optional<Integer> aux = w.IntegerValue(WindingField("AuxCoilsPerPole"));
     if (main) s.MainCoilsPerPole = *main;
     if (aux) s.AuxCoilsPerPole = *aux;
+    // Before the checks of values: a box that holds a text that is no number.
+    if (const auto r = RefusedWindingText(w, 0);
+        refused(r.has_value(), r ? r->message.c_str() : "", kWarning)) {
+      FocusWindingRefusal(ctx, *r);
+      return;
+    }
     if (refused(w.Number(WindingField("MaxAJ")) <= 0, "电机工作时热负荷不可能小于零，请重新输入",
                 MsgIcon::None) ||
         refused(w.Number(WindingField("RatedPointValue")) <= 0,

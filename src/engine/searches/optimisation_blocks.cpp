@@ -75,33 +75,34 @@ void PrintCapacitorRunAux(Single da, Single a, Single ra1, Double gcu, Single c,
   Line([&] { out({kThanksLine}); });
 }
 
-// The constraints as typed, the head of both result forms.
+// The constraints as read ("2,5" as 2.5), the head of both result forms.
 void PrintConstraints(const WindingInput& w, OptimisationForm form, const PrintSink& out) {
+  const auto box = [&](const char* name) { return NumberText(w.Text(name)); };
   out({});
   out({"**************************性能指标要求**************************"});
   out({});
-  out({"  效率大于", Semi, w.Text(WindingField("MinEff")), Semi, "%", Semi, "  功率因数大于", Semi,
-       w.Text(WindingField("MinCos"))});
-  out({"    转速大于", Semi, w.Text(WindingField("MinSpeed")), Semi, "  热负荷小于", Semi,
-       w.Text(WindingField("MaxAJ"))});
-  out({"    最大转矩Tmax大于", Semi, w.Text(WindingField("MinTmax")), Semi, "倍"});
-  out({"    起动电流小于", Semi, w.Text(WindingField("MaxIst")), Semi, "A", Semi,
-       "  起动转矩倍数大于", Semi, w.Text(WindingField("MinTst")), Semi, "倍"});
+  out({"  效率大于", Semi, box(WindingField("MinEff")), Semi, "%", Semi, "  功率因数大于", Semi,
+       box(WindingField("MinCos"))});
+  out({"    转速大于", Semi, box(WindingField("MinSpeed")), Semi, "  热负荷小于", Semi,
+       box(WindingField("MaxAJ"))});
+  out({"    最大转矩Tmax大于", Semi, box(WindingField("MinTmax")), Semi, "倍"});
+  out({"    起动电流小于", Semi, box(WindingField("MaxIst")), Semi, "A", Semi,
+       "  起动转矩倍数大于", Semi, box(WindingField("MinTst")), Semi, "倍"});
   switch (form) {
     case OptimisationForm::CapacitorStart:
-      out({"    起动电容", Semi, w.Text(WindingField("C2"))});
+      out({"    起动电容", Semi, box(WindingField("C2"))});
       break;
     case OptimisationForm::ResistanceStart: break;
     case OptimisationForm::CapacitorRun:
-      out({"    运转电容", Semi, w.Text(WindingField("C1"))});
+      out({"    运转电容", Semi, box(WindingField("C1"))});
       break;
     case OptimisationForm::TwoValue:
-      out({"    运转电容", Semi, w.Text(WindingField("C1")), Semi, "  起动电容", Semi,
-           w.Text(WindingField("C2"))});
+      out({"    运转电容", Semi, box(WindingField("C1")), Semi, "  起动电容", Semi,
+           box(WindingField("C2"))});
       break;
   }
   if (!IsStartTypeForm(form))
-    out({"    运转电容最高端电压", Semi, w.Text(WindingField("MaxUc"))});
+    out({"    运转电容最高端电压", Semi, box(WindingField("MaxUc"))});
   out({});
   out({"**************************优化设计结果**************************"});
   out({});

@@ -100,6 +100,7 @@ AuxDesignChoice DesignAuxWindingCapStart(DesignContext& ctx) {
   if (CircuitMissing(ctx)) return {};
   DesignState& s = ctx.state;
   const WindingInput& w = EnsureDesignForms(ctx).winding;
+  if (!aux_design::PassWindingTexts(ctx)) return {};
 
   Step(s.C, [&] { return w.Number(WindingField("C2")); });
   if (w.Number(WindingField("C2")) <= 0.0) {
@@ -157,6 +158,7 @@ AuxDesignChoice DesignAuxWindingResistanceStart(DesignContext& ctx) {
   if (CircuitMissing(ctx)) return {};
   DesignState& s = ctx.state;
   EnsureDesignForms(ctx);
+  if (!aux_design::PassWindingTexts(ctx)) return {};
 
   ctx.sheet.StartBlock(kFuChannel);
   StartingLimits limits;

@@ -13,6 +13,7 @@
 #include "engine/windings/winding_limits.h"
 #include "materials/enamel.h"
 #include "model/checked.h"
+#include "model/number_prompt.h"
 #include "model/numbers.h"
 
 namespace veltrano {
@@ -114,6 +115,86 @@ bool MainWindingResistance(const DesignState& s, Single& rm1) {
                              kQuarterPi * s.Dm * s.Dm));
 }
 
+// The main design's checks, in their order, and on the winding pages the designer's stator-tooth
+// flux density (Gs): the question proposes k KBt 16000 with the size factor k of the machine's
+// size estimate, takes a whole number of gauss within kToothFluxDensity and asks again, with the
+// answer, after a refusal. Nothing of the design state is changed before the answer, so that
+// Cancel or Esc leaves everything as it was; a refusal writes what the checks read so far.
+MainDesignStart StartMainDesign(DesignContext& ctx) {
+  MainDesignStart start;
+  DesignState& s = ctx.state;
+  EnsureDesignInput(ctx);  // the wizard first: creating it would discard the winding window
+  WindingInput& w = EnsureWindingInput(ctx);
+
+  // Before anything else: a box that holds a text that is no number.
+  if (const auto r = RefusedWindingText(w, 0)) {
+    Refuse(ctx, w, r->message, kProgramTitle, r->page, r->box);
+    return start;
+  }
+  const std::optional<Integer> coils = w.IntegerValue(WindingField("MainCoilsPerPole"));
+  if (!coils || *coils <= 0) {
+    if (coils) s.MainCoilsPerPole = *coils;
+    Refuse(ctx, w, "主绕组每极线圈个数输入错误，请重新输入", kProgramTitle, WindingInput::kPageAuto,
+           WindingField("MainCoilsPerPole"));
+    return start;
+  }
+  if (w.Number(WindingField("MaxSlotFill")) <= 0) {
+    s.MainCoilsPerPole = *coils;
+    Refuse(ctx, w, "最大槽满率输入错误，请重新输入", kProgramTitle, WindingInput::kPageAuto,
+           WindingField("MaxSlotFill"));
+    return start;
+  }
+  // The mechanical loss reaches the magnetic circuit, the prices and limits the block; the
+  // permitted fill sizes the wire; the coils are laid out on their positions; the check that
+  // follows estimates the input power from the rated value.
+  if (const auto r = RefusedWindingValue(
+          w, s, kLossesPricesLimits | kPermittedSlotFill | kRatedValue | kCoilCounts)) {
+    s.MainCoilsPerPole = *coils;
+    Refuse(ctx, w, r->message, kProgramTitle, r->page, r->box);
+    return start;
+  }
+  // The typed diameter only starts the design: it is replaced by the wire size.
+  Single dm = 0.0f;
+  if (!Fits(dm, w.Number(WindingField("Dm"))) || dm <= 0) {
+    s.MainCoilsPerPole = *coils;
+    Step(s.Dm, [&] { return w.Number(WindingField("Dm")); });
+    Refuse(ctx, w, "请输入初始的主绕组导线直径，不为零即可，请输入！", kProgramTitle,
+           WindingInput::kPageMain, WindingField("Dm"));
+    return start;
+  }
+  start.coils = *coils;
+  start.dm = dm;
+
+  if (w.CurrentPage() != WindingInput::kPageAuto) {
+    Single pest = s.Pest;
+    Step(pest, [&] { return MachineSizeEstimate(s, 0.125, 2.0); });
+    NumberPrompt question;
+    question.prompt = "请输入定子齿部磁通密度值，为5位数字，单位Gs。";
+    question.title = "定子齿部磁通密度";
+    question.refusalTitle = "请重新输入";
+    question.name = "定子齿部磁通密度";
+    question.range = kToothFluxDensity;
+    question.xTwips = 2345;
+    question.yTwips = 30;
+    question.taken = [](double b) { return CInt(b); };  // whole gauss
+    const std::optional<double> b = AskNumber(
+        ctx.host, question, PlainText(static_cast<Single>(SizeFactor(pest) * s.KBt * 16000.0)));
+    if (!b) {
+      start.cancelled = true;
+      return start;
+    }
+    start.fluxDensity = *b;
+  }
+  start.go = true;
+  return start;
+}
+
+CalcOutcome DesignMainWinding(DesignContext& ctx) {
+  const MainDesignStart start = StartMainDesign(ctx);
+  if (!start.go) return CalcOutcome::Done;
+  return DesignMainWinding(ctx, start);
+}
+
 // Main winding design. From the supply (U V, f Hz), the lamination (S1, Wt1, Di1, L1, L2 cm),
 // the conductor room of a slot (Aslot mm2) and the winding window's coil count, permitted slot
 // fill and start wire (mm) it forms the turns of each concentric coil and a bare wire diameter.
@@ -121,39 +202,14 @@ bool MainWindingResistance(const DesignState& s, Single& rm1) {
 // fixes the effective turns Wm; these are spread over the coils in proportion to their pitch
 // factors (sine windings) or equally (equal-turns winding); the wire is the largest that lets
 // the outermost coil's conductors fill a slot to the permitted fill. Then the check runs.
-CalcOutcome DesignMainWinding(DesignContext& ctx) {
+CalcOutcome DesignMainWinding(DesignContext& ctx, const MainDesignStart& start) {
   RunProgress run(ctx);  // a button's action: ends the run when a step met a stop
   DesignState& s = ctx.state;
   // The wizard first: creating it would discard the winding window.
   const DesignInput& in = EnsureDesignInput(ctx);
   WindingInput& w = EnsureWindingInput(ctx);
-
-  const std::optional<Integer> coils = w.IntegerValue(WindingField("MainCoilsPerPole"));
-  if (coils) s.MainCoilsPerPole = *coils;
-  if (!coils || *coils <= 0) {
-    Refuse(ctx, w, "主绕组每极线圈个数输入错误，请重新输入", kProgramTitle, WindingInput::kPageAuto,
-           WindingField("MainCoilsPerPole"));
-    return CalcOutcome::Done;
-  }
-  if (w.Number(WindingField("MaxSlotFill")) <= 0) {
-    Refuse(ctx, w, "最大槽满率输入错误，请重新输入", kProgramTitle, WindingInput::kPageAuto,
-           WindingField("MaxSlotFill"));
-    return CalcOutcome::Done;
-  }
-  // The mechanical loss reaches the magnetic circuit, the prices and limits the block; the
-  // permitted fill sizes the wire; the coils are laid out on their positions; the check that
-  // follows estimates the input power from the rated value.
-  if (const auto r = RefusedWindingValue(
-          w, s, kLossesPricesLimits | kPermittedSlotFill | kRatedValue | kCoilCounts)) {
-    Refuse(ctx, w, r->message, kProgramTitle, r->page, r->box);
-    return CalcOutcome::Done;
-  }
-  // The typed diameter only starts the design: it is replaced by the wire size below.
-  if (!Step(s.Dm, [&] { return w.Number(WindingField("Dm")); }) || s.Dm <= 0) {
-    Refuse(ctx, w, "请输入初始的主绕组导线直径，不为零即可，请输入！", kProgramTitle,
-           WindingInput::kPageMain, WindingField("Dm"));
-    return CalcOutcome::Done;
-  }
+  s.MainCoilsPerPole = start.coils;
+  s.Dm = start.dm;
   Step(s.Am, [&] { return kQuarterPi * s.Dm * s.Dm; });
   Step(s.Jm0, [&] { return Div(s.ImEst, s.Am); });
 
@@ -207,25 +263,14 @@ CalcOutcome DesignMainWinding(DesignContext& ctx) {
 
   Step(s.Lav, [&] { return HalfTurnLength(s); });
   Step(s.Pest, [&] { return MachineSizeEstimate(s, 0.125, 2.0); });
-  const double k = SizeFactor(s.Pest);
 
-  // Stator-tooth flux density, Gs.
-  double b = 0.0;
+  // Stator-tooth flux density, Gs: the designer's on the winding pages.
+  double b = start.fluxDensity;
   if (w.CurrentPage() == WindingInput::kPageAuto) {
     try {
       b = CInt(UnattendedToothFluxDensity(in, s));
     } catch (const ArithmeticFailure&) {
       b = 0.0;
-    }
-  } else {
-    const std::string proposal = PlainText(static_cast<Single>(k * s.KBt * 16000.0));
-    const std::string answer =
-        ctx.host.InputBox("请输入定子齿部磁通密度值，为5位数字，单位Gs。", "定子齿部磁通密度",
-                          proposal, 2345, 30);
-    b = CInt(ReadNumber(answer));
-    if (b < 8000.0 || b > 25000.0) {
-      Warn(ctx, "超出合理范围,请重新输入定子齿部磁通密度值", "请重新输入");
-      return CalcOutcome::Done;
     }
   }
 
@@ -313,7 +358,15 @@ CalcOutcome CheckMainWinding(DesignContext& ctx) {
   const DesignInput& in = EnsureDesignInput(ctx);  // before the window: see DesignMainWinding
   WindingInput& w = EnsureWindingInput(ctx);
   const int page = w.CurrentPage();
+  const bool typedTurns = page != WindingInput::kPageAuto;  // read from the boxes
+  const bool told = page == WindingInput::kPageMain;
 
+  // Before anything else: a box that holds a text that is no number (silent off the main page,
+  // as below).
+  if (const auto r = RefusedWindingText(w, typedTurns ? kMainWire : 0u)) {
+    if (told) Refuse(ctx, w, r->message, "错误", r->page, r->box);
+    return CalcOutcome::Done;
+  }
   Single dm = 0.0f;
   if (!Fits(dm, w.Number(WindingField("Dm"))) || dm <= 0.0f) {
     // Opening the auxiliary page runs the check before any winding exists: that stays silent.
@@ -326,8 +379,6 @@ CalcOutcome CheckMainWinding(DesignContext& ctx) {
   // power estimate and the block read must describe a motor, and a winding typed into the boxes
   // must be one (the designs size theirs from the slot). Silent off the main page, as above: the
   // runs that check unattended have refused them already.
-  const bool typedTurns = page != WindingInput::kPageAuto;  // read from the boxes
-  const bool told = page == WindingInput::kPageMain;
   if (const auto r = RefusedWindingValue(
           w, s, kLossesPricesLimits | kRatedValue | kCoilCounts | (typedTurns ? kMainWire : 0u))) {
     if (told) Refuse(ctx, w, r->message, "错误", r->page, r->box);

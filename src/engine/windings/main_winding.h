@@ -14,12 +14,28 @@
 #pragma once
 #include "engine/run/run_control.h"
 #include "model/context.h"
+#include "model/types.h"
 
 namespace veltrano {
 
-// Button "设计(&S)" of the main page, and the quick automatic design. Reports the check's
-// outcome (CalcOutcome::Done also when a check of its own refused); after a failed magnetic
-// circuit it writes nothing more.
+// What the main design starts from once its checks have passed: the coils per pole, the start
+// wire (mm) and, on the winding pages, the stator-tooth flux density the designer gave (Gs).
+struct MainDesignStart {
+  bool go = false;         // the checks passed (and the designer answered)
+  bool cancelled = false;  // the designer cancelled the flux-density question
+  Integer coils = 0;
+  Single dm = 0.0f;
+  double fluxDensity = 0.0;
+};
+// The checks of the main design and, on the winding pages, its question for the tooth flux
+// density. A refusal shows its message (the design does not start); Cancel or Esc at the
+// question changes nothing at all, so that the click ends with everything as it was.
+MainDesignStart StartMainDesign(DesignContext& ctx);
+// The design from what StartMainDesign gave (`start.go`).
+CalcOutcome DesignMainWinding(DesignContext& ctx, const MainDesignStart& start);
+// Button "设计(&S)" of the main page, and the quick automatic design: StartMainDesign, then the
+// design. Reports the check's outcome (CalcOutcome::Done also when a check of its own refused or
+// the question was cancelled); after a failed magnetic circuit it writes nothing more.
 CalcOutcome DesignMainWinding(DesignContext& ctx);
 
 // Button "校算(&T)" of the main page, opening the auxiliary page before a main winding exists,

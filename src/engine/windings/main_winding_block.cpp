@@ -4,6 +4,7 @@
 
 #include "engine/forms/forms.h"
 #include "engine/forms/winding_form.h"
+#include "engine/magnetic/magnetic_circuit.h"
 #include "model/checked.h"
 #include "model/numbers.h"
 #include "model/report_figures.h"
@@ -24,8 +25,9 @@ struct MainFigures {
 // Main-winding block. Shows the wire diameter (mm), the coil list, the effective and total
 // turns per pole, the resistance brought back from working temperature to 20 degC (x 250/310)
 // and the copper mass (kg), then the flux densities of the five parts of the magnetic circuit
-// (Gs); figures are cut to three decimals. zhu.tmp receives the winding window's inputs exactly
-// as typed, followed by the same main-winding parameters.
+// (Gs); figures are cut to three decimals. zhu.tmp receives the winding window's inputs as the
+// calculation read them (the mechanical loss it estimated for a box holding 0 or nothing),
+// followed by the same main-winding parameters.
 void PrintMainWindingResults(DesignContext& ctx) {
   const DesignState& s = ctx.state;
   const DesignInput& in = EnsureDesignInput(ctx);  // first: creating it discards the window
@@ -69,7 +71,8 @@ void PrintMainWindingResults(DesignContext& ctx) {
     // The sheet's main part: a fresh zhu.tmp that stays open for the blocks that follow.
     if (!ctx.sheet.StartBlock(kZhuChannel)) return;  // no file: the sheet part is lost
     auto line = [&](std::initializer_list<PrintItem> items) { ctx.sheet.Print(kZhuChannel, items); };
-    auto box = [&](const char* name) { return w.Text(name); };
+    // a box's number as the calculation read it ("2,5" as 2.5)
+    auto box = [&](const char* name) { return NumberText(w.Text(name)); };
 
     line({});
     line({});
@@ -93,7 +96,13 @@ void PrintMainWindingResults(DesignContext& ctx) {
                                                   "    额定输入电流", "    额定转速"};
     int basis = w.SelectedIndex(kGroupRatedPointBasis);
     if (basis < 0) basis = static_cast<int>(RatedPointBasis::OutputPower);
-    losses += "    机械损耗及风耗" + box(WindingField("Pfw")) + "W" + kBasisLabel[basis] +
+    // the loss the magnetic circuit used: for 0 (or nothing) its estimate from the outer
+    // diameter, cut to two decimals and said to be one
+    const std::string loss =
+        MechanicalLossEstimated(w.Number(WindingField("Pfw")))
+            ? PlainText(Cut(s.Pfw, 100.0, 100.0)) + "W（按外径估算）"
+            : box(WindingField("Pfw")) + "W";
+    losses += "    机械损耗及风耗" + loss + kBasisLabel[basis] +
               box(WindingField("RatedPointValue")) +
               std::string(kRatedPointUnits[static_cast<std::size_t>(basis)]);
     line({losses});

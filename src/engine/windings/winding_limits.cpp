@@ -15,37 +15,38 @@ constexpr int kAuto = WindingInput::kPageAuto;
 
 // A number box of the window that the runs or their blocks read: its name in a message, its
 // range (the ends that depend on the motor are formed by RangeOf), its page, and whether the
-// losses, prices and limits refuse it below 0.
+// losses, prices and limits refuse it outside its range.
 struct NumberBox {
   const char* box;
   const char* name;
   ValueRange range;
   int page = kAuto;
-  bool notNegative = false;
+  bool lossPriceOrLimit = false;
 };
-// Every number the window's runs and blocks read, in the order of its pages.
+// Every number the window's runs and blocks read, in the order of its pages; their ranges are
+// the table's (model/value_ranges.h).
 const NumberBox kNumberBoxes[] = {
-    {WindingField("C2"), "起动电容值", {0, kNoEnd, false, true, "uf"}},
-    {WindingField("C1"), "运转电容值", {0, kNoEnd, false, true, "uf"}},
-    {WindingField("Pfw"), "机械损耗及风耗", {0, kNoEnd, true, false, "W"}},
+    {WindingField("C2"), "起动电容值", kCapacitance},
+    {WindingField("C1"), "运转电容值", kCapacitance},
+    {WindingField("Pfw"), "机械损耗及风耗", kMechanicalLoss, kAuto, true},
     {WindingField("RatedPointValue"), "额定值", kRatedPointValue},
-    {WindingField("MainCoilsPerPole"), "主绕组每极线圈个数", {1, kMaxCoilsPerPole}},
-    {WindingField("AuxCoilsPerPole"), "付绕组每极线圈个数", {1, kMaxCoilsPerPole}},
-    {WindingField("PriceSteel"), "冲片价格", {0, kNoEnd, true, true, "元/kg"}, kAuto, true},
-    {WindingField("PriceWire"), "漆包线价格", {0, kNoEnd, true, true, "元/kg"}, kAuto, true},
-    {WindingField("PriceAl"), "转子铝价格", {0, kNoEnd, true, true, "元/kg"}, kAuto, true},
-    {WindingField("MinEff"), "效率要求", {-kNoEnd, kNoEnd, true, true, "%"}},
-    {WindingField("MinCos"), "功率因数要求", {}},
-    {WindingField("MaxAJ"), "热负荷限值", kNotNegative, kAuto, true},
-    {WindingField("MinSpeed"), "转速要求", {-kNoEnd, kNoEnd, true, true, "r/min"}},
-    {WindingField("MaxIst"), "起动电流限值", {0, kNoEnd, true, true, "A"}, kAuto, true},
-    {WindingField("MinTst"), "起动转矩倍数要求", {}},
-    {WindingField("MinTmax"), "最大转矩倍数要求", {}},
+    {WindingField("MainCoilsPerPole"), "主绕组每极线圈个数", kCoilsPerPole},
+    {WindingField("AuxCoilsPerPole"), "付绕组每极线圈个数", kCoilsPerPole},
+    {WindingField("PriceSteel"), "冲片价格", kMaterialPrice, kAuto, true},
+    {WindingField("PriceWire"), "漆包线价格", kMaterialPrice, kAuto, true},
+    {WindingField("PriceAl"), "转子铝价格", kMaterialPrice, kAuto, true},
+    {WindingField("MinEff"), "效率要求", kEfficiencyRequirement},
+    {WindingField("MinCos"), "功率因数要求", kAnyNumber},
+    {WindingField("MaxAJ"), "热负荷限值", kThermalLoadLimit, kAuto, true},
+    {WindingField("MinSpeed"), "转速要求", kSpeedRequirement},
+    {WindingField("MaxIst"), "起动电流限值", kStartingCurrentLimit, kAuto, true},
+    {WindingField("MinTst"), "起动转矩倍数要求", kAnyNumber},
+    {WindingField("MinTmax"), "最大转矩倍数要求", kAnyNumber},
     {WindingField("MaxSlotFill"), "槽满率", kPermittedSlotFillRange},
-    {WindingField("MaxJ"), "最高电流密度", {0, kNoEnd, true, true, "A/mm²"}, kAuto, true},
-    {WindingField("MaxUc"), "运转电容端电压限值", {0, kNoEnd, true, true, "V"}, kAuto, true},
-    {WindingField("Dm"), "主绕组导线直径", {0, 5, false, true, "mm"}, WindingInput::kPageMain},
-    {WindingField("Da"), "付绕组导线直径", {0, 5, false, true, "mm"}, WindingInput::kPageAux},
+    {WindingField("MaxJ"), "最高电流密度", kCurrentDensityLimit, kAuto, true},
+    {WindingField("MaxUc"), "运转电容端电压限值", kCapacitorVoltageLimit, kAuto, true},
+    {WindingField("Dm"), "主绕组导线直径", kWireDiameter, WindingInput::kPageMain},
+    {WindingField("Da"), "付绕组导线直径", kWireDiameter, WindingInput::kPageAux},
 };
 
 const NumberBox& BoxOf(const char* box) {
@@ -60,7 +61,7 @@ ValueRange RangeOf(const NumberBox& b, const WindingInput& w, const DesignState&
   ValueRange r = b.range;
   const std::string_view box = b.box;
   if (box == WindingField("Pfw") && s.P2n > 0.0f) {
-    r.high = s.P2n;
+    r.high = s.P2n;  // the rated output
   } else if (box == WindingField("RatedPointValue")) {
     const int basis = w.SelectedIndex(kGroupRatedPointBasis);
     r.unit = kRatedPointUnits[static_cast<std::size_t>(basis < 0 ? 0 : basis)].data();
@@ -72,8 +73,12 @@ ValueRange RangeOf(const NumberBox& b, const WindingInput& w, const DesignState&
   return r;
 }
 
+// The refusal of a box's number outside its range; the mechanical loss's upper end is said to be
+// the rated output.
 WindingRefusal OutOfRange(const NumberBox& b, const WindingInput& w, const DesignState& s,
                           std::string_view why = {}) {
+  if (why.empty() && b.box == std::string_view(WindingField("Pfw")) && s.P2n > 0.0f)
+    why = "（额定输出功率）";
   return WindingRefusal{OutOfRangeMessage(b.name, RangeOf(b, w, s), w.Text(b.box), why), b.box,
                         b.page};
 }
@@ -84,9 +89,10 @@ std::optional<WindingRefusal> RefusedWire(const WindingInput& w, const DesignSta
                                           const char* box, const char* name, int page) {
   const double d = w.Number(box);
   if (!(d > 0.0) || WireFitsSlot(d, s.Aslot)) return std::nullopt;
-  if (d > kThickestRoundWire)
-    return WindingRefusal{std::string(name) + "导线直径应不大于" + PlainText(kThickestRoundWire) +
-                              "mm（圆漆包线最粗为" + PlainText(kThickestRoundWire) + "mm），请重新输入",
+  if (!kWireDiameter.Holds(d))
+    return WindingRefusal{OutOfRangeMessage(std::string(name) + "导线直径", kWireDiameter,
+                                            w.Text(box),
+                                            "（圆漆包线最粗为" + PlainText(kThickestRoundWire) + "mm）"),
                           box, page};
   return WindingRefusal{std::string(name) + "导线太粗，一根导线的截面已大于定子槽面积" +
                             PlainText(s.Aslot) + "平方毫米，请重新输入",
@@ -149,34 +155,56 @@ std::optional<WindingRefusal> RefusedOverfill(const SlotFill& fullest, double as
                         coilBox(fullest.coil), page};
 }
 
+std::optional<WindingRefusal> RefusedWindingText(const WindingInput& w, unsigned values) {
+  for (const NumberBox& b : kNumberBoxes) {
+    const BoxReading r = w.Reading(b.box);
+    if (r.kind == BoxText::NotANumber)
+      return WindingRefusal{NotANumberMessage(b.name, w.Text(b.box), WholeNumberBox(w.Get(b.box))),
+                            b.box, b.page};
+  }
+  // the coil turns a run reads from the boxes it shows
+  struct Coils {
+    unsigned group;
+    std::string (*box)(int);
+    const char* name;
+    int page;
+  };
+  for (const Coils& c : {Coils{kMainWire, &WindingInput::MainCoilBox, "主绕组", WindingInput::kPageMain},
+                         Coils{kAuxWire, &WindingInput::AuxCoilBox, "付绕组", WindingInput::kPageAux}}) {
+    if (!(values & c.group)) continue;
+    for (int i = 1; i <= kMaxCoilsPerPole; ++i) {
+      const std::string box = c.box(i);
+      if (w.Get(box).shown && w.Reading(box).kind == BoxText::NotANumber)
+        return WindingRefusal{NotANumberMessage(std::string(c.name) + "第" + std::to_string(i) +
+                                                    "个线圈匝数",
+                                                w.Text(box), true),
+                              box, c.page};
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<WindingRefusal> RefusedWindingValue(const WindingInput& w, const DesignState& s,
                                                   unsigned values) {
+  if (auto r = RefusedWindingText(w, values)) return r;
   // A number too large to hold reads as 0: the run would compute with 0 (or, for the loss, an
   // estimate) while the block prints the number.
-  for (const NumberBox& b : kNumberBoxes) {
-    bool overflow = false;
-    ReadNumber(w.Text(b.box), &overflow);
-    if (overflow) return OutOfRange(b, w, s);
-  }
+  for (const NumberBox& b : kNumberBoxes)
+    if (w.Reading(b.box).kind == BoxText::TooLarge) return OutOfRange(b, w, s);
   if (values & kLossesPricesLimits) {
-    // A negative loss would be power the motor gains; a loss as large as the rated output leaves
-    // nothing of what the motor converts for its shaft.
-    const double pfw = w.Number(WindingField("Pfw"));
-    if (pfw < 0.0)
-      return WindingRefusal{"机械损耗及风耗不能为负数，请重新输入", WindingField("Pfw"), kAuto};
-    if (s.P2n > 0.0f && pfw >= s.P2n)
-      return WindingRefusal{"机械损耗及风耗应小于额定输出功率" + PlainText(s.P2n) + "W，请重新输入",
-                            WindingField("Pfw"), kAuto};
+    // The loss (not negative, below the rated output), the prices and the maxima of the
+    // constraints (not negative).
     for (const NumberBox& b : kNumberBoxes)
-      if (b.notNegative && w.Number(b.box) < 0.0)
-        return WindingRefusal{std::string(b.name) + "不能为负数，请重新输入", b.box, kAuto};
+      if (b.lossPriceOrLimit && !RangeOf(b, w, s).Holds(w.Number(b.box))) return OutOfRange(b, w, s);
   }
   if (values & kPermittedSlotFill) {
-    const double fill = w.Number(WindingField("MaxSlotFill"));
-    if (fill <= kPermittedSlotFillRange.low)
-      return WindingRefusal{"请正确输入槽满率要求，应大于50%", WindingField("MaxSlotFill"), kAuto};
-    if (fill > kPermittedSlotFillRange.high)
-      return WindingRefusal{"槽满率不能大于100%，请重新输入", WindingField("MaxSlotFill"), kAuto};
+    const NumberBox& b = BoxOf(WindingField("MaxSlotFill"));
+    const double fill = w.Number(b.box);
+    if (fill <= kPermittedSlotFillRange.low)  // the quick design's own message
+      return WindingRefusal{"请正确输入槽满率要求，应大于" + PlainText(kPermittedSlotFillRange.low) +
+                                kPermittedSlotFillRange.unit,
+                            b.box, kAuto};
+    if (!b.range.Holds(fill)) return OutOfRange(b, w, s);
   }
   if (values & kMainWire)
     if (auto r = RefusedWire(w, s, WindingField("Dm"), "主绕组", WindingInput::kPageMain)) return r;

@@ -11,14 +11,10 @@
 
 #include "model/context.h"
 #include "model/design_state.h"
+#include "model/value_ranges.h"
 #include "model/winding_input.h"
 
 namespace veltrano {
-
-// The thickest round winding wire, mm: the standard series of enamelled round copper wire ends at
-// 5 mm; a thicker conductor is a bar or a strip, which these windings are not made of. The wire
-// grids of the automatic designs end there too.
-inline constexpr double kThickestRoundWire = 5.0;
 
 // A refused value: the message, and the box and page of the winding window that hold it.
 struct WindingRefusal {
@@ -52,11 +48,17 @@ enum WindingValues : unsigned {
 };
 
 // The first value of the groups `values` that no motor can have, in the order above; none when
-// every one can be. Before them, whatever the groups, a number too large to hold in any box of
-// the window that the runs or their blocks read (it would be read as 0). `s` gives the rated
-// output, the slot's conductor area, the slots and the poles.
+// every one can be. Before them, whatever the groups, a text that is no number (RefusedWindingText)
+// and a number too large to hold in any box of the window that the runs or their blocks read
+// (either would be read as 0). `s` gives the rated output, the slot's conductor area, the slots
+// and the poles.
 std::optional<WindingRefusal> RefusedWindingValue(const WindingInput& w, const DesignState& s,
                                                   unsigned values);
+// The first box that holds a text that is no number (a count or coil turns: no whole number):
+// every number box of the window that the runs or their blocks read, and the shown coil boxes
+// of the winding whose typed turns a run reads (kMainWire, kAuxWire in `values`). A run refuses
+// it before anything else, with "<box>应为一个数，现在为<text>，请重新输入".
+std::optional<WindingRefusal> RefusedWindingText(const WindingInput& w, unsigned values);
 
 // The coil positions that a pole of a winding has: floor(Ymax) + 1 with the outermost half-span
 // Ymax of its layout (S1/p/2 for sine class A, half a slot less otherwise), at most the ten

@@ -3,6 +3,7 @@
 #include "engine/forms/forms.h"
 #include "model/checked.h"
 #include "model/numbers.h"
+#include "model/value_ranges.h"
 #include "tools/core/lamination.h"
 #include "tools/core/tool_form.h"
 
@@ -24,18 +25,41 @@ constexpr double kPi = 3.14159265359;
 
 double RoundHalfUp(double x) { return Int(100 * x + 0.5) / 100; }
 
+// A box of a source as a refusal names it: "定子内径Di1", "转子槽形尺寸d20" (the rotor slot's
+// boxes without their shape's ending).
+std::string SourceBoxName(const std::string& box) {
+  if (box == "TxtDi1") return "定子内径Di1";
+  if (box == "Txtg") return "气隙宽度g";
+  if (box == "TxtS2") return "转子槽数S2";
+  std::string size = box.substr(3);             // "Txt"
+  if (size.size() > 2) size.resize(size.size() - 2);  // "lx", "pd", "yx"
+  return "转子槽形尺寸" + size;
+}
+
 }  // namespace
 
 EndRingGather GatherEndRing(const FieldSource& source) {
   EndRingGather g;
+  // the first box whose text is no number
+  const auto number = [&](const char* box, bool whole) {
+    if (ReadBox(source.text(box), whole).kind != BoxText::NotANumber) return true;
+    if (g.notANumberBox.empty()) g.notANumberBox = box;
+    g.usable = false;
+    return false;
+  };
   const auto single = [&](const char* box, Single& target) {
+    if (!number(box, false)) return;
     if (std::optional<Single> v = ReadSingle(source.text(box))) target = *v;
     else g.usable = false;
   };
   single("TxtDi1", g.Di1);
   single("Txtg", g.g);
-  if (std::optional<Integer> s2 = ReadInteger(source.text("TxtS2"))) g.S2 = *s2;
-  else g.usable = false;
+  if (!number("TxtS2", true)) {
+  } else if (std::optional<Integer> s2 = ReadInteger(source.text("TxtS2"))) {
+    g.S2 = *s2;
+  } else {
+    g.usable = false;
+  }
   for (const ShapeTerms& shape : kShapeTerms) {
     if (!source.selected(shape.option)) continue;
     for (std::size_t i = 0; i < shape.boxes.size(); ++i)
@@ -79,9 +103,10 @@ EndRingForm::EndRingForm(ToolForms& tools) : tools_(tools) {
   Add(ToolButton(EndRingControl("HandOver"), "试  算"));
 
   OnChange(EndRingControl("FromWinding"),
-           [this] { Design(SourceOf(EnsureDesignInput(tools_.ctx))); });
-  OnChange(EndRingControl("FromLamination"),
-           [this] { Design(SourceOf(EnsureLaminationForm(tools_))); });
+           [this] { Design(SourceOf(EnsureDesignInput(tools_.ctx), tools_.ctx.host, WindowId::InData)); });
+  OnChange(EndRingControl("FromLamination"), [this] {
+    Design(SourceOf(EnsureLaminationForm(tools_), tools_.ctx.host, WindowId::Sheet));
+  });
   OnChange(EndRingControl("FromRecord"), [this] {
     if (tools_.currentRecord) {
       Design(tools_.currentRecord());
@@ -98,6 +123,15 @@ void EndRingForm::Design(const FieldSource& source) {
   // The sizes of the source before are not this source's: a refusal empties them all, and a
   // size that cannot be computed (an overflow) shows no value rather than the earlier one.
   for (const char* box : kResultBoxes) SetText(box, "");
+  // A source box that holds a text that is no number: named with its text, the focus in it.
+  if (!gather_.notANumberBox.empty()) {
+    tools_.ctx.host.Message(NotANumberMessage(SourceBoxName(gather_.notANumberBox),
+                                              source.text(gather_.notANumberBox),
+                                              gather_.notANumberBox == "TxtS2"),
+                            "", MsgIcon::Exclamation, MsgButtons::Ok);
+    if (source.focus) source.focus(gather_.notANumberBox);
+    return;
+  }
   if (EndRingRefused(gather_)) {
     tools_.ctx.host.Message(kNoData, "", MsgIcon::None, MsgButtons::Ok);
     return;

@@ -21,6 +21,9 @@ namespace veltrano {
 // is then refused like one without data.
 struct EndRingGather {
   bool usable = true;
+  // The first source box that holds a text that is no number (a count: no whole number); the
+  // gather is then refused with it.
+  std::string notANumberBox;
   Single Di1 = 0, g = 0;
   Integer S2 = 0;
   std::array<Single, 4> terms{};  // the rotor slot's depth terms

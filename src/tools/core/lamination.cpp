@@ -35,17 +35,18 @@ struct Check {
   const char* box;
   const char* message;
   const char* title;
+  const char* name;  // in the refusal of a text that is no number
 };
-constexpr Check kCheckS1{"TxtS1", "S1应输入数据，请重新输入", "定子槽数输入错误"};
-constexpr Check kCheckDi1{"TxtDi1", "Di1应输入数据，请重新输入", "定子内径输入错误"};
-constexpr Check kCheckP{"Txtp", "p应输入偶数，请重新输入", "极数输入错误"};
-constexpr Check kCheckD1{"TxtD1", "应输入数据，请重新输入", "定子直径输入错误"};
+constexpr Check kCheckS1{"TxtS1", "S1应输入数据，请重新输入", "定子槽数输入错误", "定子槽数S1"};
+constexpr Check kCheckDi1{"TxtDi1", "Di1应输入数据，请重新输入", "定子内径输入错误", "定子内径Di1"};
+constexpr Check kCheckP{"Txtp", "p应输入偶数，请重新输入", "极数输入错误", "电机极数p"};
+constexpr Check kCheckD1{"TxtD1", "应输入数据，请重新输入", "定子直径输入错误", "定子外径D1"};
 // D1x is optional and has no check of its own; a number beyond single precision is refused
 // in the same style rather than computed with.
-constexpr Check kCheckD1x{"TxtD1x", "D1x输入数据错误，请重新输入", "X向尺寸输入错误"};
-constexpr Check kCheckG{"Txtg", "g输入数据错误或没有输入，请重新输入", "气隙尺寸输入错误"};
-constexpr Check kCheckS2{"TxtS2", "S2应输入数据，请重新输入", "转子槽数输入错误"};
-constexpr Check kCheckDi2{"TxtDi2", "Di2应输入数据，请重新输入", "转子内径输入错误"};
+constexpr Check kCheckD1x{"TxtD1x", "D1x输入数据错误，请重新输入", "X向尺寸输入错误", "X向尺寸D1x"};
+constexpr Check kCheckG{"Txtg", "g输入数据错误或没有输入，请重新输入", "气隙尺寸输入错误", "气隙宽度g"};
+constexpr Check kCheckS2{"TxtS2", "S2应输入数据，请重新输入", "转子槽数输入错误", "转子槽数S2"};
+constexpr Check kCheckDi2{"TxtDi2", "Di2应输入数据，请重新输入", "转子内径输入错误", "转子内径Di2"};
 
 template <std::size_t N>
 void SetUsable(Form& form, const std::array<std::string_view, N>& boxes, bool usable) {
@@ -202,8 +203,10 @@ KeyDecision LaminationForm::Key(const std::string& control, char32_t ch) const {
 std::optional<LaminationInput> LaminationForm::CheckInputs() {
   LaminationInput in;
   Host& host = tools_.ctx.host;
+  // a text that is no number is refused as such, under the error name of its box
   const auto refuse = [&](const Check& c) {
-    RefuseBox(host, WindowId::Sheet, *this, c.box, c.message, c.title);
+    if (TextsAreNumbers(host, WindowId::Sheet, *this, {{c.box, c.name}}, c.title))
+      RefuseBox(host, WindowId::Sheet, *this, c.box, c.message, c.title);
     return std::nullopt;
   };
   // a count: refused when it reads 0 or cannot be held in 16 bits
@@ -213,8 +216,10 @@ std::optional<LaminationInput> LaminationForm::CheckInputs() {
     target = *v;
     return true;
   };
-  // a length: refused when it reads 0 (when asked) or cannot be held in single precision
+  // a length: refused when it reads 0 (when asked) or cannot be held in single precision, or is
+  // no number
   const auto length = [&](const Check& c, Single& target, bool zeroRefused = true) {
+    if (Reading(c.box).kind == BoxText::NotANumber) return false;
     const std::optional<Single> v = ReadSingle(Text(c.box));
     if (!v || (zeroRefused && *v == 0)) return false;
     target = *v;

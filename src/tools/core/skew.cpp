@@ -7,6 +7,7 @@
 
 #include "model/checked.h"
 #include "model/gb18030.h"
+#include "model/number_prompt.h"
 #include "model/numbers.h"
 #include "tools/core/tool_form.h"
 
@@ -150,12 +151,32 @@ SkewForm::SkewForm(ToolForms& tools) : tools_(tools) {
   Select("Option1");
 }
 
+namespace {
+
+// A question of the tool, at its place; its refusals stand under the program's title.
+NumberPrompt Question(const std::string& prompt, const char* name, bool count) {
+  NumberPrompt q;
+  q.prompt = prompt;
+  q.title = SkewForm::kPromptTitle;
+  q.name = name;
+  q.xTwips = SkewForm::kPromptXTwips;
+  q.yTwips = SkewForm::kPromptYTwips;
+  q.whole = count;
+  return q;
+}
+
+}  // namespace
+
 bool SkewForm::AskSineLaw(SkewWinding& w, Integer S1, Integer p) {
   Host& host = tools_.ctx.host;
   const Integer proposal = static_cast<Integer>(Int(0.4 * S1 / p));
-  const std::string answer =
-      host.InputBox(kCoilsPrompt, kPromptTitle, PlainText(proposal), kPromptXTwips, kPromptYTwips);
-  const std::optional<Integer> n = ReadInteger(answer);
+  // a text that is no whole number is refused and asked for again
+  const BoxReading answer =
+      AskReading(host, Question(kCoilsPrompt, "每极线圈个数", true), PlainText(proposal)).reading;
+  const std::optional<Integer> n =
+      answer.kind == BoxText::Number ? std::optional<Integer>(static_cast<Integer>(answer.value))
+      : answer.kind == BoxText::Empty ? std::optional<Integer>(0)
+                                      : std::nullopt;
   if (n && *n == 0) return false;  // also an empty or cancelled answer
   if (!n || *n < 0) {  // negative, or more coils than a count can hold
     Refuse(kErrorMessage);
@@ -175,8 +196,9 @@ bool SkewForm::AskCoilByCoil(SkewWinding& w) {
     if (!index) continue;  // beyond the table: ignored
     const std::string prompt = "    线圈跨槽数为" + SignedText(static_cast<Single>(2 * y)) +
                                "槽，请输入此线圈的匝数";
-    const std::optional<Single> N =
-        ReadSingle(host.InputBox(prompt, kPromptTitle, "", kPromptXTwips, kPromptYTwips));
+    // a text that is no number is refused and asked for again; no answer is no turns
+    const PromptAnswer answer = AskReading(host, Question(prompt, "线圈匝数", false), "");
+    const std::optional<Single> N = ReadSingle(answer.text);
     if (!N || *N < 0 || !Step(w.m, [&] { return static_cast<double>(w.m) + *N; }) ||
         !Step(fundamental, [&] { return fundamental + *N * std::sin(w.v * y); })) {
       Refuse(kErrorMessage);
@@ -188,20 +210,33 @@ bool SkewForm::AskCoilByCoil(SkewWinding& w) {
   }
 }
 
-void SkewForm::Refuse(const char* message) {
+void SkewForm::TakeBackResults() {
   // The table and the skew of the input before are not this input's: they go before the box.
   SetText("Text1", "");
   SetText("TxtSK", "");
   SetCaption(SkewControl("KeptOrder"), "");
   SetCaption(SkewControl("KeptStrength"), "");
+}
+
+void SkewForm::Refuse(const char* message) {
+  TakeBackResults();
   tools_.ctx.host.Message(message, "", MsgIcon::Exclamation, MsgButtons::Ok);
 }
 
 void SkewForm::Run() {
+  Host& host = tools_.ctx.host;
+  // each box's text is a number before its own check (the refusal under the program's title)
+  const auto numbers = [&](const char* box, const char* name) {
+    return TextsAreNumbers(host, WindowId::SK, *this, {{box, name}}, "",
+                           [this] { TakeBackResults(); });
+  };
+  if (!numbers("Txtp", "电机极数p")) return;
   const std::optional<Integer> p = IntegerValue("Txtp");
   if (!p || *p <= 0 || *p % 2 != 0) return Refuse(kPolesMessage);
+  if (!numbers("TxtDi1", "定子内径Di1")) return;
   const std::optional<Single> Di1 = ReadSingle(Text("TxtDi1"));
   if (!Di1 || *Di1 <= 0) return Refuse(kBoreMessage);
+  if (!numbers("TxtS1", "定子槽数S1")) return;
   const std::optional<Integer> S1 = IntegerValue("TxtS1");
   if (!S1 || *S1 <= 0) return Refuse(kSlotsMessage);
 
@@ -217,7 +252,7 @@ void SkewForm::Run() {
   if (const std::optional<Single> sk = SkewWidth(*Di1, *p, order)) SetText("TxtSK", PlainText(*sk));
   // the kept strength through its twelve-place pattern and back (+ 0.0: no "-0")
   SetCaption(SkewControl("KeptStrength"),
-             SignedText(ReadNumber(FormatDecimals(table.keptStrength, 12)) + 0.0));
+             SignedText(ReadBoxNumber(FormatDecimals(table.keptStrength, 12)) + 0.0));
   SetCaption(SkewControl("KeptOrder"), PlainText(order));
 
   // Only the scratch file's own channels are closed: the calculation sheet's blocks stay open.

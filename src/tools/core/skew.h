@@ -101,6 +101,8 @@ class SkewForm : public Form {
   void Run();
 
  private:
+  // Empties the table and the results of the input before.
+  void TakeBackResults();
   // The warning of a refused input (exclamation icon, the program's title), the table and the
   // results emptied first.
   void Refuse(const char* message);

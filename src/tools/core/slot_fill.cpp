@@ -17,13 +17,14 @@ constexpr std::size_t kResultCharacters = 5;
 struct Check {
   const char* box;
   const char* message;
+  const char* name;  // in the refusal of a text that is no number
 };
-constexpr Check kCheckW11{"TxtW11", "槽形尺寸W11输入错误或没有输入，请重新输入"};
-constexpr Check kCheckR13{"TxtR13", "槽形尺寸R13输入错误或没有输入，请重新输入"};
-constexpr Check kCheckW13{"TxtW13", "槽形尺寸W13输入错误或没有输入，请重新输入"};
-constexpr Check kCheckD14{"Txtd14", "槽形尺寸d14输入错误或没有输入，请重新输入"};
-constexpr Check kCheckTw{"TxtQieHou", "槽锲厚度输入错误或没有输入，请重新输入"};
-constexpr Check kCheckTi{"TxtCaohou", "槽绝缘厚度输入错误或没有输入，请重新输入"};
+constexpr Check kCheckW11{"TxtW11", "槽形尺寸W11输入错误或没有输入，请重新输入", "槽形尺寸W11"};
+constexpr Check kCheckR13{"TxtR13", "槽形尺寸R13输入错误或没有输入，请重新输入", "槽形尺寸R13"};
+constexpr Check kCheckW13{"TxtW13", "槽形尺寸W13输入错误或没有输入，请重新输入", "槽形尺寸W13"};
+constexpr Check kCheckD14{"Txtd14", "槽形尺寸d14输入错误或没有输入，请重新输入", "槽形尺寸d14"};
+constexpr Check kCheckTw{"TxtQieHou", "槽锲厚度输入错误或没有输入，请重新输入", "槽锲厚度"};
+constexpr Check kCheckTi{"TxtCaohou", "槽绝缘厚度输入错误或没有输入，请重新输入", "槽绝缘厚度"};
 
 }  // namespace
 
@@ -93,15 +94,18 @@ void SlotFillForm::Compute() {
   Host& host = tools_.ctx.host;
   InsulatedSlot slot;
   slot.shape = shape();
-  // a slot dimension or thickness: refused when it reads 0 or cannot be held; the quantity
-  // solved for the values before is not solved for these, and goes
+  // a slot dimension or thickness: refused when it reads 0 or cannot be held, or is no number;
+  // the quantity solved for the values before is not solved for these, and goes
+  const auto takeBack = [&] { solved_.TakeBackAll(*this); };
   const auto read = [&](const Check& c, Single& target) {
+    if (!TextsAreNumbers(host, WindowId::Cao, *this, {{c.box, c.name}}, kErrorTitle, takeBack))
+      return false;
     const std::optional<Single> v = ReadSingle(Text(c.box));
     if (v && *v != 0) {
       target = *v;
       return true;
     }
-    solved_.TakeBackAll(*this);
+    takeBack();
     RefuseBox(host, WindowId::Cao, *this, c.box, c.message, kErrorTitle);
     return false;
   };
@@ -111,6 +115,12 @@ void SlotFillForm::Compute() {
   if (!read(kCheckD14, slot.d14)) return;
   if (!read(kCheckTw, slot.tw)) return;
   if (!read(kCheckTi, slot.ti)) return;
+  // the boxes without a check of their own: a text that is no number is refused all the same
+  if (!TextsAreNumbers(host, WindowId::Cao, *this,
+                       {{"TxtCengHou", "层绝缘厚度"}, {"TxtZa", "槽内导线数"}, {"TxtDm", "漆包线外径"},
+                        {"TxtLv", "槽满率"}, {"Text1", "已有导线外径"}, {"Text2", "已有导线根数"}},
+                       kErrorTitle, takeBack))
+    return;
   slot.tl = ReadSingle(Text("TxtCengHou")).value_or(0);  // no check: 0 is allowed
 
   const std::optional<Single> A = NetSlotArea(slot);
@@ -133,7 +143,7 @@ void SlotFillForm::Compute() {
   v.Z = *Z;
   v.d = *d;
   v.fill = *fill;
-  const double d1 = ReadNumber(Text("Text1")), Z1 = ReadNumber(Text("Text2"));
+  const double d1 = ReadBoxNumber(Text("Text1")), Z1 = ReadBoxNumber(Text("Text2"));
   v.wiresIn = d1 * d1 * Z1;
 
   const SlotFillUnknown unknown = emptyFill ? SlotFillUnknown::Fill

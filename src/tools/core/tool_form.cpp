@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "model/numbers.h"
+#include "model/value_ranges.h"
 
 namespace veltrano {
 
@@ -62,6 +63,19 @@ void RefuseBox(Host& host, WindowId window, const Form& form, const std::string&
   host.ShowPage(window, form.Get(box).page, box, true);
 }
 
+bool TextsAreNumbers(Host& host, WindowId window, const Form& form,
+                     std::initializer_list<NamedBox> boxes, const std::string& title,
+                     const std::function<void()>& takeBack) {
+  for (const NamedBox& b : boxes) {
+    if (form.Reading(b.box).kind != BoxText::NotANumber) continue;
+    if (takeBack) takeBack();
+    RefuseBox(host, window, form, b.box,
+              NotANumberMessage(b.name, form.Text(b.box), WholeNumberBox(form.Get(b.box))), title);
+    return false;
+  }
+  return true;
+}
+
 void WrittenResults::Write(Form& form, const std::string& box, const std::string& text) {
   form.SetText(box, text);
   for (auto& [written, shown] : written_) {
@@ -104,7 +118,7 @@ std::string FormatDecimals(double v, int decimals) {
 
 std::optional<Single> ReadSingle(std::string_view text) {
   bool overflow = false;
-  const double v = ReadNumber(text, &overflow);
+  const double v = ReadBoxNumber(text, &overflow);
   if (overflow || std::fabs(v) > FLT_MAX) return std::nullopt;
   return static_cast<Single>(v);
 }

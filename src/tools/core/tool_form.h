@@ -2,6 +2,8 @@
 // belong to a chosen slot shape, the key decision of a box by its filter, the warning of a
 // failed check, the first characters of a text and reading a box into a working value.
 #pragma once
+#include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +36,20 @@ KeyDecision ToolKey(const Form& form, const std::string& control, char32_t ch);
 // the program's title), then the focus into `box` with its whole text selected.
 void RefuseBox(Host& host, WindowId window, const Form& form, const std::string& box,
                const std::string& message, const std::string& title);
+
+// A box a tool reads, and its name in a refusal.
+struct NamedBox {
+  const char* box;
+  const char* name;
+};
+// Before a tool computes anything: the first of `boxes` (in their order) that holds a text that
+// is no number (a count: no whole number) is refused with "<name>应为一个数，现在为<text>，请重新
+// 输入" under `title` ("" for the program's title), the focus in the box with its text selected.
+// False when one was refused. `takeBack` (when given) runs before the refusal is shown: the
+// tool's results of the input before are not this input's (WrittenResults).
+bool TextsAreNumbers(Host& host, WindowId window, const Form& form,
+                     std::initializer_list<NamedBox> boxes, const std::string& title,
+                     const std::function<void()>& takeBack = {});
 
 // The results a tool wrote into boxes that the designer may also type into (the lamination
 // tool's proposals, the slot-fill tool's solved quantity, the wire-size tool's diameters). An

@@ -38,9 +38,12 @@ bool WithSlot(ToolForms& t, WindowId window, Fn&& f) {
 
 }  // namespace
 
-FieldSource SourceOf(const Form& form) {
+FieldSource SourceOf(const Form& form, Host& host, WindowId window) {
   return FieldSource{[&form](const std::string& box) { return form.Has(box) ? form.Text(box) : std::string(); },
-                     [&form](const std::string& option) { return form.Has(option) && form.Checked(option); }};
+                     [&form](const std::string& option) { return form.Has(option) && form.Checked(option); },
+                     [&form, &host, window](const std::string& box) {
+                       if (form.Has(box)) host.ShowPage(window, form.Get(box).page, box, true);
+                     }};
 }
 
 ToolForms::ToolForms(DesignContext& context) : ctx(context) {}

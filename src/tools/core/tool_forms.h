@@ -26,9 +26,11 @@ class UnbalanceForm;
 struct FieldSource {
   std::function<std::string(const std::string& box)> text;
   std::function<bool(const std::string& option)> selected;
+  // Puts the focus into a box of the source, on its page, in its window (none: nothing).
+  std::function<void(const std::string& box)> focus = {};
 };
-// A form read as a source (it must outlive the source's use).
-FieldSource SourceOf(const Form& form);
+// A form read as a source (it must outlive the source's use), shown in `window`.
+FieldSource SourceOf(const Form& form, Host& host, WindowId window);
 
 struct ToolForms {
   explicit ToolForms(DesignContext& context);

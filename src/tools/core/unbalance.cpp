@@ -12,12 +12,13 @@ constexpr const char* kErrorTitle = "错误";
 struct Check {
   const char* control;
   const char* message;
+  const char* name;  // in the refusal of a text that is no number
 };
 constexpr std::array<Check, 4> kChecks{{
-    {"Combo1", "平衡精度(mm/s) 输入错误或没有输入，请重新输入"},
-    {"Text1(0)", "转子质量(Kg) 输入错误或没有输入，请重新输入"},
-    {"Text1(1)", "转子外径(mm) 输入错误或没有输入，请重新输入"},
-    {"Text1(2)", "转速(r/min) 输入错误或没有输入，请重新输入"},
+    {"Combo1", "平衡精度(mm/s) 输入错误或没有输入，请重新输入", "平衡精度(mm/s)"},
+    {"Text1(0)", "转子质量(Kg) 输入错误或没有输入，请重新输入", "转子质量(kg)"},
+    {"Text1(1)", "转子外径(mm) 输入错误或没有输入，请重新输入", "转子外径(mm)"},
+    {"Text1(2)", "转速(r/min) 输入错误或没有输入，请重新输入", "转速(r/min)"},
 }};
 
 }  // namespace
@@ -48,6 +49,9 @@ void UnbalanceForm::Compute() {
   std::array<Single, 4> v{};  // G, m, D, n
   for (std::size_t i = 0; i < kChecks.size(); ++i) {
     const Check& c = kChecks[i];
+    if (!TextsAreNumbers(tools_.ctx.host, WindowId::PingHeng, *this, {{c.control, c.name}},
+                         kErrorTitle))
+      return;
     const std::optional<Single> x = ReadSingle(Text(c.control));
     if (!x || !(*x > 0)) {
       // the result of the values before goes with them: it is not the result of these

@@ -91,20 +91,42 @@ void WireSizeForm::WriteCut(const char* box, std::optional<double> value, bool s
                  FirstCharacters(signedForm ? SignedText(*value) : PlainText(*value), kResultCharacters));
 }
 
+namespace {
+
+// The boxes of the two conversions, with their names in the refusal of a text that is no number.
+constexpr NamedBox kCount1{"TxtGeng1", "左边导线根数"}, kWire1{"TxtDm1", "左边导线线径"},
+    kCount2{"TxtGeng2", "右边导线根数"}, kWire2{"TxtDm2", "右边导线线径"},
+    kCount3{"TxtGeng3", "第一种导线根数"}, kWire3{"TxtDm3", "第一种导线线径"},
+    kCount4{"TxtGeng4", "第二种导线根数"}, kWire4{"TxtDm4", "第二种导线线径"},
+    kCountOne{"Text2", "换算后导线根数"}, kWireOne{"Text1", "换算后导线线径"};
+
+}  // namespace
+
+bool WireSizeForm::Numbers(const char* target, std::initializer_list<NamedBox> boxes) {
+  return TextsAreNumbers(tools_.ctx.host, WindowId::Dm, *this, boxes, kErrorTitle,
+                         [&] { results_.TakeBack(*this, target); });
+}
+
 void WireSizeForm::LeftToRight() {
-  if (CountsRefused("TxtDm2", {{"TxtGeng1", false}, {"TxtGeng2", true}})) return;
+  if (!Numbers("TxtDm2", {kCount1, kWire1, kCount2}) ||
+      CountsRefused("TxtDm2", {{"TxtGeng1", false}, {"TxtGeng2", true}}))
+    return;
   WriteCut("TxtDm2", SameAreaDiameter(Number("TxtDm1"), Number("TxtGeng1"), Number("TxtGeng2")),
            true, {"TxtDm1"});
 }
 
 void WireSizeForm::RightToLeft() {
-  if (CountsRefused("TxtDm1", {{"TxtGeng2", false}, {"TxtGeng1", true}})) return;
+  if (!Numbers("TxtDm1", {kCount1, kCount2, kWire2}) ||
+      CountsRefused("TxtDm1", {{"TxtGeng2", false}, {"TxtGeng1", true}}))
+    return;
   WriteCut("TxtDm1", SameAreaDiameter(Number("TxtDm2"), Number("TxtGeng2"), Number("TxtGeng1")),
            true, {"TxtDm2"});
 }
 
 void WireSizeForm::TwoIntoOne() {
-  if (CountsRefused("Text1", {{"TxtGeng3", false}, {"TxtGeng4", false}, {"Text2", true}})) return;
+  if (!Numbers("Text1", {kCount3, kWire3, kCount4, kWire4, kCountOne}) ||
+      CountsRefused("Text1", {{"TxtGeng3", false}, {"TxtGeng4", false}, {"Text2", true}}))
+    return;
   const double A = CopperArea(Number("TxtDm3"), Number("TxtGeng3")) +
                    CopperArea(Number("TxtDm4"), Number("TxtGeng4"));
   WriteCut("Text1", DiameterForArea(A, Number("Text2")), false, {"TxtDm3", "TxtDm4"});
@@ -116,6 +138,7 @@ void WireSizeForm::OneIntoTwo() {
   const double A4 = CopperArea(Number("TxtDm4"), Number("TxtGeng4"));
   const bool first = A3 == 0;  // the size solved: the first when it holds no copper
   const char* target = first ? "TxtDm3" : "TxtDm4";
+  if (!Numbers(target, {kCount3, kWire3, kCount4, kWire4, kCountOne, kWireOne})) return;
   if (CountsRefused(target, {{"Text2", false}, {"TxtGeng3", false}, {"TxtGeng4", false}})) return;
   if (A == 0 || (A3 == 0 && A4 == 0)) return;
   if (CountsRefused(target, {{first ? "TxtGeng3" : "TxtGeng4", true}})) return;

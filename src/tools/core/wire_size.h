@@ -6,8 +6,8 @@
 #pragma once
 #include <array>
 #include <initializer_list>
-#include <string>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "model/control_tables.h"
@@ -60,6 +60,9 @@ class WireSizeForm : public Form {
   // Refuses the first count outside its range, taking back `target`; false when all pass.
   bool CountsRefused(const char* target, std::initializer_list<CountBox> counts);
   void Refuse(const char* target, const char* box, const std::string& message);
+  // Before a conversion into `target`: its boxes hold numbers or nothing; a text that is no
+  // number is refused, taking back `target`.
+  bool Numbers(const char* target, std::initializer_list<NamedBox> boxes);
   // Writes `value` in the signed or the plain text form cut to six characters; without one
   // (one of `diameters`, the conversion's own, too large to compute with) refuses it.
   void WriteCut(const char* box, std::optional<double> value, bool signedForm,
