@@ -867,6 +867,7 @@ std::vector<Case> SmokeCases(const std::vector<Design>& designs) {
   const int yl = find("yl-4p-550w-cn");
   const int yuFails = find("yu-2p-400w-kr-di1-3.7");
   const int ycFails = find("yc-4p-370w-na-r21-0.3");
+  const int plain = road("plain");
   return {
       // the magnetic circuit's error exit: at the main winding, and at the no-load point
       {yuFails, road("quick"), {}},
@@ -912,22 +913,8 @@ std::vector<Case> SmokeCases(const std::vector<Design>& designs) {
       {yl, road("plain"), {{false, "Kfe", "0.92"}, {false, "RhoW", ""}, {false, "RhoAl", "9"}}},
       {yu, road("starting"), {{false, "Kfe", "0.97"}}},
       {yy, road("plain"), {{false, "TanDelta", "0.3"}, {false, "Kfe", ""}}},
-  };
-}
-
-// The faults found by the strict reading of the printed figures and the comparison of every
-// input line with the value used and the text typed: text that is no plain number read by its
-// first digits and printed as typed, the estimated mechanical loss printed as the 0 typed, the
-// wires of an optimisation's block that its boxes do not hold. They join the smoke list once
-// mended.
-std::vector<Case> FoundCases(const std::vector<Design>& designs) {
-  const Names find(designs);
-  const auto road = Names::Road;
-  const int yy = find("yy-4p-250w-cn");
-  const int yl = find("yl-4p-550w-cn");
-  const int yc = find("yc-4p-750w-na");
-  const int plain = road("plain");
-  std::vector<Case> cases = {
+      // found by the strict reading of the printed figures and the comparison of every input
+      // line with the value used and the text typed:
       // a decimal comma, a full stop and full-width digits, read by their first digits
       {yy, plain, {{false, "L1", "6,2"}}},
       {yc, road("quick"), {{false, "L1", "6,5"}}},
@@ -953,6 +940,17 @@ std::vector<Case> FoundCases(const std::vector<Design>& designs) {
       {yy, plain, {{true, "Pfw", "inf"}}},
       {yy, plain, {{true, "Pfw", "NaN"}}},
       {yy, plain, {{true, "Pfw", "abc"}}},
+  };
+}
+
+// The faults found by the comparison of every input line with the boxes and not yet mended: the
+// wires of an optimisation's block that its boxes do not hold. They join the smoke list once
+// mended.
+std::vector<Case> FoundCases(const std::vector<Design>& designs) {
+  const Names find(designs);
+  const auto road = Names::Road;
+  const int yy = find("yy-4p-250w-cn");
+  std::vector<Case> cases = {
       // after an optimisation the wire boxes hold a wire of a step it evaluated, not the one its
       // block prints
       {yy, road("optimise"), {}},
