@@ -53,7 +53,11 @@
 // "--- zhu.tmp ---", "--- fu.tmp ---", "--- danxing.tmp ---" (CR LF turned into LF; a block
 // that ends without a line end gets one, so that the next marker stands on its own line); when
 // the run joined the sheet into the report pane, "--- report ---" and the joined blocks as
-// the pane received them.
+// the pane received them. Then, while the winding window exists, "--- boxes ---" and every text
+// box of the winding window as "box NAME = TEXT", sorted by the box's field name (byte order),
+// the coil boxes of each page in box order under their field's name ("box MainCoilTurns[1] =
+// 111"), so that the winding the window holds (wires, coil turns, capacitors) can be set beside
+// the one the sheet prints.
 // With --trace-steps, last "--- skipped steps ---" and one line per step of the run that was
 // skipped (its arithmetic failed, or its value did not fit its variable), in the order of the
 // run: "NAME = VALUE kept: OPERATION(OPERANDS)", the design-state variable with the value it
@@ -90,6 +94,7 @@
 #include "harness_road.h"
 #include "model/context.h"
 #include "model/numbers.h"
+#include "model/winding_input.h"
 #include "model/step_trace.h"
 #include "temp_dir.h"
 #include "tool_run.h"
@@ -266,6 +271,30 @@ void PrintState(const DesignState& s, std::ostream& out) {
 
 void PrintText(const std::string& text, std::ostream& out);
 
+// The winding window's text boxes as "box NAME = TEXT" lines (nothing while it does not exist).
+void PrintBoxes(const DesignContext& ctx, std::ostream& out) {
+  if (!ctx.winding) return;
+  const WindingInput& w = *ctx.winding;
+  std::vector<std::pair<std::string, Listing>> boxes;
+  for (const FieldDef& f : WindingInput::Fields()) {
+    const std::string name(f.field);
+    Listing lines;
+    if (f.control == kMainCoilBoxes || f.control == kAuxCoilBoxes) {
+      for (int i = 1; i <= kMaxCoilsPerPole; ++i)
+        lines.emplace_back(name + "[" + std::to_string(i) + "]",
+                           w.Text(WindingInput::CoilBox(f.control, i)));
+    } else if (w.Get(std::string(f.control)).kind == ControlKind::TextBox) {
+      lines.emplace_back(name, w.Text(std::string(f.control)));
+    }
+    boxes.emplace_back(name, std::move(lines));
+  }
+  std::sort(boxes.begin(), boxes.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  out << "--- boxes ---\n";
+  for (const auto& [name, lines] : boxes)
+    for (const auto& [label, text] : lines) out << "box " << label << " = " << text << '\n';
+}
+
 void PrintBlock(DesignContext& ctx, const char* name, std::ostream& out) {
   out << "--- " << name << " ---\n";
   PrintText(ctx.sheet.ReadWhole(name), out);
@@ -416,6 +445,7 @@ int Run(const Options& o) {
       std::cout << "--- report ---\n";
       PrintText(*host.report, std::cout);
     }
+    PrintBoxes(ctx, std::cout);
     if (o.traceSteps) skipped.Print(std::cout);
     host.ctx = nullptr;
     std::cout.flush();

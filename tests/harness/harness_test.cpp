@@ -70,6 +70,7 @@ struct Output {
   std::vector<std::string> messages;
   std::vector<std::string> blockNames;  // in order of their markers
   std::map<std::string, std::string> blocks;
+  std::map<std::string, std::string> boxes;  // the winding window's boxes by name
 };
 
 Output Parse(const std::string& text) {
@@ -82,6 +83,9 @@ Output Parse(const std::string& text) {
       block = line.substr(4, line.size() - 8);
       o.blockNames.push_back(block);
       o.blocks[block];
+    } else if (block == "boxes" && line.starts_with("box ")) {
+      const auto eq = line.find(" = ");
+      o.boxes[line.substr(4, eq - 4)] = eq == std::string::npos ? "" : line.substr(eq + 3);
     } else if (!block.empty()) {
       o.blocks[block] += line + "\n";
     } else if (line.starts_with("message = ")) {
@@ -238,7 +242,8 @@ TEST_P(ReferenceDesign, RunsTheWholeRoad) {
   EXPECT_GT(StateNumber(o, "Nm"), 0);
 
   // the blocks, in sheet order
-  const std::vector<std::string> order = {"data.tmp", "zhu.tmp", "fu.tmp", "danxing.tmp"};
+  const std::vector<std::string> order = {"data.tmp", "zhu.tmp", "fu.tmp", "danxing.tmp",
+                                          "boxes"};
   ASSERT_EQ(o.blockNames, order);
   const std::string& data = o.blocks.at("data.tmp");
   const std::string& zhu = o.blocks.at("zhu.tmp");
@@ -246,6 +251,12 @@ TEST_P(ReferenceDesign, RunsTheWholeRoad) {
   const std::string& danxing = o.blocks.at("danxing.tmp");
   EXPECT_NE(data.find(FieldOf(file, "MotorModel")), std::string::npos);
   EXPECT_FALSE(zhu.empty());
+  // the winding window's boxes after the sheet: the wires the file typed, checked as typed
+  for (const char* wire : {"Dm", "Da"})
+    if (!FieldOf(file, wire).empty()) {
+      ASSERT_TRUE(o.boxes.count(wire)) << wire;
+      EXPECT_EQ(o.boxes.at(wire), FieldOf(file, wire)) << wire;
+    }
 
   // the running performance: the maximum block, then the no-load and the rated point under
   // the same header; on the main winding in danxing.tmp (start-type motors only), on both
