@@ -1,6 +1,7 @@
 #include "engine/run/run_buttons.h"
 
 #include <string>
+#include <type_traits>
 
 #include "engine/forms/forms.h"
 #include "engine/forms/winding_form.h"
@@ -122,14 +123,19 @@ void QuickDesignClicked(DesignContext& ctx) {
   // its run with the warning; the chain ends there (the main check would only fail again, and
   // every later step would compute from that circuit), joining nothing.
   ClearOptimising(ctx);
-  if (DesignMainWinding(ctx) == CalcOutcome::CircuitFailed) return;
+  if (DesignMainWinding(ctx) != CalcOutcome::Done) return;
   KeepUnattended(ctx);
   EnsureWindingInput(ctx).Click(WindingControl("CheckMain"));
   if (RunEndedAtCircuitFailure(ctx)) return;
-  // each step, then back to page 0 should it have refused a value; false when the chain ends
+  // each step, then back to page 0 should it have refused a value; false when the chain ends:
+  // the step's run ended at a failed magnetic circuit, or a point search met a stop
   auto step = [&ctx](auto&& run) {
     KeepUnattended(ctx);
-    run(ctx);
+    if constexpr (std::is_same_v<decltype(run(ctx)), CalcOutcome>) {
+      if (run(ctx) != CalcOutcome::Done) return false;
+    } else {
+      run(ctx);
+    }
     return !RunEndedAtCircuitFailure(ctx);
   };
   // a page's curves, drawn while the page is shown

@@ -105,10 +105,10 @@ bool ReadInputs(DesignContext& ctx, Inputs& in) {
   return true;
 }
 
-// The capacitance `c` (uF) in the auxiliary branch.
-void UseCapacitor(DesignContext& ctx, const Inputs& in, double c) {
+// The capacitance `c` (uF) in the auxiliary branch; its model's outcome.
+CalcOutcome UseCapacitor(DesignContext& ctx, const Inputs& in, double c) {
   Fits(ctx.state.C, c);
-  CalcCapacitor(ctx, in.check.typedTanDelta);
+  return CalcCapacitor(ctx, in.check.typedTanDelta);
 }
 
 }  // namespace
@@ -132,7 +132,7 @@ AuxDesignChoice DesignAuxWindingCapRun(DesignContext& ctx) {
   if (!ReadInputs(ctx, in)) return {};
   const bool unattended = in.check.unattended;
 
-  UseCapacitor(ctx, in, in.c1);
+  if (UseCapacitor(ctx, in, in.c1) != CalcOutcome::Done) return {};
   SetAuxYmax(s, in.layout);
   s.GcuBest = kNoCandidateMass;
   if (s.Xc == 0.0f) {  // a capacitance too small to have a reactance
@@ -216,26 +216,35 @@ AuxDesignChoice DesignAuxWindingCapRun(DesignContext& ctx) {
       checked = true;
       if (!CheckAuxCandidate(ctx, in.check, da, CandidateCheck::Figures)) continue;
 
+      // A stop met in a model ends the search as at the top of the loop.
+      const auto ended = [&](CalcOutcome o) { return o != CalcOutcome::Done; };
+      bool stopped = false;
       if (unattended) {
-        UseCapacitor(ctx, in, in.c1);
-        switch (FindTwoWindingNoLoadPoint(ctx, in.circuit, recheck)) {
-          case NoLoadSearch::Found:
-            pointFound = true;
-            break;
-          case NoLoadSearch::NotFound:
-            break;
-          case NoLoadSearch::CircuitFailed:
-            continue;
+        if (ended(UseCapacitor(ctx, in, in.c1))) {
+          stopped = true;
+        } else {
+          switch (FindTwoWindingNoLoadPoint(ctx, in.circuit, recheck)) {
+            case NoLoadSearch::Found:
+              pointFound = true;
+              break;
+            case NoLoadSearch::NotFound:
+              break;
+            case NoLoadSearch::CircuitFailed:
+              continue;
+          }
+          if (s.Ja > in.maxJa || s.Uc > in.maxUcNoLoad) continue;
+          stopped = ended(CalcStartingPoint(ctx));
         }
-        if (s.Ja > in.maxJa || s.Uc > in.maxUcNoLoad) continue;
-        CalcStartingPoint(ctx);
       } else if (in.twoValue) {
-        UseCapacitor(ctx, in, double(in.c1) + in.c2);
-        CalcStartingPoint(ctx);
-        UseCapacitor(ctx, in, in.c1);
+        stopped = ended(UseCapacitor(ctx, in, double(in.c1) + in.c2)) ||
+                  ended(CalcStartingPoint(ctx));
+        stopped = ended(UseCapacitor(ctx, in, in.c1)) || stopped;
       } else {
-        UseCapacitor(ctx, in, in.c1);
-        CalcStartingPoint(ctx);
+        stopped = ended(UseCapacitor(ctx, in, in.c1)) || ended(CalcStartingPoint(ctx));
+      }
+      if (stopped) {
+        endSearch();
+        return {};
       }
       if (s.Kst < in.minTst) continue;
       if (s.Gcu <= s.GcuBest) {

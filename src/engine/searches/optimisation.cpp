@@ -154,8 +154,8 @@ void EvaluateIdenticalWindings(DesignContext& ctx) {
     w.SetText(WindingField("Da"), w.Text(WindingField("Dm")));
   }
   CheckAuxWinding(ctx);
-  if (CalcTwoWindingNoLoadPoint(ctx) == CalcOutcome::CircuitFailed) return;
-  if (s.StopRequested) return;
+  // a failed circuit fails the step, a stop ends the sweep at its next yield
+  if (CalcTwoWindingNoLoadPoint(ctx) != CalcOutcome::Done) return;
   const WindingInput& w = EnsureWindingInput(ctx);  // re-read after the yields
   Single maxJa = 0.0f;
   Single maxUc = 0.0f;
@@ -164,8 +164,7 @@ void EvaluateIdenticalWindings(DesignContext& ctx) {
   Fits(maxUc, kCapacitorRunMargin * w.Number(WindingField("MaxUc")));
   Fits(minKst, w.Number(WindingField("MinTst")) / kCapacitorRunMargin);
   if (s.Ja > maxJa || s.Uc > maxUc) return;
-  CalcStartingPoint(ctx);
-  if (s.StopRequested) return;
+  if (CalcStartingPoint(ctx) != CalcOutcome::Done) return;
   if (s.Kst < minKst) return;
   if (!(s.Gcu < s.GcuBest)) return;
   s.GcuBest = static_cast<Single>(s.Gcu);
@@ -364,7 +363,10 @@ void RunOptimisation(DesignContext& ctx) {
       s.C = s.CLast;
     }
   }
-  if (IsCapacitorRun(type) ? s.C > 0.0f : type == MotorType::YC) CalcCapacitor(ctx);
+  // A stop met in the capacitor model ends the run before the sweep, as cancelled there.
+  if ((IsCapacitorRun(type) ? s.C > 0.0f : type == MotorType::YC) &&
+      CalcCapacitor(ctx) != CalcOutcome::Done)
+    return WriteOptimisationCancelledBlock(ctx);
 
   FormOptimisationDistribution(ctx);
   EstimateRatedCurrent(s);
@@ -378,11 +380,12 @@ void RunOptimisation(DesignContext& ctx) {
 }
 
 void QuickAutoDesignIdentical(DesignContext& ctx) {
+  RunProgress run(ctx);  // a button's action: ends the run when a step met a stop
   DesignState& s = ctx.state;
   EnsureDesignInput(ctx);
   if (!ReadCoilCounts(ctx)) return;
   Fits(s.C, EnsureWindingInput(ctx).Number(WindingField("C1")));
-  CalcCapacitor(ctx);
+  if (CalcCapacitor(ctx) != CalcOutcome::Done) return;
   FormOptimisationDistribution(ctx);
   EstimateRatedCurrent(s);
   OptimiseWindings(ctx);

@@ -301,8 +301,7 @@ void EvaluateStartMotorCandidate(DesignContext& ctx) {
   const OptimisationLimits lim = ReadOptimisationLimits(ctx);
 
   // The running tests on the main winding alone.
-  EstimateCriticalSlip(ctx);
-  if (s.StopRequested) return;
+  if (EstimateCriticalSlip(ctx) != CalcOutcome::Done) return;
   if (!RunAt(ctx, kMainWindingPoint, s.SmEst)) return;
   s.Tmax = s.T;
   s.P2max = s.P2;
@@ -354,8 +353,7 @@ void EvaluateStartMotorCandidate(DesignContext& ctx) {
         s.Xc = 0.0f;
         s.Rc = 0.0f;
       }
-      CalcStartingPoint(ctx);
-      if (s.StopRequested) return result.Write();
+      if (CalcStartingPoint(ctx) != CalcOutcome::Done) return result.Write();
       if (s.Kst < minKst || s.Ist > maxIst) continue;
       if (s.Gcu < s.GcuBest) s.GcuBest = static_cast<Single>(s.Gcu);
       if (!result.Pass(lim.layout)) return;
@@ -401,8 +399,7 @@ void EvaluateRunCapacitorCandidate(DesignContext& ctx) {
       // motor that gives no output at all steps through a thousand slips in vain. The maximum
       // is evaluated again below, as before, and the peak found here stands beside it, so a
       // candidate that goes on is judged as it was.
-      EstimateCriticalSlip(ctx);
-      if (s.StopRequested) return result.Write();
+      if (EstimateCriticalSlip(ctx) != CalcOutcome::Done) return result.Write();
       if (!RunAt(ctx, kTwoWindingPoint, s.SmEst)) return result.Write();
       const Single torqueAtEstimate = s.Tc;
       double peakOutput = MaximumOutput(s);
@@ -431,8 +428,7 @@ void EvaluateRunCapacitorCandidate(DesignContext& ctx) {
       if (s.Uc > lim.maxUc) continue;
 
       // Maximum output and torque at the estimated critical slip.
-      EstimateCriticalSlip(ctx);
-      if (s.StopRequested) return result.Write();
+      if (EstimateCriticalSlip(ctx) != CalcOutcome::Done) return result.Write();
       if (!RunAt(ctx, kTwoWindingPoint, s.SmEst)) return result.Write();
       Fits(s.P2maxc, MaximumOutput(s));
       if (outputFormed && peakOutput > s.P2maxc) Fits(s.P2maxc, peakOutput);
@@ -445,17 +441,19 @@ void EvaluateRunCapacitorCandidate(DesignContext& ctx) {
       s.Tmax = static_cast<Single>(torque);
       if (!torqueReaches(torque)) continue;
 
-      // Starting: the two-value motor with both capacitors in the branch.
+      // Starting: the two-value motor with both capacitors in the branch, then its run
+      // capacitor alone again.
+      const auto done = [](CalcOutcome o) { return o == CalcOutcome::Done; };
+      bool started = false;
       if (twoValue) {
         Fits(s.C, lim.c1 + lim.c2);
-        CalcCapacitor(ctx, lim.typedTanDelta);
-        CalcStartingPoint(ctx);
+        started = done(CalcCapacitor(ctx, lim.typedTanDelta)) && done(CalcStartingPoint(ctx));
         Fits(s.C, lim.c1);
-        CalcCapacitor(ctx, lim.typedTanDelta);
+        started = done(CalcCapacitor(ctx, lim.typedTanDelta)) && started;
       } else {
-        CalcStartingPoint(ctx);
+        started = done(CalcStartingPoint(ctx));
       }
-      if (s.StopRequested) return result.Write();
+      if (!started) return result.Write();
       if (s.Kst < lim.minTst || s.Ist > lim.maxIst) continue;
 
       if (lim.ratedTarget > s.P2maxc) continue;
