@@ -147,24 +147,16 @@ AuxDesignChoice DesignAuxWindingCapRun(DesignContext& ctx) {
   Single bestA = 0.0f;
   Single bestDa = 0.0f;
   Single candidateDa = 0.0f;
-  bool turnsFormed = false;  // a candidate's coil turns stand in NaCoil
   bool checked = false;      // a candidate has been checked
   bool pointFound = false;   // a no-load search found its point
   const std::function<void()> recheck = [&] {
     CheckAuxCandidate(ctx, in.check, candidateDa, CandidateCheck::Figures);
   };
 
-  // What the candidates' steps leave for the window, once the loop has ended: the last
-  // candidate's coil turns in the coil boxes, its coil list and slot room, and the buttons that
-  // a no-load report disables.
+  // What the candidates' steps leave, once the loop has ended: the last candidate's coil list
+  // and slot room, and the buttons that a no-load report disables. Its coil turns stay out of
+  // the coil boxes: they hold the result the search writes, or what they held before.
   const auto leaveLastCandidate = [&] {
-    if (turnsFormed) {
-      const int positions = std::min(PositionCount(s.Ymax), kMaxCoilsPerPole);
-      WindingInput& w = EnsureWindingInput(ctx);
-      for (int k = 0; k < positions; ++k)
-        w.SetText(WindingInput::AuxCoilBox(k + 1),
-                  PlainText(CoilValue(s.NaCoil, PositionIndex(PositionY(s.Ymax, k)))));
-    }
     if (checked) CheckAuxCandidate(ctx, in.check, candidateDa, CandidateCheck::Texts);
     if (pointFound) SwitchControls(ctx, ControlEvent::TwoWindingRatedReport);
   };
@@ -210,7 +202,6 @@ AuxDesignChoice DesignAuxWindingCapRun(DesignContext& ctx) {
           AuxCoilTurns(CoilValue(s.FracCoil, idx), s.Nm, s.a, 1.0, coilFactor,
                        CoilAt(s.NaCoil, idx));
       }
-      turnsFormed = true;
 
       candidateDa = da;
       checked = true;

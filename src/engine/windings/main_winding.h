@@ -19,7 +19,8 @@ namespace veltrano {
 
 // Button "设计(&S)" of the main page, and the quick automatic design. Reports the check's
 // outcome (CalcOutcome::Done also when a check of its own refused); after a failed magnetic
-// circuit it writes nothing more.
+// circuit (or a stop in it) it writes nothing more and puts the coil boxes and the wire back as
+// the click found them.
 CalcOutcome DesignMainWinding(DesignContext& ctx);
 
 // Button "校算(&T)" of the main page, opening the auxiliary page before a main winding exists,
