@@ -11,6 +11,7 @@
 
 #include "engine/forms/forms.h"
 #include "intake_fixtures.h"
+#include "state_scribble.h"
 #include "scratch_design.h"
 
 namespace veltrano {
@@ -685,20 +686,7 @@ TEST_F(IntakeTest, SuccessClosesDataTmpHidesTheWizardAndShowsTheWindingWindow) {
   EXPECT_EQ(ctx.winding->Text("TxtC1"), "12");
 }
 
-// What an earlier motor may have left: every variable away from its start value.
-template <class T>
-void Scribble(T& v) {
-  if constexpr (std::is_same_v<T, Flag>)
-    v = true;
-  else if constexpr (std::is_same_v<T, Text>)
-    v = "x";
-  else if constexpr (std::is_same_v<T, SingleArray>)
-    v.assign(50, 7.0f);
-  else if constexpr (std::is_same_v<T, IntegerArray11>)
-    v.fill(7);
-  else
-    v = 7;
-}
+using test::Scribble;
 
 // Every motor the intake takes up starts as in a newly started program, whatever an earlier
 // motor left (every variable scribbled over, every block file written, a main winding marked

@@ -29,6 +29,7 @@
 #include "engine/windings/capacitor.h"
 #include "model/numbers.h"
 #include "reference_motor_fixture.h"
+#include "result_block.h"
 
 namespace veltrano {
 namespace {
@@ -79,29 +80,9 @@ TEST(OptimisationSweepBounds, AFluxDensityBeyondTheCounterGivesNoStep) {
 
 // --- the runs ---
 
-// The numbers of a coil list "跨 8槽 52匝;跨 6槽 40匝;": the turns after each "槽".
-std::vector<int> CoilTurns(const std::string& list) {
-  std::vector<int> turns;
-  for (std::size_t at = list.find("槽"); at != std::string::npos; at = list.find("槽", at + 1))
-    turns.push_back(static_cast<int>(ReadNumber(list.substr(at + std::string("槽").size()))));
-  return turns;
-}
-
-// The number after `label` on the first line of `text` that holds it.
-std::optional<double> NumberAfter(const std::string& text, const std::string& label) {
-  const std::size_t at = text.find(label);
-  if (at == std::string::npos) return std::nullopt;
-  const std::size_t from = at + label.size();
-  const std::size_t end = text.find_first_of("\r\n", from);
-  return ReadNumber(text.substr(from, std::min<std::size_t>(end - from, 14)));
-}
-
-// The line of `text` that starts with `start` (without its line end).
-std::string LineStarting(const std::string& text, const std::string& start) {
-  for (const std::string& line : test::SplitCrLf(text))
-    if (line.rfind(start, 0) == 0) return line;
-  return {};
-}
+using test::CoilTurns;
+using test::LineStarting;
+using test::NumberAfter;
 
 class OptimisationTest : public test::ReferenceMotorFixture {
  protected:

@@ -94,10 +94,10 @@
 #include "harness_road.h"
 #include "model/context.h"
 #include "model/numbers.h"
-#include "model/winding_input.h"
 #include "model/step_trace.h"
 #include "temp_dir.h"
 #include "tool_run.h"
+#include "winding_boxes.h"
 
 namespace veltrano {
 namespace {
@@ -274,25 +274,9 @@ void PrintText(const std::string& text, std::ostream& out);
 // The winding window's text boxes as "box NAME = TEXT" lines (nothing while it does not exist).
 void PrintBoxes(const DesignContext& ctx, std::ostream& out) {
   if (!ctx.winding) return;
-  const WindingInput& w = *ctx.winding;
-  std::vector<std::pair<std::string, Listing>> boxes;
-  for (const FieldDef& f : WindingInput::Fields()) {
-    const std::string name(f.field);
-    Listing lines;
-    if (f.control == kMainCoilBoxes || f.control == kAuxCoilBoxes) {
-      for (int i = 1; i <= kMaxCoilsPerPole; ++i)
-        lines.emplace_back(name + "[" + std::to_string(i) + "]",
-                           w.Text(WindingInput::CoilBox(f.control, i)));
-    } else if (w.Get(std::string(f.control)).kind == ControlKind::TextBox) {
-      lines.emplace_back(name, w.Text(std::string(f.control)));
-    }
-    boxes.emplace_back(name, std::move(lines));
-  }
-  std::sort(boxes.begin(), boxes.end(),
-            [](const auto& a, const auto& b) { return a.first < b.first; });
   out << "--- boxes ---\n";
-  for (const auto& [name, lines] : boxes)
-    for (const auto& [label, text] : lines) out << "box " << label << " = " << text << '\n';
+  for (const auto& [name, text] : test::WindingBoxes(*ctx.winding))
+    out << "box " << name << " = " << text << '\n';
 }
 
 void PrintBlock(DesignContext& ctx, const char* name, std::ostream& out) {
