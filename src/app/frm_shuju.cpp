@@ -22,6 +22,7 @@
 #include "engine/record/coded_groups.h"
 #include "windows/core_call.h"
 #include "windows/form_binding.h"
+#include "windows/held_keys.h"
 #include "windows/slot_sketch.h"
 #include "windows/window_placement.h"
 
@@ -225,6 +226,7 @@ void FrmShuju::ConnectMultiLine(QPlainTextEdit* box) {
   const std::string control = S(box->objectName());
   multiLine_[control] = box;
   box->installEventFilter(this);  // Esc
+  KeepAltTypingOut(box);
   connect(box, &QPlainTextEdit::textChanged, this, [this, box, control] {
     if (showingOwn_) return;
     CallCore(control, [&] { editor_->form().SetText(control, S(MultiLineText(box))); });
@@ -478,7 +480,7 @@ void FrmShuju::BuildPageWinding(QWidget* page) {
   auto* ot = new QGridLayout(other);
   Rows(ot, 0, 0, other,
        {{"最高槽满率小于", "TxtCaoman", "%"},
-        {"最高电流密度小于", "TxtJm", "A/mm"},
+        {"最高电流密度小于", "TxtJm", "A/mm²"},
         {"运转电容端电压小于", "TxtUc0", "V"}});
   lmg->addWidget(other);
   grid->addWidget(limits, 0, 2, 5, 1);

@@ -25,6 +25,7 @@
 #include "platform/desktop.h"
 #include "platform/twips.h"
 #include "windows/core_call.h"
+#include "windows/held_keys.h"
 #include "windows/qt_host.h"
 
 namespace veltrano {
@@ -97,6 +98,7 @@ MFrm::MFrm(DesignContext& ctx, FrameServices services)
   pane_->setFont(ReportFont());
   pane_->setLineWrapMode(QTextEdit::NoWrap);
   holder->addWidget(pane_);
+  KeepAltTypingOut(pane_);
   setCentralWidget(picture1_);
 
   BuildMenus();
@@ -141,16 +143,20 @@ void MFrm::BuildMenus() {
   item(design, "冲片(&E)", show(kFrmSheet));
   item(design, "端环(&U)", show(kFrmDuan));
   item(design, "斜槽(&C)", show(kFrmSK));
-  item(design, "绕组(&R)", [this] { ShowInData(); }, QKeySequence(Qt::Key_F5));
+  // F5, F12 and F1 act from every window of the program, not only from the frame
+  item(design, "绕组(&R)", [this] { ShowInData(); }, QKeySequence(Qt::Key_F5))
+      ->setShortcutContext(Qt::ApplicationShortcut);
 
   QMenu* tools = bar->addMenu(QStringLiteral("工具(&G)"));
-  item(tools, "计算器(&S)", [this] { StartCalculator(); }, QKeySequence(Qt::Key_F12));
+  item(tools, "计算器(&S)", [this] { StartCalculator(); }, QKeySequence(Qt::Key_F12))
+      ->setShortcutContext(Qt::ApplicationShortcut);
   item(tools, "槽满率(&C)", show(kFrmCao));
   item(tools, "线径换算(&X)", show(kFrmDm));
   item(tools, "数据管理(&M)", show(kFrmShuju));
 
   QMenu* help = bar->addMenu(QStringLiteral("帮助(&H)"));
-  item(help, "帮助主题(&C)", [this] { ShowHelpTopics(); }, QKeySequence(Qt::Key_F1));
+  item(help, "帮助主题(&C)", [this] { ShowHelpTopics(); }, QKeySequence(Qt::Key_F1))
+      ->setShortcutContext(Qt::ApplicationShortcut);
   item(help, "信息(&A)", [this] { ShowInformation(); });
 
   // A menu closing brings the frame to the front: its work windows go back over it.

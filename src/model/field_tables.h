@@ -122,7 +122,7 @@ inline constexpr std::array<FieldDef, 24> kWindingFields = [] {
       {"MinTst", "TxtTst", 0, "起动转矩倍数大于", "倍", "0", D, false},
       {"MinTmax", "TxtTmax", 0, "最大转矩倍数大于", "倍", "0", D, false},
       {"MaxSlotFill", "TxtCaoman", 0, "主绕组槽满率小于", "%", "80", D, false},
-      {"MaxJ", "TxtJm", 0, "最高电流密度小于", "A/mm", "", D, false},
+      {"MaxJ", "TxtJm", 0, "最高电流密度小于", "A/mm²", "", D, false},
       {"MaxUc", "TxtUc0", 0, "运转电容端电压小于", "V", "", D, false},
       {"Dm", "TxtDm", 1, "线径", "mm", "", D, false},
       {"Da", "TxtDa", 2, "线径", "mm", "", D, false},

@@ -7,9 +7,10 @@
 // line open for the next statement; otherwise it ends the line. A statement with no items
 // writes only a line end.
 //
-// Columns: a character counts as many columns as it takes bytes in GBK, the encoding of the
-// block files: 1 for ASCII, 2 for every other character (Chinese text, "φ", "η", "，"). The same
-// rule lays out files and panels, so a panel line and its file line pad alike.
+// Columns: a character counts as many columns as it takes bytes in GBK, the code page the
+// sheet's layout was made for: 1 for ASCII, 2 for every other character (Chinese text, "φ",
+// "η", "，", also one that GBK does not hold, such as "²"). The same rule lays out files and
+// panels, so a panel line and its file line pad alike.
 #pragma once
 #include <initializer_list>
 #include <string>

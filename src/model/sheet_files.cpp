@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "model/gbk.h"
+#include "model/gb18030.h"
 
 namespace veltrano {
 
@@ -54,7 +54,7 @@ void SheetFiles::Print(int channel, std::initializer_list<PrintItem> items) {
   if (it == open_.end()) return;  // a closed channel: the block is lost
   Channel& c = it->second;
   PrintedStatement st = LayOutStatement(c.column, items);
-  std::string bytes = Utf8ToGbk(st.text);
+  std::string bytes = Utf8ToGb18030(st.text);
   if (st.endsLine) bytes += "\r\n";
   std::fwrite(bytes.data(), 1, bytes.size(), c.file);
 }
@@ -64,7 +64,7 @@ std::string SheetFiles::ReadWhole(const std::string& name) {
   std::ifstream in(PathOf(name), std::ios::binary);
   if (!in) return {};
   std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return GbkToUtf8(raw);
+  return Gb18030ToUtf8(raw);
 }
 
 void SheetFiles::Delete(const std::string& name) {

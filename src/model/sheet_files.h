@@ -4,8 +4,9 @@
 // block closes every open file and opens its own file empty; later blocks append to the channel
 // while it stays open. Closing every open file (another writer starting, the report join, the
 // record writer, the wizard load, the skew tool, shutdown) ends that: a block printed to a closed
-// channel is lost without a message. Files hold GBK text with CR LF line ends; a block may end
-// without a line end, and the next file of the sheet then continues its last line.
+// channel is lost without a message. Files hold GB18030 text (GBK's bytes for what GBK holds,
+// model/gb18030.h) with CR LF line ends; a block may end without a line end, and the next file
+// of the sheet then continues its last line.
 #pragma once
 #include <cstdio>
 #include <filesystem>
@@ -58,7 +59,7 @@ class SheetFiles {
   // One print statement to a channel; lost when the channel is closed.
   void Print(int channel, std::initializer_list<PrintItem> items);
 
-  // Closes every open file, then reads the whole file decoded from GBK; absent reads as "".
+  // Closes every open file, then reads the whole file decoded from GB18030; absent reads as "".
   std::string ReadWhole(const std::string& name);
   // Deletes a file: nothing when absent, skipped when still open for writing. Deleting the
   // curve picture lets go of its drawing.

@@ -1,10 +1,12 @@
 #include "platform/design_database.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariant>
 #include <atomic>
+#include <optional>
 
 #include "platform/design_database_rebuild.h"
 
@@ -18,7 +20,14 @@ constexpr int kSqliteReadOnly = 8;
 constexpr int kSqliteCorrupt = 11;
 constexpr int kSqliteFull = 13;
 constexpr int kSqliteCantOpen = 14;
+constexpr int kSqliteConstraint = 19;
 constexpr int kSqliteNotADatabase = 26;
+// The extended code of a database that cannot be written because its folder cannot: the
+// journal file a write needs cannot be made there.
+constexpr int kSqliteReadOnlyDirectory = kSqliteReadOnly | (6 << 8);
+// The extended codes of a value that a unique index or the primary key already holds.
+constexpr int kSqliteConstraintPrimaryKey = kSqliteConstraint | (6 << 8);
+constexpr int kSqliteConstraintUnique = kSqliteConstraint | (8 << 8);
 
 QString Table() { return QString::fromUtf8(kRecordTable); }
 QString Key() { return QString::fromUtf8(kRecordKeyColumn); }
@@ -65,6 +74,29 @@ RecordStoreResult Failed(const QSqlError& error, const QString& path, const char
 }
 
 constexpr const char* kNothingStored = "\n设计没有保存，数据库中原有的记录没有改动。";
+
+QString NumberColumn() {
+  return Name(kRecordColumns[static_cast<std::size_t>(kRecordNumberColumn)]);
+}
+
+// Whether SQLite refused a row for a value of `编号` that another row holds (its words name the
+// column: "UNIQUE constraint failed: 用户数据.编号").
+bool NumberRefused(const QSqlError& error) {
+  bool isNumber = false;
+  const int code = error.nativeErrorCode().toInt(&isNumber);
+  return isNumber && (code == kSqliteConstraintUnique || code == kSqliteConstraintPrimaryKey) &&
+         error.databaseText().contains(QLatin1Char('.') + NumberColumn());
+}
+
+// Whether a row of the table holds `number` in `编号` (false when that cannot be read).
+bool NumberInUse(QSqlDatabase& db, qlonglong number) {
+  QSqlQuery q(db);
+  q.prepare(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
+                .arg(QuoteIdentifier(Table()), QuoteIdentifier(NumberColumn())));
+  q.addBindValue(number);
+  return q.exec() && q.next();
+}
+
 constexpr const char* kNotUpgraded = "\n数据表没有升级。";
 
 }  // namespace
@@ -72,9 +104,10 @@ constexpr const char* kNotUpgraded = "\n数据表没有升级。";
 DatabaseFault FaultOf(const QSqlError& error) {
   if (error.type() == QSqlError::NoError) return DatabaseFault::None;
   bool isNumber = false;
-  const int code = error.nativeErrorCode().toInt(&isNumber) & 0xFF;  // extended codes keep it low
+  const int extended = error.nativeErrorCode().toInt(&isNumber);
   if (!isNumber) return DatabaseFault::Other;
-  switch (code) {
+  if (extended == kSqliteReadOnlyDirectory) return DatabaseFault::FolderReadOnly;
+  switch (extended & 0xFF) {  // the primary code in the low byte
     case kSqliteCantOpen: return DatabaseFault::CannotOpen;
     case kSqliteReadOnly: return DatabaseFault::ReadOnly;
     case kSqliteBusy:
@@ -82,24 +115,49 @@ DatabaseFault FaultOf(const QSqlError& error) {
     case kSqliteFull: return DatabaseFault::DiskFull;
     case kSqliteCorrupt:
     case kSqliteNotADatabase: return DatabaseFault::Damaged;
+    case kSqliteConstraint: return DatabaseFault::Constraint;
     default: return DatabaseFault::Other;
   }
 }
 
 QString FaultText(DatabaseFault fault, const QString& path, const QSqlError& error) {
   const QString file = QDir::toNativeSeparators(path);
+  const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
   switch (fault) {
-    case DatabaseFault::CannotOpen: return QStringLiteral("无法打开设计数据库文件 %1。").arg(file);
-    case DatabaseFault::ReadOnly: return QStringLiteral("设计数据库文件 %1 是只读的。").arg(file);
+    case DatabaseFault::CannotOpen:
+      return QStringLiteral("无法打开设计数据库文件 %1。请确认文件夹 %2 存在，并且可以在其中读写文件。")
+          .arg(file, folder);
+    case DatabaseFault::ReadOnly:
+      return QStringLiteral("设计数据库文件 %1 是只读的。请让这个文件可以写入（去掉只读属性，或改由有写权限的用户使用），再试一次。")
+          .arg(file);
+    case DatabaseFault::FolderReadOnly:
+      return QStringLiteral("设计数据库文件 %1 所在的文件夹 %2 不能写入：写数据库时要在这个文件夹中建立一个临时的日志文件。"
+                            "请让这个文件夹可以写入，再试一次。")
+          .arg(file, folder);
     case DatabaseFault::Locked:
-      return QStringLiteral("设计数据库文件 %1 正被其他程序使用，请稍后再试。").arg(file);
-    case DatabaseFault::DiskFull: return QStringLiteral("磁盘已满，设计数据库文件 %1 写不下。").arg(file);
+      return QStringLiteral("设计数据库文件 %1 正被其他程序使用，请关闭使用它的程序，或稍后再试。").arg(file);
+    case DatabaseFault::DiskFull:
+      return QStringLiteral("磁盘已满，设计数据库文件 %1 写不下。请在文件夹 %2 所在的磁盘上腾出空间，再试一次。")
+          .arg(file, folder);
     case DatabaseFault::Damaged:
-      return QStringLiteral("设计数据库文件 %1 已损坏，或者不是数据库文件。").arg(file);
+      return QStringLiteral("设计数据库文件 %1 已损坏，或者不是数据库文件。请用它的备份替换它；"
+                            "也可以把它移到别处，程序下次启动时会新建一个设计数据库。")
+          .arg(file);
+    case DatabaseFault::Constraint:
+      return QStringLiteral("设计数据库文件 %1 中的数据表有自己的约束条件，不允许这样保存（%2）。"
+                            "请在“数据管理”中检查有关的记录；也可以把这个文件移到别处，程序下次启动时会新建一个设计数据库。")
+          .arg(file, error.databaseText());
     case DatabaseFault::None:
     case DatabaseFault::Other: break;
   }
   return QStringLiteral("设计数据库文件 %1 出错：%2").arg(file, error.text());
+}
+
+QString NumberTakenText(qlonglong number) {
+  return QStringLiteral("数据表中已有编号为 %1 的记录，而这个数据表要求编号不重复（新记录的编号是保存前的记录总数加 1，"
+                        "删除过记录后就会与留下的编号相同）。请在“数据管理”中把编号为 %1 的记录改成不重复的编号"
+                        "（例如比记录总数大的数），再保存。")
+      .arg(number);
 }
 
 QString SqlTypeOf(RecordColumnKind kind) {
@@ -244,6 +302,7 @@ RecordStoreResult DesignDatabase::Write(const char* consequence, const WriteStep
 RecordStoreResult DesignDatabase::UpgradeTable() { return Write(kNotUpgraded, nullptr); }
 
 RecordStoreResult DesignDatabase::Append(const DesignRecordRow& row) {
+  std::optional<qlonglong> taken;  // the row's number, when the table refused it as taken
   RecordStoreResult r = Write(kNothingStored, [&](QSqlDatabase& db, qlonglong before, QSqlError& error) {
     QStringList names, marks;
     for (const RecordColumn& c : kRecordColumns) {
@@ -264,12 +323,14 @@ RecordStoreResult DesignDatabase::Append(const DesignRecordRow& row) {
     }
     if (!insert.exec()) {
       error = insert.lastError();
+      if (NumberRefused(error) && NumberInUse(db, before + 1)) taken = before + 1;
       return false;
     }
     if (beforeCommit) beforeCommit();
     return true;
   });
   if (r.ok) ++r.rowCount;
+  if (!r.ok && taken) r.message = (NumberTakenText(*taken) + QString::fromUtf8(kNothingStored)).toStdString();
   return r;
 }
 

@@ -4,8 +4,11 @@
 // The program creates the file and the table when they are absent, and brings an older table up
 // to every column of the record at start-up. Every request opens the file afresh and runs in one
 // transaction; every value the user typed goes in as a bound value of a prepared statement. A
-// request that fails changes nothing and says why in words the designer understands: the file
-// cannot be opened, is read-only, is locked by another program, is damaged, or the disk is full.
+// request that fails changes nothing and says in words the designer understands what failed and
+// what to do: the file cannot be opened, is read-only, lies in a folder that cannot be written
+// (a write makes a journal file beside the database), is locked by another program, is damaged,
+// the disk is full, or the table's own constraints refuse the row (an older table that wants
+// every `编号` once, when the number the new row gets is taken).
 #pragma once
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -25,11 +28,24 @@ inline constexpr const char* kDesignDatabaseFile = "mUser.db";
 inline constexpr const char* kRecordKeyColumn = "RecordKey";
 
 // Why a request failed.
-enum class DatabaseFault { None, CannotOpen, ReadOnly, Locked, DiskFull, Damaged, Other };
+enum class DatabaseFault {
+  None,
+  CannotOpen,
+  ReadOnly,
+  FolderReadOnly,
+  Locked,
+  DiskFull,
+  Damaged,
+  Constraint,
+  Other
+};
 
 DatabaseFault FaultOf(const QSqlError& error);
-// What is wrong with the file at `path`, for a message box (one sentence, no consequence).
+// What is wrong with the file at `path` and what to do about it, for a message box (no
+// consequence: the caller adds what was not done).
 QString FaultText(DatabaseFault fault, const QString& path, const QSqlError& error);
+// The store's refusal of a row whose `编号` is taken in a table that wants every number once.
+QString NumberTakenText(qlonglong number);
 
 // The SQL type of a record column: text for every text, code and number column (a code keeps its
 // leading blank), an integer for `编号`, a yes/no for the annealing flag.

@@ -349,11 +349,13 @@ class RtfReader {
     Group g = Top();
     g.ownsPicture = false;
     stack_.push_back(g);
+    atGroupStart_ = true;
   }
 
   void CloseGroup() {
     FlushBytes();
     ignorable_ = false;
+    atGroupStart_ = false;
     skipFallback_ = 0;
     if (Top().ownsPicture) FinishPicture();
     stack_.pop_back();
@@ -383,11 +385,13 @@ class RtfReader {
   }
 
   void Control() {
+    const bool groupStart = atGroupStart_;
+    atGroupStart_ = false;
     if (i_ >= n_) return;
     const char c = d_[i_];
     if (!IsLetter(c)) {
       ++i_;
-      Symbol(c);
+      Symbol(c, groupStart);
       return;
     }
     char word[kMaxWordLength];
@@ -417,9 +421,13 @@ class RtfReader {
                 static_cast<int>(param));
   }
 
-  void Symbol(char c) {
-    ignorable_ = c == '*';
-    if (ignorable_) return;
+  // `groupStart`: the symbol is the first token of its group.
+  void Symbol(char c, bool groupStart) {
+    // "\*" marks a destination only as the first token of its group ("{\*\word"), and then
+    // the group is skipped unless its word is one we read. Elsewhere it marks nothing and is
+    // dropped: the text after it, and the groups after it, are read as they are.
+    ignorable_ = c == '*' && groupStart;
+    if (c == '*') return;
     if (c == '\'') {
       const int hi = i_ < n_ ? HexValue(d_[i_]) : -1;
       if (hi < 0) return;
@@ -540,6 +548,7 @@ class RtfReader {
 
   void Literal(unsigned char c) {
     ignorable_ = false;
+    atGroupStart_ = false;
     Group& g = Top();
     if (g.dest == Dest::Picture) {
       const int v = HexValue(static_cast<char>(c));
@@ -635,7 +644,8 @@ class RtfReader {
   const qsizetype n_;
   qsizetype i_ = 0;
   std::vector<Group> stack_;
-  bool ignorable_ = false;  // the last token was "\*"
+  bool ignorable_ = false;     // the last token was "\*", the first of its group
+  bool atGroupStart_ = false;  // no token has been read since the last "{"
   int skipFallback_ = 0;
   int ansiCodePage_ = 1252;
   int fontEntry_ = -1;

@@ -18,6 +18,7 @@
 
 #include "windows/busy_pointer.h"
 #include "windows/core_call.h"
+#include "windows/held_keys.h"
 
 namespace veltrano {
 namespace {
@@ -226,6 +227,8 @@ bool FormBinding::eventFilter(QObject* watched, QEvent* event) {
     button->click();
     return true;
   }
+  // a key with Alt held that no accelerator of the window took types nothing
+  if (TypesWithAltHeld(*key)) return true;
   if (!keyRule_) return false;
   // Shortcuts (copy, paste, undo, select all) and keys without a character (arrows, Delete,
   // Home) are not typed characters: they pass unfiltered.

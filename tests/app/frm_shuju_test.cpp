@@ -109,7 +109,8 @@ TEST_F(FrmShujuTest, ShowingTheWindowActivatesItOnce) {
   window->setAttribute(Qt::WA_DeleteOnClose, false);
   window->show();
   window->activateWindow();
-  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  EXPECT_TRUE(QTest::qWaitFor([this] { return !host.messages.empty(); }));
   EXPECT_EQ(Messages(), std::vector<std::string>{kEmptyTableMessage});
   EXPECT_EQ(Counter(), "记录总数为：0 现在为第0笔记录");
 }

@@ -15,7 +15,7 @@
 
 #include "engine/forms/forms.h"
 #include "model/context.h"
-#include "model/gbk.h"
+#include "model/gb18030.h"
 #include "png_claiming_size.h"
 #include "scratch_design.h"
 #include "temp_dir.h"
@@ -67,11 +67,11 @@ class ReportTest : public ::testing::Test, protected ScratchDesign {
   QString Path(const QString& name) const {
     return QDir(QString::fromStdString(dir.path().string())).filePath(name);
   }
-  // A block file as the calculations write it: GBK with CR LF.
+  // A block file as the calculations write it: GB18030 with CR LF.
   void Block(const char* name, const std::string& utf8) {
     QFile f(Path(QString::fromUtf8(name)));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray::fromStdString(Utf8ToGbk(utf8)));
+    f.write(QByteArray::fromStdString(Utf8ToGb18030(utf8)));
   }
   QByteArray Bytes(const QString& path) const {
     QFile f(path);

@@ -20,45 +20,17 @@
 
 #include "app/help_window.h"
 #include "app/mframe.h"
-#include "app/work_windows.h"
 #include "engine/forms/forms.h"
 #include "model/context.h"
 #include "platform/twips.h"
-#include "scratch_design.h"
+#include "program_windows_fixture.h"
 #include "windows/frm_in_data.h"
-#include "windows/qt_host.h"
 
 namespace veltrano {
 namespace {
 
-// The program's host with its boxes answered at once.
-class AnsweringHost : public QtHost {
- public:
-  std::vector<std::string> messages;
-  MsgResult Message(const std::string& text, const std::string&, MsgIcon, MsgButtons) override {
-    messages.push_back(text);
-    return MsgResult::Ok;
-  }
-  std::string InputBox(const std::string&, const std::string&, const std::string& defaultText, int,
-                       int) override {
-    return defaultText;
-  }
-};
-
-class ToolWindowsInFrame : public ::testing::Test, protected test::ScratchDesignOn<AnsweringHost> {
+class ToolWindowsInFrame : public test::ProgramWindows {
  protected:
-  void SetUp() override {
-    FrameServices services;
-    services.startCalculator = [] { return true; };
-    services.endProgram = [] {};
-    frame = std::make_unique<MFrm>(ctx, services);
-    ConnectHostToFrame(host, *frame);
-    RegisterWorkWindows(*frame, ctx, host);
-  }
-  void TearDown() override {
-    frame.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
   void Open(const char* menu, const char* item) {
     for (QAction* top : frame->menuBar()->actions())
       if (top->text() == menu)
@@ -77,8 +49,6 @@ class ToolWindowsInFrame : public ::testing::Test, protected test::ScratchDesign
     ASSERT_NE(b, nullptr) << button;
     b->click();
   }
-
-  std::unique_ptr<MFrm> frame;
 };
 
 TEST_F(ToolWindowsInFrame, EveryToolOpensFromItsMenu) {

@@ -364,6 +364,25 @@ INSTANTIATE_TEST_SUITE_P(
                       TwoWindingCase{"ResistanceStart", ResistanceStart(), 0.1f}),
     [](const ::testing::TestParamInfo<TwoWindingCase>& info) { return info.param.name; });
 
+// The current angles are the angles of the branch currents as phasors. Near no load the main
+// winding of the capacitor motor gives power back: its current's real part is negative and its
+// angle lies beyond -90 degrees (-92.8 at s = 0.001), where the arc tangent of the ratio of the
+// parts gives the opposite direction (87.2), and the printed currents no longer add up.
+TEST_F(CircuitModelTest, CurrentAnglesAreThePhasorAngles) {
+  for (const float slip : {0.001f, 0.002f, 0.005f, 0.05f, 0.5f}) {
+    SCOPED_TRACE(slip);
+    st.Slipc = slip;
+    ASSERT_EQ(CalcTwoWindingPoint(ctx), CalcOutcome::Done);
+    const Reference ref(motor, st.U, slip);
+    EXPECT_NEAR(st.Vm, std::arg(ref.im), 2e-5);
+    EXPECT_NEAR(st.Va, std::arg(ref.ia), 2e-5);
+    if (slip <= 0.002f) {
+      EXPECT_LT(st.ImRe, 0.0f);
+      EXPECT_LT(st.Vm, -Pi / 2);
+    }
+  }
+}
+
 TEST_F(CircuitModelTest, TwoWindingAtStandstill) {
   // At s = 1 the two fields are equal, the windings decouple (Im = U/Zm, Ia = U/Za), the output
   // is 0 whatever the air-gap power is, and the torque stays at its cleared 0.

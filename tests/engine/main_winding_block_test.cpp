@@ -49,7 +49,7 @@ TEST_F(MainWindingBlockTest, SheetOfTheTwoValueCapacitorMotor) {
       "约束条件",
       "    效率大于73%    功因大于0.94    热负荷小于1494    转速大于1400r/min",
       "    起动电流小于21A    起动转矩倍数大于1.8倍    最大转矩倍数大于1.8倍",
-      "    最高槽满率小于78%    最高电流密度小于8A/mm    运转电容端电压小于430V",
+      "    最高槽满率小于78%    最高电流密度小于8A/mm²    运转电容端电压小于430V",
       "",
       "**************************设计结果**************************",
       "",
@@ -107,7 +107,7 @@ TEST_F(MainWindingBlockTest, LinesThatFollowTheMotorType) {
     ASSERT_EQ(lines.size(), 24u);
     EXPECT_EQ(lines[3].rfind(c.losses, 0), 0u) << lines[3];
     const std::string limitsEnd = c.capacitorLimit ? "    运转电容端电压小于" + W().Text("TxtUc0") + "V"
-                                                   : "    最高电流密度小于" + W().Text("TxtJm") + "A/mm";
+                                                   : "    最高电流密度小于" + W().Text("TxtJm") + "A/mm²";
     EXPECT_EQ(lines[14].substr(lines[14].size() - limitsEnd.size()), limitsEnd);
 
     const std::vector<std::string>& panel = ctx.mainPanel.Lines();

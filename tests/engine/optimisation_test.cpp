@@ -365,27 +365,54 @@ TEST_F(OptimisationTest, ResistanceStartNeedsNoCapacitorEntries) {
   EXPECT_TRUE(Announced());
 }
 
-// The start-type result block names the start capacitor (its box among the limits, its value
-// beside the copper) only for the capacitor-start motor: a resistance-start motor has none.
-TEST_F(OptimisationTest, StartTypeResultNamesAStartCapacitorOnlyWhereTheMotorHasOne) {
+// The result block names the capacitors the motor has, and no other: among the limits the
+// capacitor-start motor's start capacitor, the capacitor-run motor's run capacitor, the
+// two-value motor's run and start capacitor, with the run capacitor's highest terminal voltage
+// for the motors that run on it; beside the copper the start capacitor of the capacitor-start
+// motor. A resistance-start motor has no capacitor; a capacitor-run motor has no start
+// capacitor, whatever its start-capacitor box holds.
+TEST_F(OptimisationTest, ResultNamesTheCapacitorsTheMotorHas) {
   struct Case {
     const char* design;
-    bool capacitor;
+    const char* capacitorLine;  // the limits' capacitor line, "" for none
+    bool startCapacitor;        // whether "起动电容" stands anywhere in the block
   };
-  for (const Case& c : {Case{kYC, true}, Case{kYU2, false}}) {
+  const Case cases[] = {
+      {kYC, "    起动电容", true},
+      {kYU2, "", false},
+      {kYY, "    运转电容", false},
+      {kYL, "    运转电容", true},
+  };
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.design);
     Ready(c.design);
     W().Click(WindingControl("Optimise"));
     const std::string zhu = Zhu();
     ASSERT_NE(zhu.find(kResultHead), std::string::npos) << zhu;
     const std::string copper = LineStarting(zhu, "    总铜重Gcu=");
-    ASSERT_FALSE(copper.empty()) << zhu;
-    if (c.capacitor) {
-      EXPECT_EQ(LineStarting(zhu, "    起动电容"), "    起动电容" + W().Text("TxtC2"));
-      EXPECT_NE(copper.find("起动电容C="), std::string::npos) << copper;
-    } else {
-      EXPECT_EQ(zhu.find("起动电容"), std::string::npos) << zhu;
-      EXPECT_TRUE(copper.ends_with("Kg")) << copper;
+    EXPECT_EQ(zhu.find("起动电容") != std::string::npos, c.startCapacitor) << zhu;
+    EXPECT_EQ(zhu.find("断电压"), std::string::npos) << zhu;
+    const MotorType type = In().motorType();
+    switch (type) {
+      case MotorType::YC:
+        EXPECT_EQ(LineStarting(zhu, c.capacitorLine), "    起动电容" + W().Text("TxtC2"));
+        EXPECT_NE(copper.find("起动电容C="), std::string::npos) << copper;
+        break;
+      case MotorType::YU:
+        EXPECT_EQ(zhu.find("电容"), std::string::npos) << zhu;
+        EXPECT_TRUE(copper.ends_with("Kg")) << copper;
+        break;
+      case MotorType::YY:
+        EXPECT_EQ(LineStarting(zhu, c.capacitorLine), "    运转电容" + W().Text("TxtC1"));
+        break;
+      case MotorType::YL:
+        EXPECT_EQ(LineStarting(zhu, c.capacitorLine),
+                  "    运转电容" + W().Text("TxtC1") + "  起动电容" + W().Text("TxtC2"));
+        break;
+    }
+    if (type == MotorType::YY || type == MotorType::YL) {
+      EXPECT_EQ(LineStarting(zhu, "    运转电容最高端电压"),
+                "    运转电容最高端电压" + W().Text("TxtUc0"));
     }
   }
 }

@@ -1,10 +1,13 @@
-// The block files: GBK with CR LF on disk, the channel rules, reading back and deleting.
+// The block files: GB18030 (GBK's bytes for what GBK holds) with CR LF on disk, the channel
+// rules, reading back and deleting.
 #include <gtest/gtest.h>
+
+#include <iconv.h>
 
 #include <fstream>
 #include <iterator>
 
-#include "model/gbk.h"
+#include "model/gb18030.h"
 #include "model/sheet_files.h"
 #include "temp_dir.h"
 
@@ -84,9 +87,31 @@ TEST_F(SheetFilesTest, ZonesCountChineseAsTwoColumnsInFilesToo) {
   EXPECT_EQ(sheet.ReadWhole("zhu.tmp"), "线径" + std::string(10, ' ') + " .53 \r\n");
 }
 
-TEST(Gbk, UnencodableCharactersBecomeQuestionMarks) {
-  EXPECT_EQ(Utf8ToGbk("a\xF0\x9F\x98\x80" "b"), "a?b");  // an emoji has no GBK code
-  EXPECT_EQ(GbkToUtf8(Utf8ToGbk("η=70%，Cosφ")), "η=70%，Cosφ");
+// The sheet's text as GBK writes it, through glibc's own GBK table.
+std::string AsGbk(const std::string& utf8) {
+  iconv_t cd = iconv_open("GBK", "UTF-8");
+  std::string out(utf8.size() * 2, '\0');
+  char* src = const_cast<char*>(utf8.data());
+  std::size_t left = utf8.size(), room = out.size();
+  char* dst = out.data();
+  const std::size_t r = iconv(cd, &src, &left, &dst, &room);
+  iconv_close(cd);
+  EXPECT_NE(r, static_cast<std::size_t>(-1)) << utf8;
+  out.resize(out.size() - room);
+  return out;
+}
+
+// What GBK holds is written with GBK's bytes, so the files read as the GBK files of earlier
+// versions; what it does not hold (the square of A/mm², a character typed into a box) is
+// written too, and reads back, where GBK wrote "?". Only a text that is not UTF-8 loses bytes.
+TEST(SheetEncoding, GbkBytesForGbkTextAndEveryCharacterKept) {
+  for (const std::string text : {"单相电容运转电机运行性能", "η=70%，Cosφ", "    付相电流角度Va= 43.2 ",
+                                 "电容端电压小于430V·Ω μF"})
+    EXPECT_EQ(Utf8ToGb18030(text), AsGbk(text)) << text;
+  for (const std::string text : {"最高电流密度小于8A/mm²", "a\xF0\x9F\x98\x80" "b", "10⁻⁶ Ω·cm"})
+    EXPECT_EQ(Gb18030ToUtf8(Utf8ToGb18030(text)), text) << text;
+  EXPECT_EQ(Utf8ToGb18030("A/mm²"), "A/mm\x81\x30\x85\x35");
+  EXPECT_EQ(Utf8ToGb18030("a\xFF" "b"), "a?b");  // not UTF-8
 }
 
 }  // namespace

@@ -4,13 +4,16 @@
 #include "platform/design_database_table.h"
 
 #include <gtest/gtest.h>
+#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <csignal>
+#include <filesystem>
 #include <cstdio>
 #include <random>
 #include <set>
@@ -127,6 +130,39 @@ TEST_F(DesignDatabaseTest, NumberCountsRowsNotTheHighestNumberInUse) {
   const RecordStoreResult r = store.Append(RowWithModel("d"));
   EXPECT_EQ(r.rowCount, 3);
   EXPECT_EQ(Rows().back().at("编号").toLongLong(), 3);  // repeats the number of "c"
+}
+
+// A table of an earlier version that wants every number once (UNIQUE(编号)) refuses the number
+// the new row gets after a delete, the number of a row still there: the refusal names the
+// number and says where to change it, in Chinese, and nothing is stored. Another constraint of
+// such a table is told in Chinese as well, SQLite's words beside, and is not taken for the
+// number even when that is taken too.
+TEST_F(DesignDatabaseTest, ATakenNumberIsNamedWithWhatToDo) {
+  QStringList defs;
+  for (const RecordColumn& c : kRecordColumns) defs << QuoteIdentifier(Q(c.name)) + " " + SqlTypeOf(c.kind);
+  Run(QStringLiteral("CREATE TABLE %1 (%2, UNIQUE(\"编号\"), CHECK(\"电机型号\" <> 'x'))")
+          .arg(QuoteIdentifier(Q(kRecordTable)), defs.join(", ")));
+  DesignDatabase store(path);
+  for (const char* m : {"a", "b", "c"}) ASSERT_TRUE(store.Append(RowWithModel(m)).ok) << m;
+  Run(QStringLiteral("DELETE FROM %1 WHERE \"电机型号\" = 'b'").arg(QuoteIdentifier(Q(kRecordTable))));
+  const std::string nothingStored = "\n设计没有保存，数据库中原有的记录没有改动。";
+
+  const RecordStoreResult r = store.Append(RowWithModel("d"));  // number 3, which "c" holds
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.message, NumberTakenText(3).toStdString() + nothingStored);
+  EXPECT_NE(r.message.find("编号为 3 的记录"), std::string::npos) << r.message;
+  EXPECT_NE(r.message.find("数据管理"), std::string::npos) << r.message;
+
+  const RecordStoreResult other = store.Append(RowWithModel("x"));
+  EXPECT_FALSE(other.ok);
+  EXPECT_NE(other.message.find("约束条件"), std::string::npos) << other.message;
+  EXPECT_NE(other.message.find("CHECK"), std::string::npos) << other.message;
+  EXPECT_EQ(other.message.find("编号为"), std::string::npos) << other.message;
+  EXPECT_TRUE(other.message.ends_with(nothingStored)) << other.message;
+
+  const auto rows = Rows();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[1].at("电机型号").toString(), "c");
 }
 
 TEST_F(DesignDatabaseTest, TextWithQuotesSemicolonsAndSqlIsStoredAndReadBackUnchanged) {
@@ -571,7 +607,50 @@ TEST_F(DatabaseFailure, FileThatRefusesWritesSaysReadOnly) {
   const RecordStoreResult r = store.Append(RowWithModel("three"));
   EXPECT_FALSE(r.ok);
   EXPECT_NE(r.message.find("只读"), std::string::npos) << r.message;
+  EXPECT_NE(r.message.find("请让这个文件可以写入"), std::string::npos) << r.message;  // what to do
   EXPECT_NE(r.message.find("设计没有保存"), std::string::npos);
+  ExpectNothingLost();
+}
+
+// A database file anyone may write, in a folder no one but its owner may write: a save needs a
+// journal file beside the database, and SQLite says the database is read-only. The message
+// names the folder, not the file, as what to make writable. Run as a user who may not write the
+// folder (root may write anything, so a root run makes its save as the unprivileged "nobody").
+TEST_F(DatabaseFailure, WritableFileInAFolderThatCannotBeWrittenNamesTheFolder) {
+  const std::filesystem::path folder = dir.path();
+  std::filesystem::permissions(path.toStdString(), std::filesystem::perms::all);
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                                           std::filesystem::perms::group_read | std::filesystem::perms::group_exec |
+                                           std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
+  int pipeEnds[2];
+  ASSERT_EQ(pipe(pipeEnds), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(pipeEnds[0]);
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0))
+      _exit(2);
+    const RecordStoreResult r = DesignDatabase(path).Append(RowWithModel("three"));
+    const std::string said = r.ok ? std::string("stored") : r.message;
+    if (write(pipeEnds[1], said.data(), said.size()) < 0) _exit(3);
+    _exit(0);
+  }
+  close(pipeEnds[1]);
+  std::string said;
+  char buffer[512];
+  for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<std::size_t>(n));
+  close(pipeEnds[0]);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the save as another user did not run";
+
+  const std::string folderText = QDir::toNativeSeparators(QString::fromStdString(folder.string())).toStdString();
+  EXPECT_NE(said.find("所在的文件夹 " + folderText + " 不能写入"), std::string::npos) << said;
+  EXPECT_NE(said.find("请让这个文件夹可以写入"), std::string::npos) << said;
+  EXPECT_EQ(said.find("是只读的"), std::string::npos) << said;
+  EXPECT_NE(said.find("设计没有保存"), std::string::npos) << said;
   ExpectNothingLost();
 }
 
@@ -587,6 +666,7 @@ TEST_F(DatabaseFailure, DamagedFileSaysSoAndIsLeftAlone) {
   const RecordStoreResult r = store.Append(RowWithModel("three"));
   EXPECT_FALSE(r.ok);
   EXPECT_NE(r.message.find("已损坏"), std::string::npos) << r.message;
+  EXPECT_NE(r.message.find("请用它的备份替换它"), std::string::npos) << r.message;
   EXPECT_EQ(FileBytes(), damaged);  // neither replaced nor repaired
 }
 
@@ -622,6 +702,7 @@ TEST_F(DatabaseFailure, FullDiskSaysSo) {
   const RecordStoreResult r = store.Append(BigRow(1));
   EXPECT_FALSE(r.ok);
   EXPECT_NE(r.message.find("磁盘已满"), std::string::npos) << r.message;
+  EXPECT_NE(r.message.find("腾出空间"), std::string::npos) << r.message;
   ExpectNothingLost();
 }
 
@@ -630,6 +711,7 @@ TEST_F(DatabaseFailure, FolderThatCannotHoldTheFileSaysCannotOpen) {
   const RecordStoreResult r = store.Append(RowWithModel("three"));
   EXPECT_FALSE(r.ok);
   EXPECT_NE(r.message.find("无法打开"), std::string::npos) << r.message;
+  EXPECT_NE(r.message.find("-missing-folder 存在"), std::string::npos) << r.message;
   ExpectNothingLost();
 }
 

@@ -161,6 +161,15 @@ TEST(RtfReader, ReadsWhatWordProcessorsWrite) {
        "{\\rtf1 see {\\field{\\*\\fldinst HYPERLINK \"http://x\"}{\\fldrslt here}}.}",
        QStringLiteral("see here.")},
       {"text after the document's group is not read", "{\\rtf1 in}out", QStringLiteral("in")},
+      // "\*" marks a destination only right after "{"; a stray one marks nothing: neither the
+      // document nor the group it stands in is skipped, and a group after it is an ordinary one
+      {"a stray \\* before a word and a group", "{\\rtf1 \\*\\foo {inner} visible}",
+       QStringLiteral("inner visible")},
+      {"a stray \\* inside a group", "{\\rtf1 a{b\\*\\foo c}d}", QStringLiteral("abcd")},
+      {"a stray \\* after a blank that opens a group", "{\\rtf1 a{ \\*\\foo c}d}", QStringLiteral("a cd")},
+      {"a destination after a stray \\* is still skipped", "{\\rtf1 \\*x{\\*\\foo hidden}y}",
+       QStringLiteral("xy")},
+      {"a destination's mark after a line end", "{\\rtf1 a{\r\n\\*\\foo hidden}b}", QStringLiteral("ab")},
       {"a control word's blank is its own, the next ones are text",
        "{\\rtf1\\par  two\\par\r\n   three}", QStringLiteral("\n two\n   three")},
   };

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "model/context.h"
-#include "model/gbk.h"
+#include "model/gb18030.h"
 
 namespace veltrano::test {
 
@@ -83,7 +83,7 @@ class CircuitFailureWatch {
 
   std::string ReadFile(const char* name) const {
     std::ifstream in(ctx_.sheet.PathOf(name), std::ios::binary);
-    return GbkToUtf8(std::string(std::istreambuf_iterator<char>(in), {}));
+    return Gb18030ToUtf8(std::string(std::istreambuf_iterator<char>(in), {}));
   }
   void Add(std::string finding) {
     for (const std::string& f : findings_)

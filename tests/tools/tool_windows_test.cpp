@@ -190,6 +190,16 @@ TEST_F(ToolWindowsTest, SkewTableInItsTextArea) {
   EXPECT_TRUE(table.contains(" 11 次谐波强度为 -.0909"));
   EXPECT_EQ(Find<QLineEdit>(sk, "TxtSK")->text(), "0.856");
   EXPECT_EQ(Find<QLabel>(sk, "Lblvcmax")->text(), "11");
+
+  // refused poles: the table and the results of the 4 poles go from the window
+  QLineEdit* poles = Find<QLineEdit>(sk, "Txtp");
+  poles->selectAll();
+  QTest::keyClicks(poles, "3");
+  Click(sk, "CmdOK");
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(Find<QPlainTextEdit>(sk, "Text1")->toPlainText(), "");
+  EXPECT_EQ(Find<QLineEdit>(sk, "TxtSK")->text(), "");
+  EXPECT_EQ(Find<QLabel>(sk, "Lblvcmax")->text(), "");
 }
 
 TEST_F(ToolWindowsTest, BalanceGradeTypedOrChosenFromTheList) {
@@ -222,6 +232,15 @@ TEST_F(ToolWindowsTest, WireSizeAndSlotFillAppearAtTheTopRightCorner) {
   Type(dm, "TxtDm1", "1");
   Click(dm, "Image1");
   EXPECT_EQ(Find<QLineEdit>(dm, "TxtDm2")->text(), " .7071");
+
+  // 0 wires on the right: refused, the focus in that count, the diameter of 2 wires gone
+  QLineEdit* count = Find<QLineEdit>(dm, "TxtGeng2");
+  count->selectAll();
+  QTest::keyClicks(count, "0");
+  Click(dm, "Image1");
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(Find<QLineEdit>(dm, "TxtDm2")->text(), "");
+  EXPECT_EQ(dm.focusWidget(), count);  // the window behind the slot-fill tool
 }
 
 // Pictures of every tool window with a computed result, to look at: set VELTRANO_SNAPSHOT_DIR.

@@ -127,6 +127,21 @@ TEST_F(EndRingTest, RefusalEmptiesTheFiveBoxes) {
   }
 }
 
+// A size that cannot be computed (here the slot pitch of a bore near the end of single
+// precision overflows) shows no value: not the size of the source before beside the others.
+TEST_F(EndRingTest, ASizeThatCannotBeComputedShowsNoValue) {
+  DesignInput source;
+  Fill(source, {{"TxtDi1", "3e38"}, {"Txtg", "0.03"}, {"TxtS2", "1"}, {"Txtd20lx", "0.5"}});
+  for (const char* box : EndRingForm::kResultBoxes) duan.SetText(box, "9");
+  duan.Design(SourceOf(source));
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(duan.Text("TxtSK"), "");
+  for (const char* box : {"TxtDre", "TxtDri", "Txthr", "Txtlr"}) {
+    EXPECT_NE(duan.Text(box), "9") << box;
+    EXPECT_NE(duan.Text(box), "") << box;
+  }
+}
+
 TEST_F(EndRingTest, ADeepSlotInASmallBoreGivesANegativeInnerDiameter) {
   DesignInput source;
   Fill(source, {{"TxtDi1", "3"}, {"Txtg", "0.025"}, {"TxtS2", "16"}, {"Txtd20lx", "0.1"},

@@ -168,6 +168,37 @@ TEST_F(LaminationTest, ChecksStopAtTheFirstBadFieldWithItsNameAsTitle) {
   }
 }
 
+// Dimensions refused after "确 定" had proposed slots for others take those proposals back: a
+// proposal for other dimensions handed to the wizard with these would design a motor nobody
+// asked for. A value the designer typed over a proposal is his and stays, and so do the boxes
+// of the shapes not chosen.
+TEST_F(LaminationTest, RefusedDimensionsTakeBackTheProposalsBefore) {
+  FillWorkedCase();
+  Compute("OptDingpd", "OptZhuanpd");  // flat slots, kept while the pear ones are proposed
+  const std::map<std::string, std::string> flat = test::ToolsTest::Written(sheet);
+  Compute("OptDinglx", "OptZhuanlx");
+  ASSERT_FALSE(sheet.Text("Txtr23lx").empty());
+  sheet.SetText("TxtR13", "0.5");  // typed over the proposal
+  host.messages.clear();
+  sheet.SetText("Txtg", "0.31");
+  sheet.Click(LaminationControl("Confirm"));
+  ASSERT_EQ(host.messages.size(), 1u);
+
+  std::map<std::string, std::string> expected;
+  for (const char* box : {"TxtS1", "TxtDi1", "Txtp", "TxtD1", "Txtg", "TxtS2", "TxtDi2"})
+    expected[box] = sheet.Text(box);
+  expected["TxtR13"] = "0.5";
+  for (const char* box : {"TxtW13", "TxtW20pd", "Txtd20pd", "Txtd21pd", "Txtd24pd", "TxtW21pd", "TxtW23pd"})
+    expected[box] = flat.at(box);
+  EXPECT_EQ(test::ToolsTest::Written(sheet), expected);
+
+  // nothing of the pear rotor is left to hand over
+  host.messages.clear();
+  sheet.Click(LaminationControl("HandOver"));
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].text.rfind(LaminationForm::kUnreasonable, 0), 0u) << host.messages[0].text;
+}
+
 // 36 slots take at most 18 poles: 44 are refused, 18 pass (and 44 with 88 slots).
 TEST_F(LaminationTest, PolesAgainstSlots) {
   const struct {

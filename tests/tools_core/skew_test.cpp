@@ -9,7 +9,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "model/gbk.h"
+#include "model/gb18030.h"
 #include "tools/core/skew.h"
 #include "tools_fixture.h"
 
@@ -26,6 +26,11 @@ class SkewTest : public test::ToolsTest {
     sk.Select(law);
     host.inputAnswers = std::move(answers);
     sk.Click(SkewControl("Confirm"));
+  }
+  // What the window shows of a run: the table, the skew width, the kept order and strength.
+  std::vector<std::string> Shown(const SkewForm& form) const {
+    return {form.Text("Text1"), form.Text("TxtSK"), form.Get(SkewControl("KeptOrder")).caption,
+            form.Get(SkewControl("KeptStrength")).caption};
   }
   std::vector<std::string> TableLines() const {
     std::vector<std::string> lines;
@@ -110,6 +115,9 @@ TEST_F(SkewTest, TurnsCoilByCoilAskAlsoForTheCoilOfSpanZero) {
   EXPECT_FALSE(sk.Text("TxtSK").empty());
 }
 
+// A run that ends at an answer leaves what the window shows: silently after no coils or a
+// cancelled prompt, and after a refused answer with the box "错误" and the table and results of
+// the run before taken away (they are not the results of these turns).
 TEST_F(SkewTest, RunsThatEndWithoutATable) {
   struct Case {
     const char* coilClass;
@@ -125,22 +133,29 @@ TEST_F(SkewTest, RunsThatEndWithoutATable) {
       {"OptAL", "Option2", {"5", "-2"}, "错误"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.answers.front());
     DiscardToolForm(tools, WindowId::SK);
     SkewForm& form = EnsureSkewForm(tools);
-    form.SetText("Text1", "previous table");
     Fill(form, {{"Txtp", "4"}, {"TxtDi1", "6"}, {"TxtS1", "24"}});
+    form.Select("OptAL");
+    form.Select("Option1");
+    host.inputAnswers = {"3"};
+    form.Click(SkewControl("Confirm"));
+    const std::vector<std::string> before = Shown(form);
+    ASSERT_EQ(before[1], "0.856");
     form.Select(c.coilClass);
     form.Select(c.law);
     host.inputAnswers = c.answers;
     host.messages.clear();
     form.Click(SkewControl("Confirm"));
-    EXPECT_EQ(form.Text("Text1"), "previous table") << c.answers.front();
     if (*c.message) {
-      ASSERT_EQ(host.messages.size(), 1u) << c.answers.front();
+      ASSERT_EQ(host.messages.size(), 1u);
       EXPECT_EQ(host.messages[0].text, c.message);
       EXPECT_EQ(host.messages[0].title, "");
+      EXPECT_EQ(Shown(form), std::vector<std::string>(4));
     } else {
-      EXPECT_TRUE(host.messages.empty()) << c.answers.front();
+      EXPECT_TRUE(host.messages.empty());
+      EXPECT_EQ(Shown(form), before);
     }
   }
 }
@@ -157,14 +172,18 @@ TEST_F(SkewTest, ChecksInTheirOrder) {
       {{{"TxtS1", ""}}, "槽数没有输入或输入错误，请重新输入。"},
   };
   for (const Case& c : cases) {
-    Fill(sk, {{"Txtp", "4"}, {"TxtDi1", "6"}, {"TxtS1", "24"}});
+    Run({{"Txtp", "4"}, {"TxtDi1", "6"}, {"TxtS1", "24"}}, "OptAL", "Option1", {"3"});
+    ASSERT_EQ(sk.Text("TxtSK"), "0.856");
     Fill(sk, c.boxes);
     host.messages.clear();
+    host.inputs.clear();
     sk.Click(SkewControl("Confirm"));
     ASSERT_EQ(host.messages.size(), 1u) << c.message;
     EXPECT_EQ(host.messages[0].text, c.message);
     EXPECT_EQ(host.messages[0].icon, MsgIcon::Exclamation);
     EXPECT_TRUE(host.inputs.empty());
+    // the table and the skew of the winding before are not this input's
+    EXPECT_EQ(Shown(sk), std::vector<std::string>(4)) << c.message;
   }
 }
 
@@ -186,7 +205,7 @@ TEST_F(SkewTest, ScratchFileLayout) {
   ctx.sheet.Close(kSkOutChannel);
   std::ifstream in(dir.path() / "sk.tmp", std::ios::binary);
   const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::string text = GbkToUtf8(raw);
+  const std::string text = Gb18030ToUtf8(raw);
   std::string expected = "        高次谐波强度表\r\n\r\n";
   for (int i = 0; i < kHarmonicOrders; ++i) {
     const int order = 3 + 2 * i;

@@ -4,6 +4,10 @@
 // (6 - 0.2 + 6 - 0.2)·(12 - 0.9 - 0.2)/2 + π·(3 - 0.2)²/2 = 11.6·10.9/2 + π·2.8²/2 = 75.535;
 // 40 wires of 0.9 mm fill 40·0.81/75.535 = 42.89 %, a 45 % fill takes 40 wires of
 // sqrt(75.535·0.45/40) = 0.9218 mm or 75.535·0.45/0.81 = 41.96 wires of 0.9 mm.
+#include <map>
+#include <string>
+#include <vector>
+
 #include "engine/forms/forms.h"
 #include "model/design_input.h"
 #include "tools/core/slot_fill.h"
@@ -125,6 +129,44 @@ TEST_F(SlotFillTest, Checks) {
       EXPECT_TRUE(host.messages.empty());
       EXPECT_FALSE(form.Text("TxtLv").empty());
     }
+  }
+}
+
+// A refused slot or choice of fields takes back the quantity the run before solved, which is
+// not solved for these values: a value typed over it, and a quantity an earlier run solved that
+// the run before took as an input, stay.
+TEST_F(SlotFillTest, ARefusalTakesBackTheQuantitySolvedBefore) {
+  struct Case {
+    const char* what;
+    using Boxes = std::vector<std::pair<const char*, const char*>>;
+    std::vector<Boxes> runs;  // each filled, then computed
+    std::map<std::string, std::string> after;  // the three quantities after the last run
+  } cases[] = {
+      {"the slot refused", {{{"TxtZa", "40"}, {"TxtDm", "0.9"}}, {{"TxtW11", ""}}},
+       {{"TxtZa", "40"}, {"TxtDm", "0.9"}, {"TxtLv", ""}}},
+      {"two fields left empty", {{{"TxtZa", "40"}, {"TxtDm", "0.9"}}, {{"TxtZa", ""}, {"TxtDm", ""}}},
+       {{"TxtZa", ""}, {"TxtDm", ""}, {"TxtLv", ""}}},
+      {"the fill typed over", {{{"TxtZa", "40"}, {"TxtDm", "0.9"}}, {{"TxtLv", "50"}, {"Txtd14", "0"}}},
+       {{"TxtZa", "40"}, {"TxtDm", "0.9"}, {"TxtLv", "50"}}},
+      {"a diameter solved two runs before",
+       {{{"TxtZa", "40"}, {"TxtLv", "45"}}, {{"TxtLv", ""}}, {{"TxtQieHou", ""}}},
+       {{"TxtZa", "40"}, {"TxtDm", "0.921"}, {"TxtLv", ""}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DiscardToolForm(tools, WindowId::Cao);
+    SlotFillForm& form = EnsureSlotFillForm(tools);
+    Fill(form, {{"TxtW11", "0.6"}, {"TxtR13", "0.3"}, {"Txtd14", "1.2"}});
+    host.messages.clear();
+    for (const Case::Boxes& run : c.runs) {
+      for (const auto& [box, text] : run) form.SetText(box, text);
+      form.Click(SlotFillControl("Compute"));
+    }
+    EXPECT_EQ(host.messages.size(), 1u);  // the last run's refusal
+    EXPECT_EQ((std::map<std::string, std::string>{{"TxtZa", form.Text("TxtZa")},
+                                                  {"TxtDm", form.Text("TxtDm")},
+                                                  {"TxtLv", form.Text("TxtLv")}}),
+              c.after);
   }
 }
 

@@ -33,6 +33,8 @@ TEST_F(UnbalanceTest, ResultScalesWithEachInput) {
   EXPECT_FLOAT_EQ(*PermittedUnbalance(6.3f, 2, 100, 3000), base * 2);
 }
 
+// A refused value warns, puts the focus into its box and takes away the result of the values
+// before (a speed of 0 left the unbalance of the speed before beside it).
 TEST_F(UnbalanceTest, Checks) {
   struct Case {
     const char* control;
@@ -44,11 +46,13 @@ TEST_F(UnbalanceTest, Checks) {
       {"Text1(0)", "", "转子质量(Kg) 输入错误或没有输入，请重新输入"},
       {"Text1(1)", "", "转子外径(mm) 输入错误或没有输入，请重新输入"},
       {"Text1(2)", "", "转速(r/min) 输入错误或没有输入，请重新输入"},
+      {"Text1(2)", "0", "转速(r/min) 输入错误或没有输入，请重新输入"},
       {"Text1(2)", "1E39", "转速(r/min) 输入错误或没有输入，请重新输入"},  // beyond single
   };
   for (const Case& c : cases) {
-    Fill(form, {{"Combo1", "6.3"}, {"Text1(0)", "1"}, {"Text1(1)", "100"}, {"Text1(2)", "3000"},
-                {"Text1(3)", "kept"}});
+    Fill(form, {{"Combo1", "6.3"}, {"Text1(0)", "1"}, {"Text1(1)", "100"}, {"Text1(2)", "3000"}});
+    form.Click(UnbalanceControl("Compute"));
+    ASSERT_EQ(form.Text("Text1(3)"), "0.20055000");
     form.SetText(c.control, c.text);
     host.messages.clear();
     host.pages.clear();
@@ -60,7 +64,7 @@ TEST_F(UnbalanceTest, Checks) {
     ASSERT_EQ(host.pages.size(), 1u);
     EXPECT_EQ(host.pages[0].window, WindowId::PingHeng);
     EXPECT_EQ(host.pages[0].control, c.control);
-    EXPECT_EQ(form.Text("Text1(3)"), "kept");
+    EXPECT_EQ(form.Text("Text1(3)"), "");
   }
 }
 

@@ -405,7 +405,16 @@ TEST_F(FrmYouTest, OpensAtItsDesignSizeAndThePanelsTakeTheRoomItGrowsBy) {
   EXPECT_GE(window->width(), TwipsToPixels(9285, window->logicalDpiX()));
   EXPECT_GE(window->height(), TwipsToPixels(5505, window->logicalDpiY()));
   EXPECT_EQ(window->size(), window->sizeHint().expandedTo(window->size()));
-  QTest::qWait(50);  // placed again once exposed, its own frame known
+  // placed again once exposed, its own frame known
+  const auto placed = [this] {
+    const QRect area = window->screen()->availableGeometry(), f = window->frameGeometry();
+    const bool x = f.width() <= area.width() ? std::abs(f.center().x() - area.center().x()) <= 1
+                                             : f.left() == area.left();
+    const bool y = f.height() <= area.height() ? std::abs(f.center().y() - area.center().y()) <= 1
+                                               : f.top() == area.top();
+    return x && y;
+  };
+  EXPECT_TRUE(QTest::qWaitFor(placed));
   const QRect area = window->screen()->availableGeometry(), f = window->frameGeometry();
   if (f.width() <= area.width())
     EXPECT_LE(std::abs(f.center().x() - area.center().x()), 1);
@@ -550,8 +559,8 @@ TEST_F(FrmYouTest, ARunPaintsOnlyInPassesOfTheEventLoop) {
   EXPECT_EQ(counter.frames, 0);
   EXPECT_EQ(progress->value(), Form().Progress());
   EXPECT_TRUE(progress->updatesEnabled());
-  QApplication::processEvents();
-  EXPECT_GT(counter.frames, 0);  // the end of the run is painted
+  // the end of the run is painted
+  EXPECT_TRUE(QTest::qWaitFor([&counter] { return counter.frames > 0; }));
   window->removeEventFilter(&counter);
 }
 

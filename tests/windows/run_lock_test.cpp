@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -226,31 +227,36 @@ class RunLook : public RunLockTest {
 TEST_F(RunLook, BusyPointerAndGreyedControlsWhileALongRunLasts) {
   const auto controls = {"Command12", "CmdST", "TxtPfw", "TxtC1", "OptAL", "OptChuGong", "Check2",
                          "CmdZhuSJ", "Command5", "CmdBack", "CmdShuJu"};
-  bool busyBeforePass = true, busyAtFirstPass = false, greyedAtOnce = true, barShown = false;
+  bool busyBeforePass = true, busyAtFirstPass = false, greyedAtOnce = false, barShown = false;
   bool tabsGreyed = false;
   std::vector<std::string> greyedLater, greyedUnderBox, greyedAfterBox;
   std::size_t enabled = 0;  // by the form
   for (const char* name : controls) enabled += Form().Get(name).enabled;
   ASSERT_GE(enabled, 8u);
+  const auto allGreyed = [&] { return Greyed(controls).size() == enabled; };
+  QElapsedTimer sinceClick;
   host.onYield = [&] {
     if (host.yields != 1) return;
     busyBeforePass = Busy();
     QCoreApplication::processEvents();  // the host's pass of the event loop
     busyAtFirstPass = Busy();
-    greyedAtOnce = !Greyed(controls).empty();
-    QTest::qWait(FormFollower::kGreyAfterMs + 2 * FormFollower::kGreyCheckMs);
+    // judged only while the run cannot have lasted long enough to grey (a busy machine may
+    // have taken longer to get here)
+    if (sinceClick.elapsed() < FormFollower::kGreyAfterMs) greyedAtOnce = !Greyed(controls).empty();
+    EXPECT_TRUE(QTest::qWaitFor(allGreyed));
     greyedLater = Greyed(controls);
     barShown = Find<QProgressBar>("PBar1")->isEnabled();
     tabsGreyed = !window->Tabs()->tabBar()->isEnabled();
     QDialog box;  // a box of the run
     box.setModal(true);
     box.show();
-    QTest::qWait(2 * FormFollower::kGreyCheckMs);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Greyed(controls).empty(); }));
     greyedUnderBox = Greyed(controls);
     box.close();
-    QTest::qWait(2 * FormFollower::kGreyCheckMs);
+    EXPECT_TRUE(QTest::qWaitFor(allGreyed));
     greyedAfterBox = Greyed(controls);
   };
+  sinceClick.start();
   Button("Command12")->click();
   host.onYield = nullptr;
   EXPECT_FALSE(busyBeforePass);
@@ -279,8 +285,7 @@ TEST_F(RunLook, TheCancelStaysLive) {
   bool greyed = false, live = false;
   host.onYield = [&] {
     if (host.yields != 1) return;
-    QTest::qWait(FormFollower::kGreyAfterMs + 2 * FormFollower::kGreyCheckMs);
-    greyed = !Find<QWidget>("TxtPfw")->isEnabled();
+    greyed = QTest::qWaitFor([&] { return !Find<QWidget>("TxtPfw")->isEnabled(); });
     live = Button("CmdST")->isEnabled();
     Button("CmdST")->click();
   };

@@ -61,8 +61,13 @@ TEST(WindowPlacement, AWindowPlacedBeforeItsShowOpensThere) {
   const QSize placedAt = window.size();
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  QTest::qWait(50);  // placed again once exposed, its own frame known
   const QRect area = window.screen()->availableGeometry();
+  // placed again once exposed, its own frame known
+  EXPECT_TRUE(QTest::qWaitFor([&] {
+    const QRect f = window.frameGeometry();
+    return window.size() == placedAt && area.contains(f) && f.top() == area.top() &&
+           f.right() == area.right();
+  }));
   EXPECT_EQ(window.size(), placedAt);
   EXPECT_TRUE(area.contains(window.frameGeometry())) << window.frameGeometry().x();
   EXPECT_EQ(window.frameGeometry().top(), area.top());

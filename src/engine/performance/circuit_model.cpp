@@ -1,6 +1,7 @@
 #include "engine/performance/circuit_model.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "engine/run/run_control.h"
 #include "model/checked.h"
@@ -15,6 +16,18 @@ namespace {
 // the Single range. A failed output keeps its value and the evaluation goes on.
 
 inline double Sq(double x) { return x * x; }
+
+// The angle (rad) of the phasor re + j im, in (-pi, pi]: arctan(im/re) where the real part is
+// positive, and where it is negative (a branch that gives power back, as the main winding of a
+// capacitor motor near no load does) the angle of that quadrant, not of the opposite one. In
+// single precision the value nearest -pi lies below -pi: the phasor on the negative real axis
+// is stored as +pi. A part that failed (NaN) fails the store and the angle keeps its value.
+void StorePhasorAngle(Single& target, double re, double im) {
+  constexpr Single kSinglePi = static_cast<Single>(std::numbers::pi);
+  Single angle = 0;
+  if (!Fits(angle, std::atan2(im, re))) return;
+  target = angle <= -kSinglePi ? kSinglePi : angle;
+}
 
 // Forward and backward rotor branches at slip s and the main branch Rt + jXt. Every later
 // formula reads the stored (single-precision) values back, as the design state holds them.
@@ -114,8 +127,8 @@ CalcOutcome CalcMainWindingPoint(DesignContext& ctx) {
 // Rc, Xc (ohm) of its capacitor or resistor; U, f, p, Di1, S2, As2 (cm2), AR (cm2), and Wm,
 // the main effective turns per pole by which R2 is referred.
 // Out: the branch values Rf ... KDetX, the currents ImRe ... I1c (A), Jmc, Ja (A/mm2), Vm, Va
-// (rad), Pem, Pcu2, P2c, P1c (W), Cosc, Effc, AJ (double), Nc (r/min), Tc (kgf cm), Ke2, Uc (V),
-// Id, Iu (A), Jd, Ju (A/cm2).
+// (rad, the phasor angles of the branch currents in (-pi, pi]), Pem, Pcu2, P2c, P1c (W), Cosc,
+// Effc, AJ (double), Nc (r/min), Tc (kgf cm), Ke2, Uc (V), Id, Iu (A), Jd, Ju (A/cm2).
 // The two branches are coupled through the rotor by the mutual impedances -j a dZ and +j a dZ
 // (dZ = Zf - Zb); solving the two mesh equations gives Im = U (Za + j a dZ)/Det and
 // Ia = U (Zm - j a dZ)/Det with Det = Zm Za - a^2 dZ^2. The forward field carries Im - j a Ia,
@@ -168,10 +181,10 @@ CalcOutcome CalcTwoWindingPoint(DesignContext& ctx) {
 
   Fits(st.Im, fast::Sqrt(Sq(imRe) + Sq(imIm)));
   Fits(st.Jmc, fast::Div(st.Im, st.Am));
-  Fits(st.Vm, std::atan(fast::Div(imIm, imRe)));
+  StorePhasorAngle(st.Vm, imRe, imIm);
   Fits(st.Ia, fast::Sqrt(Sq(iaRe) + Sq(iaIm)));
   Fits(st.Ja, fast::Div(st.Ia, st.Aa));
-  Fits(st.Va, std::atan(fast::Div(iaIm, iaRe)));
+  StorePhasorAngle(st.Va, iaRe, iaIm);
   Fits(st.I1c, fast::Sqrt(Sq(imRe + iaRe) + Sq(imIm + iaIm)));
 
   // Squared currents of the forward and backward fields and the power they carry.

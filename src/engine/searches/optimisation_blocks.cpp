@@ -88,13 +88,21 @@ void PrintConstraints(const WindingInput& w, OptimisationForm form, const PrintS
   out({"    最大转矩Tmax大于", Semi, w.Text(WindingField("MinTmax")), Semi, "倍"});
   out({"    起动电流小于", Semi, w.Text(WindingField("MaxIst")), Semi, "A", Semi,
        "  起动转矩倍数大于", Semi, w.Text(WindingField("MinTst")), Semi, "倍"});
-  if (form == OptimisationForm::CapacitorStart) {
-    out({"    起动电容", Semi, w.Text(WindingField("C2"))});
-  } else if (form == OptimisationForm::CapacitorRun) {
-    out({"    运转电容", Semi, w.Text(WindingField("C1")), Semi, "  起动电容", Semi,
-         w.Text(WindingField("C2"))});
-    out({"    运转电容最高断电压", Semi, w.Text(WindingField("MaxUc"))});
+  switch (form) {
+    case OptimisationForm::CapacitorStart:
+      out({"    起动电容", Semi, w.Text(WindingField("C2"))});
+      break;
+    case OptimisationForm::ResistanceStart: break;
+    case OptimisationForm::CapacitorRun:
+      out({"    运转电容", Semi, w.Text(WindingField("C1"))});
+      break;
+    case OptimisationForm::TwoValue:
+      out({"    运转电容", Semi, w.Text(WindingField("C1")), Semi, "  起动电容", Semi,
+           w.Text(WindingField("C2"))});
+      break;
   }
+  if (!IsStartTypeForm(form))
+    out({"    运转电容最高端电压", Semi, w.Text(WindingField("MaxUc"))});
   out({});
   out({"**************************优化设计结果**************************"});
   out({});

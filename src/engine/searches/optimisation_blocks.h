@@ -11,11 +11,12 @@
 namespace veltrano {
 
 // The result block's form: the start-type motors' (a capacitor-start motor's with its start
-// capacitor; a resistance-start motor has none, and its block names none), or the
-// capacitor-run motors'.
-enum class OptimisationForm { CapacitorStart, ResistanceStart, CapacitorRun };
+// capacitor; a resistance-start motor has none, and its block names none), or the form of the
+// motors that run on both windings (a capacitor-run motor's with its run capacitor only, a
+// two-value capacitor motor's with its run and its start capacitor).
+enum class OptimisationForm { CapacitorStart, ResistanceStart, CapacitorRun, TwoValue };
 inline bool IsStartTypeForm(OptimisationForm form) {
-  return form != OptimisationForm::CapacitorRun;
+  return form == OptimisationForm::CapacitorStart || form == OptimisationForm::ResistanceStart;
 }
 
 // The candidate a result block describes: its ratio, wire (mm), resistance (ohm), branch

@@ -390,7 +390,7 @@ OptimisedWinding EvaluateRunCapacitorCandidate(DesignContext& ctx) {
     return !(lim.ratedTarget > static_cast<Single>(p2));
   };
 
-  StepResult result(ctx, OptimisationForm::CapacitorRun);
+  StepResult result(ctx, twoValue ? OptimisationForm::TwoValue : OptimisationForm::CapacitorRun);
   for (const Single da : RunCapacitorWires(c)) {
     for (int i = ratios.first; i <= ratios.last; i += ratios.step) {
       const Single a = static_cast<Single>(i / 100.0);

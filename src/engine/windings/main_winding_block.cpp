@@ -118,7 +118,7 @@ void PrintMainWindingResults(DesignContext& ctx) {
           box(WindingField("MinTst")) + "倍" + "    最大转矩倍数大于" +
           box(WindingField("MinTmax")) + "倍"});
     std::string limits = "    最高槽满率小于" + box(WindingField("MaxSlotFill")) + "%" +
-                         "    最高电流密度小于" + box(WindingField("MaxJ")) + "A/mm";
+                         "    最高电流密度小于" + box(WindingField("MaxJ")) + "A/mm²";
     if (!startType) limits += "    运转电容端电压小于" + box(WindingField("MaxUc")) + "V";
     line({limits});
     line({});

@@ -42,7 +42,7 @@ const NumberBox kNumberBoxes[] = {
     {WindingField("MinTst"), "起动转矩倍数要求", {}},
     {WindingField("MinTmax"), "最大转矩倍数要求", {}},
     {WindingField("MaxSlotFill"), "槽满率", kPermittedSlotFillRange},
-    {WindingField("MaxJ"), "最高电流密度", {0, kNoEnd, true, true, "A/mm2"}, kAuto, true},
+    {WindingField("MaxJ"), "最高电流密度", {0, kNoEnd, true, true, "A/mm²"}, kAuto, true},
     {WindingField("MaxUc"), "运转电容端电压限值", {0, kNoEnd, true, true, "V"}, kAuto, true},
     {WindingField("Dm"), "主绕组导线直径", {0, 5, false, true, "mm"}, WindingInput::kPageMain},
     {WindingField("Da"), "付绕组导线直径", {0, 5, false, true, "mm"}, WindingInput::kPageAux},

@@ -95,9 +95,11 @@ EndRingForm::EndRingForm(ToolForms& tools) : tools_(tools) {
 
 void EndRingForm::Design(const FieldSource& source) {
   gather_ = GatherEndRing(source);
+  // The sizes of the source before are not this source's: a refusal empties them all, and a
+  // size that cannot be computed (an overflow) shows no value rather than the earlier one.
+  for (const char* box : kResultBoxes) SetText(box, "");
   if (EndRingRefused(gather_)) {
     tools_.ctx.host.Message(kNoData, "", MsgIcon::None, MsgButtons::Ok);
-    for (const char* box : kResultBoxes) SetText(box, "");
     return;
   }
   for (const RoundedValue& v : SizeEndRing(gather_, work_)) SetText(v.box, PlainText(v.value));

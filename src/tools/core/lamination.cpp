@@ -242,9 +242,30 @@ std::optional<LaminationInput> LaminationForm::CheckInputs() {
 
 void LaminationForm::CanOK() {
   const std::optional<LaminationInput> in = CheckInputs();
-  if (!in) return;
-  for (const BoxValue& v : ProposeSlots(*in, statorSlot(), rotorSlot(), opening(), work_))
-    SetText(v.box, PlainText(v.value));
+  if (!in) {
+    // The proposals for the dimensions before are not proposals for these: they go (a value
+    // typed over one stays), and an empty box stops the hand-over of the refused dimensions.
+    proposals_.TakeBackAll(*this);
+    return;
+  }
+  const StatorSlotShape stator = statorSlot();
+  const RotorSlotShape rotor = rotorSlot();
+  // A proposal that cannot be formed (an overflow) shows no proposal of the dimensions before.
+  // The boxes of the shapes not selected keep their text.
+  const std::string_view otherStator = stator == StatorSlotShape::Pear ? "TxtW13" : "TxtR13";
+  const auto takeBack = [&](const auto& boxes) {
+    for (std::string_view box : boxes)
+      if (box != otherStator) proposals_.TakeBack(*this, std::string(box));
+  };
+  takeBack(kStatorBoxes);
+  switch (rotor) {
+    case RotorSlotShape::Round: takeBack(kRoundRotorBoxes); break;
+    case RotorSlotShape::Pear: takeBack(kPearRotorBoxes); break;
+    case RotorSlotShape::FlatBottom: takeBack(kFlatRotorBoxes); break;
+  }
+  proposals_.Forget();
+  for (const BoxValue& v : ProposeSlots(*in, stator, rotor, opening(), work_))
+    proposals_.Write(*this, v.box, PlainText(v.value));
   ChoosePage(kPageSlots);  // the page the proposals are on
 }
 

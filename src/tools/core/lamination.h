@@ -17,6 +17,7 @@
 #include "model/form.h"
 #include "model/key_filter.h"
 #include "model/types.h"
+#include "tools/core/tool_form.h"
 #include "tools/core/tool_forms.h"
 
 namespace veltrano {
@@ -91,7 +92,8 @@ class LaminationForm : public Form {
   }
   const LaminationWork& work() const { return work_; }
 
-  // "确 定": checks, then the proposals of the shapes selected now.
+  // "确 定": checks, then the proposals of the shapes selected now. Refused dimensions take
+  // back the proposals of the dimensions before (those the user has not typed over).
   void CanOK();
   // "试算绕组": copies into the wizard, refusing proposals below their thresholds.
   void HandOver();
@@ -106,6 +108,7 @@ class LaminationForm : public Form {
 
   ToolForms& tools_;
   LaminationWork work_;
+  WrittenResults proposals_;  // the proposals of the last "确 定"
 };
 
 }  // namespace veltrano

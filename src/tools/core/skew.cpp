@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "model/checked.h"
-#include "model/gbk.h"
+#include "model/gb18030.h"
 #include "model/numbers.h"
 #include "tools/core/tool_form.h"
 
@@ -158,7 +158,7 @@ bool SkewForm::AskSineLaw(SkewWinding& w, Integer S1, Integer p) {
   const std::optional<Integer> n = ReadInteger(answer);
   if (n && *n == 0) return false;  // also an empty or cancelled answer
   if (!n || *n < 0) {  // negative, or more coils than a count can hold
-    host.Message(kErrorMessage, "", MsgIcon::Exclamation, MsgButtons::Ok);
+    Refuse(kErrorMessage);
     return false;
   }
   SineLawTurns(w, *n, classA());
@@ -179,7 +179,7 @@ bool SkewForm::AskCoilByCoil(SkewWinding& w) {
         ReadSingle(host.InputBox(prompt, kPromptTitle, "", kPromptXTwips, kPromptYTwips));
     if (!N || *N < 0 || !Step(w.m, [&] { return static_cast<double>(w.m) + *N; }) ||
         !Step(fundamental, [&] { return fundamental + *N * std::sin(w.v * y); })) {
-      host.Message(kErrorMessage, "", MsgIcon::Exclamation, MsgButtons::Ok);
+      Refuse(kErrorMessage);
       return false;
     }
     w.turns[static_cast<std::size_t>(*index)] = *N;
@@ -188,23 +188,22 @@ bool SkewForm::AskCoilByCoil(SkewWinding& w) {
   }
 }
 
+void SkewForm::Refuse(const char* message) {
+  // The table and the skew of the input before are not this input's: they go before the box.
+  SetText("Text1", "");
+  SetText("TxtSK", "");
+  SetCaption(SkewControl("KeptOrder"), "");
+  SetCaption(SkewControl("KeptStrength"), "");
+  tools_.ctx.host.Message(message, "", MsgIcon::Exclamation, MsgButtons::Ok);
+}
+
 void SkewForm::Run() {
-  Host& host = tools_.ctx.host;
   const std::optional<Integer> p = IntegerValue("Txtp");
-  if (!p || *p <= 0 || *p % 2 != 0) {
-    host.Message(kPolesMessage, "", MsgIcon::Exclamation, MsgButtons::Ok);
-    return;
-  }
+  if (!p || *p <= 0 || *p % 2 != 0) return Refuse(kPolesMessage);
   const std::optional<Single> Di1 = ReadSingle(Text("TxtDi1"));
-  if (!Di1 || *Di1 <= 0) {
-    host.Message(kBoreMessage, "", MsgIcon::Exclamation, MsgButtons::Ok);
-    return;
-  }
+  if (!Di1 || *Di1 <= 0) return Refuse(kBoreMessage);
   const std::optional<Integer> S1 = IntegerValue("TxtS1");
-  if (!S1 || *S1 <= 0) {
-    host.Message(kSlotsMessage, "", MsgIcon::Exclamation, MsgButtons::Ok);
-    return;
-  }
+  if (!S1 || *S1 <= 0) return Refuse(kSlotsMessage);
 
   SkewWinding w = MakeSkewWinding(*S1, *p, classA());
   if (!(sineLaw() ? AskSineLaw(w, *S1, *p) : AskCoilByCoil(w))) return;
@@ -228,7 +227,7 @@ void SkewForm::Run() {
     std::ifstream in(files.PathOf(kSkFile), std::ios::binary);
     if (in) {
       const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      SetText("Text1", TableText(GbkToUtf8(raw)));
+      SetText("Text1", TableText(Gb18030ToUtf8(raw)));
     }
   }
   files.Delete(kSkFile);

@@ -96,10 +96,14 @@ class SkewForm : public Form {
   bool classA() const { return Checked("OptAL"); }
   bool sineLaw() const { return Checked("Option1"); }
 
-  // "确   定(&O)": checks, turns, table and results.
+  // "确   定(&O)": checks, turns, table and results. A refused input empties the table and
+  // the results; a run that ends silently (no coils, a cancelled prompt) leaves them.
   void Run();
 
  private:
+  // The warning of a refused input (exclamation icon, the program's title), the table and the
+  // results emptied first.
+  void Refuse(const char* message);
   // Asks for the turns; false when the run ends (silently or after the error box).
   bool AskSineLaw(SkewWinding& w, Integer S1, Integer p);
   bool AskCoilByCoil(SkewWinding& w);

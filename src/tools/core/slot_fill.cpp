@@ -93,13 +93,15 @@ void SlotFillForm::Compute() {
   Host& host = tools_.ctx.host;
   InsulatedSlot slot;
   slot.shape = shape();
-  // a slot dimension or thickness: refused when it reads 0 or cannot be held
+  // a slot dimension or thickness: refused when it reads 0 or cannot be held; the quantity
+  // solved for the values before is not solved for these, and goes
   const auto read = [&](const Check& c, Single& target) {
     const std::optional<Single> v = ReadSingle(Text(c.box));
     if (v && *v != 0) {
       target = *v;
       return true;
     }
+    solved_.TakeBackAll(*this);
     RefuseBox(host, WindowId::Cao, *this, c.box, c.message, kErrorTitle);
     return false;
   };
@@ -122,6 +124,7 @@ void SlotFillForm::Compute() {
   const bool emptyZ = Z && *Z == 0, emptyD = d && *d == 0, emptyFill = fill && *fill == 0;
   const int empty = emptyZ + emptyD + emptyFill;
   if (empty > 1) {
+    solved_.TakeBackAll(*this);
     host.Message(kOneEmpty, "", MsgIcon::None, MsgButtons::Ok);
     return;
   }
@@ -137,8 +140,10 @@ void SlotFillForm::Compute() {
                                   : emptyD  ? SlotFillUnknown::Diameter
                                             : SlotFillUnknown::Count;
   const char* box = emptyFill ? "TxtLv" : emptyD ? "TxtDm" : "TxtZa";
+  // The quantity solved before is an input of this run now.
+  solved_.Forget();
   if (const std::optional<double> r = SolveSlotFill(unknown, v, *A))
-    SetText(box, FirstCharacters(PlainText(*r), kResultCharacters));
+    solved_.Write(*this, box, FirstCharacters(PlainText(*r), kResultCharacters));
 }
 
 void SlotFillForm::TakeFromWizard() {

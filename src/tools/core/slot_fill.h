@@ -12,6 +12,7 @@
 #include "model/enums.h"
 #include "model/form.h"
 #include "model/types.h"
+#include "tools/core/tool_form.h"
 #include "tools/core/tool_forms.h"
 
 namespace veltrano {
@@ -63,7 +64,8 @@ class SlotFillForm : public Form {
 
   StatorSlotShape shape() const { return static_cast<StatorSlotShape>(SelectedIndex(kGroupShape)); }
 
-  // "计算(&J)": checks, net area, and the one empty field solved.
+  // "计算(&J)": checks, net area, and the one empty field solved. A refused slot, insulation or
+  // choice of fields takes back the quantity the run before solved (unless it was typed over).
   void Compute();
   // "提取(&T)": the stator slot shape and dimensions from the wizard.
   void TakeFromWizard();
@@ -72,6 +74,7 @@ class SlotFillForm : public Form {
   void ShowShape();
 
   ToolForms& tools_;
+  WrittenResults solved_;  // the quantity the last run solved
 };
 
 }  // namespace veltrano

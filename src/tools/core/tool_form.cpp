@@ -62,6 +62,31 @@ void RefuseBox(Host& host, WindowId window, const Form& form, const std::string&
   host.ShowPage(window, form.Get(box).page, box, true);
 }
 
+void WrittenResults::Write(Form& form, const std::string& box, const std::string& text) {
+  form.SetText(box, text);
+  for (auto& [written, shown] : written_) {
+    if (written != box) continue;
+    shown = form.Text(box);
+    return;
+  }
+  written_.emplace_back(box, form.Text(box));
+}
+
+void WrittenResults::TakeBack(Form& form, const std::string& box) {
+  for (auto it = written_.begin(); it != written_.end(); ++it) {
+    if (it->first != box) continue;
+    if (form.Text(box) == it->second) form.SetText(box, "");
+    written_.erase(it);
+    return;
+  }
+}
+
+void WrittenResults::TakeBackAll(Form& form) {
+  for (const auto& [box, shown] : written_)
+    if (form.Text(box) == shown) form.SetText(box, "");
+  written_.clear();
+}
+
 std::string FirstCharacters(std::string_view text, std::size_t count) {
   std::size_t i = 0;
   for (std::size_t n = 0; i < text.size() && n < count; ++n) {

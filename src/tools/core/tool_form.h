@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "model/form.h"
 #include "model/host.h"
@@ -32,6 +34,26 @@ KeyDecision ToolKey(const Form& form, const std::string& control, char32_t ch);
 // the program's title), then the focus into `box` with its whole text selected.
 void RefuseBox(Host& host, WindowId window, const Form& form, const std::string& box,
                const std::string& message, const std::string& title);
+
+// The results a tool wrote into boxes that the designer may also type into (the lamination
+// tool's proposals, the slot-fill tool's solved quantity, the wire-size tool's diameters). An
+// input the tool refuses takes back the results of the input before it, so that no box shows a
+// figure of another input beside the refusal; a box the designer has typed over since is his
+// and stays.
+class WrittenResults {
+ public:
+  // Writes `text` into `box` as a result.
+  void Write(Form& form, const std::string& box, const std::string& text);
+  // Empties `box` when it still shows the result written into it, and forgets that result.
+  void TakeBack(Form& form, const std::string& box);
+  // Takes back every result written.
+  void TakeBackAll(Form& form);
+  // Forgets every result written (the boxes keep their text).
+  void Forget() { written_.clear(); }
+
+ private:
+  std::vector<std::pair<std::string, std::string>> written_;  // box, text written
+};
 
 // The first `count` characters of a UTF-8 text, without rounding anything.
 std::string FirstCharacters(std::string_view text, std::size_t count);

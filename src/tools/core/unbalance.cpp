@@ -50,6 +50,8 @@ void UnbalanceForm::Compute() {
     const Check& c = kChecks[i];
     const std::optional<Single> x = ReadSingle(Text(c.control));
     if (!x || !(*x > 0)) {
+      // the result of the values before goes with them: it is not the result of these
+      SetText("Text1(3)", "");
       RefuseBox(tools_.ctx.host, WindowId::PingHeng, *this, c.control, c.message, kErrorTitle);
       return;
     }

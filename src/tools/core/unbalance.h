@@ -37,7 +37,7 @@ class UnbalanceForm : public Form {
  public:
   explicit UnbalanceForm(ToolForms& tools);
 
-  // "计  算": checks, then the result into Text1(3).
+  // "计  算": checks, then the result into Text1(3); a refused value empties it.
   void Compute();
 
  private:

@@ -5,11 +5,14 @@
 // π·(d/2)²·count. Each result is cut to its first six characters.
 #pragma once
 #include <array>
+#include <initializer_list>
+#include <string>
 #include <optional>
 #include <string_view>
 
 #include "model/control_tables.h"
 #include "model/form.h"
+#include "tools/core/tool_form.h"
 #include "tools/core/tool_forms.h"
 
 namespace veltrano {
@@ -38,16 +41,32 @@ class WireSizeForm : public Form {
  public:
   explicit WireSizeForm(ToolForms& tools);
 
-  // The four clickable pictures (kWireSizeControls).
+  // The four clickable pictures (kWireSizeControls). A count that a conversion divides by must
+  // be above 0 and no count may be negative, the one size solved from the other must have
+  // copper left for it, and a diameter must be small enough to compute with: a refused input
+  // warns (title "错误"), puts the focus into its box and takes back the diameter the
+  // conversion wrote before (unless it was typed over).
   void LeftToRight();
   void RightToLeft();
   void TwoIntoOne();
   void OneIntoTwo();
 
  private:
-  // Writes `value` (when there is one) in the signed or the plain text form, then cuts the
-  // box's text to six characters.
-  void WriteCut(const char* box, std::optional<double> value, bool signedForm);
+  // A count box read by a conversion, and whether the conversion divides by it.
+  struct CountBox {
+    const char* box;
+    bool divides;
+  };
+  // Refuses the first count outside its range, taking back `target`; false when all pass.
+  bool CountsRefused(const char* target, std::initializer_list<CountBox> counts);
+  void Refuse(const char* target, const char* box, const std::string& message);
+  // Writes `value` in the signed or the plain text form cut to six characters; without one
+  // (one of `diameters`, the conversion's own, too large to compute with) refuses it.
+  void WriteCut(const char* box, std::optional<double> value, bool signedForm,
+                std::initializer_list<const char*> diameters);
+
+  ToolForms& tools_;
+  WrittenResults results_;  // the diameters the conversions wrote
 };
 
 }  // namespace veltrano

@@ -1,4 +1,4 @@
-#include "model/gbk.h"
+#include "model/gb18030.h"
 
 #include <iconv.h>
 
@@ -55,14 +55,14 @@ std::size_t Utf8Length(std::string_view s) {
 
 }  // namespace
 
-std::string Utf8ToGbk(std::string_view utf8) {
-  Converter cv("GBK", "UTF-8");
+std::string Utf8ToGb18030(std::string_view utf8) {
+  Converter cv("GB18030", "UTF-8");
   return cv.Run(utf8, "?", Utf8Length);
 }
 
-std::string GbkToUtf8(std::string_view gbk) {
-  Converter cv("UTF-8", "GBK");
-  return cv.Run(gbk, "\xEF\xBF\xBD", [](std::string_view) { return std::size_t{1}; });
+std::string Gb18030ToUtf8(std::string_view bytes) {
+  Converter cv("UTF-8", "GB18030");
+  return cv.Run(bytes, "\xEF\xBF\xBD", [](std::string_view) { return std::size_t{1}; });
 }
 
 }  // namespace veltrano
