@@ -27,7 +27,7 @@ void SweepSlips(benchmark::State& state, veltrano::CalcOutcome (*calc)(veltrano:
   for (auto _ : state) {
     ctx.state.*slip = SlipAt(k);
     k = (k + 1) % kSlips;
-    calc(ctx);
+    benchmark::DoNotOptimize(calc(ctx));
     benchmark::DoNotOptimize(ctx.state.*torque);
   }
 }

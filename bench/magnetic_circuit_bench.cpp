@@ -34,9 +34,10 @@ void RunCircuit(benchmark::State& state, bool fast, bool readEachRun) {
   const veltrano::MagneticCircuitInput once = veltrano::ReadMagneticCircuitInput(ctx);
   for (auto _ : state) {
     if (readEachRun) {
-      veltrano::CalcMagneticCircuit(ctx, veltrano::ReadMagneticCircuitInput(ctx));
+      benchmark::DoNotOptimize(
+          veltrano::CalcMagneticCircuit(ctx, veltrano::ReadMagneticCircuitInput(ctx)));
     } else {
-      veltrano::CalcMagneticCircuit(ctx, once);
+      benchmark::DoNotOptimize(veltrano::CalcMagneticCircuit(ctx, once));
     }
     benchmark::DoNotOptimize(ctx.state.Zk);
   }

@@ -9,6 +9,7 @@
 #include "noop_host.h"
 
 #include <string>
+#include <type_traits>
 
 #include "engine/performance/maximum_points.h"
 #include "engine/performance/no_load.h"
@@ -53,7 +54,11 @@ void RunSearch(benchmark::State& state, const char* motor, bool twoWindings, Sea
     return;
   }
   for (auto _ : state) {
-    search(ctx);
+    if constexpr (std::is_void_v<decltype(search(ctx))>) {
+      search(ctx);
+    } else {
+      benchmark::DoNotOptimize(search(ctx));  // the no-load searches report how they ended
+    }
     benchmark::DoNotOptimize(ctx.state.Slip);
     benchmark::DoNotOptimize(ctx.state.Slipc);
     // the maximum block appends to its panel: keep the panel from growing over the iterations

@@ -390,6 +390,15 @@ struct DesignState {
 #undef VT_CLEAR
   }
 
+  // Every variable but the report flags back to its start value, as right after start-up: no
+  // motor's inputs and no results.
+  void ClearMotor() {
+#define VT_CLEAR(type, name) name = type{};
+    VT_DESIGN_STATE_INTAKE_VARIABLES(VT_CLEAR)
+#undef VT_CLEAR
+    ClearResults();
+  }
+
   // Calls visit(name, variable) for every variable, in declaration order.
   template <class Visitor>
   void ForEach(Visitor&& visit) {

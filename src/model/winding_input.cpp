@@ -61,4 +61,24 @@ WindingInput::WindingInput() {
   Select(std::string(kRatedPointBases[0].option));
 }
 
+std::string WindingBoxTexts::Box(int k) {
+  if (k < kMaxCoilsPerPole) return WindingInput::MainCoilBox(k + 1);
+  if (k < 2 * kMaxCoilsPerPole) return WindingInput::AuxCoilBox(k - kMaxCoilsPerPole + 1);
+  // the wires last: the main wire's hook tells the coil boxes how many conductors fit
+  return k == 2 * kMaxCoilsPerPole ? WindingField("Da") : WindingField("Dm");
+}
+
+WindingBoxTexts::WindingBoxTexts(const WindingInput& w) : form_(&w) {
+  for (int k = 0; k < kBoxes; ++k) texts_[static_cast<std::size_t>(k)] = w.Text(Box(k));
+}
+
+void WindingBoxTexts::PutBack(WindingInput* w) const {
+  if (w != form_) return;
+  for (int k = 0; k < kBoxes; ++k) {
+    const std::string box = Box(k);
+    const std::string& text = texts_[static_cast<std::size_t>(k)];
+    if (w->Text(box) != text) w->SetText(box, text);
+  }
+}
+
 }  // namespace veltrano

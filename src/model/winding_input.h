@@ -6,6 +6,7 @@
 // of the window is the run mode of the calculations (0: unattended). The behaviours and the
 // defaults are installed by the engine when the form is created.
 #pragma once
+#include <array>
 #include <span>
 #include <string>
 
@@ -48,6 +49,27 @@ class WindingInput : public Form {
   // The panel pictures taken since the window was created ("保存为图片(&P)" numbers its files by
   // it); a new window starts again at 0.
   int Tupian = 0;
+};
+
+// The boxes a calculation writes a winding into (the wire and the ten coil boxes of each page),
+// as their texts stood when this was made. A run that ends without a result of its own (its
+// magnetic circuit failed, a search found nothing) puts them back, so that the window holds
+// what it held before the click and never a candidate's winding.
+class WindingBoxTexts {
+ public:
+  explicit WindingBoxTexts(const WindingInput& w);
+
+  // Writes back every box whose text has changed since (its change hook runs, as for any
+  // write), into the form these texts were taken from: nothing when `w` is another form (the
+  // window was discarded and made again meanwhile) or none.
+  void PutBack(WindingInput* w) const;
+
+ private:
+  static constexpr int kBoxes = 2 + 2 * kMaxCoilsPerPole;
+  static std::string Box(int k);  // the k-th box: the coil boxes, then "TxtDa" and "TxtDm"
+
+  const WindingInput* form_;
+  std::array<std::string, kBoxes> texts_;
 };
 
 }  // namespace veltrano

@@ -370,7 +370,7 @@ Kept WalkStartType(DesignContext& ctx, bool capacitorStart) {
   std::vector<std::pair<float, float>> grid;
   if (capacitorStart) {
     s.C = static_cast<float>(w.Number("TxtC2"));
-    CalcCapacitor(ctx);
+    EXPECT_EQ(CalcCapacitor(ctx), CalcOutcome::Done);
     for (float a = 0.15f; a <= 2.1f; a = a + 0.025f) {
       const float limit = static_cast<float>(std::floor(s.Dm * 100.0 / a + 0.5) / 100.0);
       for (float da = 0.15f; da <= limit; da = da + 0.02f) grid.emplace_back(a, da);
@@ -398,7 +398,7 @@ Kept WalkStartType(DesignContext& ctx, bool capacitorStart) {
     const Quantities q = Candidate(s, a, da);
     s.a = a;
     s.Ra1 = q.ra1;
-    CalcStartingPoint(ctx);
+    EXPECT_EQ(CalcStartingPoint(ctx), CalcOutcome::Done);
     if (s.Kst >= minTst && s.Ist <= maxIst && q.gcu < kept.mass) kept = {a, da, static_cast<Single>(q.gcu), true};
   }
   return kept;
@@ -425,7 +425,7 @@ Kept WalkCapacitorMotor(DesignContext& ctx) {
   const double coilFactor = std::pow(auxCoils / mainCoils, 1.0 / 3.0);
   s.Ymax = static_cast<float>(s.S1 / double(s.p) / 2.0 - (w.Checked("OptFuAL") ? 0.0 : 0.5));
   s.C = c1;
-  CalcCapacitor(ctx);
+  EXPECT_EQ(CalcCapacitor(ctx), CalcOutcome::Done);
   const double q = std::floor(std::sqrt(-w.Number("TxtUc0") / s.Xc / 1.1 / w.Number("TxtJm")) * 100.0) / 100.0;
 
   Kept kept;
@@ -462,17 +462,17 @@ Kept WalkCapacitorMotor(DesignContext& ctx) {
       CheckAuxWindingWithWire(ctx, da);
       if (unattended) {
         s.C = c1;
-        CalcCapacitor(ctx);
+        EXPECT_EQ(CalcCapacitor(ctx), CalcOutcome::Done);
         FindTwoWindingNoLoadPoint(ctx, ReadMagneticCircuitInput(ctx),
                                   [&] { CheckAuxWindingWithWire(ctx, da); });
         if (s.Ja > maxJa || s.Uc > maxUc) continue;
-        CalcStartingPoint(ctx);
+        EXPECT_EQ(CalcStartingPoint(ctx), CalcOutcome::Done);
       } else {
         s.C = twoValue ? static_cast<float>(c1 + c2) : c1;
-        CalcCapacitor(ctx);
-        CalcStartingPoint(ctx);
+        EXPECT_EQ(CalcCapacitor(ctx), CalcOutcome::Done);
+        EXPECT_EQ(CalcStartingPoint(ctx), CalcOutcome::Done);
         s.C = c1;
-        CalcCapacitor(ctx);
+        EXPECT_EQ(CalcCapacitor(ctx), CalcOutcome::Done);
       }
       if (s.Kst < minTst) continue;
       if (s.Gcu <= kept.mass) kept = {s.a, da, static_cast<Single>(s.Gcu), true};

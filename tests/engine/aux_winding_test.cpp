@@ -511,7 +511,7 @@ TEST_F(AuxWindingTest, ACandidateWireReplacesTheBox) {
 // two-value reference motor comes with both windings typed.
 TEST_F(AuxWindingTest, TheMagneticCircuitUsesTheSpanLeftByTheAuxiliaryCheck) {
   Load("yl-4p-550w-cn");
-  CheckMainWinding(ctx);
+  EXPECT_EQ(CheckMainWinding(ctx), CalcOutcome::Done);
   DesignState& s = ctx.state;
   ASSERT_GT(s.Nm, 0);
   const Single mainSpan = s.Span;
@@ -522,7 +522,7 @@ TEST_F(AuxWindingTest, TheMagneticCircuitUsesTheSpanLeftByTheAuxiliaryCheck) {
   ASSERT_EQ(s.Na, 178);  // 70 + 62 + 46
   const Single auxSpan = s.Span;
   ASSERT_NE(auxSpan, mainSpan);
-  CalcMagneticCircuit(ctx, ReadMagneticCircuitInput(ctx));
+  EXPECT_EQ(CalcMagneticCircuit(ctx, ReadMagneticCircuitInput(ctx)), CalcOutcome::Done);
   EXPECT_NE(s.LamEnd, mainLamEnd);
   EXPECT_NE(s.Ky, mainKy);
   // LamEnd = 1.2362 Dav Span / S1 / p; Ky = Span / (S1 / p) below a full pitch

@@ -46,7 +46,7 @@ TEST_F(CapacitorTest, ReactanceAndLossResistance) {
     SCOPED_TRACE(std::to_string(c.c) + " uF, tan " + c.tanDelta);
     ctx.state.Xc = 123;  // stale values must not survive
     ctx.state.Rc = 456;
-    Run(c.c, c.f, c.tanDelta);
+    EXPECT_EQ(Run(c.c, c.f, c.tanDelta), CalcOutcome::Done);
     EXPECT_NEAR(ctx.state.Xc, c.xc, 1e-3);
     EXPECT_NEAR(ctx.state.Rc, c.rc, 1e-3);
   }

@@ -116,7 +116,7 @@ TEST_F(CircuitModelTest, MainWindingWorkedPoint) {
   // P1 = Pmec + I1^2 Rm1 + s I1r^2 Rf + (2 - s) I1r^2 Rb + PFe; Eff = P2/P1, Cosn = P1/(U I1),
   // T = 97.5 P2/N with N = 1425.
   st.Slip = 0.05f;
-  CalcMainWindingPoint(ctx);
+  EXPECT_EQ(CalcMainWindingPoint(ctx), CalcOutcome::Done);
   ExpectClose(st.I1, 4.184481, 2e-6, "I1");
   ExpectClose(st.P2, 285.601, 2e-6, "P2");
   ExpectClose(st.P1, 569.9735, 2e-6, "P1");
@@ -133,7 +133,7 @@ class MainWindingAgainstCircuit : public CircuitModelTest,
 TEST_P(MainWindingAgainstCircuit, MatchesComplexCalculation) {
   const float slip = GetParam();
   st.Slip = slip;
-  CalcMainWindingPoint(ctx);
+  EXPECT_EQ(CalcMainWindingPoint(ctx), CalcOutcome::Done);
 
   const Reference ref(motor, st.U, slip);
   const double s = slip;
@@ -178,7 +178,7 @@ TEST_F(CircuitModelTest, MainWindingAtStandstill) {
   // losses, and the torque cannot be formed at zero speed, so T keeps its previous value.
   st.Slip = 1.0f;
   st.T = 12.5f;
-  CalcMainWindingPoint(ctx);
+  EXPECT_EQ(CalcMainWindingPoint(ctx), CalcOutcome::Done);
   EXPECT_EQ(st.Rf, st.Rb);
   EXPECT_EQ(st.Xf, st.Xb);
   EXPECT_EQ(st.Pmec, 0.0f);
@@ -193,10 +193,10 @@ TEST_F(CircuitModelTest, MainWindingAtStandstill) {
 TEST_F(CircuitModelTest, MainWindingIronLossCurrentAddsToTheActivePart) {
   // I1 exceeds U/Zt by exactly (PFe/U) Rt/Zt (hand calculation from the stored values).
   st.Slip = 0.05f;
-  CalcMainWindingPoint(ctx);
+  EXPECT_EQ(CalcMainWindingPoint(ctx), CalcOutcome::Done);
   EXPECT_NEAR(st.I1 - st.I1r, 15.0 / 220.0 * st.Rt / st.Zt, 1e-6);
   st.PFe = 0;
-  CalcMainWindingPoint(ctx);
+  EXPECT_EQ(CalcMainWindingPoint(ctx), CalcOutcome::Done);
   EXPECT_EQ(st.I1, st.I1r);
 }
 
@@ -206,7 +206,7 @@ TEST_F(CircuitModelTest, MainWindingZeroSlipSkipsOnlyTheForwardBranch) {
   st.Rf = 3;
   st.Xf = 4;
   st.Slip = 0;
-  CalcMainWindingPoint(ctx);
+  EXPECT_EQ(CalcMainWindingPoint(ctx), CalcOutcome::Done);
   EXPECT_EQ(st.Rf, 0.0f);
   EXPECT_EQ(st.Xf, 0.0f);
   const cd zb = RotorHalf(motor, 2.0);
@@ -221,10 +221,10 @@ TEST_F(CircuitModelTest, MainWindingWithoutSupplyKeepsWhatItCannotForm) {
   // U = 0: the current is 0, but every quotient by U fails. The main-only evaluation clears only
   // its branch values, so the outputs whose step fails keep the previous point's values.
   st.Slip = 0.05f;
-  CalcMainWindingPoint(ctx);
+  EXPECT_EQ(CalcMainWindingPoint(ctx), CalcOutcome::Done);
   const float i1 = st.I1, cosn = st.Cosn, ke2 = st.Ke2;
   st.U = 0;
-  CalcMainWindingPoint(ctx);
+  EXPECT_EQ(CalcMainWindingPoint(ctx), CalcOutcome::Done);
   EXPECT_EQ(st.I1r, 0.0f);
   EXPECT_EQ(st.I1, i1);      // 0 + (PFe/0)...: skipped
   EXPECT_EQ(st.Cosn, cosn);  // P1/0/I1: skipped
@@ -245,7 +245,7 @@ TEST_F(CircuitModelTest, TwoWindingWorkedPoint) {
   // P2c = (1 - s)(Pem - PFeS/2 - Pfw); P1c = Re(U conj(Im + Ia)); Cosc = P1c/(U I1c);
   // Tc = 97.5 P2c/1425; Uc = |Ia| 300.
   st.Slipc = 0.05f;
-  CalcTwoWindingPoint(ctx);
+  EXPECT_EQ(CalcTwoWindingPoint(ctx), CalcOutcome::Done);
   ExpectClose(st.ImRe, 1.777584, 2e-6, "ImRe");
   ExpectClose(st.ImIm, -2.724801, 2e-6, "ImIm");
   ExpectClose(st.IaRe, 0.7899573, 2e-6, "IaRe");
@@ -286,7 +286,7 @@ TEST_P(TwoWindingAgainstCircuit, MatchesComplexCalculation) {
   const TwoWindingCase& c = GetParam();
   Use(c.motor);
   st.Slipc = c.slip;
-  CalcTwoWindingPoint(ctx);
+  EXPECT_EQ(CalcTwoWindingPoint(ctx), CalcOutcome::Done);
 
   const Reference ref(motor, st.U, c.slip);
   const double s = c.slip;
@@ -372,7 +372,7 @@ TEST_F(CircuitModelTest, CurrentAnglesAreThePhasorAngles) {
   for (const float slip : {0.001f, 0.002f, 0.005f, 0.05f, 0.5f}) {
     SCOPED_TRACE(slip);
     st.Slipc = slip;
-    CalcTwoWindingPoint(ctx);
+    ASSERT_EQ(CalcTwoWindingPoint(ctx), CalcOutcome::Done);
     const Reference ref(motor, st.U, slip);
     EXPECT_NEAR(st.Vm, std::arg(ref.im), 2e-5);
     EXPECT_NEAR(st.Va, std::arg(ref.ia), 2e-5);
@@ -388,7 +388,7 @@ TEST_F(CircuitModelTest, TwoWindingAtStandstill) {
   // is 0 whatever the air-gap power is, and the torque stays at its cleared 0.
   st.Slipc = 1.0f;
   st.Tc = 7.5f;
-  CalcTwoWindingPoint(ctx);
+  EXPECT_EQ(CalcTwoWindingPoint(ctx), CalcOutcome::Done);
   EXPECT_EQ(st.Rf, st.Rb);
   EXPECT_EQ(st.Xf, st.Xb);
   EXPECT_EQ(st.P2c, 0.0f);
@@ -409,9 +409,9 @@ TEST_F(CircuitModelTest, AuxiliaryBranchOpenGivesTheMainOnlyModel) {
   // the auxiliary current is U over the auxiliary winding and capacitor alone.
   st.a = 0;
   st.Slip = st.Slipc = 0.05f;
-  CalcMainWindingPoint(ctx);
+  EXPECT_EQ(CalcMainWindingPoint(ctx), CalcOutcome::Done);
   const float i1r = st.I1r, pmec = st.Pmec, pcu2 = st.Pcu2f + st.Pcu2b;
-  CalcTwoWindingPoint(ctx);
+  EXPECT_EQ(CalcTwoWindingPoint(ctx), CalcOutcome::Done);
   ExpectClose(st.Im, i1r, 1e-5, "Im = U/Zt");
   ExpectClose(st.Pem * (1 - 0.05), pmec, 1e-5, "Pem (1 - s) = Pmec");
   ExpectClose(st.Pcu2, pcu2, 1e-5, "Pcu2 = Pcu2f + Pcu2b");
@@ -422,11 +422,11 @@ TEST_F(CircuitModelTest, AuxiliaryBranchOpenGivesTheMainOnlyModel) {
 
 TEST_F(CircuitModelTest, CapacitorVoltageOnlyWithACapacitor) {
   st.Slipc = 0.05f;
-  CalcTwoWindingPoint(ctx);
+  EXPECT_EQ(CalcTwoWindingPoint(ctx), CalcOutcome::Done);
   EXPECT_GT(st.Uc, 0.0f);
   EXPECT_FLOAT_EQ(st.Uc, st.Ia * 300.0f);
   Use(ResistanceStart());
-  CalcTwoWindingPoint(ctx);
+  EXPECT_EQ(CalcTwoWindingPoint(ctx), CalcOutcome::Done);
   EXPECT_EQ(st.Uc, 0.0f);
   EXPECT_GT(st.Ia, 0.0f);
 }
@@ -435,10 +435,10 @@ TEST_F(CircuitModelTest, TwoWindingWithoutSupplySkipsTheQuotients) {
   // U = 0: all currents are 0; the angles, power factor and efficiency cannot be formed and keep
   // their cleared 0; Ke2, which the evaluation does not clear, keeps the previous point's value.
   st.Slipc = 0.05f;
-  CalcTwoWindingPoint(ctx);
+  EXPECT_EQ(CalcTwoWindingPoint(ctx), CalcOutcome::Done);
   const float ke2 = st.Ke2;
   st.U = 0;
-  CalcTwoWindingPoint(ctx);
+  EXPECT_EQ(CalcTwoWindingPoint(ctx), CalcOutcome::Done);
   EXPECT_EQ(st.Im, 0.0f);
   EXPECT_EQ(st.Ia, 0.0f);
   EXPECT_EQ(st.I1c, 0.0f);
@@ -461,11 +461,11 @@ TEST_F(CircuitModelTest, TwoWindingNotClearedOutputsKeepTheirValueOnFailure) {
   // Without a rotor resistance the bar current cannot be formed: Id and the values formed from
   // it keep the previous point's values.
   st.Slipc = 0.05f;
-  CalcTwoWindingPoint(ctx);
+  EXPECT_EQ(CalcTwoWindingPoint(ctx), CalcOutcome::Done);
   const float id = st.Id, iu = st.Iu, jd = st.Jd, ju = st.Ju;
   st.R2 = 0;
   st.Slipc = 0.1f;
-  CalcTwoWindingPoint(ctx);
+  EXPECT_EQ(CalcTwoWindingPoint(ctx), CalcOutcome::Done);
   EXPECT_NE(st.Pcu2, 0.0f);
   EXPECT_EQ(st.Id, id);
   EXPECT_EQ(st.Iu, iu);
@@ -555,7 +555,7 @@ TEST_P(CriticalSlip, FollowsTheBandOfR2OverXs) {
   st.R2 = GetParam().r;
   st.Xs = 1;
   st.SmEst = 0.9f;
-  EstimateCriticalSlip(ctx);
+  EXPECT_EQ(EstimateCriticalSlip(ctx), CalcOutcome::Done);
   EXPECT_NEAR(st.SmEst, GetParam().smEst, 1e-6) << "r = " << GetParam().r;
 }
 
@@ -590,7 +590,7 @@ TEST_F(CircuitModelTest, CriticalSlipWithoutLeakageReactanceIsZero) {
   st.R2 = 8;
   st.Xs = 0;
   st.SmEst = 0.2f;
-  EstimateCriticalSlip(ctx);
+  EXPECT_EQ(EstimateCriticalSlip(ctx), CalcOutcome::Done);
   EXPECT_EQ(st.SmEst, 0.0f);
   EXPECT_GT(host.yields, 0);
 }

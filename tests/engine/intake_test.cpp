@@ -11,6 +11,7 @@
 
 #include "engine/forms/forms.h"
 #include "intake_fixtures.h"
+#include "state_scribble.h"
 #include "scratch_design.h"
 
 namespace veltrano {
@@ -608,9 +609,12 @@ TEST_F(IntakeTest, DefaultsAreNotWrittenWhenACheckFails) {
   EXPECT_EQ(in.Text("TxtAl"), "");
 }
 
-TEST_F(IntakeTest, StateHoldsNewValuesUpToTheRefusedFieldAndOldOnesAfterIt) {
+// A refused motor holds what was read before the refused field, and nothing of the motor accepted
+// before it: the fields after the refusal and every result are at their start values.
+TEST_F(IntakeTest, StateHoldsNewValuesUpToTheRefusedFieldAndNoneAfterIt) {
   DesignInput& in = Load();
   ASSERT_TRUE(Run());
+  ASSERT_NE(ctx.state.P2nInt, 0);
   in.SetText("TxtDi1", "7");
   in.SetText("TxtS1", "0");
   in.SetText("TxtL1", "9");
@@ -619,8 +623,9 @@ TEST_F(IntakeTest, StateHoldsNewValuesUpToTheRefusedFieldAndOldOnesAfterIt) {
   EXPECT_FLOAT_EQ(ctx.state.Di1, 7.0f);
   EXPECT_NEAR(ctx.state.D2, 6.94, 1e-6);  // derived before the refusal
   EXPECT_EQ(ctx.state.S1, 0);              // stored as read, then refused
-  EXPECT_FLOAT_EQ(ctx.state.L1, 5.0f);     // after the refusal: the old values
-  EXPECT_FLOAT_EQ(ctx.state.SK, 0.6f);
+  EXPECT_EQ(ctx.state.L1, 0.0f);           // after the refusal: nothing, not the old values
+  EXPECT_EQ(ctx.state.SK, 0.0f);
+  EXPECT_EQ(ctx.state.P2nInt, 0);          // nor a result of the motor before
   EXPECT_EQ(ctx.state.MotorModel, "YY7124");
 }
 
@@ -646,11 +651,12 @@ TEST_F(IntakeTest, DataTmpIsStartedOnlyOnceTheAirGapHasPassed) {
   ASSERT_TRUE(Run());
   const std::string full = ctx.sheet.ReadWhole(kDataFile);
 
-  // A refusal up to the air gap leaves the file of the last run as it was.
+  // A refusal up to the air gap leaves no input block: not the last run's, which is of the
+  // motor before.
   in.SetText("Txtg", "0.2");
   EXPECT_FALSE(Run());
   EXPECT_FALSE(ctx.sheet.IsOpen(kDataChannel));
-  EXPECT_EQ(ctx.sheet.ReadWhole(kDataFile), full);
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / kDataFile));
 
   // A refusal at the slot count leaves the new head, open, down to the rotor inner diameter.
   in.SetText("Txtg", "0.03");
@@ -682,38 +688,46 @@ TEST_F(IntakeTest, SuccessClosesDataTmpHidesTheWizardAndShowsTheWindingWindow) {
   EXPECT_EQ(ctx.winding->Text("TxtC1"), "12");
 }
 
-// What an earlier motor may have left: every variable away from its start value.
-template <class T>
-void Scribble(T& v) {
-  if constexpr (std::is_same_v<T, Flag>)
-    v = true;
-  else if constexpr (std::is_same_v<T, Text>)
-    v = "x";
-  else if constexpr (std::is_same_v<T, SingleArray>)
-    v.assign(50, 7.0f);
-  else if constexpr (std::is_same_v<T, IntegerArray11>)
-    v.fill(7);
-  else
-    v = 7;
-}
+using test::Scribble;
 
-// An accepted motor starts as in a newly started program, whatever an earlier motor left: its
-// design state is the one the same input gives there (the report flags aside, which stay), and
-// the blocks after the input block and the curve picture are gone.
-TEST_F(IntakeTest, AcceptedMotorStartsAsInANewlyStartedProgram) {
-  for (const char* motor : {test::kPearPear, test::kFlatFlat, test::kPearRound}) {
+// Every motor the intake takes up starts as in a newly started program, whatever an earlier
+// motor left (every variable scribbled over, every block file written, a main winding marked
+// as without a magnetic circuit): an accepted one and one refused at its first field or after
+// its input block was started alike. Its design state is the one the same input gives there
+// (the report flags aside, which stay), the blocks after the input block and the curve picture
+// are gone, and the input block is the one the same input writes there (none for the first
+// refusal).
+TEST_F(IntakeTest, EveryMotorStartsAsInANewlyStartedProgram) {
+  struct Case {
+    const char* motor;
+    const char* box;  // typed over the motor's field, nullptr for none
+    const char* text;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {test::kPearPear, nullptr, "", true},
+      {test::kFlatFlat, nullptr, "", true},
+      {test::kPearRound, nullptr, "", true},
+      {test::kPearPear, "TxtU", "0", false},   // the first check
+      {test::kFlatFlat, "TxtSK", "0", false},  // the last check, the input block under way
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.box ? c.box : "accepted") + " " + c.text);
     test::ScratchDesign fresh;
     fresh.ctx.today = test::TestDate;
-    Fill(fresh.ctx, motor);
-    ASSERT_TRUE(RunInputIntake(fresh.ctx));
+    DesignInput& freshInput = Fill(fresh.ctx, c.motor);
+    if (c.box) freshInput.SetText(c.box, c.text);
+    ASSERT_EQ(RunInputIntake(fresh.ctx), c.accepted);
 
     DiscardDesignInput(ctx);
     DiscardWindingInput(ctx);
-    Load(motor);
+    DesignInput& in = Load(c.motor);
+    if (c.box) in.SetText(c.box, c.text);
     ctx.state.ForEach([](const char*, auto& v) { Scribble(v); });
-    for (const char* block : {kZhuFile, kFuFile, kDanxingFile, kCurvePictureFile})
+    for (const char* block : {kDataFile, kZhuFile, kFuFile, kDanxingFile, kCurvePictureFile})
       std::ofstream(dir.path() / block) << "an earlier motor";
-    ASSERT_TRUE(Run());
+    ctx.circuitMissing = true;
+    ASSERT_EQ(Run(), c.accepted);
 
     const DesignState& got = ctx.state;
     const DesignState& want = fresh.ctx.state;
@@ -723,8 +737,11 @@ TEST_F(IntakeTest, AcceptedMotorStartsAsInANewlyStartedProgram) {
 #undef VT_EXPECT_AS_NEW
     EXPECT_TRUE(got.RTxtChanged);
     EXPECT_TRUE(got.RTxtHasFile);
+    EXPECT_FALSE(ctx.circuitMissing);
     for (const char* block : {kZhuFile, kFuFile, kDanxingFile, kCurvePictureFile})
       EXPECT_FALSE(std::filesystem::exists(dir.path() / block)) << block;
+    EXPECT_EQ(std::filesystem::exists(dir.path() / kDataFile),
+              std::filesystem::exists(fresh.dir.path() / kDataFile));
     EXPECT_EQ(ctx.sheet.ReadWhole(kDataFile), fresh.ctx.sheet.ReadWhole(kDataFile));
   }
 }
@@ -736,7 +753,7 @@ TEST_F(IntakeTest, RefusalCreatesNoWindingWindow) {
   EXPECT_FALSE(Run());
   EXPECT_EQ(ctx.winding, nullptr);
   EXPECT_TRUE(host.events.empty());
-  EXPECT_EQ(ctx.state.Nm, 7) << "the wizard's button clears Nm after a refusal, not the intake";
+  EXPECT_EQ(ctx.state.Nm, 0) << "a refused motor has no winding of the motor before";
 }
 
 TEST_F(IntakeTest, IntakeCreatesTheWizardFormWhenItDoesNotExist) {

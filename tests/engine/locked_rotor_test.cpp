@@ -54,7 +54,7 @@ constexpr Standstill kWorked{"Worked", 10, 10, 1, 1, 10, 1, 10, 0, -30};
 TEST_F(LockedRotorTest, WorkedCase) {
   Load(kWorked);
   st.ImEst = 1.2754f;  // the winding window's estimate, replaced by the starting current
-  CalcStartingPoint(ctx);
+  EXPECT_EQ(CalcStartingPoint(ctx), CalcOutcome::Done);
   // Zm = 20 + 10j: Zk = sqrt(500) = 22.36068, ImEst = 220/Zk = 9.838699.
   // Za = 20 - 20j: ZaK = sqrt(800) = 28.28427, IaK = 220/ZaK = 7.778174.
   // Tst = 1.63*p/f * a*R2 * ImEst*IaK * sin(atan(1/2) + pi/4)
@@ -86,7 +86,7 @@ class LockedRotorAgainstCircuit : public LockedRotorTest,
 TEST_P(LockedRotorAgainstCircuit, MatchesComplexCalculation) {
   const Standstill& c = GetParam();
   Load(c);
-  CalcStartingPoint(ctx);
+  EXPECT_EQ(CalcStartingPoint(ctx), CalcOutcome::Done);
 
   const cd rotor(double(c.R2) * c.Krk, double(c.Xsk) * c.Kxk);
   const cd zm = double(c.Rm1) + rotor;
@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LockedRotorTest, ResistanceStartHasNoCapacitorVoltage) {
   Load({"", 14, 12, 1.2f, 0.9f, 16, 0.8f, 30, 0, 0});
-  CalcStartingPoint(ctx);
+  EXPECT_EQ(CalcStartingPoint(ctx), CalcOutcome::Done);
   EXPECT_EQ(st.UcSt, 0.0f);
   // By hand: PhiAK = atan(a^2 Xk / (Ra1 + a^2 Krk R2)).
   const double xk = 16.0 * 0.9f;
@@ -140,7 +140,7 @@ TEST_F(LockedRotorTest, BranchesInPhaseGiveNoTorque) {
   // An auxiliary branch equal to the main one (a = 1, Ra1 = Rm1, no capacitor): same angle.
   Load({"", 10, 8, 1, 1, 12, 1, 10, 0, 0});
   st.Tst = 5;
-  CalcStartingPoint(ctx);
+  EXPECT_EQ(CalcStartingPoint(ctx), CalcOutcome::Done);
   EXPECT_EQ(st.PhiMK, st.PhiAK);
   EXPECT_EQ(st.Tst, 0.0f);
   EXPECT_EQ(st.Kst, 0.0f);
@@ -154,7 +154,7 @@ TEST_F(LockedRotorTest, FailedStepsKeepZeroAndTheRestGoesOn) {
   st.Tn = 0;
   st.PhiMK = 1;
   st.Kst = 3;
-  CalcStartingPoint(ctx);
+  EXPECT_EQ(CalcStartingPoint(ctx), CalcOutcome::Done);
   EXPECT_EQ(st.Rk, 0.0f);
   EXPECT_EQ(st.PhiMK, 0.0f);
   EXPECT_EQ(st.Kst, 0.0f);
@@ -168,7 +168,7 @@ TEST_F(LockedRotorTest, DeadMainBranchOverwritesTheCurrentEstimateWithZero) {
   // The starting current always replaces the estimate, with 0 when it cannot be formed.
   Load({"", 0, 0, 1, 1, 0, 1, 10, 0, -30});
   st.ImEst = 3.968f;
-  CalcStartingPoint(ctx);
+  EXPECT_EQ(CalcStartingPoint(ctx), CalcOutcome::Done);
   EXPECT_EQ(st.Zk, 0.0f);
   EXPECT_EQ(st.ImEst, 0.0f);
   EXPECT_EQ(st.Ist, 0.0f);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <stdexcept>
 #include <string_view>
 #include <string>
@@ -14,10 +15,13 @@
 #include "circuit_failure_watch.h"
 #include "engine/forms/forms.h"
 #include "engine/input/design_file.h"
+#include "engine/input/magnetic_circuit_input.h"
+#include "engine/magnetic/magnetic_circuit.h"
 #include "engine/run/run_control.h"
 #include "harness_road.h"
 #include "model/design_input.h"
 #include "scratch_design.h"
+#include "state_scribble.h"
 
 namespace veltrano {
 namespace {
@@ -222,6 +226,44 @@ TEST_F(MagneticCircuitFailure, EveryRoadShowsTheWarningOnceAndNothingAfterIt) {
         EXPECT_EQ(context.sheet.ReadWhole(name), "") << name;
       EXPECT_TRUE(context.mainPanel.Lines().empty());
       EXPECT_TRUE(context.auxPanel.Lines().empty());
+    }
+  }
+}
+
+// The error exit puts back every value the circuit writes. Each motor whose circuit fails in the
+// designer's run, in the state it failed in on the plain road (its main winding checked, or
+// for the capacitor-start motor the no-load point's EMF ratio set), has every variable scribbled
+// over but the motor's inputs and what the circuit reads: the main winding it works on, the EMF
+// ratio its caller sets and the run flags. In the fast mode of the optimisation its one pass
+// starts from the saturation factor of the run before, here one so high that the magnetising
+// permeance leaves no leakage margin. Run again, the circuit fails again and leaves the whole
+// design state as it found it, whatever a variable held: a value it wrote and did not put back
+// would show.
+TEST_F(MagneticCircuitFailure, ErrorExitLeavesTheWholeStateAsItFoundIt) {
+  std::set<std::string> kept = {"Wm",  "Nm", "Span", "Lav", "Am", "Rm1", "Ksq",
+                                "Ke",  "StopRequested", "Optimising"};
+#define VT_KEEP(type, name) kept.insert(#name);
+  VT_DESIGN_STATE_INTAKE_VARIABLES(VT_KEEP)
+#undef VT_KEEP
+  for (const char* motor : {kYu, kYy, kYl, kYc}) {
+    for (const bool fast : {false, true}) {
+      SCOPED_TRACE(std::string(motor) + (fast ? " fast" : ""));
+      Session run;
+      run.RunRoad(FailingMotor(motor), RoadNamed("plain"));
+      ASSERT_EQ(run.Warnings(), 1);
+      DesignState& s = run.ctx.state;
+      s.StopRequested = false;  // the failed run's stop stands
+      s.Optimising = fast;
+      s.ForEach([&](const char* name, auto& v) {
+        if (!kept.count(name)) test::Scribble(v);
+      });
+      if (fast) s.Ks = 1e6f;
+      const auto before = test::ExactValues(s);
+      ASSERT_EQ(CalcMagneticCircuit(run.ctx, ReadMagneticCircuitInput(run.ctx)),
+                CalcOutcome::CircuitFailed);
+      const auto after = test::ExactValues(s);
+      for (std::size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(after[i].second, before[i].second) << after[i].first;
     }
   }
 }

@@ -28,7 +28,7 @@ class MainWindingBlockTest : public test::ReferenceMotorFixture {
 // (6.039 at 20 degC), Gmcu = 9.2 * 14.43866 * 132 * 8 * 0.4417865e-5 = 0.6197 kg.
 TEST_F(MainWindingBlockTest, SheetOfTheTwoValueCapacitorMotor) {
   Load("yl-4p-550w-cn");
-  CheckMainWinding(ctx);
+  EXPECT_EQ(CheckMainWinding(ctx), CalcOutcome::Done);
   ASSERT_TRUE(host.messages.empty());
 
   const std::string coils = " 跨 8 槽 52 匝; 跨 6 槽 46 匝; 跨 4 槽 34 匝; 跨 2 槽 0 匝; 跨 0 槽 0 匝;    ";
@@ -176,7 +176,7 @@ TEST_F(MainWindingBlockTest, TheLossPrintedIsTheLossUsed) {
     SCOPED_TRACE(c.typed);
     ReadyMainWinding("yy-4p-250w-cn");
     W().SetText("TxtPfw", c.typed);
-    CheckMainWinding(ctx);
+    ASSERT_EQ(CheckMainWinding(ctx), CalcOutcome::Done);
     ASSERT_TRUE(host.messages.empty()) << host.messages.front().text;
     EXPECT_FLOAT_EQ(ctx.state.Pfw, c.used);
     const std::vector<std::string> lines = ZhuLines();

@@ -111,7 +111,7 @@ TEST_F(MainWindingTest, DesignSpreadsTheTurnsOverTheCoilsByWindingType) {
     Wind(c.type, c.coils);
     ctx.state.P2max = 5.0f;
     host.inputAnswers.push_back("14500");
-    DesignMainWinding(ctx);
+    EXPECT_EQ(DesignMainWinding(ctx), CalcOutcome::Done);
 
     EXPECT_TRUE(host.messages.empty());
     for (std::size_t i = 0; i < c.boxes.size(); ++i)
@@ -134,7 +134,7 @@ TEST_F(MainWindingTest, TheInnermostPositionBeyondTheCoilCountIsWrittenButStaysH
   LoadRound();
   Wind("OptBL", "2");
   host.inputAnswers.push_back("14500");
-  DesignMainWinding(ctx);
+  EXPECT_EQ(DesignMainWinding(ctx), CalcOutcome::Done);
   EXPECT_EQ(Box(3), " 0");
   EXPECT_FALSE(W().Get(WindingInput::MainCoilBox(3)).shown);
   EXPECT_TRUE(W().Get(WindingInput::MainCoilBox(2)).shown);
@@ -172,7 +172,7 @@ TEST_F(MainWindingTest, TypedToothFluxDensityIsRoundedAndRangeChecked) {
     ctx.state.Ymax = 7.0f;
     ctx.state.MainCoilsPerPole = 5;
     for (const std::string& a : c.answers) host.inputAnswers.push_back(a);
-    DesignMainWinding(ctx);
+    EXPECT_EQ(DesignMainWinding(ctx), CalcOutcome::Done);
 
     ASSERT_EQ(host.inputs.size(), c.answers.size());
     for (std::size_t i = 0; i < host.inputs.size(); ++i) {
@@ -254,7 +254,7 @@ TEST_F(MainWindingTest, UnattendedDesignChoosesTheToothFluxDensity) {
     In().SetText("TxtP2", c.p2);
     Wind("OptBL", "2");
     W().ChoosePage(kAuto);
-    DesignMainWinding(ctx);
+    EXPECT_EQ(DesignMainWinding(ctx), CalcOutcome::Done);
     EXPECT_TRUE(host.inputs.empty());
     EXPECT_EQ(ctx.state.Bt1Set, c.b);
     EXPECT_GT(ctx.state.Nm, 0);
@@ -285,7 +285,7 @@ TEST_F(MainWindingTest, DesignRefusesMissingCoilCountFillOrStartWire) {
     Wind("OptBL", c.coils, c.fill, c.dm);
     ctx.state.Nm = 77;
     ClearHost();
-    DesignMainWinding(ctx);
+    EXPECT_EQ(DesignMainWinding(ctx), CalcOutcome::Done);
     ExpectRefused(c.message, kProgramTitle, c.page, c.focus);
     EXPECT_TRUE(host.inputs.empty());
     EXPECT_EQ(ctx.state.Nm, 77);
@@ -366,9 +366,9 @@ TEST_F(MainWindingTest, ValuesNoMotorCanHaveAreRefused) {
     if (!c.design) W().ChoosePage(kMain);
     ClearHost();
     if (c.design)
-      DesignMainWinding(ctx);
+      EXPECT_EQ(DesignMainWinding(ctx), CalcOutcome::Done);
     else
-      CheckMainWinding(ctx);
+      EXPECT_EQ(CheckMainWinding(ctx), CalcOutcome::Done);
     if (!c.message) {
       for (const auto& m : host.messages) ADD_FAILURE() << m.text;
       EXPECT_NE(ctx.state.Nm, 77);
@@ -386,7 +386,7 @@ TEST_F(MainWindingTest, APoleWithoutACoilPositionIsRefused) {
   LoadRound(3, 4);
   Wind("OptBL", "1");
   ClearHost();
-  DesignMainWinding(ctx);
+  EXPECT_EQ(DesignMainWinding(ctx), CalcOutcome::Done);
   ExpectRefused("主绕组每极线圈个数无法安排：定子槽数S1=3、极数p=4时每极没有线圈位置，请在设计数据中改正",
                 kProgramTitle, kAuto, "Txtmaster");
 }
@@ -403,7 +403,7 @@ TEST_F(MainWindingTest, CheckOffTheMainPageRefusesSilently) {
     ctx.state.Nm = 77;
     W().ChoosePage(page);
     ClearHost();
-    CheckMainWinding(ctx);
+    EXPECT_EQ(CheckMainWinding(ctx), CalcOutcome::Done);
     EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(ctx.state.Nm, 77);
   }
@@ -427,7 +427,7 @@ TEST_F(MainWindingTest, CheckOfTheWorkedCase) {
   W().SetText("Txt2n", "250");
   W().SetText(WindingInput::MainCoilBox(1), "135");
   W().SetText(WindingInput::MainCoilBox(2), "99");
-  CheckMainWinding(ctx);
+  EXPECT_EQ(CheckMainWinding(ctx), CalcOutcome::Done);
 
   const DesignState& s = ctx.state;
   EXPECT_NEAR(s.Wm, 200.4036f, 1e-3);
@@ -472,7 +472,7 @@ TEST_F(MainWindingTest, CheckEstimatesThePowerByTheRatedPointBasis) {
     W().SetText("Txt2n", c.value);
     W().SetText(WindingInput::MainCoilBox(1), "135");
     W().SetText(WindingInput::MainCoilBox(2), "99");
-    CheckMainWinding(ctx);
+    EXPECT_EQ(CheckMainWinding(ctx), CalcOutcome::Done);
     EXPECT_NEAR(ctx.state.Pest, c.pest, 1e-3);
     EXPECT_NEAR(ctx.state.Ke, 1.0 - double(ctx.state.Pest) * ctx.state.Rm1 / (220.0 * 220.0), 1e-6);
   }
@@ -487,7 +487,7 @@ TEST_F(MainWindingTest, CheckRefusesAShownCoilBoxWithoutTurns) {
     W().SetText(WindingInput::MainCoilBox(1), "120");
     W().SetText(WindingInput::MainCoilBox(2), typed);
     ClearHost();
-    CheckMainWinding(ctx);
+    EXPECT_EQ(CheckMainWinding(ctx), CalcOutcome::Done);
     ExpectRefused(kTurnsMessage, "错误", kMain, "TxtNm(2)");
     EXPECT_EQ(ctx.state.Nm, 0);  // no checked winding is left
   }
@@ -553,14 +553,14 @@ TEST_F(MainWindingTest, CheckReadsHiddenBoxesToo) {
   W().SetText(WindingInput::MainCoilBox(1), "120");
   W().SetText(WindingInput::MainCoilBox(2), "88");
   W().SetText(WindingInput::MainCoilBox(3), "10");  // hidden, innermost position
-  CheckMainWinding(ctx);
+  EXPECT_EQ(CheckMainWinding(ctx), CalcOutcome::Done);
   EXPECT_EQ(ctx.state.Nm, 218);
   EXPECT_EQ(ctx.state.DistM, " 跨 5 槽 120 匝; 跨 3 槽 88 匝; 跨 1 槽 10 匝;");
 
   // a negative count in a hidden box: a bare "错误" under the program's title
   W().SetText(WindingInput::MainCoilBox(3), "-10");
   ClearHost();
-  CheckMainWinding(ctx);
+  EXPECT_EQ(CheckMainWinding(ctx), CalcOutcome::Done);
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(host.messages[0].text, "错误");
   EXPECT_EQ(host.messages[0].title, kProgramTitle);
@@ -578,7 +578,7 @@ TEST_F(MainWindingTest, CheckWithoutAnOuterCoilRestoresTurnsSilently) {
   ctx.state.Wm = 12.5f;
   ctx.state.Nm = -3;
   ctx.state.DistM = "old";
-  CheckMainWinding(ctx);
+  EXPECT_EQ(CheckMainWinding(ctx), CalcOutcome::Done);
   EXPECT_TRUE(host.messages.empty());
   EXPECT_EQ(ctx.state.Wm, 12.5f);
   EXPECT_EQ(ctx.state.Nm, -3);
@@ -597,7 +597,7 @@ TEST_F(MainWindingTest, CheckWithoutWireDiameter) {
     ctx.state.Dm = 0.3f;
     W().ChoosePage(page);
     ClearHost();
-    CheckMainWinding(ctx);
+    EXPECT_EQ(CheckMainWinding(ctx), CalcOutcome::Done);
     if (page == kMain) {
       ExpectRefused(kWireMessage, "错误", kMain, "TxtDm");
     } else {
@@ -613,13 +613,13 @@ TEST_F(MainWindingTest, UnattendedCheckTakesTheTurnsFromTheCoilArray) {
   LoadRound();
   Wind("OptBL", "2");
   W().ChoosePage(kAuto);
-  DesignMainWinding(ctx);
+  EXPECT_EQ(DesignMainWinding(ctx), CalcOutcome::Done);
   const Integer designed = ctx.state.Nm;
   ASSERT_GT(designed, 0);
   W().SetText(WindingInput::MainCoilBox(1), "1");
   W().SetText(WindingInput::MainCoilBox(2), "-7");
   ClearHost();
-  CheckMainWinding(ctx);
+  EXPECT_EQ(CheckMainWinding(ctx), CalcOutcome::Done);
   EXPECT_TRUE(host.messages.empty());
   EXPECT_EQ(ctx.state.Nm, designed);
 }
@@ -631,7 +631,7 @@ TEST_F(MainWindingTest, MoreThanTenPositions) {
   LoadRound(48, 2);
   Wind("OptBL", "10");
   W().ChoosePage(kAuto);
-  DesignMainWinding(ctx);
+  EXPECT_EQ(DesignMainWinding(ctx), CalcOutcome::Done);
   EXPECT_TRUE(host.messages.empty());
   EXPECT_FLOAT_EQ(ctx.state.Ymax, 11.5f);
   EXPECT_FALSE(W().Has(WindingInput::MainCoilBox(11)));
@@ -641,7 +641,7 @@ TEST_F(MainWindingTest, MoreThanTenPositions) {
 
   W().ChoosePage(kMain);
   ClearHost();
-  CheckMainWinding(ctx);
+  EXPECT_EQ(CheckMainWinding(ctx), CalcOutcome::Done);
   ExpectRefused(kTurnsMessage, "错误", kMain, "");
 }
 
@@ -659,7 +659,7 @@ TEST_F(MainWindingTest, WireFromTheSlotAreaOfTheOuterCoil) {
     Wind(visibleA ? "OptAL" : "OptBL", "2");
     W().Select("OptZhuBL");  // the hidden copy says class B either way
     host.inputAnswers.push_back("14500");
-    DesignMainWinding(ctx);
+    EXPECT_EQ(DesignMainWinding(ctx), CalcOutcome::Done);
     EXPECT_EQ(Box(1), " 120");
     EXPECT_EQ(W().Text("TxtDm"), visibleA ? "0.38" : "0.55");
   }

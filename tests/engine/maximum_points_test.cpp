@@ -37,11 +37,11 @@ class MaximumPointsTest : public test::ReferenceMotorFixture {
     DesignState& s = ctx.state;
     if (two) {
       s.Slipc = slip;
-      CalcTwoWindingPoint(ctx);
+      EXPECT_EQ(CalcTwoWindingPoint(ctx), CalcOutcome::Done);
       return {s.P2c, s.Tc, s.P1c, s.Effc, s.I1c, s.Cosc, s.AJ};
     }
     s.Slip = slip;
-    CalcMainWindingPoint(ctx);
+    EXPECT_EQ(CalcMainWindingPoint(ctx), CalcOutcome::Done);
     return {s.P2, s.T, s.P1, s.Eff, s.I1, s.Cosn, s.Ajm};
   }
 };
@@ -143,7 +143,9 @@ class MaximumPoints : public MaximumPointsTest {
     ReadyMainWindingFrom(file);
     if (W().Text(WindingInput::AuxCoilBox(1)).empty()) {
       W().ChoosePage(WindingInput::kPageAuto);
-      if (IsStartTypeFile(file)) RoadMainOnlyPoints(ctx);
+      if (IsStartTypeFile(file)) {
+        ASSERT_EQ(RoadMainOnlyPoints(ctx), CalcOutcome::Done);
+      }
       RoadAuxDesign(ctx);
       W().ChoosePage(WindingInput::kPageMain);
       W().Click(WindingControl("CheckMain"));
@@ -271,10 +273,10 @@ TEST_F(MaximumPoints, RefinedExtremesBoundEveryPoint) {
       if (two == IsStartTypeFile(file)) continue;
       W().ChoosePage(WindingInput::kPageAuto);
       if (two) {
-        CalcTwoWindingNoLoadPoint(ctx);
+        EXPECT_EQ(CalcTwoWindingNoLoadPoint(ctx), CalcOutcome::Done);
         CalcTwoWindingRatedPoint(ctx);
       } else {
-        CalcMainNoLoadPoint(ctx);
+        EXPECT_EQ(CalcMainNoLoadPoint(ctx), CalcOutcome::Done);
         CalcMainRatedPoint(ctx);
       }
       ASSERT_TRUE(host.messages.empty()) << host.messages[0].text;
@@ -336,74 +338,23 @@ TEST_F(MaximumPointsTest, PagesShareTheExtremesButKeepTheirMaximumOutput) {
   EXPECT_FLOAT_EQ(s.P1AtAJmin, mainRun.P1AtAJmin);
 }
 
-// The run has no stop test of its own: under a stop request every evaluation (and the estimate)
-// returns at once, the run still makes all its evaluations and writes its block. With the flag
-// set before the run nothing is computed: the estimate stays at its reset 0 and every extreme
-// is taken from the point the model left before the run.
-TEST_F(MaximumPointsTest, StopRequestedRunSweepsOverUnchangedPointsAndWritesItsBlock) {
-  ReadyMainWinding("yu-4p-180w-eu");
-  DesignState& s = ctx.state;
-  s.Slip = 0.05f;
-  CalcMainWindingPoint(ctx);
-  const DesignState left = s;
-  host.yields = 0;
-  s.StopRequested = true;
-  W().SetEnabled(WindingControl("JoinSheet"), false);
-
-  CalcMainMaximumPoints(ctx);
-  EXPECT_EQ(host.yields, 52);
-  EXPECT_TRUE(W().Get(WindingControl("JoinSheet")).enabled);  // EndCalcRun ran
-  EXPECT_TRUE(host.messages.empty());
-  EXPECT_EQ(s.SmEst, 0.0f);
-  EXPECT_FLOAT_EQ(s.P2, left.P2);
-  EXPECT_FLOAT_EQ(s.P2max, left.P2);
-  EXPECT_FLOAT_EQ(s.P1AtP2max, left.P1);
-  EXPECT_FLOAT_EQ(s.Tmax, left.T);
-  EXPECT_FLOAT_EQ(s.P1max, left.P1);
-  EXPECT_FLOAT_EQ(s.EffMax, left.Eff);
-  EXPECT_DOUBLE_EQ(s.Imax, left.I1);
-  EXPECT_FLOAT_EQ(s.CosMax, left.Cosn);
-  EXPECT_FLOAT_EQ(s.AJmin, left.Ajm);
-  EXPECT_FLOAT_EQ(s.AJmax, left.Ajm);
-  EXPECT_FLOAT_EQ(s.P1AtAJmin, left.P1);
-  const std::string sheet = Danxing();
-  EXPECT_NE(sheet.find("\r\n最  大\r\n"), std::string::npos);
-}
-
-// Every one of the sweep's evaluations meets the standing stop, but the run is ended once, by
-// the button's action when it returns: after the block, the window restored a single time.
-TEST_F(MaximumPointsTest, AStoppedRunIsEndedOnceAfterItsBlock) {
-  ReadyMainWinding("yu-4p-180w-eu");
-  DesignState& s = ctx.state;
-  s.StopRequested = true;
-  W().SetEnabled(WindingControl("JoinSheet"), false);
-  host.events.clear();
-  host.yields = 0;
-  std::size_t linesAtTheEnd = 0;
-  host.onYield = [&] { linesAtTheEnd = ctx.mainPanel.Lines().size(); };
-
-  W().Click(WindingControl("MainMaximum"));
-  EXPECT_GT(host.yields, 0);
-  EXPECT_EQ(host.events, (std::vector<std::string>{"frame on"}));
-  EXPECT_TRUE(W().Get(WindingControl("JoinSheet")).enabled);
-  EXPECT_GT(ctx.mainPanel.Lines().size(), linesAtTheEnd);  // the block came after every yield
-}
-
-// A stop raised during the run. In the sweep: the slips swept before it count, the rest return
-// at once; every evaluation is still made (each now yields once, at its first stop test), and
-// nothing is refined. In the refinement after the sweep: it ends there, what was found before
-// it stands, no further slip is evaluated. Either way the block is written.
-TEST_F(MaximumPointsTest, StopRaisedDuringTheRunStillEndsWithTheBlock) {
+// A stop ends the run where it is met, without its block and without recording anything of the
+// unfinished sweep: the extremes keep their start values (the rated point and the curves ask for
+// a maximum run again). A stop standing before the run is met at its first yield (the
+// estimate's); one raised in the sweep at the evaluation after it; one raised in a refinement
+// there, after every slip of the sweep.
+TEST_F(MaximumPointsTest, AStopEndsTheRunWithoutItsBlock) {
   struct Case {
     const char* name;
     bool two;
-    int stopAt;
+    int stopAt;  // 0: standing before the run
     int yields;
   };
   const Case cases[] = {
+      {"standing", false, 0, 1},
       // the estimate (1), its point (2, 3), the first two swept slips (4 ... 7); the third
-      // slip's evaluation meets the stop at its first yield, and so do the 17 after it
-      {"in the sweep", true, 8, 8 + 17},
+      // slip's evaluation meets the stop at its first yield
+      {"in the sweep", true, 8, 8},
       // the estimate, its point and the 50 slips; the first slip the refinement evaluates
       {"in the refinement", false, 53, 53},
   };
@@ -413,17 +364,38 @@ TEST_F(MaximumPointsTest, StopRaisedDuringTheRunStillEndsWithTheBlock) {
     else ReadyMainWinding("yu-4p-180w-eu");
     DesignState& s = ctx.state;
     ResultPanel& panel = c.two ? ctx.auxPanel : ctx.mainPanel;
-    const std::size_t before = panel.Lines().size();
-    host.StopAtYield(s, c.stopAt);
+    const std::vector<std::string> shown = panel.Lines();
+    const std::string file = c.two ? Fu() : Danxing();
+    host.yields = 0;
+    if (c.stopAt == 0) s.StopRequested = true;
+    else host.StopAtYield(s, c.stopAt);
     if (c.two) CalcTwoWindingMaximumPoints(ctx);
     else CalcMainMaximumPoints(ctx);
     EXPECT_EQ(host.yields, c.yields);
     EXPECT_TRUE(s.StopRequested);
-    EXPECT_EQ(panel.Lines().size(), before + (c.two ? 10u : 11u));
-    EXPECT_GT(c.two ? s.P2maxc : s.P2max, 0.0f);
-    EXPECT_GT(s.EffMax, 0.0f);
-    EXPECT_LT(s.AJmin, kThermalLoadStart);
+    EXPECT_EQ(panel.Lines(), shown);
+    EXPECT_EQ(c.two ? Fu() : Danxing(), file);
+    EXPECT_EQ(c.two ? s.P2maxc : s.P2max, 0.0f);
+    EXPECT_EQ(s.Tmax, 0.0f);
+    EXPECT_EQ(s.EffMax, 0.0f);
+    EXPECT_EQ(s.AJmin, kThermalLoadStart);
   }
+}
+
+// The run is ended once, by the button's action when it returns: the window restored a single
+// time, after the stop.
+TEST_F(MaximumPointsTest, AStoppedRunIsEndedOnce) {
+  ReadyMainWinding("yu-4p-180w-eu");
+  DesignState& s = ctx.state;
+  s.StopRequested = true;
+  W().SetEnabled(WindingControl("JoinSheet"), false);
+  host.events.clear();
+  host.yields = 0;
+
+  W().Click(WindingControl("MainMaximum"));
+  EXPECT_GT(host.yields, 0);
+  EXPECT_EQ(host.events, (std::vector<std::string>{"frame on"}));
+  EXPECT_TRUE(W().Get(WindingControl("JoinSheet")).enabled);
 }
 
 // --- the block ---

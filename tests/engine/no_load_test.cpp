@@ -30,8 +30,8 @@ class NoLoadTest : public test::ReferenceMotorFixture {
   Single& SlipOf(bool twoWindings) { return twoWindings ? ctx.state.Slipc : ctx.state.Slip; }
   Single PowerOf(bool twoWindings) { return twoWindings ? ctx.state.P2c : ctx.state.P2; }
   void Evaluate(bool twoWindings) {
-    if (twoWindings) CalcTwoWindingPoint(ctx);
-    else CalcMainWindingPoint(ctx);
+    EXPECT_EQ(twoWindings ? CalcTwoWindingPoint(ctx) : CalcMainWindingPoint(ctx),
+              CalcOutcome::Done);
   }
   ResultPanel& PanelOf(bool twoWindings) { return twoWindings ? ctx.auxPanel : ctx.mainPanel; }
 };
@@ -91,7 +91,7 @@ TEST_F(NoLoadTest, StopsWhereTheOutputPowerCrossesTheThreshold) {
 
     // the circuit left behind is that of the new Ke
     const Single r2Half = s.R2Half, xmHalf = s.XmHalf, x1 = s.X1, pfe = s.PFe;
-    CalcMagneticCircuit(ctx, ReadMagneticCircuitInput(ctx));
+    EXPECT_EQ(CalcMagneticCircuit(ctx, ReadMagneticCircuitInput(ctx)), CalcOutcome::Done);
     EXPECT_FLOAT_EQ(s.R2Half, r2Half);
     EXPECT_FLOAT_EQ(s.XmHalf, xmHalf);
     EXPECT_FLOAT_EQ(s.X1, x1);
@@ -120,10 +120,10 @@ TEST_F(NoLoadTest, FinePhaseRestartsFromTheFloorWhenTheFirstCoarseSlipDelivers) 
   ReadyMainWinding("yc-4p-750w-na");
   DesignState& s = ctx.state;
   s.Slip = 0.0101f;
-  CalcMainWindingPoint(ctx);
+  EXPECT_EQ(CalcMainWindingPoint(ctx), CalcOutcome::Done);
   ASSERT_GT(s.P2, kNoLoadPower);
 
-  CalcMainNoLoadPoint(ctx);
+  EXPECT_EQ(CalcMainNoLoadPoint(ctx), CalcOutcome::Done);
   Single grid = 0.0001f;
   int k = 0;
   while (grid < s.Slip && k < 100) {
@@ -153,7 +153,7 @@ TEST_F(NoLoadTest, ThresholdIsStrictAndTheSlipLimitEndsTheSearchSilently) {
     s.Pfw = c.pfw;
     const std::vector<std::string> before = ctx.mainPanel.Lines();
 
-    CalcMainNoLoadPoint(ctx);
+    EXPECT_EQ(CalcMainNoLoadPoint(ctx), CalcOutcome::Done);
     if (c.reported) {
       EXPECT_NE(ctx.mainPanel.Lines(), before);
     } else {
@@ -178,7 +178,7 @@ TEST_F(NoLoadTest, TwoWindingSearchEndsSilentlyAtTheSlipLimit) {
   s.P2nInt = 0;
   const std::vector<std::string> before = ctx.auxPanel.Lines();
 
-  CalcTwoWindingNoLoadPoint(ctx);
+  EXPECT_EQ(CalcTwoWindingNoLoadPoint(ctx), CalcOutcome::Done);
   EXPECT_EQ(ctx.auxPanel.Lines(), before);
   EXPECT_GT(s.Slipc, kNoLoadSlipLimit);
   EXPECT_LE(s.P2c, kNoLoadPower);
@@ -201,7 +201,7 @@ TEST_F(NoLoadTest, P2nIntIsTheRatedOutputRoundedHalfToEven) {
     In().SetText("TxtP2", c.text);
     ctx.state.P2nInt = -1;
     ctx.state.StopRequested = true;
-    CalcTwoWindingNoLoadPoint(ctx);
+    EXPECT_EQ(CalcTwoWindingNoLoadPoint(ctx), CalcOutcome::Done);
     EXPECT_EQ(ctx.state.P2nInt, c.expected);
   }
 }
@@ -273,7 +273,7 @@ TEST_F(NoLoadTest, StopAtAnyYieldOfACompleteSearchWritesNoReport) {
     const std::vector<std::string> panelBefore = PanelOf(two).Lines();
 
     // the yields of the recomputation, and of a complete search
-    CalcMagneticCircuit(ctx, ReadMagneticCircuitInput(ctx));
+    EXPECT_EQ(CalcMagneticCircuit(ctx, ReadMagneticCircuitInput(ctx)), CalcOutcome::Done);
     if (two) CheckAuxWinding(ctx);
     const int recompute = host.yields;
     ctx.state = start;

@@ -36,7 +36,7 @@ TEST_F(OperatingPointTest, EvaluatesItsModelAtItsSlipAndReadsItsFigures) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.point.TwoWindings() ? "two windings" : "main winding");
     st.Slip = st.Slipc = 0.5f;
-    c.point.EvaluateAt(ctx, 0.05f);
+    EXPECT_EQ(c.point.EvaluateAt(ctx, 0.05f), CalcOutcome::Done);
     EXPECT_EQ(c.point.Slip(st), 0.05f);
     EXPECT_EQ(c.point.TwoWindings() ? st.Slip : st.Slipc, 0.5f);  // the other model's slip
     const PointFigures f = c.point.Read(st);

@@ -29,6 +29,7 @@
 #include "engine/windings/capacitor.h"
 #include "model/numbers.h"
 #include "reference_motor_fixture.h"
+#include "result_block.h"
 
 namespace veltrano {
 namespace {
@@ -79,29 +80,9 @@ TEST(OptimisationSweepBounds, AFluxDensityBeyondTheCounterGivesNoStep) {
 
 // --- the runs ---
 
-// The numbers of a coil list "跨 8槽 52匝;跨 6槽 40匝;": the turns after each "槽".
-std::vector<int> CoilTurns(const std::string& list) {
-  std::vector<int> turns;
-  for (std::size_t at = list.find("槽"); at != std::string::npos; at = list.find("槽", at + 1))
-    turns.push_back(static_cast<int>(ReadNumber(list.substr(at + std::string("槽").size()))));
-  return turns;
-}
-
-// The number after `label` on the first line of `text` that holds it.
-std::optional<double> NumberAfter(const std::string& text, const std::string& label) {
-  const std::size_t at = text.find(label);
-  if (at == std::string::npos) return std::nullopt;
-  const std::size_t from = at + label.size();
-  const std::size_t end = text.find_first_of("\r\n", from);
-  return ReadNumber(text.substr(from, std::min<std::size_t>(end - from, 14)));
-}
-
-// The line of `text` that starts with `start` (without its line end).
-std::string LineStarting(const std::string& text, const std::string& start) {
-  for (const std::string& line : test::SplitCrLf(text))
-    if (line.rfind(start, 0) == 0) return line;
-  return {};
-}
+using test::CoilTurns;
+using test::LineStarting;
+using test::NumberAfter;
 
 class OptimisationTest : public test::ReferenceMotorFixture {
  protected:
@@ -173,7 +154,7 @@ TEST_F(OptimisationTest, ReportedCandidatePassesAnIndependentEvaluation) {
     s.Wm = Single(*wm);
     ASSERT_TRUE(MainWindingResistance(s, s.Rm1));
     s.Optimising = false;
-    CalcMagneticCircuit(ctx, ReadMagneticCircuitInput(ctx));
+    EXPECT_EQ(CalcMagneticCircuit(ctx, ReadMagneticCircuitInput(ctx)), CalcOutcome::Done);
     // the ratio is i/100: the block cuts it to 0.001
     FormAuxCandidate(s, Single(std::round(*a * 100.0) / 100.0), Single(*da));
     EXPECT_NEAR(s.Gcu, gcuBest, 0.03 * gcuBest);
@@ -183,12 +164,12 @@ TEST_F(OptimisationTest, ReportedCandidatePassesAnIndependentEvaluation) {
     const double maxIst = W().Number("TxtIst");
     constexpr double kMargin = 0.97;
     const OperatingPoint& m = startType ? kMainWindingPoint : kTwoWindingPoint;
-    EstimateCriticalSlip(ctx);
+    EXPECT_EQ(EstimateCriticalSlip(ctx), CalcOutcome::Done);
     const Single criticalSlip = s.SmEst;
     // the largest torque over the running range, by steps of 0.001
     double largestTorque = -1e30;
     for (double at = 0.0001; at <= 0.99; at += 0.001) {
-      m.EvaluateAt(ctx, Single(at));
+      EXPECT_EQ(m.EvaluateAt(ctx, Single(at)), CalcOutcome::Done);
       largestTorque = std::max(largestTorque, double(m.T(s)));
     }
     EXPECT_GE(largestTorque / s.Tn, kMargin * minTmax);
@@ -201,15 +182,15 @@ TEST_F(OptimisationTest, ReportedCandidatePassesAnIndependentEvaluation) {
       Fits(s.C, type == MotorType::YC   ? W().Number("TxtC2")
                 : type == MotorType::YL ? W().Number("TxtC1") + W().Number("TxtC2")
                                         : W().Number("TxtC1"));
-      CalcCapacitor(ctx);
+      EXPECT_EQ(CalcCapacitor(ctx), CalcOutcome::Done);
     }
-    CalcStartingPoint(ctx);
+    EXPECT_EQ(CalcStartingPoint(ctx), CalcOutcome::Done);
     const double tstFactor = startType ? 1.01 : 1.0;
     EXPECT_GE(s.Kst, kMargin * tstFactor * minTst);
     EXPECT_LE(s.Ist, maxIst / tstFactor / kMargin);
     if (type == MotorType::YL) {
       Fits(s.C, W().Number("TxtC1"));
-      CalcCapacitor(ctx);
+      EXPECT_EQ(CalcCapacitor(ctx), CalcOutcome::Done);
     }
 
     // the rated point: the first slip where the output reaches the rated value, bracketed by
@@ -221,14 +202,14 @@ TEST_F(OptimisationTest, ReportedCandidatePassesAnIndependentEvaluation) {
     do {
       lo = hi;
       hi += 0.002;
-      m.EvaluateAt(ctx, Single(hi));
+      EXPECT_EQ(m.EvaluateAt(ctx, Single(hi)), CalcOutcome::Done);
     } while (m.P2(s) < rated && hi < 1.0);
     for (int i = 0; i < 60; ++i) {
       const double mid = (lo + hi) / 2.0;
-      m.EvaluateAt(ctx, Single(mid));
+      EXPECT_EQ(m.EvaluateAt(ctx, Single(mid)), CalcOutcome::Done);
       (m.P2(s) < rated ? lo : hi) = mid;
     }
-    m.EvaluateAt(ctx, Single(hi));
+    EXPECT_EQ(m.EvaluateAt(ctx, Single(hi)), CalcOutcome::Done);
     EXPECT_NEAR(m.P2(s), rated, 0.01 * rated);
     EXPECT_GE(m.Eff(s), kMargin * W().Number("TxtEffn") / 100.0);
     EXPECT_GE(m.Cos(s), kMargin * W().Number("TxtCosn"));
@@ -241,10 +222,10 @@ TEST_F(OptimisationTest, ReportedCandidatePassesAnIndependentEvaluation) {
       hi = criticalSlip;
       for (int i = 0; i < 60; ++i) {
         const double mid = (lo + hi) / 2.0;
-        m.EvaluateAt(ctx, Single(mid));
+        EXPECT_EQ(m.EvaluateAt(ctx, Single(mid)), CalcOutcome::Done);
         (s.P2c <= 0.0f ? lo : hi) = mid;
       }
-      m.EvaluateAt(ctx, Single(hi));
+      EXPECT_EQ(m.EvaluateAt(ctx, Single(hi)), CalcOutcome::Done);
       EXPECT_LE(s.Uc, W().Number("TxtUc0") / kMargin);
     }
   }
@@ -263,14 +244,14 @@ TEST_F(OptimisationTest, StartTypeStepReadsTheLargestTorqueAndOutput) {
   W().ChoosePage(WindingInput::kPageAuto);
   W().Select("OptChuGong");
   DesignState& s = ctx.state;
-  EstimateCriticalSlip(ctx);
-  kMainWindingPoint.EvaluateAt(ctx, s.SmEst);
+  EXPECT_EQ(EstimateCriticalSlip(ctx), CalcOutcome::Done);
+  EXPECT_EQ(kMainWindingPoint.EvaluateAt(ctx, s.SmEst), CalcOutcome::Done);
   const double torqueAtEstimate = s.T / s.Tn;
   const double outputAtEstimate = s.P2;
   double largestTorque = 0.0;
   double largestOutput = 0.0;
   for (double at = 0.0001; at <= 0.999; at += 0.0001) {
-    kMainWindingPoint.EvaluateAt(ctx, Single(at));
+    EXPECT_EQ(kMainWindingPoint.EvaluateAt(ctx, Single(at)), CalcOutcome::Done);
     largestTorque = std::max(largestTorque, s.T / double(s.Tn));
     largestOutput = std::max(largestOutput, double(s.P2));
   }

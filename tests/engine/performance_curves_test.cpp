@@ -175,10 +175,10 @@ class CurvesTest : public test::ReferenceMotorFixture {
     for (const Single slip : CurveSlips(page)) {
       if (page == CurvePage::Main) {
         s.Slip = slip;
-        CalcMainWindingPoint(ctx);
+        EXPECT_EQ(CalcMainWindingPoint(ctx), CalcOutcome::Done);
       } else {
         s.Slipc = slip;
-        CalcTwoWindingPoint(ctx);
+        EXPECT_EQ(CalcTwoWindingPoint(ctx), CalcOutcome::Done);
         if (s.Tc < 0) continue;
       }
       for (CurveQuantity q : kCurveQuantities) {
@@ -305,12 +305,12 @@ TEST_F(CurvesTest, NegativeTorquePlotsNothing) {
   ClickCurves(CurvePage::TwoWindings);
   const std::vector<Single> slips = CurveSlips(CurvePage::TwoWindings);
   ctx.state.Slipc = slips.front();
-  CalcTwoWindingPoint(ctx);
+  EXPECT_EQ(CalcTwoWindingPoint(ctx), CalcOutcome::Done);
   ASSERT_LT(ctx.state.Tc, 0) << "the design no longer shows the case";
   Single first = 0;
   for (const Single slip : slips) {
     ctx.state.Slipc = slip;
-    CalcTwoWindingPoint(ctx);
+    EXPECT_EQ(CalcTwoWindingPoint(ctx), CalcOutcome::Done);
     if (ctx.state.Tc >= 0) {
       first = slip;
       break;
@@ -324,7 +324,7 @@ TEST_F(CurvesTest, NegativeTorquePlotsNothing) {
   ClickCurves(CurvePage::Main);
   const std::vector<Single> mainSlips = CurveSlips(CurvePage::Main);
   ctx.state.Slip = mainSlips.back();
-  CalcMainWindingPoint(ctx);
+  EXPECT_EQ(CalcMainWindingPoint(ctx), CalcOutcome::Done);
   ASSERT_LT(ctx.state.T, 0) << "the design no longer shows the case";
   const std::vector<PlotPoint> main = PointsOf(*ctx.mainPanel.Background());
   const Rgb torque = PaletteColour(ValueAxisOf(CurvePage::Main, CurveQuantity::Torque).colour);

@@ -43,8 +43,7 @@ class RatedPointTest : public test::ReferenceMotorFixture {
   Single& SlipOf(bool two) { return two ? ctx.state.Slipc : ctx.state.Slip; }
   ResultPanel& PanelOf(bool two) { return two ? ctx.auxPanel : ctx.mainPanel; }
   void Evaluate(bool two) {
-    if (two) CalcTwoWindingPoint(ctx);
-    else CalcMainWindingPoint(ctx);
+    EXPECT_EQ(two ? CalcTwoWindingPoint(ctx) : CalcMainWindingPoint(ctx), CalcOutcome::Done);
   }
   // The quantity a basis steps, on the model of the page.
   Single Quantity(const std::string& basis, bool two) {
@@ -442,7 +441,7 @@ TEST_F(RatedPointTest, PointWithoutOutputIsNoRatedPoint) {
     ASSERT_TRUE(ApplyWindingInput(file, W()).empty());
     test::RoadMainWinding(ctx, file);
     CalcMainMaximumPoints(ctx);
-    CalcMainNoLoadPoint(ctx);
+    EXPECT_EQ(CalcMainNoLoadPoint(ctx), CalcOutcome::Done);
     ASSERT_TRUE(host.messages.empty()) << host.messages[0].text;
     W().Select(c.basis);
     W().SetText("Txt2n", c.target);

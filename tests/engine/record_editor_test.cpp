@@ -9,79 +9,12 @@
 
 #include "control_table_check.h"
 #include "fake_host.h"
+#include "memory_record_table.h"
 
 namespace veltrano {
 namespace {
 
-// The table in memory: every column of the record, rows in key order, keys never reused. While
-// a refusal is set, every write fails with it as the message.
-class MemoryTable : public RecordTable {
- public:
-  MemoryTable() {
-    for (const RecordColumn& c : kRecordColumns) table.columns.emplace_back(c.name);
-  }
-
-  RecordStoreResult Open(StoredTable& out) override { return Read(out); }
-  RecordStoreResult Read(StoredTable& out) override {
-    out = table;
-    return {true, static_cast<int>(table.rows.size()), {}};
-  }
-  std::optional<int> Count() override { return static_cast<int>(table.rows.size()); }
-  RecordStoreResult Update(std::int64_t key, const std::vector<ColumnValue>& values) override {
-    if (Refused()) return {false, 0, refusal};
-    writes.push_back(values);
-    for (StoredRow& row : table.rows)
-      if (row.key == key) Write(row, values);
-    return {true, 0, {}};
-  }
-  RecordStoreResult Insert(const std::vector<ColumnValue>& values) override {
-    if (Refused()) return {false, 0, refusal};
-    writes.push_back(values);
-    table.rows.push_back(NewRow());
-    Write(table.rows.back(), values);
-    return {true, 0, {}};
-  }
-  RecordStoreResult Remove(std::int64_t key) override {
-    if (Refused()) return {false, 0, refusal};
-    std::erase_if(table.rows, [key](const StoredRow& r) { return r.key == key; });
-    return {true, 0, {}};
-  }
-
-  // A row stored by someone else, with the given columns.
-  void Store(const std::map<std::string, std::string>& texts) {
-    table.rows.push_back(NewRow());
-    for (const auto& [column, text] : texts) Cell(table.rows.back(), column) = text;
-  }
-  // A column of every row, "<null>" for an empty cell.
-  std::vector<std::string> Column(const std::string& column) {
-    std::vector<std::string> values;
-    for (StoredRow& row : table.rows) values.push_back(Cell(row, column).value_or("<null>"));
-    return values;
-  }
-
-  StoredTable table;
-  std::string refusal;
-  std::vector<std::vector<ColumnValue>> writes;
-
- private:
-  StoredRow NewRow() {
-    StoredRow row;
-    row.key = ++lastKey_;
-    row.values.resize(table.columns.size());
-    return row;
-  }
-  std::optional<std::string>& Cell(StoredRow& row, const std::string& column) {
-    const auto it = std::find(table.columns.begin(), table.columns.end(), column);
-    if (it == table.columns.end()) throw std::logic_error("no column " + column);
-    return row.values[static_cast<std::size_t>(it - table.columns.begin())];
-  }
-  void Write(StoredRow& row, const std::vector<ColumnValue>& values) {
-    for (const ColumnValue& v : values)
-      Cell(row, v.column) = v.cell.type == RecordCell::Type::Integer ? std::to_string(v.cell.integer) : v.cell.text;
-  }
-  bool Refused() const { return !refusal.empty(); }
-  std::int64_t lastKey_ = 0;
-};
+using test::MemoryTable;
 
 const char* const kRecordButtons[] = {RecordControl("First"),  RecordControl("Previous"),
                                       RecordControl("Next"),   RecordControl("Last"),

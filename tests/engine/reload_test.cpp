@@ -316,9 +316,8 @@ TEST_F(ReloadTest, ReloadDeletesTheBlocksShowsTheWizardAndCalculatesNothing) {
   ReloadStoredDesign(ctx, shown);
 
   EXPECT_NE(ctx.input.get(), before);  // made afresh
-  for (const char* f : {kDataFile, kZhuFile, kFuFile, kCurvePictureFile})
+  for (const char* f : {kDataFile, kZhuFile, kFuFile, kCurvePictureFile, kDanxingFile})
     EXPECT_FALSE(std::filesystem::exists(dir.path() / f)) << f;
-  EXPECT_TRUE(std::filesystem::exists(dir.path() / kDanxingFile));
   EXPECT_EQ(ctx.state.Nm, nm);
   EXPECT_TRUE(host.messages.empty());
   ASSERT_EQ(host.pages.size(), 1u);

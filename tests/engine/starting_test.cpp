@@ -36,7 +36,7 @@ DesignState LockedRotorWith(DesignState state, const Branch& b) {
   other.state = state;
   other.state.Xc = b.Xc;
   other.state.Rc = b.Rc;
-  CalcStartingPoint(other);
+  EXPECT_EQ(CalcStartingPoint(other), CalcOutcome::Done);
   return other.state;
 }
 DesignState StandstillWith(DesignState state, const Branch& b) {
@@ -46,7 +46,7 @@ DesignState StandstillWith(DesignState state, const Branch& b) {
   other.state.Xc = b.Xc;
   other.state.Rc = b.Rc;
   other.state.Slipc = kStandstillSlip;
-  CalcTwoWindingPoint(other);
+  EXPECT_EQ(CalcTwoWindingPoint(other), CalcOutcome::Done);
   return other.state;
 }
 
@@ -57,7 +57,7 @@ class StartingTest : public test::ReferenceMotorFixture {
   Branch CapacitorBranch(Single c) {
     const DesignState kept = ctx.state;
     ctx.state.C = c;
-    CalcCapacitor(ctx);
+    EXPECT_EQ(CalcCapacitor(ctx), CalcOutcome::Done);
     const Branch b{c, ctx.state.Xc, ctx.state.Rc};
     ctx.state = kept;
     return b;
@@ -292,21 +292,23 @@ TEST_F(StartingTest, StartCapacitorIsProposedAgain) {
   ExpectSameEndInFile(4 * (std::size(runs) + 1));
 }
 
-// A standing stop request: the prompt is still answered, the circuit calls return at once and
-// the block is printed from the figures they leave.
-TEST_F(StartingTest, StopRequestPrintsTheFiguresLeft) {
+// A standing stop request: the prompt is still answered, the locked-rotor point meets the stop
+// and the calculation ends there, without a block of figures it did not compute (the panel and
+// fu.tmp end as before the click).
+TEST_F(StartingTest, StopRequestEndsWithoutTheBlock) {
   ReadyBothWindings("yu-4p-180w-eu");
   ClickStart("");
   const std::string lastBefore = LastLine();
+  const std::size_t linesBefore = ctx.auxPanel.Lines().size();
   ctx.state.StopRequested = true;
   const DesignState before = ClickStart("12");
   ExpectOnePrompt(kResistorPrompt, "0");
   EXPECT_TRUE(host.messages.empty());
   EXPECT_EQ(ctx.state.Ist, before.Ist);
   EXPECT_EQ(ctx.state.Cosc, before.Cosc);
-  const std::string last = LastLine();
-  EXPECT_EQ(last.substr(0, last.find("外串电阻")), lastBefore.substr(0, lastBefore.find("外串电阻")));
-  EXPECT_NE(last.find("外串电阻 12 欧"), std::string::npos);
+  EXPECT_EQ(LastLine(), lastBefore);
+  EXPECT_EQ(ctx.auxPanel.Lines().size(), linesBefore);
+  EXPECT_EQ(ctx.state.Rc, 0.0f);  // the resistor lives only for the run
 }
 
 // The block's lines for each motor type, from figures set by hand: the input power is

@@ -35,9 +35,9 @@ TEST_F(WizardFormTest, LoadDefaultsAndBlockFilesDeleted) {
   for (const char* b : {"TxtW20pd", "Txtd24pd", "TxtW20yx", "Txtr21yx"}) EXPECT_FALSE(in.Get(b).enabled) << b;
   EXPECT_TRUE(in.Get("TxtW20lx").enabled);
   EXPECT_FALSE(in.Get(WizardControl("SavePicture")).enabled);
-  for (const char* f : {"data.tmp", "zhu.tmp", "fu.tmp", "temtu"})
+  // every block, danxing.tmp too: it would be joined with the next motor's sheet
+  for (const char* f : {"data.tmp", "zhu.tmp", "fu.tmp", "danxing.tmp", "temtu"})
     EXPECT_FALSE(std::filesystem::exists(dir.path() / f)) << f;
-  EXPECT_TRUE(std::filesystem::exists(dir.path() / "danxing.tmp"));  // not deleted on load
 }
 
 TEST_F(WizardFormTest, MarketPresetsLabelsAndRatingCleared) {

@@ -53,7 +53,11 @@
 // "--- zhu.tmp ---", "--- fu.tmp ---", "--- danxing.tmp ---" (CR LF turned into LF; a block
 // that ends without a line end gets one, so that the next marker stands on its own line); when
 // the run joined the sheet into the report pane, "--- report ---" and the joined blocks as
-// the pane received them.
+// the pane received them. Then, while the winding window exists, "--- boxes ---" and every text
+// box of the winding window as "box NAME = TEXT", sorted by the box's field name (byte order),
+// the coil boxes of each page in box order under their field's name ("box MainCoilTurns[1] =
+// 111"), so that the winding the window holds (wires, coil turns, capacitors) can be set beside
+// the one the sheet prints.
 // With --trace-steps, last "--- skipped steps ---" and one line per step of the run that was
 // skipped (its arithmetic failed, or its value did not fit its variable), in the order of the
 // run: "NAME = VALUE kept: OPERATION(OPERANDS)", the design-state variable with the value it
@@ -93,6 +97,7 @@
 #include "model/step_trace.h"
 #include "temp_dir.h"
 #include "tool_run.h"
+#include "winding_boxes.h"
 
 namespace veltrano {
 namespace {
@@ -266,6 +271,14 @@ void PrintState(const DesignState& s, std::ostream& out) {
 
 void PrintText(const std::string& text, std::ostream& out);
 
+// The winding window's text boxes as "box NAME = TEXT" lines (nothing while it does not exist).
+void PrintBoxes(const DesignContext& ctx, std::ostream& out) {
+  if (!ctx.winding) return;
+  out << "--- boxes ---\n";
+  for (const auto& [name, text] : test::WindingBoxes(*ctx.winding))
+    out << "box " << name << " = " << text << '\n';
+}
+
 void PrintBlock(DesignContext& ctx, const char* name, std::ostream& out) {
   out << "--- " << name << " ---\n";
   PrintText(ctx.sheet.ReadWhole(name), out);
@@ -416,6 +429,7 @@ int Run(const Options& o) {
       std::cout << "--- report ---\n";
       PrintText(*host.report, std::cout);
     }
+    PrintBoxes(ctx, std::cout);
     if (o.traceSteps) skipped.Print(std::cout);
     host.ctx = nullptr;
     std::cout.flush();

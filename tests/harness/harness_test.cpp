@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -26,6 +27,8 @@
 
 #include "engine/input/design_file.h"
 #include "model/design_state.h"
+#include "model/numbers.h"
+#include "result_block.h"
 #include "temp_dir.h"
 
 namespace veltrano {
@@ -70,6 +73,7 @@ struct Output {
   std::vector<std::string> messages;
   std::vector<std::string> blockNames;  // in order of their markers
   std::map<std::string, std::string> blocks;
+  std::map<std::string, std::string> boxes;  // the winding window's boxes by name
 };
 
 Output Parse(const std::string& text) {
@@ -82,6 +86,9 @@ Output Parse(const std::string& text) {
       block = line.substr(4, line.size() - 8);
       o.blockNames.push_back(block);
       o.blocks[block];
+    } else if (block == "boxes" && line.starts_with("box ")) {
+      const auto eq = line.find(" = ");
+      o.boxes[line.substr(4, eq - 4)] = eq == std::string::npos ? "" : line.substr(eq + 3);
     } else if (!block.empty()) {
       o.blocks[block] += line + "\n";
     } else if (line.starts_with("message = ")) {
@@ -238,7 +245,8 @@ TEST_P(ReferenceDesign, RunsTheWholeRoad) {
   EXPECT_GT(StateNumber(o, "Nm"), 0);
 
   // the blocks, in sheet order
-  const std::vector<std::string> order = {"data.tmp", "zhu.tmp", "fu.tmp", "danxing.tmp"};
+  const std::vector<std::string> order = {"data.tmp", "zhu.tmp", "fu.tmp", "danxing.tmp",
+                                          "boxes"};
   ASSERT_EQ(o.blockNames, order);
   const std::string& data = o.blocks.at("data.tmp");
   const std::string& zhu = o.blocks.at("zhu.tmp");
@@ -246,6 +254,12 @@ TEST_P(ReferenceDesign, RunsTheWholeRoad) {
   const std::string& danxing = o.blocks.at("danxing.tmp");
   EXPECT_NE(data.find(FieldOf(file, "MotorModel")), std::string::npos);
   EXPECT_FALSE(zhu.empty());
+  // the winding window's boxes after the sheet: the wires the file typed, checked as typed
+  for (const char* wire : {"Dm", "Da"})
+    if (!FieldOf(file, wire).empty()) {
+      ASSERT_TRUE(o.boxes.count(wire)) << wire;
+      EXPECT_EQ(o.boxes.at(wire), FieldOf(file, wire)) << wire;
+    }
 
   // the running performance: the maximum block, then the no-load and the rated point under
   // the same header; on the main winding in danxing.tmp (start-type motors only), on both
@@ -581,6 +595,140 @@ TEST(EachMotorOnItsOwnTable, TakesEveryMotorTypeBeforeEveryOther) {
           EXPECT_TRUE(pairs.count({a, b})) << a << " before " << b;
         }
   }
+}
+
+// --- one motor in the window, in the record and on the sheet ---
+
+// A copy of the design file `from` at `to` with the fields of `changes` typed as given: a field
+// the file has is replaced, one it lacks goes first into the section of the fields after it
+// ("[DesignInput]" or "[WindingInput]").
+struct FieldChange {
+  const char* section;
+  const char* name;
+  const char* text;
+};
+void WriteChangedDesign(const fs::path& from, const fs::path& to,
+                        const std::vector<FieldChange>& changes) {
+  std::ifstream in(from);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  for (const FieldChange& c : changes) {
+    const std::string prefix = std::string(c.name) + " =";
+    const std::string field = prefix + " " + c.text;
+    auto at = std::find_if(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l.starts_with(prefix); });
+    if (at != lines.end()) {
+      *at = field;
+      continue;
+    }
+    at = std::find(lines.begin(), lines.end(), std::string("[") + c.section + "]");
+    ASSERT_NE(at, lines.end()) << c.section;
+    lines.insert(at + 1, field);
+  }
+  std::ofstream out(to);
+  for (const std::string& line : lines) out << line << '\n';
+}
+
+// design-run --optimise of every reference motor and example: the boxes it lists after the sheet
+// hold the wires and the coil turns of both windings that the result block prints (a motor whose
+// optimisation finds nothing prints the no-result block; the engine's tests show its boxes as
+// they were).
+TEST(OneMotorEverywhere, OptimiseRoadListsTheBlocksWindingInTheBoxes) {
+  std::vector<std::string> motors;
+  for (const std::string& name : FilesIn(VELTRANO_DESIGNS_DIR, ".design")) motors.push_back(name);
+  for (const std::string& name : FilesIn(VELTRANO_EXAMPLES_DIR, ".design"))
+    motors.push_back("examples/" + name);
+  for (const std::string& motor : motors) {
+    SCOPED_TRACE(motor);
+    const RunResult run = DesignRun({"--optimise", MotorPath(motor).string()});
+    ASSERT_EQ(run.status, 0);
+    const Output o = Parse(run.out);
+    const std::optional<test::ResultBlock> block =
+        test::ReadResultBlock(o.blocks.at("zhu.tmp"), o.blocks.at("fu.tmp"));
+    if (!block) {
+      EXPECT_NE(o.blocks.at("zhu.tmp").find("优化设计没有结果"), std::string::npos);
+      continue;
+    }
+    EXPECT_FLOAT_EQ(ReadNumber(o.boxes.at("Dm")), block->dm);
+    EXPECT_FLOAT_EQ(ReadNumber(o.boxes.at("Da")), block->da);
+    for (std::size_t k = 0; k < block->main.size() && k < 10; ++k) {
+      const std::string box = "[" + std::to_string(k + 1) + "]";
+      EXPECT_EQ(o.boxes.at("MainCoilTurns" + box), std::to_string(block->main[k])) << box;
+      EXPECT_EQ(o.boxes.at("AuxCoilTurns" + box), std::to_string(block->aux[k])) << box;
+    }
+  }
+}
+
+// `last` along `road`, alone and after `first` along `firstRoad` in the same program: the same
+// output.
+void ExpectAsAlone(const std::string& firstRoad, const fs::path& first, const std::string& road,
+                   const fs::path& last) {
+  SCOPED_TRACE(road + " " + last.stem().string() + " after " + firstRoad + " " +
+               first.stem().string());
+  std::vector<std::string> args = {"--date", kGoldenDate};
+  if (road != "plain") args.push_back("--" + road);
+  args.push_back(last.string());
+  const RunResult alone = DesignRun(args);
+  args.insert(args.begin(), {"--first", firstRoad + ":" + first.string()});
+  const RunResult after = DesignRun(args);
+  ASSERT_NE(alone.out, "");
+  EXPECT_TRUE(after.out == alone.out) << FirstDifference(after.out, alone.out, "new program");
+}
+
+// The motors of the chains below, made from a reference motor and an example: one the intake
+// refuses (a supply of 0 V), the 250 W capacitor-run motor with typed main coils of 0 turns
+// (its check refuses them, and its auxiliary page then checks the main winding again), and the
+// 750 W two-value example with four main coils per pole.
+struct ChainMotors {
+  ChainMotors() {
+    WriteChangedDesign(DesignPath("yy-4p-250w-cn"), refused, {{"DesignInput", "U", "0"}});
+    WriteChangedDesign(DesignPath("yy-4p-250w-cn"), zeroTurns,
+                       {{"WindingInput", "MainCoilTurns", "0 0 0"}, {"WindingInput", "Dm", "0.6"}});
+    WriteChangedDesign(MotorPath("examples/yl-4p-750w-cn"), fourCoils,
+                       {{"WindingInput", "MainCoilsPerPole", "4"}});
+  }
+  test::TempDir dir;
+  fs::path refused = dir.path() / "yy-4p-250w-cn-u-0.design";
+  fs::path zeroTurns = dir.path() / "yy-4p-250w-cn-main-turns-0.design";
+  fs::path fourCoils = dir.path() / "yl-4p-750w-cn-4-main-coils.design";
+};
+
+fs::path CircuitFailureMotor(const std::string& name) {
+  return fs::path(VELTRANO_DESIGNS_DIR) / "circuit-failure" / (name + ".design");
+}
+
+// The chains the fault was found with: the 250 W capacitor-run motor with main coils of 0 turns
+// and the 750 W two-value example with four main coils, each after the motor whose bore is far
+// too small for its 370 W stator; and the refused motor after a sound resistance-start one,
+// whose start-type block stayed behind.
+TEST(OneMotorEverywhere, TheChainsOfAFailedAndOfARefusedMotor) {
+  const ChainMotors m;
+  const fs::path failing = CircuitFailureMotor("yy-4p-370w-cn-di1-4.7");
+  ExpectAsAlone("plain", failing, "plain", m.zeroTurns);
+  ExpectAsAlone("plain", failing, "plain", m.fourCoils);
+  ExpectAsAlone("quick", MotorPath(kExYU4), "plain", m.refused);
+}
+
+// A motor whose magnetic circuit fails (each of tests/designs/circuit-failure), or one the intake
+// refuses, designed first in the same program: the motor after it prints exactly what it prints
+// in a new program (design state, messages, blocks, report and boxes). Each first goes along
+// every road in turn; the next motor goes along another road, rotated by the first's place, and
+// is in turn one of the chain motors, a reference motor, an example and the refused motor.
+TEST(OneMotorEverywhere, AfterAFailedOrRefusedMotorTheNextPrintsWhatItPrintsAlone) {
+  const ChainMotors m;
+  const fs::path firsts[] = {CircuitFailureMotor("yc-4p-370w-na-r21-0.3"),
+                             CircuitFailureMotor("yl-4p-750w-cn-di1-5.4"),
+                             CircuitFailureMotor("yu-2p-400w-kr-di1-3.7"),
+                             CircuitFailureMotor("yy-4p-370w-cn-di1-4.7"),
+                             CircuitFailureMotor("yy-4p-370w-cn-di1-4.9"),
+                             m.refused};
+  const fs::path lasts[] = {m.zeroTurns, m.fourCoils, DesignPath(kYU4), MotorPath(kExYC),
+                            m.refused};
+  constexpr std::size_t kRoadCount = std::size(kRoads);
+  for (std::size_t f = 0; f < std::size(firsts); ++f)
+    for (std::size_t i = 0; i < kRoadCount; ++i)
+      ExpectAsAlone(kRoads[i], firsts[f], kRoads[(i + f) % kRoadCount],
+                    lasts[(i + f) % std::size(lasts)]);
 }
 
 // --- the skipped steps ---

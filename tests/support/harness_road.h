@@ -99,21 +99,25 @@ inline void RunWindingSteps(DesignContext& ctx, const DesignFile& file, const Ro
   const MotorType type = EnsureDesignInput(ctx).motorType();
   RoadMainWinding(ctx, file);
 
+  // A point search that met a stop or a failed magnetic circuit ends the road there, as it
+  // ends the designer's run.
+  CalcOutcome points = CalcOutcome::Done;
   if (o.auxDesign) {
     if (IsCapacitorRun(type)) {
       RoadAuxDesign(ctx);
-      RoadTwoWindingPoints(ctx);
+      points = RoadTwoWindingPoints(ctx);
     } else {
-      RoadMainOnlyPoints(ctx);
-      RoadAuxDesign(ctx);
+      points = RoadMainOnlyPoints(ctx);
+      if (points == CalcOutcome::Done) RoadAuxDesign(ctx);
     }
   } else {
-    RoadCheckedAuxWinding(ctx, file);
+    points = RoadCheckedAuxWinding(ctx, file);
   }
+  if (points != CalcOutcome::Done) return;
   if (o.starting) {
     CalcStartingPerformance(ctx);
-  } else {
-    CalcStartingPoint(ctx);
+  } else if (CalcStartingPoint(ctx) != CalcOutcome::Done) {
+    return;
   }
   if (o.curves) {
     if (ctx.state.P2max != 0.0f) DrawMainPerformanceCurves(ctx);

@@ -100,7 +100,9 @@ inline std::string PrepareAuxDesign(DesignContext& ctx, const std::string& name)
   EnsureWindingInput(ctx).ChoosePage(WindingInput::kPageAuto);
   RoadMainWinding(ctx, file);
   if (ctx.state.Nm <= 0) return name + ": the road gave no main winding";
-  if (!IsCapacitorRun(EnsureDesignInput(ctx).motorType())) RoadMainOnlyPoints(ctx);
+  if (!IsCapacitorRun(EnsureDesignInput(ctx).motorType()) &&
+      RoadMainOnlyPoints(ctx) != CalcOutcome::Done)
+    return name + ": the main-only points ended the road";
   return {};
 }
 

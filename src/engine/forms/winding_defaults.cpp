@@ -299,7 +299,7 @@ void SizeAuxWire(DesignContext& ctx) {
   const double maxUc = w->Number(WindingField("MaxUc"));
   if (c1 <= 0 || maxJ <= 0 || maxUc <= 0) return;
   if (!Step(ctx.state.C, [&] { return c1; })) return;
-  CalcCapacitor(ctx);
+  if (CalcCapacitor(ctx) != CalcOutcome::Done) return;
   // the capacitor model gives the event loop a pass, in which the window may go
   if (ctx.winding.get() != w) return;
   const double xc = ctx.state.Xc;

@@ -230,9 +230,10 @@ void PageChosen(DesignContext& ctx, WindingInput* w) {
       // Not again after a check whose magnetic circuit failed: it would only fail again, with
       // its warning at every change of page.
       if (ctx.state.Nm <= 0 && !CircuitMissing(ctx)) {
-        CheckMainWinding(ctx);
-        // the check yields to the event loop, where the window may have been discarded
-        if (ctx.winding.get() != w) return;
+        const CalcOutcome checked = CheckMainWinding(ctx);
+        // the check yields to the event loop, where the window may have been discarded; a check
+        // that met a stop or a failed circuit ends the page's rule there
+        if (ctx.winding.get() != w || checked != CalcOutcome::Done) return;
       }
       if (w->Checked(WindingField("IdenticalWindings"))) {
         for (int i = 1; i <= kMaxCoilsPerPole; ++i)
@@ -386,7 +387,9 @@ void InstallWindingBehaviours(DesignContext& ctx, WindingInput& form) {
   w->OnChange(WindingControl("DesignMain"), [c] { MainDesignClicked(*c); });
   w->OnChange(WindingControl("CheckMain"), [c] { MainCheckClicked(*c); });
   w->OnChange(WindingControl("MainMaximum"), [c] { CalcMainMaximumPoints(*c); });
-  w->OnChange(WindingControl("MainNoLoad"), [c] { CalcMainNoLoadPoint(*c); });
+  // The point searches report how they ended to the calculations that chain them; a button is
+  // the top of its run, which their RunProgress has ended already.
+  w->OnChange(WindingControl("MainNoLoad"), [c] { static_cast<void>(CalcMainNoLoadPoint(*c)); });
   w->OnChange(WindingControl("MainRated"), [c] { CalcMainRatedPoint(*c); });
   w->OnChange(WindingControl("MainCurves"), [c] {
     c->sheet.Delete(kCurvePictureFile);
@@ -397,7 +400,8 @@ void InstallWindingBehaviours(DesignContext& ctx, WindingInput& form) {
   w->OnChange(WindingControl("DesignAux"), [c] { AuxDesignClicked(*c); });
   w->OnChange(WindingControl("CheckAux"), [c] { AuxCheckClicked(*c); });
   w->OnChange(WindingControl("TwoWindingMaximum"), [c] { CalcTwoWindingMaximumPoints(*c); });
-  w->OnChange(WindingControl("TwoWindingNoLoad"), [c] { CalcTwoWindingNoLoadPoint(*c); });
+  w->OnChange(WindingControl("TwoWindingNoLoad"),
+              [c] { static_cast<void>(CalcTwoWindingNoLoadPoint(*c)); });
   w->OnChange(WindingControl("TwoWindingRated"), [c] { CalcTwoWindingRatedPoint(*c); });
   w->OnChange(WindingControl("TwoWindingCurves"), [c] { DrawTwoWindingPerformanceCurves(*c); });
   w->OnChange(WindingControl("Starting"), [c] {

@@ -148,8 +148,11 @@ void RunWizardLoadDefaults(DesignContext& ctx, DesignInput& in) {
   in.Select(StatorSlotShape::Pear);
   in.Select(RotorSlotShape::Pear);
   in.SetText(WizardField("SteelGrade"), std::string(kSteelGrades[kDefaultSteelGradeIndex]));
+  // Every block of the sheet goes, danxing.tmp too: left behind, it would be joined and stored
+  // with the next motor's sheet.
   ctx.sheet.CloseAll();
-  for (const char* f : {kDataFile, kZhuFile, kFuFile, kCurvePictureFile}) ctx.sheet.Delete(f);
+  for (const char* f : {kDataFile, kZhuFile, kFuFile, kDanxingFile, kCurvePictureFile})
+    ctx.sheet.Delete(f);
 }
 
 void WizardFocusIn(DesignContext& ctx, const std::string& control) {

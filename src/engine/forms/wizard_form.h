@@ -13,7 +13,8 @@ namespace veltrano {
 void InstallWizardBehaviour(DesignContext& ctx, DesignInput& in);
 
 // The load defaults: China, class B, fan-cooled, YY, pear slots, "DR510-50"; then every open
-// file is closed and data.tmp, zhu.tmp, fu.tmp and temtu are deleted.
+// file is closed and data.tmp, zhu.tmp, fu.tmp, danxing.tmp and temtu are deleted (a
+// danxing.tmp left behind would join the next motor's sheet).
 void RunWizardLoadDefaults(DesignContext& ctx, DesignInput& in);
 
 // The proposal a box makes when it receives the focus (D1x, D1y, L1, L2, the resistivities).

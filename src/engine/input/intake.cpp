@@ -593,6 +593,8 @@ bool Intake::TextsAreNumbers() {
 }
 
 bool Intake::Run() {
+  // Whatever comes of it, nothing of the motor before stays.
+  StartMotorAfresh(ctx_);
   if (!TextsAreNumbers()) return false;
   if (!RatedData()) return false;
   if (!MainDimensions()) return false;
@@ -616,7 +618,7 @@ bool Intake::Run() {
   InputBlockLastLine(ctx_);
   ctx_.sheet.Close(kDataChannel);
 
-  // The motor is accepted: nothing of the motor before it stays.
+  // The motor is accepted: no result stays of what the checks computed on the way.
   StartAcceptedMotor(ctx_);
 
   // The rated output in whole watts, by which the capacitor-run auxiliary design picks its range

@@ -5,11 +5,19 @@
 
 namespace veltrano {
 
+void StartMotorAfresh(DesignContext& ctx) {
+  ctx.state.ClearMotor();
+  ctx.circuitMissing = false;
+  ctx.calcRun.stopMet = false;
+  ctx.calcRun.circuitFailed = false;
+  ctx.sheet.CloseAll();
+  for (const char* block : {kDataFile, kZhuFile, kFuFile, kDanxingFile, kCurvePictureFile})
+    ctx.sheet.Delete(block);
+}
+
 void StartAcceptedMotor(DesignContext& ctx) {
   ctx.state.ClearResults();
   ClearOtherRotorShapes(ctx.state, EnsureDesignInput(ctx).rotorSlot());
-  for (const char* block : {kZhuFile, kFuFile, kDanxingFile, kCurvePictureFile})
-    ctx.sheet.Delete(block);
 }
 
 }  // namespace veltrano

@@ -82,8 +82,10 @@ SlipPoint FindExtreme(DesignContext& ctx, const Sweep& sweep, const Samples& sam
 
 // The extremes of one model over its running range: the estimate's point and the swept slips,
 // each extreme then refined between the samples around its best. The model is left at the
-// last swept slip, as the sweep left it.
-void SweepExtremes(DesignContext& ctx, const Sweep& sweep) {
+// last swept slip, as the sweep left it. A stop (standing, or met in an evaluation or a
+// refinement) ends the run there: the extremes stay at their start values, none of the
+// unfinished sweep is recorded (CalcOutcome::Stopped).
+CalcOutcome SweepExtremes(DesignContext& ctx, const Sweep& sweep) {
   const OperatingPoint& point = sweep.point;
   DesignState& s = ctx.state;
   Single& p2max = point.MaxOutput(s);
@@ -106,49 +108,54 @@ void SweepExtremes(DesignContext& ctx, const Sweep& sweep) {
   // The estimated slip of maximum torque first, then the sweep. The slip is a single-precision
   // counter and the step is added in single precision.
   Samples samples;
-  EstimateCriticalSlip(ctx);
-  point.EvaluateAt(ctx, s.SmEst);
+  if (EstimateCriticalSlip(ctx) != CalcOutcome::Done) return CalcOutcome::Stopped;
+  if (point.EvaluateAt(ctx, s.SmEst) != CalcOutcome::Done) return CalcOutcome::Stopped;
   samples.Add(s.SmEst, point.Read(s));
   Single last = s.SmEst;
   for (Single slip = sweep.range.first; slip <= sweep.range.end; slip = slip + sweep.range.step) {
-    point.EvaluateAt(ctx, slip);
+    if (point.EvaluateAt(ctx, slip) != CalcOutcome::Done) return CalcOutcome::Stopped;
     samples.Add(slip, point.Read(s));
     last = slip;
   }
 
   const SlipPoint output = FindExtreme(ctx, sweep, samples, {&PointFigures::p2, true});
+  const SlipPoint torque = FindExtreme(ctx, sweep, samples, {&PointFigures::t, true});
+  const SlipPoint efficiency = FindExtreme(ctx, sweep, samples, {&PointFigures::eff, true});
+  const SlipPoint current = FindExtreme(ctx, sweep, samples, {&PointFigures::i1, true});
+  const SlipPoint cosPhi = FindExtreme(ctx, sweep, samples, {&PointFigures::cos, true});
+  const SlipPoint coolest = FindExtreme(ctx, sweep, samples, {&PointFigures::aj, false});
+  const SlipPoint hottest = FindExtreme(ctx, sweep, samples, {&PointFigures::aj, true});
+  const SlipPoint input = FindExtreme(ctx, sweep, samples, {&PointFigures::p1, true});
+  // a refinement that met a stop ended where it stood: none of its extremes is the motor's
+  if (s.StopRequested) return CalcOutcome::Stopped;
+
   Keep(p2max, output.at.p2);
   Keep(s.P1AtP2max, output.at.p1);
-  Keep(s.Tmax, FindExtreme(ctx, sweep, samples, {&PointFigures::t, true}).at.t);
+  Keep(s.Tmax, torque.at.t);
   // These start from 0 (the smallest thermal load from above any real one) and take only a
   // value beyond it: a motor with no positive efficiency keeps 0, which its curve then lacks.
-  const SlipPoint efficiency = FindExtreme(ctx, sweep, samples, {&PointFigures::eff, true});
   if (efficiency.at.eff > s.EffMax) {
     Keep(s.EffMax, efficiency.at.eff);
     Keep(s.P1AtEffMax, efficiency.at.p1);
   }
-  const SlipPoint current = FindExtreme(ctx, sweep, samples, {&PointFigures::i1, true});
   if (current.at.i1 > s.Imax) {
     s.Imax = current.at.i1;
     Keep(s.P1AtImax, current.at.p1);
   }
-  const SlipPoint cosPhi = FindExtreme(ctx, sweep, samples, {&PointFigures::cos, true});
   if (cosPhi.at.cos > s.CosMax) {
     Keep(s.CosMax, cosPhi.at.cos);
     Keep(s.P1AtCosMax, cosPhi.at.p1);
   }
   // The two-winding thermal load is held in double precision; the extremes in single.
-  const SlipPoint coolest = FindExtreme(ctx, sweep, samples, {&PointFigures::aj, false});
   if (coolest.at.aj < s.AJmin) {
     Step(s.AJmin, [&] { return coolest.at.aj; });
     Keep(s.P1AtAJmin, coolest.at.p1);
   }
-  const SlipPoint hottest = FindExtreme(ctx, sweep, samples, {&PointFigures::aj, true});
   if (hottest.at.aj > s.AJmax) Step(s.AJmax, [&] { return hottest.at.aj; });
-  Keep(s.P1max, FindExtreme(ctx, sweep, samples, {&PointFigures::p1, true}).at.p1);
+  Keep(s.P1max, input.at.p1);
 
   // the model's point as the sweep left it
-  if (!s.StopRequested) point.EvaluateAt(ctx, last);
+  return point.EvaluateAt(ctx, last);
 }
 
 }  // namespace
@@ -161,7 +168,7 @@ void SweepExtremes(DesignContext& ctx, const Sweep& sweep) {
 void CalcMainMaximumPoints(DesignContext& ctx) {
   RunProgress run(ctx);  // a button's action: ends the run when a step met a stop
   if (CircuitMissing(ctx)) return;  // no circuit of this winding to sweep
-  SweepExtremes(ctx, kMainSweep);
+  if (SweepExtremes(ctx, kMainSweep) != CalcOutcome::Done) return;
   MaximumBlock(ctx, MaximumPage::Main);
 }
 
@@ -169,7 +176,7 @@ void CalcMainMaximumPoints(DesignContext& ctx) {
 void CalcTwoWindingMaximumPoints(DesignContext& ctx) {
   RunProgress run(ctx);
   if (CircuitMissing(ctx)) return;
-  SweepExtremes(ctx, kTwoWindingSweep);
+  if (SweepExtremes(ctx, kTwoWindingSweep) != CalcOutcome::Done) return;
   MaximumBlock(ctx, MaximumPage::Aux);
 }
 

@@ -13,9 +13,10 @@
 // records that a maximum run was made there, and the rated point and the curves of that page
 // take their limits and scales from the recorded extremes.
 //
-// A run has no stop test of its own: while a stop is requested, every model evaluation returns
-// at once, so the run sweeps over unchanged point results and still writes its block; it
-// refines nothing then, and a stop met while it refines ends the refinement there.
+// A run has no stop test of its own: a model evaluation that meets a stop (a standing one, or
+// one raised during the run) reports it, and the run ends there without its block, recording
+// nothing of its unfinished sweep: its extremes keep their start values (0, so the rated point
+// and the curves ask for a maximum run again).
 #pragma once
 #include "model/context.h"
 

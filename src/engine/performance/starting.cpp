@@ -75,7 +75,7 @@ Single PutSeriesResistor(DesignContext& ctx, bool unattended) {
 // the box TxtC2 in the quick design; on the winding pages the prompt proposes the C2 of the
 // previous start (the box's value the first time); no answer (Cancel) keeps it, a text that is no
 // number is refused and asked for again.
-void PutStartCapacitor(DesignContext& ctx, bool unattended) {
+CalcOutcome PutStartCapacitor(DesignContext& ctx, bool unattended) {
   DesignState& s = ctx.state;
   s.C1Keep = s.CLast != 0.0f ? s.CLast : s.C1;
   if (unattended || s.C2 == 0.0f)
@@ -87,7 +87,7 @@ void PutStartCapacitor(DesignContext& ctx, bool unattended) {
     if (c2) s.C2 = static_cast<Single>(*c2);  // within single precision (its range)
   }
   Step(s.C, [&] { return double(s.C1Keep) + s.C2; });
-  CalcCapacitor(ctx);
+  return CalcCapacitor(ctx);
 }
 
 }  // namespace
@@ -140,48 +140,54 @@ void PrintStartingBlock(DesignContext& ctx, Single startCapacitor, Single series
 // Out: Ist (A), Tst (kgf cm), UcSt (V) of the locked-rotor point with the starting element;
 // Cosc and the two-winding point at standstill with it; Ke at that point's EMF ratio and the
 // magnetic circuit and auxiliary check redone with it; C1Keep and C2 of a two-value start.
-// A stop request makes the circuit calls return at once; the block is printed all the same,
-// from the values they leave. A circuit that takes its error exit ends the calculation without
-// the block.
+// A step that meets a stop, a magnetic circuit that takes its error exit and an auxiliary
+// check that refuses its winding end the calculation without the block (a two-value motor's
+// branch still goes back to its run capacitor).
 void CalcStartingPerformance(DesignContext& ctx) {
   RunProgress run(ctx);  // a button's action: ends the run when a step met a stop
   if (CircuitMissing(ctx)) return;
   DesignState& s = ctx.state;
   const MotorType type = EnsureDesignInput(ctx).motorType();
   const bool unattended = EnsureWindingInput(ctx).CurrentPage() == WindingInput::kPageAuto;
+  const auto done = [](CalcOutcome o) { return o == CalcOutcome::Done; };
 
   // The starting element.
+  const Branch running = BranchOf(s);
   Single resistor = 0.0f;
   if (type == MotorType::YU) resistor = PutSeriesResistor(ctx, unattended);
-  if (type == MotorType::YL) PutStartCapacitor(ctx, unattended);
+  bool going = type != MotorType::YL || done(PutStartCapacitor(ctx, unattended));
   const Branch start = BranchOf(s);
 
   // Starting current, torque and capacitor voltage at standstill.
-  CalcStartingPoint(ctx);
+  going = going && done(CalcStartingPoint(ctx));
 
   // The EMF ratio at standstill, the magnetic circuit with it and the auxiliary winding again.
-  kTwoWindingPoint.EvaluateAt(ctx, kStandstillSlip);
-  s.Ke = s.Ke2;
-  const bool circuit =
-      CalcMagneticCircuit(ctx, ReadMagneticCircuitInput(ctx)) != CalcOutcome::CircuitFailed;
-  if (circuit) {
-    CheckAuxWinding(ctx);
-
+  going = going && done(kTwoWindingPoint.EvaluateAt(ctx, kStandstillSlip));
+  bool checked = false;  // the check has put the window's branch back
+  if (going) {
+    s.Ke = s.Ke2;
+    going = done(CalcMagneticCircuit(ctx, ReadMagneticCircuitInput(ctx))) &&
+            (checked = CheckAuxWinding(ctx));
+  }
+  if (going) {
     // The power factor at start, with the starting element: the check has put the window's
     // capacitor (or, for a resistance start, nothing) into the branch, which then goes back.
     const Branch checked = BranchOf(s);
     PutBranch(s, start);
-    kTwoWindingPoint.EvaluateAt(ctx, kStandstillSlip);
+    going = done(kTwoWindingPoint.EvaluateAt(ctx, kStandstillSlip));
     PutBranch(s, checked);
   }
 
-  // A two-value motor runs on its run capacitor again.
+  // A two-value motor runs on its run capacitor again; a series resistor lives only for the
+  // calculation, also one that ended before the check put the branch back.
   if (type == MotorType::YL) {
     s.C = s.C1Keep;
-    CalcCapacitor(ctx);
+    going = done(CalcCapacitor(ctx)) && going;
+  } else if (!checked) {
+    PutBranch(s, running);
   }
 
-  if (circuit) PrintStartingBlock(ctx, start.C, resistor);
+  if (going) PrintStartingBlock(ctx, start.C, resistor);
 }
 
 }  // namespace veltrano

@@ -29,8 +29,9 @@ inline constexpr float kStandstillSlip = 0.99999f;
 // The auxiliary page's button "起动(&Q)" and the last calculation of the quick design. Needs the
 // magnetic circuit and a checked auxiliary winding (without a magnetic circuit of the main
 // winding it does not start). Appends the starting block to the auxiliary page's result panel
-// and to fu.tmp. When the magnetic circuit at standstill takes its error exit, it writes no
-// block (a two-value motor's branch still goes back to its run capacitor).
+// and to fu.tmp. When a step meets a stop, the magnetic circuit at standstill takes its error
+// exit or the auxiliary check refuses its winding, it writes no block (a two-value motor's
+// branch still goes back to its run capacitor).
 void CalcStartingPerformance(DesignContext& ctx);
 
 // The starting block of the figures the run left (`Ist`, `Cosc`, `U`, `Tst`, `UcSt`, `C2`),

@@ -29,22 +29,25 @@ void RoadMainWinding(DesignContext& ctx, const DesignFile& file) {
     EnsureWindingInput(ctx).Click(WindingControl("CheckMain"));
     EnsureWindingInput(ctx).ChoosePage(WindingInput::kPageAuto);
   } else {
-    // a design whose magnetic circuit failed has ended its run: the check would fail again
-    if (DesignMainWinding(ctx) == CalcOutcome::CircuitFailed) return;
+    // a design whose magnetic circuit failed, or that met a stop, has ended its run: the check
+    // would fail again, or compute after the stop
+    if (DesignMainWinding(ctx) != CalcOutcome::Done) return;
     EnsureWindingInput(ctx).Click(WindingControl("CheckMain"));
   }
 }
 
-void RoadMainOnlyPoints(DesignContext& ctx) {
+CalcOutcome RoadMainOnlyPoints(DesignContext& ctx) {
   CalcMainMaximumPoints(ctx);
-  CalcMainNoLoadPoint(ctx);
+  if (const CalcOutcome o = CalcMainNoLoadPoint(ctx); o != CalcOutcome::Done) return o;
   CalcMainRatedPoint(ctx);
+  return CalcOutcome::Done;
 }
 
-void RoadTwoWindingPoints(DesignContext& ctx) {
+CalcOutcome RoadTwoWindingPoints(DesignContext& ctx) {
   CalcTwoWindingMaximumPoints(ctx);
-  CalcTwoWindingNoLoadPoint(ctx);
+  if (const CalcOutcome o = CalcTwoWindingNoLoadPoint(ctx); o != CalcOutcome::Done) return o;
   CalcTwoWindingRatedPoint(ctx);
+  return CalcOutcome::Done;
 }
 
 AuxDesignChoice RoadAuxDesign(DesignContext& ctx) {
@@ -60,15 +63,17 @@ AuxDesignChoice RoadAuxDesign(DesignContext& ctx) {
   return DesignAuxWindingCapRun(ctx);
 }
 
-void RoadCheckedAuxWinding(DesignContext& ctx, const DesignFile& file) {
+CalcOutcome RoadCheckedAuxWinding(DesignContext& ctx, const DesignFile& file) {
   const bool capacitorRun = IsCapacitorRun(EnsureDesignInput(ctx).motorType());
   const bool auxGiven = Gives(file, "Da") && Gives(file, "AuxCoilTurns");
-  if (!capacitorRun || !auxGiven) RoadMainOnlyPoints(ctx);
-  if (!auxGiven) return;
+  if (!capacitorRun || !auxGiven) {
+    if (const CalcOutcome o = RoadMainOnlyPoints(ctx); o != CalcOutcome::Done) return o;
+  }
+  if (!auxGiven) return CalcOutcome::Done;
   EnsureWindingInput(ctx).ChoosePage(WindingInput::kPageAux);
   EnsureWindingInput(ctx).Click(WindingControl("CheckAux"));
   EnsureWindingInput(ctx).ChoosePage(WindingInput::kPageAuto);
-  if (capacitorRun) RoadTwoWindingPoints(ctx);
+  return capacitorRun ? RoadTwoWindingPoints(ctx) : CalcOutcome::Done;
 }
 
 DesignRoadResult RunSettledQuickDesign(DesignContext& ctx, const DesignFile& file) {

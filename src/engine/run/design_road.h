@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/input/design_file.h"
+#include "engine/run/run_control.h"
 #include "engine/searches/aux_design.h"
 #include "model/context.h"
 
@@ -29,19 +30,21 @@ DesignFile WithoutAuxWinding(DesignFile file);
 // (CircuitMissing).
 void RoadMainWinding(DesignContext& ctx, const DesignFile& file);
 
-// Maximum, no-load and rated point on the main winding alone.
-void RoadMainOnlyPoints(DesignContext& ctx);
+// Maximum, no-load and rated point on the main winding alone. A no-load search that met a stop
+// or a failed magnetic circuit ends the road there: its outcome (Done otherwise).
+CalcOutcome RoadMainOnlyPoints(DesignContext& ctx);
 
-// Maximum, no-load and rated point on both windings.
-void RoadTwoWindingPoints(DesignContext& ctx);
+// Maximum, no-load and rated point on both windings; the outcome as above.
+CalcOutcome RoadTwoWindingPoints(DesignContext& ctx);
 
 // The automatic auxiliary design of the motor's type, in the current run mode.
 AuxDesignChoice RoadAuxDesign(DesignContext& ctx);
 
 // After the main winding: the points on the main winding alone (for a start-type motor, or when
 // the file gives no auxiliary winding), then the auxiliary page's check button with the file's
-// auxiliary winding and, for a capacitor-run motor, the points on both windings.
-void RoadCheckedAuxWinding(DesignContext& ctx, const DesignFile& file);
+// auxiliary winding and, for a capacitor-run motor, the points on both windings. The outcome of
+// the points that ended the road, Done otherwise.
+CalcOutcome RoadCheckedAuxWinding(DesignContext& ctx, const DesignFile& file);
 
 // The quick design of a design file with its windings settled, as the example designs are
 // stored: the wizard typed from the file and its Next button (the intake), the winding window's

@@ -1,6 +1,7 @@
 #include "engine/run/run_buttons.h"
 
 #include <string>
+#include <type_traits>
 
 #include "engine/forms/forms.h"
 #include "engine/forms/winding_form.h"
@@ -116,10 +117,18 @@ void QuickDesignClicked(DesignContext& ctx) {
   ctx.sheet.Delete(kCurvePictureFile);
   const MotorType type = EnsureDesignInput(ctx).motorType();
   if (!PassPreChecks(ctx, type)) return;
+  // The winding the window holds before the click: a chain that ends at a failed magnetic
+  // circuit puts it back (the winding its steps designed has no sound circuit).
+  const WindingBoxTexts before(EnsureWindingInput(ctx));
+  const auto endedAtFailure = [&] {
+    if (!RunEndedAtCircuitFailure(ctx)) return false;
+    before.PutBack(ctx.winding.get());
+    return true;
+  };
 
   if (IsCapacitorRun(type) && EnsureWindingInput(ctx).Checked(WindingField("IdenticalWindings"))) {
     QuickAutoDesignIdentical(ctx);
-    if (RunEndedAtCircuitFailure(ctx)) return;
+    if (endedAtFailure()) return;
     JoinSheetIntoReport(ctx);
     return;
   }
@@ -128,14 +137,22 @@ void QuickDesignClicked(DesignContext& ctx) {
   // its run with the warning; the chain ends there (the main check would only fail again, and
   // every later step would compute from that circuit), joining nothing.
   ClearOptimising(ctx);
-  if (DesignMainWinding(ctx) == CalcOutcome::CircuitFailed) return;
+  if (DesignMainWinding(ctx) != CalcOutcome::Done) {
+    endedAtFailure();
+    return;
+  }
   KeepUnattended(ctx);
   EnsureWindingInput(ctx).Click(WindingControl("CheckMain"));
-  if (RunEndedAtCircuitFailure(ctx)) return;
-  // each step, then back to page 0 should it have refused a value; false when the chain ends
+  if (endedAtFailure()) return;
+  // each step, then back to page 0 should it have refused a value; false when the chain ends:
+  // the step's run ended at a failed magnetic circuit, or a point search met a stop
   auto step = [&ctx](auto&& run) {
     KeepUnattended(ctx);
-    run(ctx);
+    if constexpr (std::is_same_v<decltype(run(ctx)), CalcOutcome>) {
+      if (run(ctx) != CalcOutcome::Done) return false;
+    } else {
+      run(ctx);
+    }
     return !RunEndedAtCircuitFailure(ctx);
   };
   // a page's curves, drawn while the page is shown
@@ -162,7 +179,10 @@ void QuickDesignClicked(DesignContext& ctx) {
                                          : DesignAuxWindingCapStart);
       break;
   }
-  if (!going || !step(CalcStartingPerformance)) return;
+  if (!going || !step(CalcStartingPerformance)) {
+    endedAtFailure();
+    return;
+  }
   JoinSheetIntoReport(ctx);
 }
 

@@ -16,7 +16,7 @@ namespace veltrano {
 // writing anything from it. A caller reads it and passes it on: a failed circuit ends the
 // user's run (the button's RunProgress shows the one warning), or fails the candidate of a
 // search.
-enum class CalcOutcome { Done, Stopped, CircuitFailed };
+enum class [[nodiscard]] CalcOutcome { Done, Stopped, CircuitFailed };
 
 // One pass of the event loop, then the stop test: true when the run must stop.
 inline bool YieldAndTestStop(DesignContext& ctx) {

@@ -105,10 +105,10 @@ bool ReadInputs(DesignContext& ctx, Inputs& in) {
   return true;
 }
 
-// The capacitance `c` (uF) in the auxiliary branch.
-void UseCapacitor(DesignContext& ctx, const Inputs& in, double c) {
+// The capacitance `c` (uF) in the auxiliary branch; its model's outcome.
+CalcOutcome UseCapacitor(DesignContext& ctx, const Inputs& in, double c) {
   Fits(ctx.state.C, c);
-  CalcCapacitor(ctx, in.check.typedTanDelta);
+  return CalcCapacitor(ctx, in.check.typedTanDelta);
 }
 
 }  // namespace
@@ -133,7 +133,7 @@ AuxDesignChoice DesignAuxWindingCapRun(DesignContext& ctx) {
   if (!ReadInputs(ctx, in)) return {};
   const bool unattended = in.check.unattended;
 
-  UseCapacitor(ctx, in, in.c1);
+  if (UseCapacitor(ctx, in, in.c1) != CalcOutcome::Done) return {};
   SetAuxYmax(s, in.layout);
   s.GcuBest = kNoCandidateMass;
   if (s.Xc == 0.0f) {  // a capacitance too small to have a reactance
@@ -148,24 +148,16 @@ AuxDesignChoice DesignAuxWindingCapRun(DesignContext& ctx) {
   Single bestA = 0.0f;
   Single bestDa = 0.0f;
   Single candidateDa = 0.0f;
-  bool turnsFormed = false;  // a candidate's coil turns stand in NaCoil
   bool checked = false;      // a candidate has been checked
   bool pointFound = false;   // a no-load search found its point
   const std::function<void()> recheck = [&] {
     CheckAuxCandidate(ctx, in.check, candidateDa, CandidateCheck::Figures);
   };
 
-  // What the candidates' steps leave for the window, once the loop has ended: the last
-  // candidate's coil turns in the coil boxes, its coil list and slot room, and the buttons that
-  // a no-load report disables.
+  // What the candidates' steps leave, once the loop has ended: the last candidate's coil list
+  // and slot room, and the buttons that a no-load report disables. Its coil turns stay out of
+  // the coil boxes: they hold the result the search writes, or what they held before.
   const auto leaveLastCandidate = [&] {
-    if (turnsFormed) {
-      const int positions = std::min(PositionCount(s.Ymax), kMaxCoilsPerPole);
-      WindingInput& w = EnsureWindingInput(ctx);
-      for (int k = 0; k < positions; ++k)
-        w.SetText(WindingInput::AuxCoilBox(k + 1),
-                  PlainText(CoilValue(s.NaCoil, PositionIndex(PositionY(s.Ymax, k)))));
-    }
     if (checked) CheckAuxCandidate(ctx, in.check, candidateDa, CandidateCheck::Texts);
     if (pointFound) SwitchControls(ctx, ControlEvent::TwoWindingRatedReport);
   };
@@ -211,32 +203,40 @@ AuxDesignChoice DesignAuxWindingCapRun(DesignContext& ctx) {
           AuxCoilTurns(CoilValue(s.FracCoil, idx), s.Nm, s.a, 1.0, coilFactor,
                        CoilAt(s.NaCoil, idx));
       }
-      turnsFormed = true;
 
       candidateDa = da;
       checked = true;
       if (!CheckAuxCandidate(ctx, in.check, da, CandidateCheck::Figures)) continue;
 
+      // A stop met in a model ends the search as at the top of the loop.
+      const auto ended = [&](CalcOutcome o) { return o != CalcOutcome::Done; };
+      bool stopped = false;
       if (unattended) {
-        UseCapacitor(ctx, in, in.c1);
-        switch (FindTwoWindingNoLoadPoint(ctx, in.circuit, recheck)) {
-          case NoLoadSearch::Found:
-            pointFound = true;
-            break;
-          case NoLoadSearch::NotFound:
-            break;
-          case NoLoadSearch::CircuitFailed:
-            continue;
+        if (ended(UseCapacitor(ctx, in, in.c1))) {
+          stopped = true;
+        } else {
+          switch (FindTwoWindingNoLoadPoint(ctx, in.circuit, recheck)) {
+            case NoLoadSearch::Found:
+              pointFound = true;
+              break;
+            case NoLoadSearch::NotFound:
+              break;
+            case NoLoadSearch::CircuitFailed:
+              continue;
+          }
+          if (s.Ja > in.maxJa || s.Uc > in.maxUcNoLoad) continue;
+          stopped = ended(CalcStartingPoint(ctx));
         }
-        if (s.Ja > in.maxJa || s.Uc > in.maxUcNoLoad) continue;
-        CalcStartingPoint(ctx);
       } else if (in.twoValue) {
-        UseCapacitor(ctx, in, double(in.c1) + in.c2);
-        CalcStartingPoint(ctx);
-        UseCapacitor(ctx, in, in.c1);
+        stopped = ended(UseCapacitor(ctx, in, double(in.c1) + in.c2)) ||
+                  ended(CalcStartingPoint(ctx));
+        stopped = ended(UseCapacitor(ctx, in, in.c1)) || stopped;
       } else {
-        UseCapacitor(ctx, in, in.c1);
-        CalcStartingPoint(ctx);
+        stopped = ended(UseCapacitor(ctx, in, in.c1)) || ended(CalcStartingPoint(ctx));
+      }
+      if (stopped) {
+        endSearch();
+        return {};
       }
       if (s.Kst < in.minTst) continue;
       if (s.Gcu <= s.GcuBest) {

@@ -88,7 +88,9 @@ struct SweepSetup {
 
 // The main winding of the flux density `bt` (Gs): the flux per pole, the EMF ratio, the
 // effective turns, the coil turns of the distribution (with identical windings also in the
-// coil boxes of both pages and in NaCoil), the coil list and the wire from the whole slot area.
+// coil boxes of both pages and in NaCoil), the coil list and the wire from the whole slot area
+// (with identical windings also in the main wire's box, which the step's check reads; else no
+// box: the window shows the result the run writes at its end, or what it held before).
 void FormStepMainWinding(DesignContext& ctx, int bt, const SweepSetup& setup) {
   DesignState& s = ctx.state;
   s.Pest = 0.0f;
@@ -137,7 +139,7 @@ void FormStepMainWinding(DesignContext& ctx, int bt, const SweepSetup& setup) {
   const double d = Int(fast::Sqrt(area) * 100.0) / 100.0;
   if (std::isfinite(d)) Fits(s.Dm, d - CalcEnamelIncrease(static_cast<Single>(d)));
   Fits(s.Am, Pi * (s.Dm / 2.0) * (s.Dm / 2.0));
-  w.SetText(WindingField("Dm"), PlainText(s.Dm));
+  if (setup.identical) w.SetText(WindingField("Dm"), PlainText(s.Dm));
 }
 
 // Identical windings: the auxiliary winding is the main one. The step passes when its copper is
@@ -154,8 +156,8 @@ void EvaluateIdenticalWindings(DesignContext& ctx) {
     w.SetText(WindingField("Da"), w.Text(WindingField("Dm")));
   }
   CheckAuxWinding(ctx);
-  if (CalcTwoWindingNoLoadPoint(ctx) == CalcOutcome::CircuitFailed) return;
-  if (s.StopRequested) return;
+  // a failed circuit fails the step, a stop ends the sweep at its next yield
+  if (CalcTwoWindingNoLoadPoint(ctx) != CalcOutcome::Done) return;
   const WindingInput& w = EnsureWindingInput(ctx);  // re-read after the yields
   Single maxJa = 0.0f;
   Single maxUc = 0.0f;
@@ -164,8 +166,7 @@ void EvaluateIdenticalWindings(DesignContext& ctx) {
   Fits(maxUc, kCapacitorRunMargin * w.Number(WindingField("MaxUc")));
   Fits(minKst, w.Number(WindingField("MinTst")) / kCapacitorRunMargin);
   if (s.Ja > maxJa || s.Uc > maxUc) return;
-  CalcStartingPoint(ctx);
-  if (s.StopRequested) return;
+  if (CalcStartingPoint(ctx) != CalcOutcome::Done) return;
   if (s.Kst < minKst) return;
   if (!(s.Gcu < s.GcuBest)) return;
   s.GcuBest = static_cast<Single>(s.Gcu);
@@ -202,7 +203,7 @@ void FormOptimisationDistribution(DesignContext& ctx) {
   Fits(s.Lav, FormSpanSums(s, s.FracCoil, count));
 }
 
-void OptimiseWindings(DesignContext& ctx) {
+OptimisedWinding OptimiseWindings(DesignContext& ctx) {
   DesignState& s = ctx.state;
   const DesignInput& in = EnsureDesignInput(ctx);  // before the winding window (forms.h)
   SweepSetup setup;
@@ -245,6 +246,7 @@ void OptimiseWindings(DesignContext& ctx) {
   // A step whose magnetic circuit fails is passed over, as one that misses a limit; the circuit
   // is left as the step before left it.
   CandidateCircuits candidates(ctx);
+  OptimisedWinding written;  // the winding of the result block written last
   for (int k = 0; k < bounds.steps; ++k) {
     const int bt = bounds.first - 200 * k;
     if (progress.StopAfterYield()) break;
@@ -268,22 +270,43 @@ void OptimiseWindings(DesignContext& ctx) {
 
     if (setup.identical) {
       EvaluateIdenticalWindings(ctx);
-    } else if (IsStartType(setup.type)) {
-      EvaluateStartMotorCandidate(ctx);
-    } else {
-      EvaluateRunCapacitorCandidate(ctx);
+      continue;
     }
+    const OptimisedWinding step = IsStartType(setup.type) ? EvaluateStartMotorCandidate(ctx)
+                                                          : EvaluateRunCapacitorCandidate(ctx);
+    if (step.any) written = step;
+  }
+  const bool found = setup.identical ? IdenticalWindingFound(s) : !noResultStands();
+  if (found) return written;
+  // Nothing found. Identical windings: the steps' main checks wrote their blocks, none of
+  // them a result; the sheet holds no winding either.
+  if (setup.identical && checkedAStep && !s.StopRequested) {
+    ctx.sheet.CloseAll();
+    ctx.sheet.OpenOutput(kZhuChannel, kZhuFile);
+    WriteOptimisationFailureBlock(ctx);
   }
   // A run the user stopped before anything was found says so, rather than blaming the limits.
-  if (s.StopRequested && (setup.identical ? !checkedAStep : noResultStands())) {
+  if (s.StopRequested) {
     WriteOptimisationCancelledBlock(ctx);
-  } else if (!(setup.identical ? IdenticalWindingFound(s) : !noResultStands()) &&
-             ctx.sheet.IsOpen(kZhuChannel)) {
-    // Nothing found: the block says how many steps failed in their magnetic circuit, if any.
+  } else if (ctx.sheet.IsOpen(kZhuChannel)) {
+    // The block says how many steps failed in their magnetic circuit, if any.
     PrintCircuitFailures(
         [&ctx](std::initializer_list<PrintItem> items) { ctx.sheet.Print(kZhuChannel, items); },
         candidates.Failed());
   }
+  return written;
+}
+
+void PutOptimisedWinding(DesignContext& ctx, const OptimisedWinding& wound) {
+  if (!wound.any || !ctx.winding) return;
+  WindingInput& w = *ctx.winding;
+  for (int i = 1; i <= wound.boxes; ++i) {
+    const std::size_t k = static_cast<std::size_t>(i - 1);
+    w.SetText(WindingInput::MainCoilBox(i), PlainText(wound.main[k]));
+    w.SetText(WindingInput::AuxCoilBox(i), PlainText(wound.aux[k]));
+  }
+  w.SetText(WindingField("Da"), PlainText(wound.da));
+  w.SetText(WindingField("Dm"), PlainText(wound.dm));
 }
 
 void ApplyBestIdenticalWinding(DesignContext& ctx) {
@@ -370,29 +393,52 @@ void RunOptimisation(DesignContext& ctx) {
       s.C = s.CLast;
     }
   }
-  if (IsCapacitorRun(type) ? s.C > 0.0f : type == MotorType::YC) CalcCapacitor(ctx);
+  // A stop met in the capacitor model ends the run before the sweep, as cancelled there.
+  if ((IsCapacitorRun(type) ? s.C > 0.0f : type == MotorType::YC) &&
+      CalcCapacitor(ctx) != CalcOutcome::Done)
+    return WriteOptimisationCancelledBlock(ctx);
 
+  // The winding the window holds before the sweep: a run that ends without a winding of its
+  // own puts it back (the steps of identical windings write theirs into the boxes).
+  const WindingBoxTexts before(EnsureWindingInput(ctx));
   FormOptimisationDistribution(ctx);
   EstimateRatedCurrent(s);
-  OptimiseWindings(ctx);
+  const OptimisedWinding written = OptimiseWindings(ctx);
 
-  // Identical windings: the best winding of the sweep, not the last step's, goes into the
-  // window and the sheet, as the quick design does. A stopped run keeps what it has.
+  // The window holds the winding the sheet's result block prints (also after a cancel, once one
+  // was found), or, when none was found, what it held before the click. Identical windings:
+  // the best winding of the sweep, not the last step's, goes into the window and the sheet, as
+  // the quick design does; a cancelled run still ends as cancelled.
   const bool identical =
       IsCapacitorRun(type) && EnsureWindingInput(ctx).Checked(WindingField("IdenticalWindings"));
-  if (identical && !s.StopRequested && IdenticalWindingFound(s)) ApplyBestIdenticalWinding(ctx);
+  if (!identical) return PutOptimisedWinding(ctx, written);
+  if (IdenticalWindingFound(s)) {
+    const bool cancelled = s.StopRequested;
+    ApplyBestIdenticalWinding(ctx);
+    // its checks' circuit failing ends the run (its scope shows the warning): nothing was found
+    if (!RunEndedAtCircuitFailure(ctx)) {
+      if (cancelled) s.StopRequested = true;
+      return;
+    }
+  }
+  before.PutBack(ctx.winding.get());
 }
 
 void QuickAutoDesignIdentical(DesignContext& ctx) {
+  RunProgress run(ctx);  // a button's action: ends the run when a step met a stop
   DesignState& s = ctx.state;
   EnsureDesignInput(ctx);
   if (!ReadCoilCounts(ctx)) return;
   Fits(s.C, EnsureWindingInput(ctx).Number(WindingField("C1")));
-  CalcCapacitor(ctx);
+  if (CalcCapacitor(ctx) != CalcOutcome::Done) return;
+  // The winding the window holds before the sweep, whose steps write theirs into the boxes: a
+  // sweep that found none puts it back (as does the quick design when the best one's check
+  // fails in its magnetic circuit).
+  const WindingBoxTexts before(EnsureWindingInput(ctx));
   FormOptimisationDistribution(ctx);
   EstimateRatedCurrent(s);
-  OptimiseWindings(ctx);
-  if (!IdenticalWindingFound(s)) return;
+  OptimiseWindings(ctx);  // identical windings: the best is NBest, DmBest
+  if (!IdenticalWindingFound(s)) return before.PutBack(ctx.winding.get());
   ApplyBestIdenticalWinding(ctx);
 }
 

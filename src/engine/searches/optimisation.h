@@ -17,6 +17,7 @@
 // replaces it and writes fu.tmp. The sweep yields at every step and every candidate and ends on
 // a stop, the files holding the best design found so far.
 #pragma once
+#include "engine/searches/optimisation_blocks.h"
 #include "model/context.h"
 
 namespace veltrano {
@@ -35,16 +36,25 @@ SweepBounds OptimisationSweepBounds(int b0);
 // The entry checks, the run capacitor (YY, YL) or start capacitor (YC), the main turn
 // distribution of the visible winding-type options, the sweep, then EndCalcRun when the run's
 // scope is left, however it ends (it announces the end and loads the report unless the run was
-// stopped). With identical windings the best
-// winding found goes into both pages, is checked and written as the quick design writes it.
+// stopped). The wire and coil boxes of both pages then hold the winding the result block
+// prints (also when the run was stopped after it found one), or what they held before the
+// click when it found none. With identical windings the best winding found goes into both
+// pages, is checked and written as the quick design writes it (a stopped run still ends as
+// stopped).
 void RunOptimisation(DesignContext& ctx);
 
 // The main turn distribution from the visible winding type ("OptAL", "OptFZ") over the
 // `MainCoilsPerPole` outermost positions: Ymax, KpCoil, FracCoil, SumKp, SumFK, Span, Lav.
 void FormOptimisationDistribution(DesignContext& ctx);
 
-// The sweep itself (the caller has made the distribution and set the capacitor).
-void OptimiseWindings(DesignContext& ctx);
+// The sweep itself (the caller has made the distribution and set the capacitor). When it finds
+// nothing (or is stopped first) zhu.tmp holds the block that says so, also with identical
+// windings, whose steps' main checks wrote their own blocks. Returns the winding of the result
+// block written last (none with identical windings: their best is NBest, DmBest).
+OptimisedWinding OptimiseWindings(DesignContext& ctx);
+
+// The winding of a result block into the wire and coil boxes of both pages (nothing for none).
+void PutOptimisedWinding(DesignContext& ctx, const OptimisedWinding& wound);
 
 // True when an identical-windings sweep found a winding (CandidateKept of GcuBest).
 bool IdenticalWindingFound(const DesignState& s);

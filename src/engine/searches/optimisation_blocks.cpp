@@ -1,5 +1,6 @@
 #include "engine/searches/optimisation_blocks.h"
 
+#include <algorithm>
 #include <span>
 #include <string>
 
@@ -156,8 +157,8 @@ void WriteOptimisationCancelledBlock(DesignContext& ctx) {
   ctx.sheet.CloseAll();
 }
 
-void WriteOptimisationResult(DesignContext& ctx, OptimisationForm form,
-                             const OptimisationResult& r) {
+OptimisedWinding WriteOptimisationResult(DesignContext& ctx, OptimisationForm form,
+                                         const OptimisationResult& r) {
   DesignState& s = ctx.state;
   FormResultTexts(s, r.da);
   const WindingInput& w = EnsureWindingInput(ctx);
@@ -204,6 +205,18 @@ void WriteOptimisationResult(DesignContext& ctx, OptimisationForm form,
     PrintCapacitorRunAux(r.da, r.a, r.ra1, r.gcu, r.c, s, fu);
   }
   ctx.sheet.CloseAll();
+
+  OptimisedWinding wound;
+  wound.any = true;
+  wound.dm = s.Dm;
+  wound.da = IsStartTypeForm(form) ? r.da : Cut(r.da, 100.0, 100.0);
+  wound.boxes = std::min(PositionCount(s.Ymax), kMaxCoilsPerPole);
+  for (int k = 0; k < wound.boxes; ++k) {
+    const int idx = PositionIndex(PositionY(s.Ymax, k));
+    wound.main[static_cast<std::size_t>(k)] = CoilValue(s.NmCoil, idx);
+    wound.aux[static_cast<std::size_t>(k)] = CoilValue(s.NaCoil, idx);
+  }
+  return wound;
 }
 
 void WriteQuickDesignResultBlock(DesignContext& ctx) {

@@ -3,7 +3,10 @@
 // design (one form for the start-type motors, one for the capacitor-run motors) and the quick
 // design's result block.
 #pragma once
+#include <array>
+
 #include "model/context.h"
+#include "model/winding_input.h"
 
 namespace veltrano {
 
@@ -27,6 +30,19 @@ struct OptimisationResult {
   Double gcu = 0.0;
 };
 
+// The winding a result block describes, as the winding window's boxes take it: the main wire
+// as the block prints it, the auxiliary wire to 0.01 mm where the capacitor-run form prints it
+// so (else as printed), and the turns of each coil box of both pages (box 1 the outermost coil)
+// for the winding's positions, at most ten. Fixed size: forming it allocates nothing.
+struct OptimisedWinding {
+  bool any = false;  // a result block was written
+  Single dm = 0.0f;
+  Single da = 0.0f;
+  int boxes = 0;  // coil boxes the winding's positions fill
+  std::array<Single, kMaxCoilsPerPole> main{};
+  std::array<Single, kMaxCoilsPerPole> aux{};
+};
+
 // Writes the no-result block into zhu.tmp, which is open on its channel (and stays open).
 void WriteOptimisationFailureBlock(DesignContext& ctx);
 
@@ -37,9 +53,9 @@ void WriteOptimisationCancelledBlock(DesignContext& ctx);
 // The coil list DistA (from NaCoil) and the slot room RoomA (the whole slot area, the result's
 // wire) of the result, then its block: every file closed, zhu.tmp and fu.tmp written afresh,
 // every file closed. The main winding is the step's (Dm, DistM, Wm, Nm, Rm1, Gmcu), the limits
-// the window's boxes as typed.
-void WriteOptimisationResult(DesignContext& ctx, OptimisationForm form,
-                             const OptimisationResult& result);
+// the window's boxes as typed. Returns the winding the block describes.
+OptimisedWinding WriteOptimisationResult(DesignContext& ctx, OptimisationForm form,
+                                         const OptimisationResult& result);
 
 // The quick design's result block from what the two checks left: every file closed, zhu.tmp
 // and fu.tmp written afresh, every file closed.

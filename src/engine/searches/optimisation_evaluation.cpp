@@ -220,17 +220,21 @@ class StepResult {
     return true;
   }
 
-  // Writes the pending result (once).
-  void Write() {
-    if (!pending_.any) return;
-    WriteOptimisationResult(ctx_, form_, pending_);
-    pending_.any = false;
+  // Writes the pending result (once). Returns the winding of the result written last in the
+  // step (none when nothing was written).
+  OptimisedWinding Write() {
+    if (pending_.any) {
+      written_ = WriteOptimisationResult(ctx_, form_, pending_);
+      pending_.any = false;
+    }
+    return written_;
   }
 
  private:
   DesignContext& ctx_;
   OptimisationForm form_;
   OptimisationResult pending_;
+  OptimisedWinding written_;
 };
 
 // The maximum output (W) of the two-winding model at the point it last evaluated, the estimated
@@ -283,9 +287,9 @@ Outcome LargestNearEstimate(DesignContext& ctx, const OperatingPoint& m, const V
 
 }  // namespace
 
-void EvaluateStartMotorCandidate(DesignContext& ctx) {
+OptimisedWinding EvaluateStartMotorCandidate(DesignContext& ctx) {
   DesignState& s = ctx.state;
-  if (StopAfterYield(ctx)) return;
+  if (StopAfterYield(ctx)) return {};
   s.Slip = 0.0f;
   s.Eff = 0.0f;
   s.I1 = 0.0f;
@@ -301,9 +305,8 @@ void EvaluateStartMotorCandidate(DesignContext& ctx) {
   const OptimisationLimits lim = ReadOptimisationLimits(ctx);
 
   // The running tests on the main winding alone.
-  EstimateCriticalSlip(ctx);
-  if (s.StopRequested) return;
-  if (!RunAt(ctx, kMainWindingPoint, s.SmEst)) return;
+  if (EstimateCriticalSlip(ctx) != CalcOutcome::Done) return {};
+  if (!RunAt(ctx, kMainWindingPoint, s.SmEst)) return {};
   s.Tmax = s.T;
   s.P2max = s.P2;
   s.P1max = s.P1;
@@ -316,22 +319,22 @@ void EvaluateStartMotorCandidate(DesignContext& ctx) {
   };
   if (LargestNearEstimate(ctx, kMainWindingPoint, torqueOf, torqueReaches, torque) !=
       Outcome::Found)
-    return;
+    return {};
   s.Tmax = static_cast<Single>(torque);
-  if (!torqueReaches(torque)) return;
+  if (!torqueReaches(torque)) return {};
   Fits(s.P2nInt, CInt(lim.ratedTarget));
   double output = s.P2max;
   const auto outputOf = [](const DesignState& st) { return double(st.P2); };
   const auto outputReaches = [&](double p2) { return !(s.P2nInt > static_cast<Single>(p2)); };
   if (LargestNearEstimate(ctx, kMainWindingPoint, outputOf, outputReaches, output) !=
       Outcome::Found)
-    return;
+    return {};
   s.P2max = static_cast<Single>(output);
-  if (!outputReaches(output)) return;
-  if (RatedPointByStepping(ctx, kMainWindingPoint, s.P2nInt, 0.005f) != Outcome::Found) return;
+  if (!outputReaches(output)) return {};
+  if (RatedPointByStepping(ctx, kMainWindingPoint, s.P2nInt, 0.005f) != Outcome::Found) return {};
   if (s.Eff < static_cast<Single>(lim.minEff / 100.0) || s.Cosn < lim.minCos ||
       s.Ajm > lim.maxAJ || s.N < lim.minSpeed)
-    return;
+    return {};
 
   // The starting limits over the auxiliary grid.
   const bool capacitor = lim.type == MotorType::YC;
@@ -354,17 +357,16 @@ void EvaluateStartMotorCandidate(DesignContext& ctx) {
         s.Xc = 0.0f;
         s.Rc = 0.0f;
       }
-      CalcStartingPoint(ctx);
-      if (s.StopRequested) return result.Write();
+      if (CalcStartingPoint(ctx) != CalcOutcome::Done) return result.Write();
       if (s.Kst < minKst || s.Ist > maxIst) continue;
       if (s.Gcu < s.GcuBest) s.GcuBest = static_cast<Single>(s.Gcu);
-      if (!result.Pass(lim.layout)) return;
+      if (!result.Pass(lim.layout)) return result.Write();
     }
   }
-  result.Write();
+  return result.Write();
 }
 
-void EvaluateRunCapacitorCandidate(DesignContext& ctx) {
+OptimisedWinding EvaluateRunCapacitorCandidate(DesignContext& ctx) {
   DesignState& s = ctx.state;
   const OptimisationLimits lim = ReadOptimisationLimits(ctx);
 
@@ -373,7 +375,7 @@ void EvaluateRunCapacitorCandidate(DesignContext& ctx) {
   const double current = -fast::Div(lim.maxUcValue, s.Xc);
   const double c =
       Int(fast::Sqrt(current / kRunWireDensity / s.KIns / s.KCool / Pi) * 100.0) / 100.0;
-  if (!(c > 0.0) || !std::isfinite(c)) return;
+  if (!(c > 0.0) || !std::isfinite(c)) return {};
   const RatioRange ratios = RunCapacitorRatios(s.U);
   const bool twoValue = lim.type == MotorType::YL;
 
@@ -401,8 +403,7 @@ void EvaluateRunCapacitorCandidate(DesignContext& ctx) {
       // motor that gives no output at all steps through a thousand slips in vain. The maximum
       // is evaluated again below, as before, and the peak found here stands beside it, so a
       // candidate that goes on is judged as it was.
-      EstimateCriticalSlip(ctx);
-      if (s.StopRequested) return result.Write();
+      if (EstimateCriticalSlip(ctx) != CalcOutcome::Done) return result.Write();
       if (!RunAt(ctx, kTwoWindingPoint, s.SmEst)) return result.Write();
       const Single torqueAtEstimate = s.Tc;
       double peakOutput = MaximumOutput(s);
@@ -431,8 +432,7 @@ void EvaluateRunCapacitorCandidate(DesignContext& ctx) {
       if (s.Uc > lim.maxUc) continue;
 
       // Maximum output and torque at the estimated critical slip.
-      EstimateCriticalSlip(ctx);
-      if (s.StopRequested) return result.Write();
+      if (EstimateCriticalSlip(ctx) != CalcOutcome::Done) return result.Write();
       if (!RunAt(ctx, kTwoWindingPoint, s.SmEst)) return result.Write();
       Fits(s.P2maxc, MaximumOutput(s));
       if (outputFormed && peakOutput > s.P2maxc) Fits(s.P2maxc, peakOutput);
@@ -445,17 +445,19 @@ void EvaluateRunCapacitorCandidate(DesignContext& ctx) {
       s.Tmax = static_cast<Single>(torque);
       if (!torqueReaches(torque)) continue;
 
-      // Starting: the two-value motor with both capacitors in the branch.
+      // Starting: the two-value motor with both capacitors in the branch, then its run
+      // capacitor alone again.
+      const auto done = [](CalcOutcome o) { return o == CalcOutcome::Done; };
+      bool started = false;
       if (twoValue) {
         Fits(s.C, lim.c1 + lim.c2);
-        CalcCapacitor(ctx, lim.typedTanDelta);
-        CalcStartingPoint(ctx);
+        started = done(CalcCapacitor(ctx, lim.typedTanDelta)) && done(CalcStartingPoint(ctx));
         Fits(s.C, lim.c1);
-        CalcCapacitor(ctx, lim.typedTanDelta);
+        started = done(CalcCapacitor(ctx, lim.typedTanDelta)) && started;
       } else {
-        CalcStartingPoint(ctx);
+        started = done(CalcStartingPoint(ctx));
       }
-      if (s.StopRequested) return result.Write();
+      if (!started) return result.Write();
       if (s.Kst < lim.minTst || s.Ist > lim.maxIst) continue;
 
       if (lim.ratedTarget > s.P2maxc) continue;
@@ -473,10 +475,10 @@ void EvaluateRunCapacitorCandidate(DesignContext& ctx) {
         continue;
       if (s.Gcu > s.GcuBest) continue;
       s.GcuBest = static_cast<Single>(s.Gcu);
-      if (!result.Pass(lim.layout)) return;
+      if (!result.Pass(lim.layout)) return result.Write();
     }
   }
-  result.Write();
+  return result.Write();
 }
 
 }  // namespace veltrano

@@ -9,6 +9,7 @@
 // would have left.
 #pragma once
 #include "engine/searches/aux_candidate.h"
+#include "engine/searches/optimisation_blocks.h"
 #include "model/context.h"
 
 namespace veltrano {
@@ -41,12 +42,14 @@ OptimisationLimits ReadOptimisationLimits(DesignContext& ctx);
 // Start-type motors (YC, YU): the running tests on the main winding alone, the largest torque
 // and output (the figures at the estimated critical slip, or where these fall short of a
 // limit the peak near it, extreme_search.h) and the rated point, then the grid
-// a = 0.20 ... 2.10 by 0.01, Da = 0.15 mm by 0.01 mm up to the main wire / a.
-void EvaluateStartMotorCandidate(DesignContext& ctx);
+// a = 0.20 ... 2.10 by 0.01, Da = 0.15 mm by 0.01 mm up to the main wire / a. Returns the
+// winding of the result block the step wrote last (none when it wrote none).
+OptimisedWinding EvaluateStartMotorCandidate(DesignContext& ctx);
 
 // Capacitor-run motors (YY, YL): wires from c to 2c by c/40 (c from the run-capacitor current
 // at the permitted voltage), ratios 1.01 ... 1.99 (1.11 ... 2.49 below 140 V) by 0.02; the
-// largest torque and output of each candidate read as for the start-type motors.
-void EvaluateRunCapacitorCandidate(DesignContext& ctx);
+// largest torque and output of each candidate read as for the start-type motors. Returns the
+// winding of the result block the step wrote last, as above.
+OptimisedWinding EvaluateRunCapacitorCandidate(DesignContext& ctx);
 
 }  // namespace veltrano

@@ -73,18 +73,20 @@ struct Best {
 // One candidate of the start-type grids: its quantities; the copper pre-test, which drops a
 // candidate heavier than the best so far (with `equalMassDropped` also one of the same mass);
 // its locked-rotor point, whose starting torque multiple must reach the minimum and whose line
-// current must not exceed the maximum; kept when lighter than the best.
-void TryCandidate(DesignContext& ctx, Single a, Single da, const StartingLimits& limits,
+// current must not exceed the maximum; kept when lighter than the best. False when the point met
+// a stop: the search ends.
+bool TryCandidate(DesignContext& ctx, Single a, Single da, const StartingLimits& limits,
                   bool equalMassDropped, Best& best) {
   DesignState& s = ctx.state;
   FormAuxCandidate(s, a, da);
-  if (s.Gcu > s.GcuBest || (equalMassDropped && s.Gcu == s.GcuBest)) return;
-  CalcStartingPoint(ctx);
-  if (s.Kst < limits.minTst || s.Ist > limits.maxIst) return;
+  if (s.Gcu > s.GcuBest || (equalMassDropped && s.Gcu == s.GcuBest)) return true;
+  if (CalcStartingPoint(ctx) != CalcOutcome::Done) return false;
+  if (s.Kst < limits.minTst || s.Ist > limits.maxIst) return true;
   if (s.Gcu < s.GcuBest) {
     s.GcuBest = static_cast<Single>(s.Gcu);
     best = {a, da};
   }
+  return true;
 }
 
 }  // namespace
@@ -114,7 +116,7 @@ AuxDesignChoice DesignAuxWindingCapStart(DesignContext& ctx) {
 
   SetAuxYmax(s, layout);
   ctx.sheet.StartBlock(kFuChannel);
-  CalcCapacitor(ctx);
+  if (CalcCapacitor(ctx) != CalcOutcome::Done) return {};
   s.GcuBest = kCapStartNoCandidateMass;
   Best best;
 
@@ -126,7 +128,7 @@ AuxDesignChoice DesignAuxWindingCapStart(DesignContext& ctx) {
                                       arrow ? aux_design::kArrowMarker : aux_design::kChevronMarker};
       ctx.auxPanel.ShowLines(progress);
       arrow = !arrow;
-      TryCandidate(ctx, a, da, limits, false, best);
+      if (!TryCandidate(ctx, a, da, limits, false, best)) return {};
     }
   }
 
@@ -181,7 +183,7 @@ AuxDesignChoice DesignAuxWindingResistanceStart(DesignContext& ctx) {
       const char* const progress[] = {"                              正在计算，请等待",
                                       aux_design::NextToggledMarker(s)};
       ctx.auxPanel.ShowLines(progress);
-      TryCandidate(ctx, a, da, limits, true, best);
+      if (!TryCandidate(ctx, a, da, limits, true, best)) return {};
     }
   }
 

@@ -80,8 +80,8 @@ SlotFill AuxFullestSlot(const DesignState& s, bool classA) {
 
 // How a check ended: run through (or at an arithmetic failure, with what it had computed), or
 // refused, the winding itself (a coil or its fill) or the branch capacitor (after everything
-// else was computed).
-enum class CheckEnd { Done, WindingRefused, CapacitorRefused };
+// else was computed), or stopped in its capacitor model (everything else computed).
+enum class CheckEnd { Done, WindingRefused, CapacitorRefused, Stopped };
 
 // The check. Ends at the first arithmetic failure (Store and the checked helpers throw, Steps
 // catches) or at a refusal.
@@ -89,6 +89,7 @@ CheckEnd Check(DesignContext& ctx, const AuxCheckForm& form, const CheckRun& run
   DesignState& s = ctx.state;
   bool refused = false;
   bool capacitorRefused = false;
+  bool stopped = false;
   // A refused coil: the message and the focus on its box (0: none), unless quiet.
   const auto refuse = [&](const char* text, const char* title, int box) {
     refused = true;
@@ -211,12 +212,13 @@ CheckEnd Check(DesignContext& ctx, const AuxCheckForm& form, const CheckRun& run
         }
         Store(s.C, form.capacitance);
         s.CLast = s.C;
-        CalcCapacitor(ctx, form.typedTanDelta);
+        stopped = CalcCapacitor(ctx, form.typedTanDelta) != CalcOutcome::Done;
         return;
       }
     }
   });
   if (refused) return CheckEnd::WindingRefused;
+  if (stopped) return CheckEnd::Stopped;
   return capacitorRefused ? CheckEnd::CapacitorRefused : CheckEnd::Done;
 }
 
@@ -224,7 +226,8 @@ bool CheckWith(DesignContext& ctx, std::optional<Single> wire) {
   const AuxCheckForm form = ReadAuxCheckForm(ctx);
   const CheckRun run{wire ? double(*wire) : form.wireBox, false, false, true, true,
                      !wire && !form.unattended};
-  return Check(ctx, form, run) != CheckEnd::WindingRefused;
+  const CheckEnd end = Check(ctx, form, run);
+  return end != CheckEnd::WindingRefused && end != CheckEnd::Stopped;
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ namespace veltrano {
 // wire comes from the box `TxtDa`; a box without a positive number gives a default by motor
 // type. On pages 1 and 2 a winding typed into the boxes whose fullest slot needs more copper
 // than the slot holds is refused. False when the winding was refused (a coil box or its fill:
-// there is no winding to print); a refused capacitor comes after the winding was computed.
+// there is no winding to print) or its capacitor model met a stop (the run ends there); a
+// refused capacitor comes after the winding was computed.
 bool CheckAuxWinding(DesignContext& ctx);
 
 // The same check with the wire `da` (mm) as given, not the box.

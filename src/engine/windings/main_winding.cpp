@@ -212,6 +212,9 @@ CalcOutcome DesignMainWinding(DesignContext& ctx, const MainDesignStart& start) 
   s.Dm = start.dm;
   Step(s.Am, [&] { return kQuarterPi * s.Dm * s.Dm; });
   Step(s.Jm0, [&] { return Div(s.ImEst, s.Am); });
+  // The coil boxes and the wire as the click found them: they get them back when the check of
+  // the designed winding fails, so that the next design or check does not start from it.
+  const WindingBoxTexts before(w);
 
   const MainLayout layout = MainWindingLayout(w);
   SetMainYmax(ctx, layout);
@@ -340,7 +343,10 @@ CalcOutcome DesignMainWinding(DesignContext& ctx, const MainDesignStart& start) 
   w.SetText(WindingField("Dm"), PlainText(s.Dm));
 
   const CalcOutcome checked = CheckMainWinding(ctx);
-  if (checked == CalcOutcome::CircuitFailed) return checked;
+  if (checked != CalcOutcome::Done) {
+    before.PutBack(ctx.winding.get());  // re-read: the check yields to the event loop
+    return checked;
+  }
   PrintMainWindingResults(ctx);
   s.P2max = 0.0f;  // a new winding needs a new maximum-point run
   return checked;

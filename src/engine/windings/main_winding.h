@@ -35,7 +35,8 @@ MainDesignStart StartMainDesign(DesignContext& ctx);
 CalcOutcome DesignMainWinding(DesignContext& ctx, const MainDesignStart& start);
 // Button "设计(&S)" of the main page, and the quick automatic design: StartMainDesign, then the
 // design. Reports the check's outcome (CalcOutcome::Done also when a check of its own refused or
-// the question was cancelled); after a failed magnetic circuit it writes nothing more.
+// the question was cancelled); after a failed magnetic circuit (or a stop in it) it writes nothing
+// more and puts the coil boxes and the wire back as the click found them.
 CalcOutcome DesignMainWinding(DesignContext& ctx);
 
 // Button "校算(&T)" of the main page, opening the auxiliary page before a main winding exists,
