@@ -48,9 +48,9 @@
 // motor does not explain it.) `--chain-count N` chains (default 300) are drawn by the seed.
 //
 // `--smoke` runs a short fixed list instead (the CTest runs): the faults once found and mended;
-// with `--chains`, a few chains. `--found` runs the list of the faults that the strict reading,
-// the comparison of every input line and the chains found, which are to join the smoke list once
-// they are mended (with `--chains`, the chains). The counts by kind, every fault with its case
+// with `--chains`, a few chains and the chains once found. `--found` runs the list of the faults
+// found and not yet mended, which are to join the smoke list once mended (empty now; with
+// `--chains`, the chains). The counts by kind, every fault with its case
 // and the slowest runs are printed (`--slowest K`, and each run longer than `--slow S`
 // seconds, default 1, as it ends); `--retime K` runs the K slowest cases again one at a time,
 // after the others, without looking at their lines, and prints those times. `--write DIR`
@@ -940,39 +940,19 @@ std::vector<Case> SmokeCases(const std::vector<Design>& designs) {
       {yy, plain, {{true, "Pfw", "inf"}}},
       {yy, plain, {{true, "Pfw", "NaN"}}},
       {yy, plain, {{true, "Pfw", "abc"}}},
-  };
-}
-
-// The faults found by the comparison of every input line with the boxes and not yet mended: the
-// wires of an optimisation's block that its boxes do not hold. They join the smoke list once
-// mended.
-std::vector<Case> FoundCases(const std::vector<Design>& designs) {
-  const Names find(designs);
-  const auto road = Names::Road;
-  const int yy = find("yy-4p-250w-cn");
-  std::vector<Case> cases = {
       // after an optimisation the wire boxes hold a wire of a step it evaluated, not the one its
       // block prints
       {yy, road("optimise"), {}},
       {find("yl-4p-750w-cn"), road("optimise"), {}},
   };
-  return cases;
 }
 
-// Chains: the smoke list's (sound motors after others, as a designer goes from one to the
-// next) and the ones found, where the motor before changes the last.
-std::vector<Case> SmokeChains(const std::vector<Design>& designs) {
-  const Names find(designs);
-  const auto road = Names::Road;
-  Case c;
-  c.chain = true;
-  c.before = {{find("yc-4p-370w-na"), road("quick"), {}}, {find("yu-4p-180w-eu"), road("curves"), {}}};
-  c.design = find("yl-4p-750w-cn");
-  c.road = road("plain");
-  return {c};
-}
+// The faults found and not yet mended, to join the smoke list once mended (none now).
+std::vector<Case> FoundCases(const std::vector<Design>&) { return {}; }
 
-std::vector<Case> FoundChains(const std::vector<Design>& designs) {
+// The chains where the motor before changed the last: a motor whose magnetic circuit failed
+// before a winding the window refuses, a sound motor before one the intake refuses.
+std::vector<Case> OnceFoundChains(const std::vector<Design>& designs) {
   const Names find(designs);
   const auto road = Names::Road;
   const int plain = road("plain");
@@ -995,6 +975,21 @@ std::vector<Case> FoundChains(const std::vector<Design>& designs) {
       // a motor the intake refuses shows the one before it
       chain({{find("yu-4p-180w-eu"), plain, {}}}, find("yy-4p-250w-cn"), {{false, "U", "0"}}, plain),
   };
+}
+
+// The chains of the CTest run: sound motors after others, as a designer goes from one to the
+// next, and the chains once found where the motor before changed the last.
+std::vector<Case> SmokeChains(const std::vector<Design>& designs) {
+  const Names find(designs);
+  const auto road = Names::Road;
+  Case c;
+  c.chain = true;
+  c.before = {{find("yc-4p-370w-na"), road("quick"), {}}, {find("yu-4p-180w-eu"), road("curves"), {}}};
+  c.design = find("yl-4p-750w-cn");
+  c.road = road("plain");
+  std::vector<Case> chains = {c};
+  for (Case& found : OnceFoundChains(designs)) chains.push_back(std::move(found));
+  return chains;
 }
 
 std::optional<Options> ParseArguments(int argc, char** argv) {
@@ -1129,7 +1124,7 @@ int Main(const Options& o) {
   const std::vector<Design> designs = ReadDesigns(o.designs);
   std::vector<Case> cases;
   if (o.chains) {
-    cases = o.smoke ? SmokeChains(designs) : o.found ? FoundChains(designs) : BuildChains(designs, o);
+    cases = o.smoke ? SmokeChains(designs) : o.found ? std::vector<Case>{} : BuildChains(designs, o);
   } else {
     cases = o.smoke ? SmokeCases(designs) : o.found ? FoundCases(designs) : BuildCases(designs, o);
   }
