@@ -82,15 +82,19 @@ inline std::vector<std::string> TypeDesignInput(DesignContext& ctx, const Design
   return errors;
 }
 
-// Steps 2 to 6 of the road (design_run.cpp says which): the file's [WindingInput] over the
-// window's defaults, then the steps the options choose. Returns the errors of the winding fields.
-inline std::vector<std::string> RunWindingRoad(DesignContext& ctx, const DesignFile& file,
-                                               const RoadOptions& o) {
-  std::vector<std::string> errors = ApplyWindingInput(file, EnsureWindingInput(ctx));
+// Step 2 of the road: the file's [WindingInput] over the window's defaults. Returns the errors
+// of the winding fields.
+inline std::vector<std::string> TypeWindingInput(DesignContext& ctx, const DesignFile& file) {
+  return ApplyWindingInput(file, EnsureWindingInput(ctx));
+}
+
+// Steps 3 to 6 of the road (design_run.cpp says which): the steps the options choose, on the
+// window as step 2 left it.
+inline void RunWindingSteps(DesignContext& ctx, const DesignFile& file, const RoadOptions& o) {
   if (o.button) {
     EnsureWindingInput(ctx).ChoosePage(WindingInput::kPageAuto);
     EnsureWindingInput(ctx).Click(o.button);
-    return errors;
+    return;
   }
   const MotorType type = EnsureDesignInput(ctx).motorType();
   RoadMainWinding(ctx, file);
@@ -109,17 +113,25 @@ inline std::vector<std::string> RunWindingRoad(DesignContext& ctx, const DesignF
   } else {
     points = RoadCheckedAuxWinding(ctx, file);
   }
-  if (points != CalcOutcome::Done) return errors;
+  if (points != CalcOutcome::Done) return;
   if (o.starting) {
     CalcStartingPerformance(ctx);
   } else if (CalcStartingPoint(ctx) != CalcOutcome::Done) {
-    return errors;
+    return;
   }
   if (o.curves) {
     if (ctx.state.P2max != 0.0f) DrawMainPerformanceCurves(ctx);
     if (IsCapacitorRun(type) && ctx.state.Na > 0 && ctx.state.P2maxc != 0.0f)
       DrawTwoWindingPerformanceCurves(ctx);
   }
+}
+
+// Steps 2 to 6 of the road: the file's [WindingInput] typed (step 2), then the steps the options
+// choose. Returns the errors of the winding fields.
+inline std::vector<std::string> RunWindingRoad(DesignContext& ctx, const DesignFile& file,
+                                               const RoadOptions& o) {
+  std::vector<std::string> errors = TypeWindingInput(ctx, file);
+  RunWindingSteps(ctx, file, o);
   return errors;
 }
 
