@@ -216,7 +216,11 @@ TEST_F(MagneticCircuitFailure, EveryRoadShowsTheWarningOnceAndNothingAfterIt) {
       EXPECT_FALSE(run.Enabled(control)) << control;
     EXPECT_EQ(run.Joins(), 0);
     EXPECT_TRUE(run.host.savedPanels.empty());
-    if (std::string_view(c.motor) == kYc) {
+    if (std::string_view(c.motor) == kYc && std::string_view(c.road) == "quick") {
+      // the quick design gives up the winding it designed (its boxes go back), and its blocks
+      for (const char* name : {kZhuFile, kFuFile, kDanxingFile})
+        EXPECT_EQ(context.sheet.ReadWhole(name), "") << name;
+    } else if (std::string_view(c.motor) == kYc) {
       // the figures computed before the failure, by sound circuits of this motor, stay
       EXPECT_NE(context.sheet.ReadWhole(kZhuFile).find("主绕组铜线重量"), std::string::npos);
       EXPECT_NE(context.sheet.ReadWhole(kDanxingFile).find("最大扭矩Tmax="), std::string::npos);

@@ -155,7 +155,8 @@ TEST_F(OneMotorEverywhere, OptimisedWindingInTheWindowTheRecordAndTheCheck) {
 // the main design and the quick design of the motors whose magnetic circuit fails, at the main
 // winding or, for the capacitor-start one, at its no-load point after the main winding was
 // designed; the optimisation of the failing motors, which finds nothing, also with identical
-// windings; and an optimisation cancelled before it found anything.
+// windings; and an optimisation cancelled before it found anything. A quick design given up so
+// also takes back the blocks it wrote (the capacitor-start motor's main winding and maxima).
 TEST_F(OneMotorEverywhere, RunsWithoutAWindingOfTheirOwnLeaveEveryBox) {
   struct Case {
     const char* motor;
@@ -215,6 +216,13 @@ TEST_F(OneMotorEverywhere, RunsWithoutAWindingOfTheirOwnLeaveEveryBox) {
       EXPECT_NE(Zhu().find(c.cancelAtFirstYield ? "优化计算已被取消" : "优化设计没有结果"),
                 std::string::npos)
           << Zhu();
+    }
+    // a chain given up at the circuit's warning keeps no block of the winding it designed: the
+    // sheet beside the boxes put back holds the input block only
+    if (c.button == quick && c.warned) {
+      EXPECT_EQ(Zhu(), "");
+      EXPECT_EQ(Fu(), "");
+      EXPECT_EQ(Danxing(), "");
     }
   }
 }

@@ -944,6 +944,9 @@ std::vector<Case> SmokeCases(const std::vector<Design>& designs) {
       // block prints
       {yy, road("optimise"), {}},
       {find("yl-4p-750w-cn"), road("optimise"), {}},
+      // a quick design given up at its no-load point's failed circuit put the wire back but kept
+      // the main winding block of the wire it had designed
+      {ycFails, road("quick"), {}},
   };
 }
 

@@ -118,11 +118,14 @@ void QuickDesignClicked(DesignContext& ctx) {
   const MotorType type = EnsureDesignInput(ctx).motorType();
   if (!PassPreChecks(ctx, type)) return;
   // The winding the window holds before the click: a chain that ends at a failed magnetic
-  // circuit puts it back (the winding its steps designed has no sound circuit).
+  // circuit puts it back (the winding its steps designed has no sound circuit), and with it the
+  // sheet goes back to its input block, so that no block of the winding given up (its main
+  // winding, its maxima) stays beside boxes that no longer hold it.
   const WindingBoxTexts before(EnsureWindingInput(ctx));
   const auto endedAtFailure = [&] {
     if (!RunEndedAtCircuitFailure(ctx)) return false;
     before.PutBack(ctx.winding.get());
+    KeepOnlyTheInputBlock(ctx);
     return true;
   };
 

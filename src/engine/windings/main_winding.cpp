@@ -189,6 +189,12 @@ MainDesignStart StartMainDesign(DesignContext& ctx) {
   return start;
 }
 
+void KeepOnlyTheInputBlock(DesignContext& ctx) {
+  ctx.sheet.CloseAll();
+  for (const char* name : {kZhuFile, kFuFile, kDanxingFile, kCurvePictureFile})
+    ctx.sheet.Delete(name);
+}
+
 CalcOutcome DesignMainWinding(DesignContext& ctx) {
   const MainDesignStart start = StartMainDesign(ctx);
   if (!start.go) return CalcOutcome::Done;
@@ -510,11 +516,7 @@ CalcOutcome CheckMainWinding(DesignContext& ctx) {
     // any block or chart of an earlier winding (or motor) after the input block: the sheet of a
     // main winding without a circuit holds its input only. A search leaves its files to itself.
     ctx.circuitMissing = true;
-    if (!EvaluatingCandidates(ctx)) {
-      ctx.sheet.CloseAll();
-      for (const char* name : {kZhuFile, kFuFile, kDanxingFile, kCurvePictureFile})
-        ctx.sheet.Delete(name);
-    }
+    if (!EvaluatingCandidates(ctx)) KeepOnlyTheInputBlock(ctx);
     return circuit;
   }
   if (circuit == CalcOutcome::Done) ctx.circuitMissing = false;

@@ -39,6 +39,10 @@ CalcOutcome DesignMainWinding(DesignContext& ctx, const MainDesignStart& start);
 // more and puts the coil boxes and the wire back as the click found them.
 CalcOutcome DesignMainWinding(DesignContext& ctx);
 
+// The calculation sheet back to its input block: the blocks and the chart after it closed and
+// deleted, as for a main winding without a magnetic circuit.
+void KeepOnlyTheInputBlock(DesignContext& ctx);
+
 // Button "校算(&T)" of the main page, opening the auxiliary page before a main winding exists,
 // the automatic designs and the end of DesignMainWinding. Its magnetic circuit's outcome
 // (CalcOutcome::Done also when it refused before it): a circuit that takes its error exit leaves
