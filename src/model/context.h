@@ -7,7 +7,7 @@
 //
 // The two forms are only named here: code that reads or writes a form includes its header
 // (model/design_input.h, model/winding_input.h, or engine/forms/forms.h, which creates them).
-// The numerical core takes its inputs from its callers and never includes them.
+// The numerical core gets what the forms hold from its callers and never includes them.
 #pragma once
 #include <functional>
 #include <memory>

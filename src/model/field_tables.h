@@ -113,7 +113,7 @@ inline constexpr std::array<FieldDef, 24> kWindingFields = [] {
       {"Pfw", "TxtPfw", 0, "机械损耗及风耗", "W", "20", D, false},
       {"MainCoilsPerPole", "Txtmaster", 0, "主绕组每极线圈个数", "", "", I, true},
       {"AuxCoilsPerPole", "Txtvice", 0, "付绕组每极线圈个数", "", "", I, true},
-      {"IdenticalWindings", "Check2", 0, "主付绕组数据安全一致", "", "", N, false},
+      {"IdenticalWindings", "Check2", 0, "主付绕组数据完全一致", "", "", N, false},
       {"PriceSteel", "TxtJAP", 0, "冲片", "", "6.7", D, false},
       {"PriceWire", "TxtJAQ", 0, "漆包线", "", "28", D, false},
       {"PriceAl", "TxtJAZ", 0, "转子铝", "", "14", D, false},

@@ -1,4 +1,6 @@
-// `Host`: the only way out of the calculation core, in four small interfaces by concern.
+// `Host`: the calculation core's way to the user and the windows, in four small interfaces by
+// concern. (The block files, the design database and the clock are reached otherwise: through
+// `SheetFiles`, `DesignContext::records` and `DesignContext::today`.)
 //
 // - `EventLoop`: a pass of the event loop between steps, and the deferred freeing of a form
 //   that was discarded while a handler may still use it.

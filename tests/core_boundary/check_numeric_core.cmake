@@ -1,6 +1,7 @@
 # Fails when the numerical core reaches a form header. The core here is the magnetic circuit
-# (engine/magnetic), the equivalent-circuit model and the operating points: they take their
-# inputs as arguments from their callers and never read a window's form.
+# (engine/magnetic), the equivalent-circuit model and the operating points: what the windows hold
+# comes to them as arguments from their callers, and they never read a window's form (the rest
+# of their inputs, and their results, are in the design state of the context they take).
 #
 # Every file of the core is followed through its quoted includes (resolved under ROOT, the
 # source folder), however deep; a form header reached on the way fails the check, naming the

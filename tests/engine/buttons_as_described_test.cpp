@@ -9,6 +9,7 @@
 #include "engine/forms/forms.h"
 #include "engine/performance/performance_curves.h"
 #include "model/design_input.h"
+#include "model/report_figures.h"
 #include "reference_motor_fixture.h"
 
 namespace veltrano {
@@ -141,19 +142,101 @@ TEST_F(ButtonsAsDescribed, TheQuickDesignSettlesWhenPressedAgain) {
 }
 
 // The optimisation sweeps the tooth flux density around the unattended design's and starts its
-// wire from the main winding the window holds: on the 250 W capacitor-run reference the same
-// limits give a lighter winding after a quick design than straight after Next.
+// wire from the main winding last designed or checked (none right after Next): the same limits
+// give another winding after a quick design than straight after Next, on the 250 W
+// capacitor-run reference and on the 400 W two-pole split-phase example.
 TEST_F(ButtonsAsDescribed, TheOptimisationStartsFromTheMainWindingOfTheWindow) {
-  std::vector<double> masses;
-  for (const bool quickFirst : {false, true}) {
-    Load("yy-4p-250w-cn");
-    W().ChoosePage(WindingInput::kPageAuto);
-    if (quickFirst) W().Click(WindingControl("QuickDesign"));
-    W().Click(WindingControl("Optimise"));
-    masses.push_back(ctx.state.GcuBest);
+  const struct {
+    fs::path file;
+    double afterNext, afterQuick;  // kg
+  } cases[] = {
+      {test::ReferenceDesignPath("yy-4p-250w-cn"), 0.830, 0.789},
+      {Example("yu-2p-400w-kr"), 0.962, 0.954},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file.stem().string());
+    std::vector<double> masses;
+    for (const bool quickFirst : {false, true}) {
+      ASSERT_EQ(test::LoadMotorFile(ctx, c.file), "");
+      W().ChoosePage(WindingInput::kPageAuto);
+      if (quickFirst) W().Click(WindingControl("QuickDesign"));
+      W().Click(WindingControl("Optimise"));
+      masses.push_back(ctx.state.GcuBest);
+    }
+    EXPECT_NEAR(masses[0], c.afterNext, 0.001);
+    EXPECT_NEAR(masses[1], c.afterQuick, 0.001);
   }
-  EXPECT_NEAR(masses[0], 0.830, 0.001);
-  EXPECT_NEAR(masses[1], 0.789, 0.001);
+}
+
+// The optimisation's main wire is not held to the permitted slot fill: its outer coil's
+// insulated conductors take the slot's whole conductor area. On the 370 W capacitor-run example
+// (fill below 78 %) the quick design's 0.71 mm wire fits its 78 outer turns by the coil box's
+// hint, while the optimisation's 0.8 mm wire fits 61 of its 77.
+TEST_F(ButtonsAsDescribed, TheOptimisationsMainWireTakesTheWholeSlot) {
+  ASSERT_EQ(test::LoadMotorFile(ctx, Example("yy-4p-370w-cn")), "");
+  ASSERT_EQ(W().Text(WindingField("MaxSlotFill")), "78");
+  const std::string box1 = WindingInput::MainCoilBox(1);
+  W().ChoosePage(WindingInput::kPageAuto);
+  W().Click(WindingControl("QuickDesign"));
+  EXPECT_EQ(MainWinding(), "0.71  78  57  0 ");
+  EXPECT_EQ(W().Get(box1).toolTip, "按设定的槽满率和线径计算，可以嵌78根导线。");
+  W().Click(WindingControl("Optimise"));
+  EXPECT_EQ(MainWinding(), "0.8 77 56 0 ");
+  EXPECT_EQ(W().Get(box1).toolTip, "按设定的槽满率和线径计算，可以嵌61根导线。");
+}
+
+// The optimisation keeps the lightest winding of its own sweep, whose main wires fill the slot:
+// on every example its copper is above the quick design's (main plus auxiliary copper as the
+// quick design's sheet prints them).
+TEST_F(ButtonsAsDescribed, TheOptimisationIsTheLightestOfItsOwnSweepOnly) {
+  const struct {
+    const char* example;
+    double optimised, quick;  // kg, as the sheets print them (0: not quoted)
+  } cases[] = {
+      {"yy-4p-370w-cn", 0.994, 0.929}, {"yc-4p-370w-na", 1.437, 1.246},
+      {"yl-4p-750w-cn", 1.667, 1.542}, {"yu-2p-400w-kr", 0, 0},
+      {"yu-4p-250w-eu", 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.example);
+    ASSERT_EQ(test::LoadMotorFile(ctx, Example(c.example)), "");
+    W().ChoosePage(WindingInput::kPageAuto);
+    W().Click(WindingControl("QuickDesign"));
+    const double quick = Cut3(ctx.state.Gmcu) + Cut3(ctx.state.Gacu);
+    W().Click(WindingControl("Optimise"));
+    const double optimised = Cut3(Double{ctx.state.GcuBest});
+    EXPECT_GT(optimised, quick);
+    if (c.quick > 0) {
+      EXPECT_NEAR(quick, c.quick, 1e-6);
+      EXPECT_NEAR(optimised, c.optimised, 1e-6);
+    }
+  }
+}
+
+// The optimisation judges its candidates on one rough magnetic circuit per step and on the
+// turns ratio it tries, and writes coil turns rounded: a check of the winding it wrote can fall
+// short of a limit. The 370 W capacitor-run example's optimised winding (a = 1.009 in its
+// block, 1.014 on its rounded turns), checked on both pages, started, then maximum, no-load and
+// rated point: a rated power factor of .916 against the limit of .92.
+TEST_F(ButtonsAsDescribed, ACheckOfTheOptimisedWindingCanFallShortOfALimit) {
+  ASSERT_EQ(test::LoadMotorFile(ctx, Example("yy-4p-370w-cn")), "");
+  W().ChoosePage(WindingInput::kPageAuto);
+  W().Click(WindingControl("Optimise"));
+  EXPECT_NE(Fu().find("有效匝比a= 1.009 "), std::string::npos);
+  W().ChoosePage(WindingInput::kPageMain);
+  W().Click(WindingControl("CheckMain"));
+  W().ChoosePage(WindingInput::kPageAux);
+  W().Click(WindingControl("CheckAux"));
+  EXPECT_NE(Fu().find("有效匝比a= 1.014 "), std::string::npos);
+  W().Click(WindingControl("Starting"));
+  W().Click(WindingControl("TwoWindingMaximum"));
+  W().Click(WindingControl("TwoWindingNoLoad"));
+  host.inputs.clear();
+  W().Click(WindingControl("TwoWindingRated"));  // the host answers the proposal
+  ASSERT_EQ(host.inputs.size(), 1u);
+  EXPECT_EQ(host.inputs[0].defaultText, "370");
+  ASSERT_EQ(W().Text(WindingField("MinCos")), "0.92");
+  EXPECT_FLOAT_EQ(Cut3(ctx.state.Cosc), 0.916f);
 }
 
 // The chart's value axes stand left of the plot, from the left: thermal load AJ, current I1,

@@ -86,6 +86,9 @@ TEST_F(FrmInDataTest, TypedComposedOrPastedTheBoxHoldsWhatIsRead) {
       {"TxtL1", "", Road::Typed, QString::fromUtf8("０，８２"), "0.82"},
       {"TxtL1", "", Road::Typed, QString::fromUtf8("6。5．1"), "6.51"},
       {"TxtS1", "", Road::Typed, QString::fromUtf8("２４，"), "24"},
+      // what cannot be part of a number is dropped without a word
+      {"TxtL1", "", Road::Typed, "0.5x2", "0.52"},
+      {"TxtL1", "", Road::Typed, "0 82", "082"},
       {"TxtL1", "", Road::Composed, QString::fromUtf8("１２，５"), "12.5"},
       {"TxtL1", "12", Road::Composed, QString::fromUtf8("。5"), "12.5"},
       {"TxtS1", "", Road::Composed, QString::fromUtf8("３６"), "36"},
