@@ -464,12 +464,12 @@ Kept WalkCapacitorMotor(DesignContext& ctx) {
         }
       }
       if (shownEmpty) continue;
-      CheckAuxWindingWithWire(ctx, da);
+      if (CheckAuxWindingWithWire(ctx, da) != AuxCheckEnd::Done) continue;
       if (unattended) {
         s.C = c1;
         EXPECT_EQ(CalcCapacitor(ctx), CalcOutcome::Done);
         FindTwoWindingNoLoadPoint(ctx, ReadMagneticCircuitInput(ctx),
-                                  [&] { CheckAuxWindingWithWire(ctx, da); });
+                                  [&] { return CheckAuxWindingWithWire(ctx, da); });
         if (s.Ja > maxJa || s.Uc > maxUc) continue;
         EXPECT_EQ(CalcStartingPoint(ctx), CalcOutcome::Done);
       } else {

@@ -274,7 +274,9 @@ TEST_F(NoLoadTest, StopAtAnyYieldOfACompleteSearchWritesNoReport) {
 
     // the yields of the recomputation, and of a complete search
     EXPECT_EQ(CalcMagneticCircuit(ctx, ReadMagneticCircuitInput(ctx)), CalcOutcome::Done);
-    if (two) CheckAuxWinding(ctx);
+    if (two) {
+      EXPECT_EQ(CheckAuxWinding(ctx), AuxCheckEnd::Done);
+    }
     const int recompute = host.yields;
     ctx.state = start;
     host.yields = 0;

@@ -325,8 +325,9 @@ void AuxCheckClicked(DesignContext& ctx) {
     ShowWindingRefusal(ctx, {kNoMainWindingMessage, "", WindingInput::kPageMain}, "错误");
     return;
   }
-  // A refused winding prints no block: the check ended before its resistance and copper.
-  if (!CheckAuxWinding(ctx)) return;
+  // A refused winding prints no block: the check ended before its resistance and copper (or,
+  // for a refused capacitor, the branch is not the window's).
+  if (CheckAuxWinding(ctx) != AuxCheckEnd::Done) return;
   PrintAuxWindingResults(ctx);
 }
 

@@ -150,8 +150,10 @@ AuxDesignChoice DesignAuxWindingCapRun(DesignContext& ctx) {
   Single candidateDa = 0.0f;
   bool checked = false;      // a candidate has been checked
   bool pointFound = false;   // a no-load search found its point
-  const std::function<void()> recheck = [&] {
-    CheckAuxCandidate(ctx, in.check, candidateDa, CandidateCheck::Figures);
+  const std::function<AuxCheckEnd()> recheck = [&] {
+    return CheckAuxCandidate(ctx, in.check, candidateDa, CandidateCheck::Figures)
+               ? AuxCheckEnd::Done
+               : AuxCheckEnd::Refused;
   };
 
   // What the candidates' steps leave, once the loop has ended: the last candidate's coil list
@@ -222,6 +224,7 @@ AuxDesignChoice DesignAuxWindingCapRun(DesignContext& ctx) {
             case NoLoadSearch::NotFound:
               break;
             case NoLoadSearch::CircuitFailed:
+            case NoLoadSearch::CheckRefused:  // no winding to judge: the next candidate
               continue;
           }
           if (s.Ja > in.maxJa || s.Uc > in.maxUcNoLoad) continue;
@@ -273,10 +276,10 @@ AuxDesignChoice DesignAuxWindingCapRun(DesignContext& ctx) {
     if (unattended) Fits(bestDa, 1.03 * q);
     // With no ratio the first coil gets no turns: the result path only writes the wire and the
     // first coil box.
-    aux_design::RunResultPath(ctx, path, bestA, bestDa);
+    static_cast<void>(aux_design::RunResultPath(ctx, path, bestA, bestDa));
     return {};
   }
-  aux_design::RunResultPath(ctx, path, bestA, bestDa);
+  if (!aux_design::RunResultPath(ctx, path, bestA, bestDa)) return {};
   return {bestA, bestDa, true};
 }
 

@@ -155,7 +155,8 @@ void EvaluateIdenticalWindings(DesignContext& ctx) {
     WindingInput& w = EnsureWindingInput(ctx);
     w.SetText(WindingField("Da"), w.Text(WindingField("Dm")));
   }
-  CheckAuxWinding(ctx);
+  // a refused check fails the step, a stop ends the sweep at its next yield
+  if (CheckAuxWinding(ctx) != AuxCheckEnd::Done) return;
   // a failed circuit fails the step, a stop ends the sweep at its next yield
   if (CalcTwoWindingNoLoadPoint(ctx) != CalcOutcome::Done) return;
   const WindingInput& w = EnsureWindingInput(ctx);  // re-read after the yields
@@ -309,7 +310,7 @@ void PutOptimisedWinding(DesignContext& ctx, const OptimisedWinding& wound) {
   w.SetText(WindingField("Dm"), PlainText(wound.dm));
 }
 
-void ApplyBestIdenticalWinding(DesignContext& ctx) {
+bool ApplyBestIdenticalWinding(DesignContext& ctx) {
   DesignState& s = ctx.state;
   EnsureDesignInput(ctx);
   {
@@ -329,9 +330,15 @@ void ApplyBestIdenticalWinding(DesignContext& ctx) {
     CoilAt(s.NaCoil, idx) = s.NBest[i];
   }
   // the best step's circuit as the sweep ran it; should it fail now, nothing is written
-  if (CheckMainWinding(ctx) == CalcOutcome::CircuitFailed) return;
-  CheckAuxWinding(ctx);
+  if (CheckMainWinding(ctx) == CalcOutcome::CircuitFailed) return false;
+  // A refused or stopped auxiliary check leaves no winding to write either, nor the main
+  // winding's block beside boxes that get back what they held.
+  if (CheckAuxWinding(ctx) != AuxCheckEnd::Done) {
+    KeepOnlyTheInputBlock(ctx);
+    return false;
+  }
   WriteQuickDesignResultBlock(ctx);
+  return true;
 }
 
 void RunOptimisation(DesignContext& ctx) {
@@ -414,9 +421,8 @@ void RunOptimisation(DesignContext& ctx) {
   if (!identical) return PutOptimisedWinding(ctx, written);
   if (IdenticalWindingFound(s)) {
     const bool cancelled = s.StopRequested;
-    ApplyBestIdenticalWinding(ctx);
     // its checks' circuit failing ends the run (its scope shows the warning): nothing was found
-    if (!RunEndedAtCircuitFailure(ctx)) {
+    if (ApplyBestIdenticalWinding(ctx)) {
       if (cancelled) s.StopRequested = true;
       return;
     }
@@ -438,8 +444,8 @@ void QuickAutoDesignIdentical(DesignContext& ctx) {
   FormOptimisationDistribution(ctx);
   EstimateRatedCurrent(s);
   OptimiseWindings(ctx);  // identical windings: the best is NBest, DmBest
-  if (!IdenticalWindingFound(s)) return before.PutBack(ctx.winding.get());
-  ApplyBestIdenticalWinding(ctx);
+  if (!IdenticalWindingFound(s) || !ApplyBestIdenticalWinding(ctx))
+    before.PutBack(ctx.winding.get());
 }
 
 }  // namespace veltrano

@@ -145,7 +145,9 @@ AuxDesignChoice DesignAuxWindingCapStart(DesignContext& ctx) {
     aux_design::WriteAdviceBlock(ctx, kAdvice);
     return {};
   }
-  aux_design::RunResultPath(ctx, {layout, mainCoils, kStartTurnsFactor, false}, best.a, best.da);
+  if (!aux_design::RunResultPath(ctx, {layout, mainCoils, kStartTurnsFactor, false}, best.a,
+                                 best.da))
+    return {};
   return {best.a, best.da, true};
 }
 
@@ -202,7 +204,9 @@ AuxDesignChoice DesignAuxWindingResistanceStart(DesignContext& ctx) {
     aux_design::WriteAdviceBlock(ctx, kAdvice, kFileEnd);
     return {};
   }
-  aux_design::RunResultPath(ctx, {layout, mainCoils, kStartTurnsFactor, false}, best.a, best.da);
+  if (!aux_design::RunResultPath(ctx, {layout, mainCoils, kStartTurnsFactor, false}, best.a,
+                                 best.da))
+    return {};
   return {best.a, best.da, true};
 }
 
