@@ -3,6 +3,7 @@
 // resistance and copper masses, the branch capacitor, the refusals, and the end at the first
 // arithmetic failure.
 #include "engine/windings/aux_winding.h"
+#include "engine/windings/checked_windings.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,12 @@ class AuxWindingTest : public test::ReferenceMotorFixture {
     CoilAt(s.NmCoil, 15) = 99.0f;
     CoilAt(s.NmCoil, 5) = 0.0f;
     s.Xc = -397.887f;
+    // The boxes hold that main winding, as a main check has read and noted it: the auxiliary
+    // page's buttons work on it as it stands.
+    W().SetText("Txtmaster", "2");
+    W().SetText(WindingInput::MainCoilBox(1), "135");
+    W().SetText(WindingInput::MainCoilBox(2), "99");
+    NoteMainWindingChecked(ctx, W());
     W().ChoosePage(kAux);
     ClearHost();
   }

@@ -21,6 +21,7 @@
 #include "engine/searches/candidate_failures.h"
 #include "engine/windings/aux_winding.h"
 #include "engine/windings/capacitor.h"
+#include "engine/windings/checked_windings.h"
 #include "engine/windings/coil_layout.h"
 #include "model/checked.h"
 #include "model/numbers.h"
@@ -135,6 +136,7 @@ AuxDesignChoice DesignAuxWindingCapRun(DesignContext& ctx) {
 
   if (UseCapacitor(ctx, in, in.c1) != CalcOutcome::Done) return {};
   SetAuxYmax(s, in.layout);
+  ForgetCheckedAuxWinding(ctx);  // the candidates take the auxiliary figures over
   s.GcuBest = kNoCandidateMass;
   if (s.Xc == 0.0f) {  // a capacitance too small to have a reactance
     Refuse(ctx, "运转电容值错误或没有输入", WindingField("C1"), kProgramTitle,

@@ -16,6 +16,7 @@
 #include "engine/searches/optimisation_evaluation.h"
 #include "engine/windings/aux_winding.h"
 #include "engine/windings/capacitor.h"
+#include "engine/windings/checked_windings.h"
 #include "engine/windings/coil_layout.h"
 #include "engine/windings/main_winding.h"
 #include "engine/windings/winding_limits.h"
@@ -93,6 +94,7 @@ struct SweepSetup {
 // box: the window shows the result the run writes at its end, or what it held before).
 void FormStepMainWinding(DesignContext& ctx, int bt, const SweepSetup& setup) {
   DesignState& s = ctx.state;
+  ForgetCheckedMainWinding(ctx);  // the step's winding is no checked one
   s.Pest = 0.0f;
   s.Ke0 = 0.0f;
   s.Wm = 0.0f;
@@ -185,6 +187,7 @@ void EvaluateIdenticalWindings(DesignContext& ctx) {
 
 void FormOptimisationDistribution(DesignContext& ctx) {
   DesignState& s = ctx.state;
+  ForgetCheckedMainWinding(ctx);  // the distribution clears main turns off its positions
   const WindingInput& w = EnsureWindingInput(ctx);
   const AuxLayout layout{w.Checked(OptionOf(WindingType::SineA)),
                          w.Checked(OptionOf(WindingType::SingleLayerEqualTurns))};

@@ -7,6 +7,7 @@
 #include "engine/forms/forms.h"
 #include "engine/run/run_progress.h"
 #include "engine/windings/capacitor.h"
+#include "engine/windings/checked_windings.h"
 #include "engine/windings/coil_layout.h"
 #include "engine/windings/winding_limits.h"
 #include "materials/enamel.h"
@@ -93,6 +94,8 @@ CheckEnd Check(DesignContext& ctx, const AuxCheckForm& form, const CheckRun& run
   bool capacitorRefused = false;
   bool stopped = false;
   bool formed = false;  // every figure of the winding formed
+  // The auxiliary figures about to change are of no winding that a check noted.
+  ForgetCheckedAuxWinding(ctx);
   // A refused coil: the message and the focus on its box (0: none), unless quiet.
   const auto refuse = [&](const char* text, const char* title, int box) {
     refused = true;
@@ -227,13 +230,16 @@ CheckEnd Check(DesignContext& ctx, const AuxCheckForm& form, const CheckRun& run
   return formed ? CheckEnd::Done : CheckEnd::EndedEarly;
 }
 
-// The check of the winding of the boxes (or of the wire `wire` given).
+// The check of the winding of the boxes (or of the wire `wire` given). A check of the boxes that
+// formed every figure notes the winding it read.
 AuxCheckEnd CheckWith(DesignContext& ctx, std::optional<Single> wire) {
   const AuxCheckForm form = ReadAuxCheckForm(ctx);
   const CheckRun run{wire ? double(*wire) : form.wireBox, false, false, true, true,
                      !wire && !form.unattended};
   switch (Check(ctx, form, run)) {
     case CheckEnd::Done:
+      if (!wire && ctx.winding) NoteAuxWindingChecked(ctx, *ctx.winding, form.wireBox);
+      return AuxCheckEnd::Done;
     case CheckEnd::EndedEarly:
       return AuxCheckEnd::Done;
     case CheckEnd::WindingRefused:

@@ -33,7 +33,8 @@ enum class [[nodiscard]] AuxCheckEnd { Done, Refused, Stopped };
 // auxiliary design, point search and automatic run after it has set the auxiliary turns. The
 // wire comes from the box `TxtDa`; a box without a positive number gives a default by motor
 // type. On pages 1 and 2 a winding typed into the boxes whose fullest slot needs more copper
-// than the slot holds is refused.
+// than the slot holds is refused. A check that forms every figure notes the winding it read
+// (checked_windings.h).
 AuxCheckEnd CheckAuxWinding(DesignContext& ctx);
 
 // The same check with the wire `da` (mm) as given, not the box.
