@@ -49,7 +49,8 @@ struct RoadOptions {
 };
 
 // The roads of design-run by name, as its options and the fuzz harness name them: plain,
-// aux-design, starting, curves, quick, optimise and aux-design+starting+curves.
+// aux-design, starting, curves, quick, optimise, aux-design+starting+curves and
+// optimise+then-starting.
 struct NamedRoad {
   const char* name;
   RoadOptions options;
@@ -76,6 +77,12 @@ inline const std::vector<NamedRoad>& DesignRunRoads() {
     o = {};
     o.auxDesign = o.starting = o.curves = true;
     r.push_back({"aux-design+starting+curves", o});
+    // the starting button straight after the optimisation: both windings of the boxes checked
+    // first
+    o = {};
+    o.button = WindingControl("Optimise");
+    o.then = {ThenStep::Starting};
+    r.push_back({"optimise+then-starting", o});
     return r;
   }();
   return roads;
