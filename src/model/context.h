@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+#include "model/checked_winding.h"
 #include "model/design_record.h"
 #include "model/design_state.h"
 #include "model/enums.h"
@@ -69,6 +70,9 @@ struct DesignContext {
   // performance calculations and the auxiliary designs do not start while it stands (their
   // figures would be those of a failed circuit or of an earlier winding).
   bool circuitMissing = false;
+  // The windings whose figures the design state holds, as their checks read them
+  // (engine/windings/checked_windings.h compares them with the boxes).
+  CheckedWindings checked;
 };
 
 }  // namespace veltrano

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 
+#include "model/checked_winding.h"
 #include "model/design_input.h"
 #include "model/form.h"
 
@@ -19,8 +20,6 @@ inline constexpr const char* kGroupRatedPointBasis = "RatedPointBasis";
 inline constexpr const char* kGroupWindingType = "WindingType";
 inline constexpr const char* kGroupMainWindingType = "MainWindingType";  // hidden copy, main page
 inline constexpr const char* kGroupAuxWindingType = "AuxWindingType";    // hidden copy, aux page
-
-inline constexpr int kMaxCoilsPerPole = 10;
 
 class WindingInput : public Form {
  public:

@@ -373,7 +373,10 @@ Kept WalkStartType(DesignContext& ctx, bool capacitorStart) {
     EXPECT_EQ(CalcCapacitor(ctx), CalcOutcome::Done);
     for (float a = 0.15f; a <= 2.1f; a = a + 0.025f) {
       const float limit = static_cast<float>(std::floor(s.Dm * 100.0 / a + 0.5) / 100.0);
-      for (float da = 0.15f; da <= limit; da = da + 0.02f) grid.emplace_back(a, da);
+      // as many wires as the accumulated counter tries, each its whole hundredths of a mm
+      int hundredths = 15;
+      for (float da = 0.15f; da <= limit; da = da + 0.02f, hundredths += 2)
+        grid.emplace_back(a, static_cast<float>(hundredths) / 100.0f);
     }
   } else {
     s.Xc = 0.0f;
@@ -388,9 +391,11 @@ Kept WalkStartType(DesignContext& ctx, bool capacitorStart) {
       m = std::floor(75.0 * 2.0 * std::sqrt(area / 3.14159265359)) / 100.0;
       if (m <= 0.0) m = 0.13;
     }
-    for (float a = 0.05f; a <= 0.8f; a = a + 0.025f)
-      for (float da = 0.13f; da <= static_cast<float>(1.5 * m); da = da + 0.02f)
-        grid.emplace_back(a, da);
+    for (float a = 0.05f; a <= 0.8f; a = a + 0.025f) {
+      int hundredths = 13;
+      for (float da = 0.13f; da <= static_cast<float>(1.5 * m); da = da + 0.02f, hundredths += 2)
+        grid.emplace_back(a, static_cast<float>(hundredths) / 100.0f);
+    }
   }
   Kept kept;
   kept.mass = capacitorStart ? 99999.0f : 9999.0f;
@@ -459,12 +464,12 @@ Kept WalkCapacitorMotor(DesignContext& ctx) {
         }
       }
       if (shownEmpty) continue;
-      CheckAuxWindingWithWire(ctx, da);
+      if (CheckAuxWindingWithWire(ctx, da) != AuxCheckEnd::Done) continue;
       if (unattended) {
         s.C = c1;
         EXPECT_EQ(CalcCapacitor(ctx), CalcOutcome::Done);
         FindTwoWindingNoLoadPoint(ctx, ReadMagneticCircuitInput(ctx),
-                                  [&] { CheckAuxWindingWithWire(ctx, da); });
+                                  [&] { return CheckAuxWindingWithWire(ctx, da); });
         if (s.Ja > maxJa || s.Uc > maxUc) continue;
         EXPECT_EQ(CalcStartingPoint(ctx), CalcOutcome::Done);
       } else {

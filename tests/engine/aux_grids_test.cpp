@@ -1,5 +1,5 @@
 // The grids of the automatic auxiliary designs: the single-precision counters with their last
-// values, the wire bounds from the main wire, from the resistance-start estimate and from the
+// values, the wires in whole hundredths of a millimetre, the wire bounds from the main wire, from the resistance-start estimate and from the
 // run-capacitor current, and the capacitor-run ratio ranges.
 #include "engine/searches/aux_grids.h"
 
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/searches/optimisation_grids.h"
 #include "model/numbers.h"
 
 namespace veltrano {
@@ -37,26 +38,6 @@ TEST(AuxGrids, SingleCountersEndWhereSinglePrecisionTakesThem) {
       {"resistance-start ratios", ResistanceStartRatios(), 31, 0.05, 0.8, "0.7999998"},
       // a limit of 0.50 ends at 0.49
       {"0.15 by 0.02 up to 0.5", SingleCounter(0.15, 0.50, 0.02), 18, 0.15, 0.49, nullptr},
-      // main wire 0.5 mm at a = 1.0: limit 0.5
-      {"capacitor-start wires, Dm 0.5, a 1.0", CapStartWires(0.5f, 1.0f), 18, 0.15, 0.49, nullptr},
-      // main wire 0.8 mm at a = 0.15: limit 0.8 / 0.15 = 5.33 mm, 260 wires
-      {"capacitor-start wires, Dm 0.8, a 0.15", CapStartWires(0.8f, 0.15f), 260, 0.15, 5.33,
-       nullptr},
-      {"resistance-start wires, m 0.42", ResistanceStartWires(0.42), 26, 0.13, 0.63, nullptr},
-      {"resistance-start wires, m 0.13", ResistanceStartWires(0.13), 4, 0.13, 0.19, nullptr},
-      // No grid runs beyond the thickest round winding wire (5 mm): a main wire of 2147483648 mm
-      // once made the capacitor-start grid run for 41 s, a starting current limit of 1e30 A the
-      // resistance-start one. The main wire counts as 5 mm at most: 5 / 0.15 = 33.33 mm.
-      {"capacitor-start wires, Dm 2147483648, a 0.15", CapStartWires(2147483648.0f, 0.15f), 1659,
-       0.15, 33.31057, nullptr},
-      {"capacitor-start wires, Dm 5, a 0.15", CapStartWires(5.0f, 0.15f), 1659, 0.15, 33.31057,
-       nullptr},
-      {"capacitor-start wires, Dm 100000, a 2.1", CapStartWires(100000.0f, 2.099999f), 112, 0.15,
-       2.3699985, nullptr},
-      {"resistance-start wires, m 1e15", ResistanceStartWires(1e15), 244, 0.13, 4.989996, nullptr},
-      // 1.5 m = 4.95 mm: below the bound, as before; 1.5 m = 5.01 mm: cut to 5
-      {"resistance-start wires, m 3.3", ResistanceStartWires(3.3), 242, 0.13, 4.949996, nullptr},
-      {"resistance-start wires, m 3.34", ResistanceStartWires(3.34), 244, 0.13, 4.989996, nullptr},
       // Q = 0.42: 0.4 and 0.505; the next, 0.61, is above 1.35 Q = 0.567
       {"capacitor-run wires, Q 0.42", CapRunWires(0.42), 2, 0.4, 0.505, nullptr},
   };
@@ -68,6 +49,71 @@ TEST(AuxGrids, SingleCountersEndWhereSinglePrecisionTakesThem) {
     EXPECT_NEAR(v.back(), c.last, 5e-6);
     if (c.lastText) {
       EXPECT_EQ(PlainText(v.back()), c.lastText);
+    }
+  }
+}
+
+// The wire grids of the start-type designs and of the optimisation try the wires their
+// single-precision counters tried (as many, ending where those end), each the wire it names:
+// the Single nearest its whole number of hundredths of a millimetre, never a sum that drifted
+// (0.15 + 31 x 0.02 was 0.7699996). Each wire prints with at most two decimals.
+TEST(AuxGrids, WireGridsTryWholeHundredths) {
+  struct Case {
+    const char* name;
+    HundredthsGrid grid;
+    SingleCounter counter;  // the counter the grid was before: its count
+    int first, step;        // hundredths of a millimetre
+    std::size_t count;
+  };
+  const Case cases[] = {
+      // main wire 0.5 mm at a = 1.0: limit 0.5, the wires 0.15 ... 0.49
+      {"capacitor-start wires, Dm 0.5, a 1.0", CapStartWires(0.5f, 1.0f),
+       SingleCounter(0.15, 0.5, 0.02), 15, 2, 18},
+      // main wire 0.8 mm at a = 0.15: limit 0.8 / 0.15 = 5.33 mm, 260 wires
+      {"capacitor-start wires, Dm 0.8, a 0.15", CapStartWires(0.8f, 0.15f),
+       SingleCounter(0.15, 5.33, 0.02), 15, 2, 260},
+      {"resistance-start wires, m 0.42", ResistanceStartWires(0.42),
+       SingleCounter(0.13, 0.63, 0.02), 13, 2, 26},
+      {"resistance-start wires, m 0.13", ResistanceStartWires(0.13),
+       SingleCounter(0.13, 0.195, 0.02), 13, 2, 4},
+      // No grid runs beyond the thickest round winding wire (5 mm): a main wire of 2147483648 mm
+      // once made the capacitor-start grid run for 41 s, a starting current limit of 1e30 A the
+      // resistance-start one. The main wire counts as 5 mm at most: 5 / 0.15 = 33.33 mm.
+      {"capacitor-start wires, Dm 2147483648, a 0.15", CapStartWires(2147483648.0f, 0.15f),
+       SingleCounter(0.15, 33.33, 0.02), 15, 2, 1659},
+      {"capacitor-start wires, Dm 5, a 0.15", CapStartWires(5.0f, 0.15f),
+       SingleCounter(0.15, 33.33, 0.02), 15, 2, 1659},
+      {"capacitor-start wires, Dm 100000, a 2.1", CapStartWires(100000.0f, 2.099999f),
+       SingleCounter(0.15, 2.38, 0.02), 15, 2, 112},
+      {"resistance-start wires, m 1e15", ResistanceStartWires(1e15), SingleCounter(0.13, 5.0, 0.02),
+       13, 2, 244},
+      // 1.5 m = 4.95 mm: below the bound, as before; 1.5 m = 5.01 mm: cut to 5
+      {"resistance-start wires, m 3.3", ResistanceStartWires(3.3), SingleCounter(0.13, 4.95, 0.02),
+       13, 2, 242},
+      {"resistance-start wires, m 3.34", ResistanceStartWires(3.34),
+       SingleCounter(0.13, 5.0, 0.02), 13, 2, 244},
+      // the optimisation's start-type wires: 0.15 by 0.01 up to Dm / a cut to 0.01 mm
+      {"start-type wires, Dm 0.6, a 2.0", StartTypeWires(0.6f, 2.0f),
+       SingleCounter(0.15, 0.30, 0.01), 15, 1, 16},
+      // 1.29 mm / 0.2 is 6.4499998 in single precision, cut to 6.44; the counter ends below it
+      {"start-type wires, Dm 1.29, a 0.2", StartTypeWires(1.29f, 0.2f),
+       SingleCounter(0.15, 6.44, 0.01), 15, 1, 629},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<Single> wires;
+    for (const Single da : c.grid) {
+      wires.push_back(da);
+      if (wires.size() > 100000) break;
+    }
+    ASSERT_EQ(wires.size(), c.count);
+    EXPECT_EQ(wires.size(), Values(c.counter).size());
+    for (std::size_t k = 0; k < wires.size(); ++k) {
+      const int hundredths = c.first + static_cast<int>(k) * c.step;
+      ASSERT_EQ(wires[k], static_cast<Single>(hundredths / 100.0)) << k;
+      const std::string text = PlainText(wires[k]);
+      const std::size_t point = text.find('.');
+      ASSERT_TRUE(point == std::string::npos || text.size() - point - 1 <= 2) << text;
     }
   }
 }

@@ -3,6 +3,7 @@
 // resistance and copper masses, the branch capacitor, the refusals, and the end at the first
 // arithmetic failure.
 #include "engine/windings/aux_winding.h"
+#include "engine/windings/checked_windings.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,12 @@ class AuxWindingTest : public test::ReferenceMotorFixture {
     CoilAt(s.NmCoil, 15) = 99.0f;
     CoilAt(s.NmCoil, 5) = 0.0f;
     s.Xc = -397.887f;
+    // The boxes hold that main winding, as a main check has read and noted it: the auxiliary
+    // page's buttons work on it as it stands.
+    W().SetText("Txtmaster", "2");
+    W().SetText(WindingInput::MainCoilBox(1), "135");
+    W().SetText(WindingInput::MainCoilBox(2), "99");
+    NoteMainWindingChecked(ctx, W());
     W().ChoosePage(kAux);
     ClearHost();
   }
@@ -149,7 +156,7 @@ TEST_F(AuxWindingTest, WorkedCasesByMotorType) {
     LoadRound(c.design, c.dm, c.c1, c.c2);
     TypeAux(c.type, c.coils, c.turns, c.da);
     ctx.state.C = 5.0f;  // what an earlier calculation left
-    CheckAuxWinding(ctx);
+    EXPECT_EQ(CheckAuxWinding(ctx), AuxCheckEnd::Done);
 
     EXPECT_TRUE(host.messages.empty());
     const DesignState& s = ctx.state;
@@ -185,7 +192,7 @@ TEST_F(AuxWindingTest, YmaxAFollowsTheAuxiliaryPagesWindingType) {
     SCOPED_TRACE(c.type);
     LoadRound("yy-4p-250w-cn");
     TypeAux(c.type, "2", {"110", "80"}, "0.4");
-    CheckAuxWinding(ctx);
+    EXPECT_EQ(CheckAuxWinding(ctx), AuxCheckEnd::Done);
     EXPECT_FLOAT_EQ(ctx.state.YmaxA, c.ymaxA);
   }
 }
@@ -236,7 +243,7 @@ TEST_F(AuxWindingTest, Refusals) {
     r.setup(W());
     ClearHost();
     MarkResults();
-    CheckAuxWinding(ctx);
+    EXPECT_EQ(CheckAuxWinding(ctx), AuxCheckEnd::Refused);
 
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text, r.text);
@@ -364,7 +371,7 @@ TEST_F(AuxWindingTest, MoreThanTenPositionsAreRefusedFromTheBoxes) {
   ctx.state.p = 2;
   TypeAux("OptFuAL", "10", std::vector<const char*>(10, "10"), "0.4");
   MarkResults();
-  CheckAuxWinding(ctx);
+  EXPECT_EQ(CheckAuxWinding(ctx), AuxCheckEnd::Refused);
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(host.messages[0].text, kTurnsMessage);
   EXPECT_TRUE(host.pages.empty());
@@ -377,7 +384,7 @@ TEST_F(AuxWindingTest, NoOuterCoilRestoresTheTurnsSilently) {
   LoadRound("yy-4p-250w-cn");
   TypeAux("OptFuBL", "0", {}, "0.4");
   MarkResults();
-  CheckAuxWinding(ctx);
+  EXPECT_EQ(CheckAuxWinding(ctx), AuxCheckEnd::Done);
   EXPECT_TRUE(host.messages.empty());
   const DesignState& s = ctx.state;
   EXPECT_EQ(s.Na, 777);
@@ -392,7 +399,7 @@ TEST_F(AuxWindingTest, ATotalOfZeroTurnsEndsTheCheck) {
   LoadRound("yy-4p-250w-cn");
   TypeAux("OptFuBL", "2", {"0.4", "80"}, "0.4");
   MarkResults();
-  CheckAuxWinding(ctx);
+  EXPECT_EQ(CheckAuxWinding(ctx), AuxCheckEnd::Done);
   EXPECT_TRUE(host.messages.empty());
   EXPECT_EQ(ctx.state.Na, 0);
   EXPECT_EQ(ctx.state.DistA, "");
@@ -412,7 +419,7 @@ TEST_F(AuxWindingTest, UnattendedCheckTakesTheTurnsFromTheCoilArray) {
   CoilAt(s.NaCoil, 5) = 0.0f;
   ClearHost();
   MarkResults();
-  CheckAuxWinding(ctx);
+  EXPECT_EQ(CheckAuxWinding(ctx), AuxCheckEnd::Done);
 
   EXPECT_TRUE(host.messages.empty());
   EXPECT_EQ(s.Na, 190);
@@ -430,7 +437,7 @@ TEST_F(AuxWindingTest, UnattendedCheckRefusesNegativeTurns) {
   CoilAt(ctx.state.NaCoil, 25) = 110.0f;
   CoilAt(ctx.state.NaCoil, 15) = -80.0f;
   ClearHost();
-  CheckAuxWinding(ctx);
+  EXPECT_EQ(CheckAuxWinding(ctx), AuxCheckEnd::Refused);
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(host.messages[0].text, "错误");
   EXPECT_EQ(host.messages[0].title, "Veltrano");
@@ -446,7 +453,7 @@ TEST_F(AuxWindingTest, EndsAtTheFirstArithmeticFailure) {
     TypeAux("OptFuBL", "2", {"110", "80"}, "");
     MarkResults();
     ctx.state.Xc = 0.0f;
-    CheckAuxWinding(ctx);
+    EXPECT_EQ(CheckAuxWinding(ctx), AuxCheckEnd::Done);
     EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(ctx.state.Da, 0.0f);
     EXPECT_FLOAT_EQ(ctx.state.YmaxA, 2.5f);
@@ -461,7 +468,7 @@ TEST_F(AuxWindingTest, EndsAtTheFirstArithmeticFailure) {
     TypeAux("OptFuBL", "2", {"110", "80"}, "0.4");
     MarkResults();
     ctx.state.Wm = 0.0f;
-    CheckAuxWinding(ctx);
+    EXPECT_EQ(CheckAuxWinding(ctx), AuxCheckEnd::Done);
     EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(ctx.state.Na, 110);
     EXPECT_FLOAT_EQ(ctx.state.Span, 5.0f);
@@ -476,7 +483,7 @@ TEST_F(AuxWindingTest, EndsAtTheFirstArithmeticFailure) {
     LoadRound("yc-4p-750w-na", "", "16", "100");
     TypeAux("OptFuBL", "2", {"110", "80"}, "");
     MarkResults();
-    CheckAuxWinding(ctx);
+    EXPECT_EQ(CheckAuxWinding(ctx), AuxCheckEnd::Done);
     EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(ctx.state.Da, 0.0f);
     EXPECT_EQ(ctx.state.Ra1, 7.0f);
@@ -489,7 +496,7 @@ TEST_F(AuxWindingTest, EndsAtTheFirstArithmeticFailure) {
     LoadRound("yy-4p-250w-cn");
     TypeAux("OptFuBL", "2", {"30000", "30000"}, "0.4");
     MarkResults();
-    CheckAuxWinding(ctx);
+    EXPECT_EQ(CheckAuxWinding(ctx), AuxCheckEnd::Done);
     EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(ctx.state.Na, 30000);
     EXPECT_EQ(ctx.state.Ra1, 7.0f);
@@ -500,7 +507,7 @@ TEST_F(AuxWindingTest, EndsAtTheFirstArithmeticFailure) {
 TEST_F(AuxWindingTest, ACandidateWireReplacesTheBox) {
   LoadRound("yy-4p-250w-cn");
   TypeAux("OptFuBL", "2", {"110", "80"}, "0.6");
-  CheckAuxWindingWithWire(ctx, 0.45f);
+  EXPECT_EQ(CheckAuxWindingWithWire(ctx, 0.45f), AuxCheckEnd::Done);
   EXPECT_FLOAT_EQ(ctx.state.Da, 0.45f);
   EXPECT_FLOAT_EQ(ctx.state.Aa, static_cast<float>(0.7853981633975 * 0.45f * 0.45f));
   EXPECT_EQ(W().Text("TxtDa"), "0.6");
@@ -518,7 +525,7 @@ TEST_F(AuxWindingTest, TheMagneticCircuitUsesTheSpanLeftByTheAuxiliaryCheck) {
   const Single mainLamEnd = s.LamEnd;
   const Single mainKy = s.Ky;
   W().ChoosePage(kAux);
-  CheckAuxWinding(ctx);
+  EXPECT_EQ(CheckAuxWinding(ctx), AuxCheckEnd::Done);
   ASSERT_EQ(s.Na, 178);  // 70 + 62 + 46
   const Single auxSpan = s.Span;
   ASSERT_NE(auxSpan, mainSpan);

@@ -270,13 +270,17 @@ TEST_F(NoLoadTest, StopAtAnyYieldOfACompleteSearchWritesNoReport) {
     if (two) ReadyBothWindings("yy-4p-250w-cn");
     else ReadyMainWinding("yy-4p-250w-cn");
     const DesignState start = ctx.state;
+    const CheckedWindings checkedAtStart = ctx.checked;  // what the checks noted
     const std::vector<std::string> panelBefore = PanelOf(two).Lines();
 
     // the yields of the recomputation, and of a complete search
     EXPECT_EQ(CalcMagneticCircuit(ctx, ReadMagneticCircuitInput(ctx)), CalcOutcome::Done);
-    if (two) CheckAuxWinding(ctx);
+    if (two) {
+      EXPECT_EQ(CheckAuxWinding(ctx), AuxCheckEnd::Done);
+    }
     const int recompute = host.yields;
     ctx.state = start;
+    ctx.checked = checkedAtStart;
     host.yields = 0;
     ClickNoLoad(two);
     const int complete = host.yields;
@@ -286,6 +290,7 @@ TEST_F(NoLoadTest, StopAtAnyYieldOfACompleteSearchWritesNoReport) {
     for (int n = 1; n <= complete; ++n) {
       SCOPED_TRACE(n);
       ctx.state = start;
+      ctx.checked = checkedAtStart;
       PanelOf(two).Clear();
       host.yields = 0;
       host.StopAtYield(ctx.state, n);

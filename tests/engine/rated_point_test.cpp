@@ -531,6 +531,7 @@ TEST_F(RatedPointTest, StopAtAnyYieldWritesNoReport) {
     Ready(c.design, c.two);
     W().Select(c.basis);
     const DesignState start = ctx.state;
+    const CheckedWindings checkedAtStart = ctx.checked;  // what the checks noted
     host.inputAnswers = {c.target};
     ClickRated(c.two);
     const int complete = host.yields;
@@ -539,6 +540,7 @@ TEST_F(RatedPointTest, StopAtAnyYieldWritesNoReport) {
     for (int n = 1; n <= complete; ++n) {
       SCOPED_TRACE(n);
       ctx.state = start;
+      ctx.checked = checkedAtStart;
       PanelOf(c.two).Clear();
       host.yields = 0;
       host.inputAnswers = {c.target};

@@ -22,8 +22,9 @@
 // `--values` keeps only the mutations to the texts it lists; `--typed` keeps only the typed
 // texts. `--combos N` adds N cases per design that mutate two or three fields at once, drawn
 // from the same mutations by a fixed seed (`--seed`). Each case runs along each road (`--roads`
-// names some): the plain road, --aux-design, --starting, --curves, --quick, --optimise and the
-// automatic auxiliary design with the starting performance and the curves.
+// names some): the plain road, --aux-design, --starting, --curves, --quick, --optimise, the
+// automatic auxiliary design with the starting performance and the curves, and the optimisation
+// followed by the starting button (--then starting).
 //
 // A run is a fault when its process ends by a signal, with a sanitizer's report or a leak
 // (the child ends through exit(), so that LeakSanitizer checks it), when it outlasts the timeout
@@ -34,7 +35,8 @@
 //  - "input": an input line (the input block, the boxes of the winding window that the main
 //    winding block and the optimisation print, the wires) whose figure is no plain figure,
 //    differs from the value the calculation used, or whose box holds text that is no number or
-//    another number than the one used (input_block_check.h);
+//    another number than the one used, and a wire the program chose printed or left in its box
+//    with more than two decimals (input_block_check.h);
 //  - "circuit": the magnetic circuit's warning shown more than once, or a maximum,
 //    running-performance or starting block printed, a chart saved or the sheet joined after it
 //    (circuit_failure_watch.h).
@@ -506,6 +508,7 @@ RunReport RunCase(const std::vector<Design>& designs, const Case& c, bool scan) 
       before = test::ReadWindingBoxes(EnsureWindingInput(ctx));
       host.boxesBefore = &before;
       test::RunWindingSteps(ctx, file, road.options);
+      for (const test::ThenStep step : road.options.then) test::RunThenStep(ctx, step);
     }
     report.seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -515,10 +518,16 @@ RunReport RunCase(const std::vector<Design>& designs, const Case& c, bool scan) 
     for (const char* block : {kDataFile, kZhuFile, kFuFile, kDanxingFile}) {
       const std::string text = ctx.sheet.ReadWhole(block);
       scanner.Text(block, text);
-      if (scan)
+      if (scan) {
         for (const std::string& f : test::InputLineFaults(ctx, block, text, typed, before))
           mismatches.push_back(Tagged(kInput, f));
+        for (const std::string& f : test::WireFaults(block, text, before, nullptr))
+          mismatches.push_back(Tagged(kInput, f));
+      }
     }
+    if (scan && ctx.winding)
+      for (const std::string& f : test::WireFaults("", "", before, ctx.winding.get()))
+        mismatches.push_back(Tagged(kInput, f));
     if (const Picture* chart = ctx.mainPanel.Background())
       scanner.Chart("chart 1", *chart, CurvePage::Main);
     if (const Picture* chart = ctx.auxPanel.Background())
@@ -548,6 +557,12 @@ std::vector<std::string> RoadArguments(const test::RoadOptions& o) {
   if (o.starting) args.push_back("--starting");
   if (o.curves) args.push_back("--curves");
   if (o.button) args.push_back(o.button == WindingControl("QuickDesign") ? "--quick" : "--optimise");
+  for (const test::ThenStep step : o.then)
+    for (const test::NamedThenStep& named : test::kThenSteps)
+      if (named.step == step) {
+        args.push_back("--then");
+        args.push_back(named.name);
+      }
   return args;
 }
 
@@ -947,6 +962,13 @@ std::vector<Case> SmokeCases(const std::vector<Design>& designs) {
       // a quick design given up at its no-load point's failed circuit put the wire back but kept
       // the main winding block of the wire it had designed
       {ycFails, road("quick"), {}},
+      // the optimisation's start-type wires were sums of steps: its block printed, and its box
+      // held, the wire .7899995 mm
+      {yc, road("optimise"), {}},
+      {find("yc-4p-370w-na"), road("optimise"), {}},
+      // the starting button straight after the optimisation: the windings of the boxes
+      {find("yc-4p-370w-na"), road("optimise+then-starting"), {}},
+      {yl, road("optimise+then-starting"), {}},
   };
 }
 

@@ -168,6 +168,30 @@ TEST(FuzzInputLines, FlagAFigureThatWasNotUsed) {
   }
 }
 
+// A wire the program chose is printed and left in its box with at most two decimals; a wire the
+// designer typed with more is his own.
+TEST(FuzzInputLines, FlagAChosenWireWithMoreThanTwoDecimals) {
+  struct Case {
+    const char* what;
+    const char* block;
+    const char* typedDa;  // the auxiliary wire box before the road
+    std::size_t faults;
+  };
+  const Case cases[] = {
+      {"the start-type optimisation's sum of steps", "付绕组直径da= .7899995 mm    可适当调整", "", 1},
+      {"the same wire whole", "付绕组直径da= .79 mm    可适当调整", "", 0},
+      {"a main wire of three decimals that no box held", "主绕组直径 .567 mm", "", 1},
+      {"an auxiliary wire the designer typed", "    付绕组直径da= .567 mm", "0.567", 0},
+      {"no wire line", "    有效匝比a= 1.149        付绕组电阻Ra1= 2.565", "", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WindingBoxes before;
+    before[WindingField("Da")] = {c.typedDa, std::nullopt};
+    EXPECT_EQ(WireFaults("fu.tmp", c.block, before, nullptr).size(), c.faults);
+  }
+}
+
 TEST(FuzzChains, TellWhatDiffers) {
   const std::string alone = "a = 1\nb = 3\n--- data.tmp ---\nx\n--- danxing.tmp ---\n";
   EXPECT_FALSE(OutputDifference(alone, alone));

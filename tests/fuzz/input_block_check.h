@@ -457,4 +457,58 @@ inline std::vector<std::string> InputLineFaults(DesignContext& ctx, const char* 
   return out;
 }
 
+// A wire the program chose (a design, a search, the optimisation) is a wire a maker sells: it is
+// printed, and written into its box, with at most two decimals ("0.77", never "0.7699996"). A
+// wire the designer typed with more (its box before the road) is printed and kept as typed. The
+// faults of `block` (the text of `file`: the wire lines of zhu.tmp and fu.tmp) and, with `after`,
+// of the wire boxes the road left.
+inline std::vector<std::string> WireFaults(const char* file, std::string_view block,
+                                           const WindingBoxes& before,
+                                           const WindingInput* after) {
+  std::vector<std::string> out;
+  const auto typedBefore = [&](const char* box, double value) {
+    const auto it = before.find(box);
+    if (it == before.end()) return false;
+    const figures::Typed t = figures::ReadTyped(it->second.text);
+    return t.kind == figures::Typed::Number && input_block::Same(t.value, value);
+  };
+  const auto moreThanTwoDecimals = [](const figures::Figure& f) {
+    return f.value != 0.0 && f.lastDigit < 0.01 * (1 - 1e-9);
+  };
+  struct WireLine {
+    std::string_view label;
+    const char* box;
+  };
+  const WireLine wires[] = {{"主绕组直径", WindingField("Dm")}, {"付绕组直径da=", WindingField("Da")}};
+  std::size_t from = 0;
+  while (from < block.size()) {
+    std::size_t end = block.find('\n', from);
+    if (end == std::string_view::npos) end = block.size();
+    const std::string_view line = block.substr(from, end - from);
+    for (const WireLine& w : wires) {
+      const std::size_t at = line.find(w.label);
+      if (at == std::string_view::npos) continue;
+      std::size_t i = at + w.label.size();
+      while (i < line.size() && line[i] == ' ') ++i;
+      std::size_t stop = i;
+      while (stop < line.size() && line[stop] != ' ' && line[stop] != 'm') ++stop;
+      const std::optional<figures::Figure> f = figures::ReadFigure(line.substr(i, stop - i));
+      if (f && moreThanTwoDecimals(*f) && !typedBefore(w.box, f->value))
+        out.push_back(std::string(file) + ": " + std::string(w.label) + " prints the wire " +
+                      input_block::Quoted(line.substr(i, stop - i)) +
+                      ", with more than two decimals");
+    }
+    from = end + 1;
+  }
+  if (after)
+    for (const WireLine& w : wires) {
+      const std::string text = after->Text(w.box);
+      const std::optional<figures::Figure> f = figures::ReadFigure(text);
+      if (f && moreThanTwoDecimals(*f) && !typedBefore(w.box, f->value))
+        out.push_back(std::string("box ") + w.box + " holds the wire " + input_block::Quoted(text) +
+                      ", with more than two decimals");
+    }
+  return out;
+}
+
 }  // namespace veltrano::test

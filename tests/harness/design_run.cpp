@@ -2,9 +2,9 @@
 // (unattended, page 0 of the winding window), and prints everything the run left behind.
 //
 //   design-run [--date MM-DD-YYYY] [--trace-steps] [--first ROAD:FILE ...] [--aux-design]
-//              [--starting] [--curves] FILE.design
+//              [--starting] [--curves] [--then STEP ...] FILE.design
 //   design-run [--date MM-DD-YYYY] [--trace-steps] [--first ROAD:FILE ...] --quick | --optimise
-//              FILE.design
+//              [--then STEP ...] FILE.design
 //   design-run --tool NAME [OPTION=VALUE ...] [BOX=TEXT ...] [--answer TEXT ...]
 //
 // The second form runs one auxiliary tool headless (tool_run.cpp says how). The rest of this
@@ -35,6 +35,11 @@
 // With --curves the road then draws the performance curves: the main winding's when `P2max` is
 // not 0, and for YY and YL with a checked auxiliary winding the two windings' when `P2maxc` is
 // not 0.
+// With --then STEP (repeatable, in command-line order) the designer then takes these steps in
+// the winding window as the road left it: main-check (the main page chosen, its check button
+// "校算(&T)" clicked), aux-check (the auxiliary page chosen, its check button clicked) and
+// starting (the auxiliary page chosen, its button "起动(&Q)" clicked, every question answered
+// with its proposal). The output is what the last step left.
 // With --first ROAD:FILE (repeatable, in command-line order) the run first designs FILE along
 // ROAD (plain, aux-design, starting, curves, quick or optimise: the road of the options of those
 // names) in the same program, as a designer goes from one motor to the next in one sitting, and
@@ -104,11 +109,12 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: design-run [--date MM-DD-YYYY] [--trace-steps] [--first ROAD:FILE ...] [--aux-design]\n"
-    "                  [--starting] [--curves] FILE.design\n"
+    "                  [--starting] [--curves] [--then STEP ...] FILE.design\n"
     "       design-run [--date MM-DD-YYYY] [--trace-steps] [--first ROAD:FILE ...]\n"
-    "                  --quick | --optimise FILE.design\n"
+    "                  --quick | --optimise [--then STEP ...] FILE.design\n"
     "       design-run --tool NAME [OPTION=VALUE ...] [BOX=TEXT ...] [--answer TEXT ...]\n"
-    "ROAD: plain, aux-design, starting, curves, quick or optimise\n";
+    "ROAD: plain, aux-design, starting, curves, quick or optimise\n"
+    "STEP: main-check, aux-check or starting\n";
 
 // A motor designed before the one of the command line, in the same program.
 struct FirstRun {
@@ -165,6 +171,11 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
       o.button = arg == "--quick" ? WindingControl("QuickDesign") : WindingControl("Optimise");
     } else if (arg == "--curves") {
       o.curves = true;
+    } else if (arg == "--then") {
+      if (i + 1 >= argc) return std::nullopt;
+      const std::optional<test::ThenStep> step = test::ThenStepNamed(argv[++i]);
+      if (!step) return std::nullopt;
+      o.then.push_back(*step);
     } else if (arg == "--trace-steps") {
       o.traceSteps = true;
     } else if (arg == "--first") {

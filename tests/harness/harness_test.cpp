@@ -182,7 +182,8 @@ std::string FirstDifference(const std::string& now, const std::string& want, con
 }
 
 // A golden run is named after its reference design, followed by each option of the run after
-// a "+": "yl-4p-550w-cn+starting" is design-run --starting on yl-4p-550w-cn.
+// a "+": "yl-4p-550w-cn+starting" is design-run --starting on yl-4p-550w-cn; "then-STEP" is the
+// option --then STEP ("yc-4p-750w-na+optimise+then-starting").
 struct GoldenRun {
   std::string design;
   std::vector<std::string> options;
@@ -195,7 +196,14 @@ GoldenRun ParseGoldenName(const std::string& name) {
   while (plus != std::string::npos) {
     from = plus + 1;
     plus = name.find('+', from);
-    run.options.push_back("--" + name.substr(from, plus == std::string::npos ? plus : plus - from));
+    const std::string option =
+        name.substr(from, plus == std::string::npos ? plus : plus - from);
+    if (option.rfind("then-", 0) == 0) {
+      run.options.push_back("--then");
+      run.options.push_back(option.substr(5));
+    } else {
+      run.options.push_back("--" + option);
+    }
   }
   return run;
 }

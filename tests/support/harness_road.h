@@ -18,6 +18,26 @@
 
 namespace veltrano::test {
 
+// A step a designer takes after the road, in the winding window as the road left it: the main
+// page chosen and its check button ("校算(&T)") clicked; the auxiliary page chosen and its check
+// button clicked; the auxiliary page chosen and its starting button ("起动(&Q)") clicked, every
+// question answered with its proposal (the harness's host does so).
+enum class ThenStep { MainCheck, AuxCheck, Starting };
+struct NamedThenStep {
+  const char* name;
+  ThenStep step;
+};
+inline constexpr NamedThenStep kThenSteps[] = {
+    {"main-check", ThenStep::MainCheck},
+    {"aux-check", ThenStep::AuxCheck},
+    {"starting", ThenStep::Starting},
+};
+inline std::optional<ThenStep> ThenStepNamed(std::string_view name) {
+  for (const NamedThenStep& s : kThenSteps)
+    if (name == s.name) return s.step;
+  return std::nullopt;
+}
+
 struct RoadOptions {
   bool starting = false;   // the starting performance in place of the bare locked-rotor point
   bool auxDesign = false;  // the automatic auxiliary design in place of the auxiliary check
@@ -25,10 +45,12 @@ struct RoadOptions {
   // (WindingControl("QuickDesign"), WindingControl("Optimise")).
   const char* button = nullptr;
   bool curves = false;  // the performance curves after the road
+  std::vector<ThenStep> then;  // the steps after the road, in order
 };
 
 // The roads of design-run by name, as its options and the fuzz harness name them: plain,
-// aux-design, starting, curves, quick, optimise and aux-design+starting+curves.
+// aux-design, starting, curves, quick, optimise, aux-design+starting+curves and
+// optimise+then-starting.
 struct NamedRoad {
   const char* name;
   RoadOptions options;
@@ -55,6 +77,12 @@ inline const std::vector<NamedRoad>& DesignRunRoads() {
     o = {};
     o.auxDesign = o.starting = o.curves = true;
     r.push_back({"aux-design+starting+curves", o});
+    // the starting button straight after the optimisation: both windings of the boxes checked
+    // first
+    o = {};
+    o.button = WindingControl("Optimise");
+    o.then = {ThenStep::Starting};
+    r.push_back({"optimise+then-starting", o});
     return r;
   }();
   return roads;
@@ -126,12 +154,32 @@ inline void RunWindingSteps(DesignContext& ctx, const DesignFile& file, const Ro
   }
 }
 
+// One step after the road (ThenStep). Nothing while the winding window does not exist.
+inline void RunThenStep(DesignContext& ctx, ThenStep step) {
+  if (!ctx.winding) return;
+  switch (step) {
+    case ThenStep::MainCheck:
+      ctx.winding->ChoosePage(WindingInput::kPageMain);
+      if (ctx.winding) ctx.winding->Click(WindingControl("CheckMain"));
+      return;
+    case ThenStep::AuxCheck:
+      ctx.winding->ChoosePage(WindingInput::kPageAux);
+      if (ctx.winding) ctx.winding->Click(WindingControl("CheckAux"));
+      return;
+    case ThenStep::Starting:
+      ctx.winding->ChoosePage(WindingInput::kPageAux);
+      if (ctx.winding) ctx.winding->Click(WindingControl("Starting"));
+      return;
+  }
+}
+
 // Steps 2 to 6 of the road: the file's [WindingInput] typed (step 2), then the steps the options
-// choose. Returns the errors of the winding fields.
+// choose, then the steps after the road. Returns the errors of the winding fields.
 inline std::vector<std::string> RunWindingRoad(DesignContext& ctx, const DesignFile& file,
                                                const RoadOptions& o) {
   std::vector<std::string> errors = TypeWindingInput(ctx, file);
   RunWindingSteps(ctx, file, o);
+  for (const ThenStep step : o.then) RunThenStep(ctx, step);
   return errors;
 }
 

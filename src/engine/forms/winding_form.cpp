@@ -19,6 +19,7 @@
 #include "engine/searches/aux_design.h"
 #include "engine/windings/aux_winding.h"
 #include "engine/windings/aux_winding_block.h"
+#include "engine/windings/checked_windings.h"
 #include "engine/windings/main_winding.h"
 #include "engine/windings/winding_limits.h"
 
@@ -217,6 +218,56 @@ void IdenticalWindingsChanged(DesignContext& ctx, WindingInput& w) {
   w.SetText(WindingField("AuxCoilsPerPole"), w.Text(WindingField("MainCoilsPerPole")));
 }
 
+// --- the windings of the boxes ---
+
+// The main winding's figures in the design state are not those of the winding the main page's
+// boxes hold: there is a main winding with its magnetic circuit, but no check noted it (an
+// optimisation step or a search formed the figures) or the boxes hold another one (an
+// optimisation put its result there, the designer typed over them).
+bool MainWindingChanged(const DesignContext& ctx) {
+  return ctx.state.Nm > 0 && !CircuitMissing(ctx) && ctx.winding &&
+         !MainFiguresOfTheBoxes(ctx, *ctx.winding);
+}
+// The same for the auxiliary winding and the auxiliary page's boxes, once a main winding exists.
+bool AuxWindingChanged(const DesignContext& ctx) {
+  return ctx.state.Nm > 0 && !CircuitMissing(ctx) && ctx.winding &&
+         !AuxFiguresOfTheBoxes(ctx, *ctx.winding);
+}
+
+void MainCheckClicked(DesignContext& ctx, RefusalTold told = RefusalTold::OnTheMainPage);
+void AuxCheckClicked(DesignContext& ctx);
+
+// The main winding of the boxes checked again, as the main page's check button checks it: out of
+// the fast mode of the magnetic circuit that an optimisation leaves set (choosing the main page
+// leaves it too), so that its figures are those a check on the main page gives.
+void RecheckMainWinding(DesignContext& ctx, RefusalTold told) {
+  ClearOptimising(ctx);
+  MainCheckClicked(ctx, told);
+}
+
+// What a step works on.
+enum class Windings { Main, MainAndAux };
+
+// Before a step that works on the windings (the auxiliary page's design and check, the starting,
+// the points and the curves of either page): every winding it needs whose boxes no longer hold
+// the winding the design state's figures are of is checked from its boxes first, as its page's
+// check button checks it (its block printed, the blocks of the winding before dropped), the main
+// winding first, since the auxiliary one is weighed against it. A winding its check refuses (the
+// message told, the focus in its box), a magnetic circuit that fails or a stop ends the step
+// there. True when the step can go on, on the windings of the boxes.
+bool CheckChangedWindings(DesignContext& ctx, Windings needed) {
+  const auto ended = [&ctx] { return ctx.calcRun.stopMet || RunEndedAtCircuitFailure(ctx); };
+  if (MainWindingChanged(ctx)) {
+    RecheckMainWinding(ctx, RefusalTold::Everywhere);
+    if (ended() || !ctx.winding || !MainFiguresOfTheBoxes(ctx, *ctx.winding)) return false;
+  }
+  if (needed == Windings::MainAndAux && AuxWindingChanged(ctx)) {
+    AuxCheckClicked(ctx);
+    if (ended() || !ctx.winding || !AuxFiguresOfTheBoxes(ctx, *ctx.winding)) return false;
+  }
+  return true;
+}
+
 // --- pages ---
 
 void PageChosen(DesignContext& ctx, WindingInput* w) {
@@ -234,6 +285,12 @@ void PageChosen(DesignContext& ctx, WindingInput* w) {
         // the check yields to the event loop, where the window may have been discarded; a check
         // that met a stop or a failed circuit ends the page's rule there
         if (ctx.winding.get() != w || checked != CalcOutcome::Done) return;
+      } else if (MainWindingChanged(ctx)) {
+        // The boxes hold another main winding than the one the design state's figures are of
+        // (an optimisation's result, the designer's typing): the page works on the boxes'
+        // winding, checked as the main page's check button checks it, silently as above.
+        RecheckMainWinding(ctx, RefusalTold::OnTheMainPage);
+        if (ctx.winding.get() != w || RunEndedAtCircuitFailure(ctx)) return;
       }
       if (w->Checked(WindingField("IdenticalWindings"))) {
         for (int i = 1; i <= kMaxCoilsPerPole; ++i)
@@ -278,10 +335,10 @@ void MainDesignClicked(DesignContext& ctx) {
 }
 
 // A check whose magnetic circuit failed is one that finds no winding (the check has removed the
-// blocks of the winding before).
-void MainCheckClicked(DesignContext& ctx) {
+// blocks of the winding before). `told`: a refused winding is told off the main page too.
+void MainCheckClicked(DesignContext& ctx, RefusalTold told) {
   DeleteFiles(ctx, {kZhuFile, kFuFile, kCurvePictureFile});
-  if (CheckMainWinding(ctx) == CalcOutcome::CircuitFailed || ctx.state.Nm <= 0) {
+  if (CheckMainWinding(ctx, told) == CalcOutcome::CircuitFailed || ctx.state.Nm <= 0) {
     DeleteFiles(ctx, {kFuFile, kDanxingFile});
     SwitchControls(ctx, E::MainWindingMissing);
   } else {
@@ -325,8 +382,9 @@ void AuxCheckClicked(DesignContext& ctx) {
     ShowWindingRefusal(ctx, {kNoMainWindingMessage, "", WindingInput::kPageMain}, "错误");
     return;
   }
-  // A refused winding prints no block: the check ended before its resistance and copper.
-  if (!CheckAuxWinding(ctx)) return;
+  // A refused winding prints no block: the check ended before its resistance and copper (or,
+  // for a refused capacitor, the branch is not the window's).
+  if (CheckAuxWinding(ctx) != AuxCheckEnd::Done) return;
   PrintAuxWindingResults(ctx);
 }
 
@@ -336,6 +394,7 @@ void BackClicked(DesignContext& ctx) {
   ctx.host.HideWindow(WindowId::You);
   ctx.host.ShowWindow(WindowId::InData);
   ctx.state.Nm = 0;
+  ctx.checked = {};  // the boxes go with the window
   DiscardWindingInput(ctx);
 }
 
@@ -383,31 +442,43 @@ void InstallWindingBehaviours(DesignContext& ctx, WindingInput& form) {
   // buttons, page 0
   w->OnChange(WindingControl("QuickDesign"), [c] { QuickDesignClicked(*c); });
   w->OnChange(WindingControl("Optimise"), [c] { OptimisationClicked(*c); });
-  // page 1
+  // page 1. The steps after the checks work on the windings of the boxes: a winding changed
+  // since the figures were formed is checked first (CheckChangedWindings).
+  const auto onMain = [c](void (*step)(DesignContext&)) {
+    return [c, step] {
+      if (CheckChangedWindings(*c, Windings::Main)) step(*c);
+    };
+  };
+  const auto onBoth = [c](void (*step)(DesignContext&)) {
+    return [c, step] {
+      if (CheckChangedWindings(*c, Windings::MainAndAux)) step(*c);
+    };
+  };
   w->OnChange(WindingControl("DesignMain"), [c] { MainDesignClicked(*c); });
   w->OnChange(WindingControl("CheckMain"), [c] { MainCheckClicked(*c); });
-  w->OnChange(WindingControl("MainMaximum"), [c] { CalcMainMaximumPoints(*c); });
+  w->OnChange(WindingControl("MainMaximum"), onMain(CalcMainMaximumPoints));
   // The point searches report how they ended to the calculations that chain them; a button is
   // the top of its run, which their RunProgress has ended already.
-  w->OnChange(WindingControl("MainNoLoad"), [c] { static_cast<void>(CalcMainNoLoadPoint(*c)); });
-  w->OnChange(WindingControl("MainRated"), [c] { CalcMainRatedPoint(*c); });
-  w->OnChange(WindingControl("MainCurves"), [c] {
-    c->sheet.Delete(kCurvePictureFile);
-    DrawMainPerformanceCurves(*c);
-  });
+  w->OnChange(WindingControl("MainNoLoad"),
+              onMain([](DesignContext& x) { static_cast<void>(CalcMainNoLoadPoint(x)); }));
+  w->OnChange(WindingControl("MainRated"), onMain(CalcMainRatedPoint));
+  w->OnChange(WindingControl("MainCurves"), onMain([](DesignContext& x) {
+                x.sheet.Delete(kCurvePictureFile);
+                DrawMainPerformanceCurves(x);
+              }));
   w->OnChange(WindingControl("ClearMainPanel"), [c] { c->mainPanel.ClearAll(); });
   // page 2
-  w->OnChange(WindingControl("DesignAux"), [c] { AuxDesignClicked(*c); });
-  w->OnChange(WindingControl("CheckAux"), [c] { AuxCheckClicked(*c); });
-  w->OnChange(WindingControl("TwoWindingMaximum"), [c] { CalcTwoWindingMaximumPoints(*c); });
+  w->OnChange(WindingControl("DesignAux"), onMain(AuxDesignClicked));
+  w->OnChange(WindingControl("CheckAux"), onMain(AuxCheckClicked));
+  w->OnChange(WindingControl("TwoWindingMaximum"), onBoth(CalcTwoWindingMaximumPoints));
   w->OnChange(WindingControl("TwoWindingNoLoad"),
-              [c] { static_cast<void>(CalcTwoWindingNoLoadPoint(*c)); });
-  w->OnChange(WindingControl("TwoWindingRated"), [c] { CalcTwoWindingRatedPoint(*c); });
-  w->OnChange(WindingControl("TwoWindingCurves"), [c] { DrawTwoWindingPerformanceCurves(*c); });
-  w->OnChange(WindingControl("Starting"), [c] {
-    CalcStartingPerformance(*c);
-    SwitchControls(*c, E::StartingButton);
-  });
+              onBoth([](DesignContext& x) { static_cast<void>(CalcTwoWindingNoLoadPoint(x)); }));
+  w->OnChange(WindingControl("TwoWindingRated"), onBoth(CalcTwoWindingRatedPoint));
+  w->OnChange(WindingControl("TwoWindingCurves"), onBoth(DrawTwoWindingPerformanceCurves));
+  w->OnChange(WindingControl("Starting"), onBoth([](DesignContext& x) {
+                CalcStartingPerformance(x);
+                SwitchControls(x, E::StartingButton);
+              }));
   w->OnChange(WindingControl("ClearAuxPanel"), [c] { c->auxPanel.ClearAll(); });
   // below the pages
   w->OnChange(WindingControl("Store"), [c] { StoreDesign(*c); });

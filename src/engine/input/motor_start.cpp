@@ -8,6 +8,7 @@ namespace veltrano {
 void StartMotorAfresh(DesignContext& ctx) {
   ctx.state.ClearMotor();
   ctx.circuitMissing = false;
+  ctx.checked = {};
   ctx.calcRun.stopMet = false;
   ctx.calcRun.circuitFailed = false;
   ctx.sheet.CloseAll();

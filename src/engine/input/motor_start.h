@@ -12,7 +12,7 @@ namespace veltrano {
 // their derived geometry, points, maxima, windings with their coil arrays, capacitors, the
 // magnetic circuit's fast-mode start values, the optimiser's bests, the run flags), the marks
 // the context keeps beside the state go (a main winding without a magnetic circuit, how the
-// last run ended), every open block file is closed and every block of the sheet and the curve
+// last run ended, the windings whose figures the state holds), every open block file is closed and every block of the sheet and the curve
 // picture are deleted. The report flags, the report pane and the windows' boxes stay.
 void StartMotorAfresh(DesignContext& ctx);
 

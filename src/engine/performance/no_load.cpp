@@ -68,11 +68,12 @@ CalcOutcome CalcTwoWindingNoLoadPoint(DesignContext& ctx) {
   RunProgress run(ctx);
   if (CircuitMissing(ctx)) return CalcOutcome::Done;
   switch (FindTwoWindingNoLoadPoint(ctx, ReadMagneticCircuitInput(ctx),
-                                    [&ctx] { CheckAuxWinding(ctx); })) {
+                                    [&ctx] { return CheckAuxWinding(ctx); })) {
     case NoLoadSearch::Found:
       kTwoWindingPoint.Report(ctx);
       break;
     case NoLoadSearch::NotFound:
+    case NoLoadSearch::CheckRefused:
       break;
     case NoLoadSearch::CircuitFailed:
       return CalcOutcome::CircuitFailed;
@@ -81,7 +82,7 @@ CalcOutcome CalcTwoWindingNoLoadPoint(DesignContext& ctx) {
 }
 
 NoLoadSearch FindTwoWindingNoLoadPoint(DesignContext& ctx, const MagneticCircuitInput& circuit,
-                                       const std::function<void()>& recheck) {
+                                       const std::function<AuxCheckEnd()>& recheck) {
   DesignState& s = ctx.state;
   const DesignInput& in = EnsureDesignInput(ctx);
   Step(s.P2nInt, [&] { return CInt(in.Number(WizardField("P2n"))); });
@@ -90,7 +91,14 @@ NoLoadSearch FindTwoWindingNoLoadPoint(DesignContext& ctx, const MagneticCircuit
   s.Ke = s.Ke2;
   if (CalcMagneticCircuit(ctx, circuit) == CalcOutcome::CircuitFailed)
     return NoLoadSearch::CircuitFailed;
-  recheck();
+  switch (recheck()) {
+    case AuxCheckEnd::Done:
+      break;
+    case AuxCheckEnd::Refused:
+      return NoLoadSearch::CheckRefused;
+    case AuxCheckEnd::Stopped:
+      return NoLoadSearch::NotFound;
+  }
   StepBack(s.Slipc, 0.002);
   return Phase(ctx, kTwoWindingPoint, 0.0001f) ? NoLoadSearch::Found : NoLoadSearch::NotFound;
 }

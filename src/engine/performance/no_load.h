@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "engine/magnetic/magnetic_circuit.h"
+#include "engine/windings/aux_winding.h"
 #include "model/context.h"
 
 namespace veltrano {
@@ -39,15 +40,16 @@ CalcOutcome CalcMainNoLoadPoint(DesignContext& ctx);
 CalcOutcome CalcTwoWindingNoLoadPoint(DesignContext& ctx);
 
 // How the two-winding search ended: the point found (the search above reports it), none (the
-// slip passed its limit, or a stop), or the magnetic circuit of the new `Ke` took its error exit
-// (nothing after it ran: no auxiliary check, no fine steps).
-enum class NoLoadSearch { Found, NotFound, CircuitFailed };
+// slip passed its limit, or a stop), the magnetic circuit of the new `Ke` took its error exit
+// (nothing after it ran: no auxiliary check, no fine steps), or the auxiliary check after it
+// refused the winding (no fine steps: the search ends unreported).
+enum class NoLoadSearch { Found, NotFound, CircuitFailed, CheckRefused };
 
 // The same search for a candidate of the capacitor-run auxiliary design: the magnetic circuit
 // runs on `circuit`, which the design reads from the windows once before its candidates, and
 // `recheck` runs in place of the auxiliary check (the candidate's own check, with its wire); the
 // point is not reported (the design reports its result only).
 NoLoadSearch FindTwoWindingNoLoadPoint(DesignContext& ctx, const MagneticCircuitInput& circuit,
-                                       const std::function<void()>& recheck);
+                                       const std::function<AuxCheckEnd()>& recheck);
 
 }  // namespace veltrano

@@ -135,13 +135,13 @@ bool RunStage(DesignContext& ctx, const OperatingPoint& point, const Stage& stag
 
 // The EMF ratio of the point reached, the magnetic circuit with it and, for the two-winding
 // model, the auxiliary winding again (its check reads the mean span the circuit now uses).
-// False when the circuit took its error exit: the search ends there, unreported.
+// False when the circuit took its error exit, or the check refused the winding or met a stop:
+// the search ends there, unreported.
 bool UpdateEmfRatio(DesignContext& ctx, const OperatingPoint& point) {
   ctx.state.Ke = ctx.state.Ke2;
   if (CalcMagneticCircuit(ctx, ReadMagneticCircuitInput(ctx)) == CalcOutcome::CircuitFailed)
     return false;
-  if (point.TwoWindings()) CheckAuxWinding(ctx);
-  return true;
+  return !point.TwoWindings() || CheckAuxWinding(ctx) == AuxCheckEnd::Done;
 }
 
 // The point found is reported when it delivers output; a point meeting the target with no

@@ -167,7 +167,7 @@ void CalcStartingPerformance(DesignContext& ctx) {
   if (going) {
     s.Ke = s.Ke2;
     going = done(CalcMagneticCircuit(ctx, ReadMagneticCircuitInput(ctx))) &&
-            (checked = CheckAuxWinding(ctx));
+            (checked = CheckAuxWinding(ctx) == AuxCheckEnd::Done);
   }
   if (going) {
     // The power factor at start, with the starting element: the check has put the window's

@@ -76,9 +76,11 @@ const char* NextToggledMarker(DesignState& s) {
   return s.ProgressToggle ? kArrowMarker : kChevronMarker;
 }
 
-void RunResultPath(DesignContext& ctx, const ResultPath& path, Single bestA, Single bestDa) {
+bool RunResultPath(DesignContext& ctx, const ResultPath& path, Single bestA, Single bestDa) {
   DesignState& s = ctx.state;
   WindingInput& w = EnsureWindingInput(ctx);
+  // The boxes as the search found them: a winding its check refuses does not stay in them.
+  const WindingBoxTexts before(w);
 
   s.a = bestA;
   Single wire = 0.0f;
@@ -101,12 +103,18 @@ void RunResultPath(DesignContext& ctx, const ResultPath& path, Single bestA, Sin
                    coilFactor, coil);
     if (i <= kMaxCoilsPerPole) w.SetText(WindingInput::AuxCoilBox(i), PlainText(coil));
     Fits(s.Na, CInt(double(s.Na) + coil));
-    if (s.Na == 0) return;
+    if (s.Na == 0) return true;
   }
 
-  CheckAuxWinding(ctx);
+  // A winding the check refuses (on the winding pages: one that overfills its slots) or a stop
+  // in its capacitor model ends the path: no block of it, and the boxes as they were.
+  if (CheckAuxWinding(ctx) != AuxCheckEnd::Done) {
+    before.PutBack(ctx.winding.get());
+    return false;
+  }
   PrintAuxWindingResults(ctx);
   if (s.Na >= 1) SwitchControls(ctx, path.designed);
+  return true;
 }
 
 }  // namespace veltrano::aux_design

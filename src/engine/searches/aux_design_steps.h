@@ -69,7 +69,9 @@ struct ResultPath {
 // NaCoil(y) = Int(FracCoil(y) Nm a k (AuxCoilsPerPole / MainCoilsPerPole)^(1/3) + 0.5), TxtNa(i)
 // its plain text (no box beyond the tenth), Na the running total; when Na is still 0 after a
 // position the path ends there (no check, no report). Otherwise the auxiliary check and block,
-// and with a winding (Na >= 1) the buttons that need one.
-void RunResultPath(DesignContext& ctx, const ResultPath& path, Single bestA, Single bestDa);
+// and with a winding (Na >= 1) the buttons that need one. A check that refuses the winding (or
+// meets a stop) ends the path with no block and the wire and coil boxes as the search found
+// them. False when the check ended the path so.
+bool RunResultPath(DesignContext& ctx, const ResultPath& path, Single bestA, Single bestDa);
 
 }  // namespace veltrano::aux_design

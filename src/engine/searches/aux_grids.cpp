@@ -10,7 +10,7 @@ double ThickestGridWire(double wire) {
   return wire < kThickestRoundWire ? wire : kThickestRoundWire;
 }
 
-SingleCounter CapStartWires(Single dm, Single a) {
+HundredthsGrid CapStartWires(Single dm, Single a) {
   return {0.15, Int(ThickestGridWire(dm) * 100.0 / a + 0.5) / 100.0, 0.02};
 }
 

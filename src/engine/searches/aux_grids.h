@@ -1,6 +1,7 @@
 // The grids of the three automatic auxiliary designs: turns ratios and bare wire diameters (mm).
-// Non-integer counters are single-precision counters (grid.h). The best candidate's start and
-// the capacitor-run margin, which the optimisation shares, are in aux_candidate.h; the
+// Non-integer counters are single-precision counters, and the wires that step by whole
+// hundredths of a millimetre are formed from them exactly (grid.h). The best candidate's start
+// and the capacitor-run margin, which the optimisation shares, are in aux_candidate.h; the
 // optimisation's own grids in optimisation_grids.h.
 #pragma once
 #include "engine/searches/grid.h"
@@ -21,7 +22,7 @@ inline SingleCounter CapStartRatios() { return {0.15, 2.1, 0.025}; }
 // Wires for the ratio `a`: 0.15 mm by 0.02 mm up to the main wire `dm` (at most the thickest
 // round wire) divided by a, rounded to 0.01 mm (an auxiliary winding of a turns per main turn in
 // the main winding's copper).
-SingleCounter CapStartWires(Single dm, Single a);
+HundredthsGrid CapStartWires(Single dm, Single a);
 
 // --- resistance-start ---
 
@@ -41,7 +42,7 @@ ResistanceStartEstimate EstimateResistanceStartWire(const DesignState& s, double
 // Ratios 0.05 ... 0.8 by 0.025: 31 ratios, the last 0.7999998.
 inline SingleCounter ResistanceStartRatios() { return {0.05, 0.8, 0.025}; }
 // Wires 0.13 mm by 0.02 mm up to 1.5 m, at most the thickest round wire.
-inline SingleCounter ResistanceStartWires(double m) {
+inline HundredthsGrid ResistanceStartWires(double m) {
   return {0.13, ThickestGridWire(1.5 * m), 0.02};
 }
 

@@ -21,6 +21,7 @@
 #include "engine/searches/candidate_failures.h"
 #include "engine/windings/aux_winding.h"
 #include "engine/windings/capacitor.h"
+#include "engine/windings/checked_windings.h"
 #include "engine/windings/coil_layout.h"
 #include "model/checked.h"
 #include "model/numbers.h"
@@ -135,6 +136,7 @@ AuxDesignChoice DesignAuxWindingCapRun(DesignContext& ctx) {
 
   if (UseCapacitor(ctx, in, in.c1) != CalcOutcome::Done) return {};
   SetAuxYmax(s, in.layout);
+  ForgetCheckedAuxWinding(ctx);  // the candidates take the auxiliary figures over
   s.GcuBest = kNoCandidateMass;
   if (s.Xc == 0.0f) {  // a capacitance too small to have a reactance
     Refuse(ctx, "运转电容值错误或没有输入", WindingField("C1"), kProgramTitle,
@@ -150,8 +152,10 @@ AuxDesignChoice DesignAuxWindingCapRun(DesignContext& ctx) {
   Single candidateDa = 0.0f;
   bool checked = false;      // a candidate has been checked
   bool pointFound = false;   // a no-load search found its point
-  const std::function<void()> recheck = [&] {
-    CheckAuxCandidate(ctx, in.check, candidateDa, CandidateCheck::Figures);
+  const std::function<AuxCheckEnd()> recheck = [&] {
+    return CheckAuxCandidate(ctx, in.check, candidateDa, CandidateCheck::Figures)
+               ? AuxCheckEnd::Done
+               : AuxCheckEnd::Refused;
   };
 
   // What the candidates' steps leave, once the loop has ended: the last candidate's coil list
@@ -222,6 +226,7 @@ AuxDesignChoice DesignAuxWindingCapRun(DesignContext& ctx) {
             case NoLoadSearch::NotFound:
               break;
             case NoLoadSearch::CircuitFailed:
+            case NoLoadSearch::CheckRefused:  // no winding to judge: the next candidate
               continue;
           }
           if (s.Ja > in.maxJa || s.Uc > in.maxUcNoLoad) continue;
@@ -273,10 +278,10 @@ AuxDesignChoice DesignAuxWindingCapRun(DesignContext& ctx) {
     if (unattended) Fits(bestDa, 1.03 * q);
     // With no ratio the first coil gets no turns: the result path only writes the wire and the
     // first coil box.
-    aux_design::RunResultPath(ctx, path, bestA, bestDa);
+    static_cast<void>(aux_design::RunResultPath(ctx, path, bestA, bestDa));
     return {};
   }
-  aux_design::RunResultPath(ctx, path, bestA, bestDa);
+  if (!aux_design::RunResultPath(ctx, path, bestA, bestDa)) return {};
   return {bestA, bestDa, true};
 }
 

@@ -8,7 +8,12 @@
 // limit of 0.50 ends at 0.49, and 0.15 ... 2.1 in steps of 0.025 ends at 2.099999.
 //
 //   for (Single a : SingleCounter(0.15, 2.1, 0.025)) { ... }
+//
+// A grid of wires in steps of whole hundredths is a HundredthsGrid: the same wires as its
+// single-precision counter, one by one, each formed from its whole number of hundredths.
 #pragma once
+#include <cmath>
+
 #include "model/types.h"
 
 namespace veltrano {
@@ -53,6 +58,46 @@ class SingleCounter {
   Single start_;
   Single limit_;
   Single step_;
+};
+
+// Wire diameters in whole hundredths of a millimetre (start and step are whole hundredths). The
+// grid tries the wires its single-precision counter would (SingleCounter of the same start, limit
+// and step: as many wires, ending where that counter ends), but forms the k-th wire from its own
+// number of hundredths, the Single nearest to it, instead of by adding steps: the sums drift in
+// the last digit (0.15 + 31 x 0.02 gave 0.7699996), and a wire a search tries, prints and writes
+// into a box must be one a maker sells (0.77 mm).
+class HundredthsGrid {
+ public:
+  HundredthsGrid(double start, double limit, double step)
+      : counter_(start, limit, step),
+        first_(static_cast<long>(std::lround(start * 100.0))),
+        step_(static_cast<long>(std::lround(step * 100.0))) {}
+
+  class Iterator {
+   public:
+    Iterator(SingleCounter::Iterator counter, long first, long step)
+        : counter_(counter), hundredths_(first), step_(step) {}
+    Single operator*() const { return static_cast<Single>(hundredths_) / 100.0f; }
+    Iterator& operator++() {
+      ++counter_;
+      hundredths_ += step_;
+      return *this;
+    }
+    bool operator!=(SingleCounter::End end) const { return counter_ != end; }
+
+   private:
+    SingleCounter::Iterator counter_;
+    long hundredths_;
+    long step_;
+  };
+
+  Iterator begin() const { return {counter_.begin(), first_, step_}; }
+  SingleCounter::End end() const { return {}; }
+
+ private:
+  SingleCounter counter_;
+  long first_;  // hundredths of a millimetre
+  long step_;
 };
 
 }  // namespace veltrano

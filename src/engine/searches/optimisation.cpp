@@ -16,6 +16,7 @@
 #include "engine/searches/optimisation_evaluation.h"
 #include "engine/windings/aux_winding.h"
 #include "engine/windings/capacitor.h"
+#include "engine/windings/checked_windings.h"
 #include "engine/windings/coil_layout.h"
 #include "engine/windings/main_winding.h"
 #include "engine/windings/winding_limits.h"
@@ -93,6 +94,7 @@ struct SweepSetup {
 // box: the window shows the result the run writes at its end, or what it held before).
 void FormStepMainWinding(DesignContext& ctx, int bt, const SweepSetup& setup) {
   DesignState& s = ctx.state;
+  ForgetCheckedMainWinding(ctx);  // the step's winding is no checked one
   s.Pest = 0.0f;
   s.Ke0 = 0.0f;
   s.Wm = 0.0f;
@@ -155,7 +157,8 @@ void EvaluateIdenticalWindings(DesignContext& ctx) {
     WindingInput& w = EnsureWindingInput(ctx);
     w.SetText(WindingField("Da"), w.Text(WindingField("Dm")));
   }
-  CheckAuxWinding(ctx);
+  // a refused check fails the step, a stop ends the sweep at its next yield
+  if (CheckAuxWinding(ctx) != AuxCheckEnd::Done) return;
   // a failed circuit fails the step, a stop ends the sweep at its next yield
   if (CalcTwoWindingNoLoadPoint(ctx) != CalcOutcome::Done) return;
   const WindingInput& w = EnsureWindingInput(ctx);  // re-read after the yields
@@ -184,6 +187,7 @@ void EvaluateIdenticalWindings(DesignContext& ctx) {
 
 void FormOptimisationDistribution(DesignContext& ctx) {
   DesignState& s = ctx.state;
+  ForgetCheckedMainWinding(ctx);  // the distribution clears main turns off its positions
   const WindingInput& w = EnsureWindingInput(ctx);
   const AuxLayout layout{w.Checked(OptionOf(WindingType::SineA)),
                          w.Checked(OptionOf(WindingType::SingleLayerEqualTurns))};
@@ -309,7 +313,7 @@ void PutOptimisedWinding(DesignContext& ctx, const OptimisedWinding& wound) {
   w.SetText(WindingField("Dm"), PlainText(wound.dm));
 }
 
-void ApplyBestIdenticalWinding(DesignContext& ctx) {
+bool ApplyBestIdenticalWinding(DesignContext& ctx) {
   DesignState& s = ctx.state;
   EnsureDesignInput(ctx);
   {
@@ -329,9 +333,15 @@ void ApplyBestIdenticalWinding(DesignContext& ctx) {
     CoilAt(s.NaCoil, idx) = s.NBest[i];
   }
   // the best step's circuit as the sweep ran it; should it fail now, nothing is written
-  if (CheckMainWinding(ctx) == CalcOutcome::CircuitFailed) return;
-  CheckAuxWinding(ctx);
+  if (CheckMainWinding(ctx) == CalcOutcome::CircuitFailed) return false;
+  // A refused or stopped auxiliary check leaves no winding to write either, nor the main
+  // winding's block beside boxes that get back what they held.
+  if (CheckAuxWinding(ctx) != AuxCheckEnd::Done) {
+    KeepOnlyTheInputBlock(ctx);
+    return false;
+  }
   WriteQuickDesignResultBlock(ctx);
+  return true;
 }
 
 void RunOptimisation(DesignContext& ctx) {
@@ -414,9 +424,8 @@ void RunOptimisation(DesignContext& ctx) {
   if (!identical) return PutOptimisedWinding(ctx, written);
   if (IdenticalWindingFound(s)) {
     const bool cancelled = s.StopRequested;
-    ApplyBestIdenticalWinding(ctx);
     // its checks' circuit failing ends the run (its scope shows the warning): nothing was found
-    if (!RunEndedAtCircuitFailure(ctx)) {
+    if (ApplyBestIdenticalWinding(ctx)) {
       if (cancelled) s.StopRequested = true;
       return;
     }
@@ -438,8 +447,8 @@ void QuickAutoDesignIdentical(DesignContext& ctx) {
   FormOptimisationDistribution(ctx);
   EstimateRatedCurrent(s);
   OptimiseWindings(ctx);  // identical windings: the best is NBest, DmBest
-  if (!IdenticalWindingFound(s)) return before.PutBack(ctx.winding.get());
-  ApplyBestIdenticalWinding(ctx);
+  if (!IdenticalWindingFound(s) || !ApplyBestIdenticalWinding(ctx))
+    before.PutBack(ctx.winding.get());
 }
 
 }  // namespace veltrano

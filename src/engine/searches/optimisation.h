@@ -61,8 +61,10 @@ bool IdenticalWindingFound(const DesignState& s);
 
 // The best identical winding of the sweep (NBest, DmBest) into the coil boxes and wire boxes
 // of both pages and into NmCoil/NaCoil, both checks, and the quick design's result block in
-// zhu.tmp and fu.tmp.
-void ApplyBestIdenticalWinding(DesignContext& ctx);
+// zhu.tmp and fu.tmp. False when a check ended it (a failed magnetic circuit, a refused or
+// stopped auxiliary check): no block of the winding stays after the input block, and the caller
+// puts back the boxes.
+bool ApplyBestIdenticalWinding(DesignContext& ctx);
 
 // The quick automatic design with identical windings: the coil-count checks, the run
 // capacitor, the distribution, the sweep, and the best winding applied when one was found.

@@ -1,7 +1,7 @@
 // The grids of the lowest-copper optimisation: the auxiliary windings tried at each flux-density
 // step of the sweep (optimisation_evaluation.cpp), and the margins of their starting tests.
-// Ratios are whole-number counters i/100 (RatioRange, aux_grids.h); wires are single-precision
-// counters (grid.h).
+// Ratios are whole-number counters i/100 (RatioRange, aux_grids.h); the start-type wires are
+// whole hundredths of a millimetre, the run-capacitor wires single-precision counters (grid.h).
 #pragma once
 #include "engine/searches/aux_grids.h"
 #include "engine/searches/grid.h"
@@ -19,7 +19,7 @@ inline constexpr RatioRange kStartTypeRatios{20, 210, 1};
 // Wires 0.15 mm by 0.01 mm up to the main wire (at most the thickest round wire) divided by a,
 // cut to 0.01 mm: an auxiliary winding of a turns per main turn in no more copper section than
 // the main winding's.
-inline SingleCounter StartTypeWires(Single dm, Single a) {
+inline HundredthsGrid StartTypeWires(Single dm, Single a) {
   return {0.15, Int(ThickestGridWire(dm) * 100.0 / a) / 100.0, 0.01};
 }
 // The starting tests are 1 % stricter than the window's limits: the torque multiple must reach

@@ -13,6 +13,7 @@
 #include "engine/searches/aux_design_steps.h"
 #include "engine/searches/aux_grids.h"
 #include "engine/windings/capacitor.h"
+#include "engine/windings/checked_windings.h"
 #include "model/checked.h"
 #include "model/numbers.h"
 
@@ -117,6 +118,7 @@ AuxDesignChoice DesignAuxWindingCapStart(DesignContext& ctx) {
   SetAuxYmax(s, layout);
   ctx.sheet.StartBlock(kFuChannel);
   if (CalcCapacitor(ctx) != CalcOutcome::Done) return {};
+  ForgetCheckedAuxWinding(ctx);  // the candidates take the auxiliary figures over
   s.GcuBest = kCapStartNoCandidateMass;
   Best best;
 
@@ -145,7 +147,9 @@ AuxDesignChoice DesignAuxWindingCapStart(DesignContext& ctx) {
     aux_design::WriteAdviceBlock(ctx, kAdvice);
     return {};
   }
-  aux_design::RunResultPath(ctx, {layout, mainCoils, kStartTurnsFactor, false}, best.a, best.da);
+  if (!aux_design::RunResultPath(ctx, {layout, mainCoils, kStartTurnsFactor, false}, best.a,
+                                 best.da))
+    return {};
   return {best.a, best.da, true};
 }
 
@@ -172,6 +176,7 @@ AuxDesignChoice DesignAuxWindingResistanceStart(DesignContext& ctx) {
 
   s.Xc = 0.0f;
   s.Rc = 0.0f;
+  ForgetCheckedAuxWinding(ctx);  // the candidates take the auxiliary figures over
   s.GcuBest = kNoCandidateMass;
   SetAuxYmax(s, layout);
   Best best;
@@ -202,7 +207,9 @@ AuxDesignChoice DesignAuxWindingResistanceStart(DesignContext& ctx) {
     aux_design::WriteAdviceBlock(ctx, kAdvice, kFileEnd);
     return {};
   }
-  aux_design::RunResultPath(ctx, {layout, mainCoils, kStartTurnsFactor, false}, best.a, best.da);
+  if (!aux_design::RunResultPath(ctx, {layout, mainCoils, kStartTurnsFactor, false}, best.a,
+                                 best.da))
+    return {};
   return {best.a, best.da, true};
 }
 

@@ -7,6 +7,7 @@
 #include "engine/forms/forms.h"
 #include "engine/run/run_progress.h"
 #include "engine/windings/capacitor.h"
+#include "engine/windings/checked_windings.h"
 #include "engine/windings/coil_layout.h"
 #include "engine/windings/winding_limits.h"
 #include "materials/enamel.h"
@@ -78,10 +79,12 @@ SlotFill AuxFullestSlot(const DesignState& s, bool classA) {
       });
 }
 
-// How a check ended: run through (or at an arithmetic failure, with what it had computed), or
-// refused, the winding itself (a coil or its fill) or the branch capacitor (after everything
-// else was computed), or stopped in its capacitor model (everything else computed).
-enum class CheckEnd { Done, WindingRefused, CapacitorRefused, Stopped };
+// How a check ended: run through, or ended early without a refusal (at an arithmetic failure,
+// with what it had computed, or finding no turns on the outer coil, the figures of the winding
+// before kept), or refused, the winding itself (a coil or its fill) or the branch capacitor
+// (after everything else was computed), or stopped in its capacitor model (everything else
+// computed).
+enum class CheckEnd { Done, EndedEarly, WindingRefused, CapacitorRefused, Stopped };
 
 // The check. Ends at the first arithmetic failure (Store and the checked helpers throw, Steps
 // catches) or at a refusal.
@@ -90,6 +93,9 @@ CheckEnd Check(DesignContext& ctx, const AuxCheckForm& form, const CheckRun& run
   bool refused = false;
   bool capacitorRefused = false;
   bool stopped = false;
+  bool formed = false;  // every figure of the winding formed
+  // The auxiliary figures about to change are of no winding that a check noted.
+  ForgetCheckedAuxWinding(ctx);
   // A refused coil: the message and the focus on its box (0: none), unless quiet.
   const auto refuse = [&](const char* text, const char* title, int box) {
     refused = true;
@@ -190,6 +196,7 @@ CheckEnd Check(DesignContext& ctx, const AuxCheckForm& form, const CheckRun& run
     Store(s.Ra1, Div(double(s.Rho) * 2.0 * s.p * s.Na * s.Lava / 10000.0, s.Aa));
     Store(s.Gacu, 9.2 * s.Lava * s.Na * s.p * 2.0 * s.Aa * 1e-5);
     Store(s.Gcu, s.Gacu + s.Gmcu);
+    formed = true;
 
     // The capacitor of the branch. An automatic run has set it already.
     switch (form.type) {
@@ -219,15 +226,29 @@ CheckEnd Check(DesignContext& ctx, const AuxCheckForm& form, const CheckRun& run
   });
   if (refused) return CheckEnd::WindingRefused;
   if (stopped) return CheckEnd::Stopped;
-  return capacitorRefused ? CheckEnd::CapacitorRefused : CheckEnd::Done;
+  if (capacitorRefused) return CheckEnd::CapacitorRefused;
+  return formed ? CheckEnd::Done : CheckEnd::EndedEarly;
 }
 
-bool CheckWith(DesignContext& ctx, std::optional<Single> wire) {
+// The check of the winding of the boxes (or of the wire `wire` given). A check of the boxes that
+// formed every figure notes the winding it read.
+AuxCheckEnd CheckWith(DesignContext& ctx, std::optional<Single> wire) {
   const AuxCheckForm form = ReadAuxCheckForm(ctx);
   const CheckRun run{wire ? double(*wire) : form.wireBox, false, false, true, true,
                      !wire && !form.unattended};
-  const CheckEnd end = Check(ctx, form, run);
-  return end != CheckEnd::WindingRefused && end != CheckEnd::Stopped;
+  switch (Check(ctx, form, run)) {
+    case CheckEnd::Done:
+      if (!wire && ctx.winding) NoteAuxWindingChecked(ctx, *ctx.winding, form.wireBox);
+      return AuxCheckEnd::Done;
+    case CheckEnd::EndedEarly:
+      return AuxCheckEnd::Done;
+    case CheckEnd::WindingRefused:
+    case CheckEnd::CapacitorRefused:
+      return AuxCheckEnd::Refused;
+    case CheckEnd::Stopped:
+      break;
+  }
+  return AuxCheckEnd::Stopped;
 }
 
 }  // namespace
@@ -306,14 +327,14 @@ bool FormAuxSlotRoom(DesignState& s, double permittedArea, bool texts, bool endA
 // mean half-turn length Lava (cm), the conductors that still fit each slot beside the main
 // ones, the section Aa (mm2), the resistance Ra1 (ohm), the copper masses Gacu and Gcu (kg),
 // and from the window's capacitor box the capacitance C (uF) with its Xc and Rc.
-bool CheckAuxWinding(DesignContext& ctx) {
+AuxCheckEnd CheckAuxWinding(DesignContext& ctx) {
   RunProgress run(ctx);  // a button's action: ends the run when a step met a stop
   return CheckWith(ctx, std::nullopt);
 }
 
-void CheckAuxWindingWithWire(DesignContext& ctx, Single da) {
+AuxCheckEnd CheckAuxWindingWithWire(DesignContext& ctx, Single da) {
   RunProgress run(ctx);
-  CheckWith(ctx, da);
+  return CheckWith(ctx, da);
 }
 
 bool CheckAuxCandidate(DesignContext& ctx, const AuxCheckForm& form, Single da,

@@ -20,17 +20,25 @@
 
 namespace veltrano {
 
+// How the auxiliary check ended. Done: it formed the winding's figures, or ended early without a
+// refusal (at an arithmetic failure, with what it had computed; or finding no turns on the outer
+// coil, with the figures of the winding before), and its caller goes on. Refused: a coil box,
+// the winding's slot fill or the capacitor box was refused (its message shown on the window's
+// pages; the capacitor after everything else was computed): there is no winding to go on with.
+// Stopped: its capacitor model met a stop, and the run ends. Every caller reads it: a refused or
+// stopped check ends the caller's step, as a failed magnetic circuit does.
+enum class [[nodiscard]] AuxCheckEnd { Done, Refused, Stopped };
+
 // Button "校算(&T)" of the auxiliary page (followed there by the auxiliary block), and every
 // auxiliary design, point search and automatic run after it has set the auxiliary turns. The
 // wire comes from the box `TxtDa`; a box without a positive number gives a default by motor
 // type. On pages 1 and 2 a winding typed into the boxes whose fullest slot needs more copper
-// than the slot holds is refused. False when the winding was refused (a coil box or its fill:
-// there is no winding to print) or its capacitor model met a stop (the run ends there); a
-// refused capacitor comes after the winding was computed.
-bool CheckAuxWinding(DesignContext& ctx);
+// than the slot holds is refused. A check that forms every figure notes the winding it read
+// (checked_windings.h).
+AuxCheckEnd CheckAuxWinding(DesignContext& ctx);
 
 // The same check with the wire `da` (mm) as given, not the box.
-void CheckAuxWindingWithWire(DesignContext& ctx, Single da);
+AuxCheckEnd CheckAuxWindingWithWire(DesignContext& ctx, Single da);
 
 // --- the check of a search candidate ---
 

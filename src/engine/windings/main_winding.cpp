@@ -8,6 +8,7 @@
 #include "engine/forms/forms.h"
 #include "engine/input/magnetic_circuit_input.h"
 #include "engine/run/run_progress.h"
+#include "engine/windings/checked_windings.h"
 #include "engine/windings/coil_layout.h"
 #include "engine/windings/main_winding_block.h"
 #include "engine/windings/winding_limits.h"
@@ -215,6 +216,7 @@ CalcOutcome DesignMainWinding(DesignContext& ctx, const MainDesignStart& start) 
   const DesignInput& in = EnsureDesignInput(ctx);
   WindingInput& w = EnsureWindingInput(ctx);
   s.MainCoilsPerPole = start.coils;
+  ForgetCheckedMainWinding(ctx);  // until the check of the winding designed
   s.Dm = start.dm;
   Step(s.Am, [&] { return kQuarterPi * s.Dm * s.Dm; });
   Step(s.Jm0, [&] { return Div(s.ImEst, s.Am); });
@@ -364,14 +366,14 @@ CalcOutcome DesignMainWinding(DesignContext& ctx, const MainDesignStart& start) 
 // length Lav (cm), the slot-leakage factor Ksq, the resistance Rm1 at working temperature (ohm)
 // and, from an input-power estimate (W), the EMF ratio Ke = 1 - P Rm1 / U^2; then the magnetic
 // circuit and the main-winding block.
-CalcOutcome CheckMainWinding(DesignContext& ctx) {
+CalcOutcome CheckMainWinding(DesignContext& ctx, RefusalTold tell) {
   RunProgress run(ctx);
   DesignState& s = ctx.state;
   const DesignInput& in = EnsureDesignInput(ctx);  // before the window: see DesignMainWinding
   WindingInput& w = EnsureWindingInput(ctx);
   const int page = w.CurrentPage();
   const bool typedTurns = page != WindingInput::kPageAuto;  // read from the boxes
-  const bool told = page == WindingInput::kPageMain;
+  const bool told = page == WindingInput::kPageMain || tell == RefusalTold::Everywhere;
 
   // Before anything else: a box that holds a text that is no number (silent off the main page,
   // as below).
@@ -382,7 +384,7 @@ CalcOutcome CheckMainWinding(DesignContext& ctx) {
   Single dm = 0.0f;
   if (!Fits(dm, w.Number(WindingField("Dm"))) || dm <= 0.0f) {
     // Opening the auxiliary page runs the check before any winding exists: that stays silent.
-    if (page == WindingInput::kPageMain)
+    if (told)
       Refuse(ctx, w, "主绕组导线直径未正确输入，请重新输入", "错误", WindingInput::kPageMain,
              WindingField("Dm"));
     return CalcOutcome::Done;
@@ -396,6 +398,9 @@ CalcOutcome CheckMainWinding(DesignContext& ctx) {
     if (told) Refuse(ctx, w, r->message, "错误", r->page, r->box);
     return CalcOutcome::Done;
   }
+  // The main figures about to change are of no winding a check noted, until this one has formed
+  // them all.
+  ForgetCheckedMainWinding(ctx);
   s.Dm = dm;
   Step(s.Am, [&] { return kQuarterPi * s.Dm * s.Dm; });
   Step(s.Jm0, [&] { return Div(s.ImEst, s.Am); });
@@ -519,7 +524,11 @@ CalcOutcome CheckMainWinding(DesignContext& ctx) {
     if (!EvaluatingCandidates(ctx)) KeepOnlyTheInputBlock(ctx);
     return circuit;
   }
-  if (circuit == CalcOutcome::Done) ctx.circuitMissing = false;
+  if (circuit == CalcOutcome::Done) {
+    ctx.circuitMissing = false;
+    // the form the check read, unless the circuit's yields let the window go meanwhile
+    if (ctx.winding.get() == &w) NoteMainWindingChecked(ctx, w);
+  }
   PrintMainWindingResults(ctx);
   return circuit;
 }

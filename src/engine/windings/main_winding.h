@@ -50,7 +50,13 @@ void KeepOnlyTheInputBlock(DesignContext& ctx);
 // search: they are of an earlier winding) and marks the winding as having no circuit
 // (DesignContext::circuitMissing); a sound one clears that mark; a check that reaches its
 // circuit leaves P2max at 0 either way.
-CalcOutcome CheckMainWinding(DesignContext& ctx);
+//
+// A refused winding (a box, its wire, its slot fill) is told with its message and the focus in
+// its box on the main page; elsewhere (the auxiliary page opened before a winding exists, the
+// automatic runs) the check refuses silently, unless `told` asks to tell it everywhere (a step
+// that checks the winding of the boxes before it works on it).
+enum class RefusalTold { OnTheMainPage, Everywhere };
+CalcOutcome CheckMainWinding(DesignContext& ctx, RefusalTold told = RefusalTold::OnTheMainPage);
 
 // --- pieces that the optimisation shares ---
 
