@@ -58,6 +58,13 @@ std::vector<BoxValue> ProposeSlots(const LaminationInput& in, StatorSlotShape st
                                    RotorSlotShape rotor, RotorSlotOpening opening,
                                    LaminationWork& work);
 
+// The proposals of "确 定" for one lamination and the working values they came from, formed
+// before any of them is written.
+struct LaminationProposal {
+  LaminationWork work;
+  std::vector<BoxValue> values;
+};
+
 // The lamination tool's buttons, by what they do.
 inline constexpr std::array<NamedControl, 2> kLaminationControls{{
     {"Confirm", "CmdOK"},
@@ -103,6 +110,10 @@ class LaminationForm : public Form {
  private:
   // The checks of the inputs in their order; the first failing one warns and stops.
   std::optional<LaminationInput> CheckInputs();
+  // The inputs checked, then the proposals of the shapes selected now formed into locals and
+  // refused when they describe no lamination (see `ImpossibleLamination` in the source); the
+  // first refusal warns, and nothing is written.
+  std::optional<LaminationProposal> Propose();
   void ShowStatorShape();
   void ShowRotorShape();
 
