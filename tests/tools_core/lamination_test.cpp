@@ -217,11 +217,12 @@ TEST_F(LaminationTest, RefusedDimensionsTakeBackTheProposalsBefore) {
     expected[box] = flat.at(box);
   EXPECT_EQ(test::ToolsTest::Written(sheet), expected);
 
-  // nothing of the pear rotor is left to hand over
+  // the refused dimensions are not handed over either
   host.messages.clear();
   sheet.Click(LaminationControl("HandOver"));
   ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(host.messages[0].text.rfind(LaminationForm::kUnreasonable, 0), 0u) << host.messages[0].text;
+  EXPECT_EQ(host.messages[0].text, "g输入数据错误或没有输入，请重新输入");
+  EXPECT_FALSE(ctx.input);
 }
 
 // 36 slots take at most 18 poles: 44 are refused, 18 pass (and 44 with 88 slots). (With the
@@ -375,7 +376,8 @@ TEST_F(LaminationTest, RefusedHandOverDoesNotCreateTheWizard) {
 
 // --- laminations that do not exist ---
 //
-// "确 定" refuses dimensions that no lamination has before it proposes anything. Each case
+// "确 定" refuses dimensions that no lamination has before it proposes anything, and the
+// hand-over hands nothing on after such a refusal or with a box that holds no number. Each case
 // is the worked lamination with a few dimensions changed (rotor D2 = 5.95); the sizes in the
 // messages follow from the tool's formulas. For D1 = 7 with a pear stator: the room behind the
 // bore h = (7 - 6)/2 - 0.86116 = -0.36116, c = (6 sin 7.5° - 0.4509)/2 = 0.16613, so
@@ -393,6 +395,15 @@ using BoxTexts = std::vector<std::pair<const char*, const char*>>;
 const BoxTexts kWorkedLamination{{"TxtS1", "24"}, {"TxtDi1", "6"},     {"Txtp", "4"},
                                  {"TxtD1", "11"}, {"TxtD1x", ""},      {"Txtg", "0.025"},
                                  {"TxtS2", "30"}, {"TxtDi2", "2"}};
+
+// Slots of every shape as a designer types them.
+const BoxTexts kTypedSlots{{"TxtW10", "0.2"},    {"Txtd10", "0.07"},   {"Txtd11", "0.09"},
+                           {"TxtW11", "0.4"},    {"Txtd14", "1"},      {"TxtR13", "0.3"},
+                           {"TxtW13", "0.6"},    {"TxtW20lx", "0.08"}, {"Txtd20lx", "0.09"},
+                           {"Txtr21lx", "0.15"}, {"Txtd24lx", "0.8"},  {"Txtr23lx", "0.1"},
+                           {"TxtW20pd", "0.08"}, {"Txtd20pd", "0.09"}, {"Txtd21pd", "0.13"},
+                           {"Txtd24pd", "0.8"},  {"TxtW21pd", "0.3"},  {"TxtW23pd", "0.15"},
+                           {"TxtW20yx", "0.08"}, {"Txtd20yx", "0.09"}, {"Txtr21yx", "0.12"}};
 
 class LaminationRefusals : public test::ToolsTest {
  protected:
@@ -494,6 +505,52 @@ TEST_F(LaminationRefusals, ImpossibleLaminationsAreRefusedNamingTheirBox) {
     EXPECT_TRUE(host.pages[0].selectText);
     for (const char* box : kSlotBoxes) EXPECT_EQ(form.Text(box), "") << box;
     EXPECT_FLOAT_EQ(form.work().D2, before.D2) << "the working values stay those of the proposals shown";
+  }
+}
+
+// "试算绕组" refuses, before it copies anything, the dimensions "确 定" refuses (whatever the slot
+// boxes hold) and a copied slot box that holds no number: the designer's motor in the wizard
+// keeps every box and option, the wizard stays hidden and the tool shown.
+TEST_F(LaminationRefusals, RefusedHandOverLeavesEveryWizardBox) {
+  struct Case {
+    const char* what;
+    BoxTexts changes;  // after the slots are typed
+    const char* rotor;
+    const char* box;
+    const char* title;  // "" for the program's title
+    std::string message;
+  } cases[] = {
+      {"outer diameter that is no number", {{"TxtD1", "abc"}}, "OptZhuanlx", "TxtD1",
+       "定子直径输入错误", "定子外径D1应为一个数，现在为abc，请重新输入"},
+      {"bore larger than the outer diameter", {{"TxtD1", "11.6"}, {"TxtDi1", "12"}},
+       "OptZhuanlx", "TxtDi1", "定子内径输入错误",
+       "定子内径Di1应小于11.6cm（定子外径D1），现在为12，请重新输入"},
+      {"empty slot count", {{"TxtS2", ""}}, "OptZhuanyx", "TxtS2", "转子槽数输入错误",
+       "S2应输入数据，请重新输入"},
+      {"shaft hole leaving no rotor slot", {{"TxtDi2", "5.5"}}, "OptZhuanlx", "TxtDi2",
+       "转子内径输入错误",
+       "转子内径Di2太大，转子外圆与它之间容不下转子槽和转子轭（建议的转子槽d24为-0.86cm，应大于0），现在为5.5，请重新输入"},
+      {"stator slot box that is no number", {{"TxtW11", "0.4mm"}}, "OptZhuanlx", "TxtW11", "",
+       "定子槽W11应为一个数，现在为0.4mm，请重新输入"},
+      {"rotor slot box that is no number", {{"Txtd24pd", "0.8cm"}}, "OptZhuanpd", "Txtd24pd", "",
+       "转子槽d24应为一个数，现在为0.8cm，请重新输入"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto before = DesignersMotorInTheWizard(ctx);
+
+    LaminationForm& form = Fresh("OptDinglx", c.rotor, "OptKai", kTypedSlots);
+    for (const auto& [box, text] : c.changes) form.SetText(box, text);
+    form.Click(LaminationControl("HandOver"));
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, c.message);
+    EXPECT_EQ(host.messages[0].title, c.title);
+    ASSERT_EQ(host.pages.size(), 1u);
+    EXPECT_EQ(host.pages[0].window, WindowId::Sheet);
+    EXPECT_EQ(host.pages[0].control, c.box);
+    EXPECT_TRUE(host.pages[0].selectText);
+    EXPECT_TRUE(host.events.empty()) << "the wizard stays hidden, the tool shown";
+    EXPECT_TRUE(Snapshot(*ctx.input) == before) << "no box or option of the wizard changes";
   }
 }
 

@@ -400,13 +400,25 @@ void LaminationForm::CanOK() {
 }
 
 void LaminationForm::HandOver() {
-  // Every value that the hand-over refuses is tested before anything is copied: a refused
+  // Everything that the hand-over refuses is tested before anything is copied: a refused
   // hand-over leaves the wizard as it was (not even created), so the designer's own motor in it
-  // is never half overwritten.
+  // is never half overwritten. First the dimensions as "确 定" checks them: the hand-over takes
+  // none that it refuses, whatever the slot boxes hold.
+  if (!Propose()) return;
   const bool flatStator = statorSlot() == StatorSlotShape::FlatBottom;
   const std::string_view statorBox = flatStator ? "TxtW13" : "TxtR13";
   const RotorSlotShape rotor = rotorSlot();
+  // The slot boxes copied after the dimensions hold a number each (or nothing, which the
+  // wizard's checks then ask for).
+  std::vector<std::string_view> slotBoxes(kHandedStatorBoxes.begin(), kHandedStatorBoxes.end());
+  slotBoxes.push_back(statorBox);
+  for (std::string_view box : RotorBoxesOf(rotor)) slotBoxes.push_back(box);
   DesignContext& ctx = tools_.ctx;
+  for (std::string_view box : slotBoxes) {
+    const std::string control(box), name = SlotName(box);
+    if (!TextsAreNumbers(ctx.host, WindowId::Sheet, *this, {{control.c_str(), name.c_str()}}, ""))
+      return;
+  }
   // The narrowest slot a winding goes into (the stator's bottom) and a bar is cast in (the
   // rotor's bottom), cm; a round rotor slot is not tested.
   struct Least {

@@ -102,7 +102,8 @@ class LaminationForm : public Form {
   // "确 定": checks, then the proposals of the shapes selected now. Refused dimensions take
   // back the proposals of the dimensions before (those the user has not typed over).
   void CanOK();
-  // "试算绕组": copies into the wizard, refusing proposals below their thresholds.
+  // "试算绕组": copies into the wizard. It refuses, before it copies anything, dimensions that
+  // "确 定" refuses, a copied box that holds no number and proposals below their thresholds.
   void HandOver();
   // The key decision of a box (D1x: Enter always moves on, D1x being optional).
   KeyDecision Key(const std::string& control, char32_t ch) const;
