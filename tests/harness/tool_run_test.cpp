@@ -109,13 +109,20 @@ TEST(ToolRun, EachToolPrintsItsBoxesAndMessages) {
 }
 
 TEST(ToolRun, RefusedHandOverWritesNoWizardBox) {
-  // A pear rotor whose lower radius comes out below 0.05 cm: the hand-over is refused before
-  // anything reaches the wizard, and an accepted one (round rotor: no rotor test) copies all.
+  // "确 定", then "试算绕组": a refused hand-over writes nothing into the wizard, whether "确 定"
+  // refused the dimensions (a rotor slot bottom cut to 0 cm; an outer diameter that is no number,
+  // with every slot box filled by hand) or the hand-over refuses a proposal below its least
+  // size; an accepted one (round rotor: no rotor test) copies all.
   const std::vector<std::string> lamination{"TxtS1=24", "TxtDi1=6.6", "Txtp=4",   "TxtD1=11",
                                             "TxtD1x=11", "Txtg=0.025", "TxtS2=30", "TxtDi2=1.7"};
-  const auto run = [&](const std::string& rotor) {
+  const std::vector<std::string> slots{"TxtW10=0.2",   "Txtd10=0.07",   "Txtd11=0.09",
+                                       "TxtW11=0.4",   "Txtd14=1",      "TxtR13=0.3",
+                                       "TxtW20lx=0.08", "Txtd20lx=0.09", "Txtr21lx=0.15",
+                                       "Txtd24lx=0.8", "Txtr23lx=0.1"};
+  const auto run = [&](const std::string& rotor, std::vector<std::string> more) {
     std::vector<std::string> args{"lamination-handover", "stator=pear", "rotor=" + rotor};
     args.insert(args.end(), lamination.begin(), lamination.end());
+    args.insert(args.end(), more.begin(), more.end());
     return DesignRunTool(args);
   };
   const auto wizardLines = [](const ToolOutput& r) {
@@ -123,12 +130,27 @@ TEST(ToolRun, RefusedHandOverWritesNoWizardBox) {
     for (const std::string& l : r.lines) n += l.starts_with("FrmInData.");
     return n;
   };
-  const ToolOutput refused = run("pear");
-  ASSERT_EQ(refused.status, 0);
-  EXPECT_TRUE(Has(refused, "message = 数据不合理，请先调整！转子槽r23应不小于0.05cm，现在为0"));
-  EXPECT_EQ(wizardLines(refused), 0);
+  struct Case {
+    ToolOutput run;
+    std::string message;  // the hand-over's (after the same one of "确 定" where it refused)
+  } refused[] = {
+      {run("pear", {}),
+       "message = 转子内径Di2太小，转子槽底处容不下转子齿和转子槽（建议的转子槽r23为0cm，应大于0），现在为1.7，请重新输入"},
+      {run("pear", {"TxtDi2=2"}), "message = 数据不合理，请先调整！转子槽r23应不小于0.05cm，现在为0.02"},
+      {run("pear", [&] {
+         std::vector<std::string> more = slots;
+         more.push_back("TxtD1=abc");
+         return more;
+       }()),
+       "message = 定子外径D1应为一个数，现在为abc，请重新输入"},
+  };
+  for (const Case& c : refused) {
+    ASSERT_EQ(c.run.status, 0);
+    EXPECT_TRUE(Has(c.run, c.message)) << c.message;
+    EXPECT_EQ(wizardLines(c.run), 0) << c.message;
+  }
 
-  const ToolOutput accepted = run("round");
+  const ToolOutput accepted = run("round", {});
   ASSERT_EQ(accepted.status, 0);
   for (const std::string& l : accepted.lines) EXPECT_FALSE(l.starts_with("message = ")) << l;
   for (const char* line : {"FrmInData.TxtDi1 = 6.6", "FrmInData.TxtDi2 = 1.7", "FrmInData.TxtD1x = 11"})

@@ -90,6 +90,12 @@ class ToolWindowsTest : public ::testing::Test, protected test::ScratchDesignOn<
     edit->setFocus();
     QTest::keyClicks(edit, keys);
   }
+  // The lamination of the tool's worked example (S1 24, Di1 6, p 4, D1 11, g 0.025, S2 30, Di2 2).
+  static void TypeWorkedLamination(QWidget& sheet) {
+    for (auto [box, text] : {std::pair{"TxtS1", "24"}, {"TxtDi1", "6"}, {"Txtp", "4"},
+                             {"TxtD1", "11"}, {"Txtg", "0.025"}, {"TxtS2", "30"}, {"TxtDi2", "2"}})
+      Type(sheet, box, text);
+  }
   static void Click(QWidget& window, const char* button) {
     Find<QAbstractButton>(window, button)->click();
   }
@@ -120,9 +126,7 @@ TEST_F(ToolWindowsTest, TypedKeysPassTheFiltersAndReachTheForm) {
 
 TEST_F(ToolWindowsTest, LaminationProposalsAndTheFocusOfAFailedCheck) {
   FrmSheet& sheet = Open<FrmSheet>();
-  for (auto [box, text] : {std::pair{"TxtS1", "24"}, {"TxtDi1", "6"}, {"Txtp", "4"},
-                           {"TxtD1", "11"}, {"Txtg", "0.025"}, {"TxtS2", "30"}, {"TxtDi2", "2"}})
-    Type(sheet, box, text);
+  TypeWorkedLamination(sheet);
   Click(sheet, "CmdOK");
   EXPECT_EQ(Find<QLineEdit>(sheet, "TxtR13")->text(), "0.34");
   EXPECT_EQ(Find<QLineEdit>(sheet, "Txtr21lx")->text(), "0.12");
@@ -136,6 +140,32 @@ TEST_F(ToolWindowsTest, LaminationProposalsAndTheFocusOfAFailedCheck) {
   QLineEdit* g = Find<QLineEdit>(sheet, "Txtg");
   EXPECT_EQ(QApplication::focusWidget(), g);
   EXPECT_EQ(g->selectedText(), "0.31");
+}
+
+// A bore larger than the outer diameter, typed after a proposal: "确 定" refuses it with the focus
+// in the bore and its text selected, and the slot page shows no proposal.
+class LaminationRefusals : public ToolWindowsTest {};
+TEST_F(LaminationRefusals, TheBoreToCorrectIsSelectedAndNoSlotIsShown) {
+  FrmSheet& sheet = Open<FrmSheet>();
+  TypeWorkedLamination(sheet);
+  Click(sheet, "CmdOK");
+  ASSERT_EQ(Find<QLineEdit>(sheet, "TxtR13")->text(), "0.34");
+
+  sheet.Tabs()->setCurrentIndex(0);
+  Find<QLineEdit>(sheet, "TxtD1")->clear();
+  Type(sheet, "TxtD1", "11.6");
+  Find<QLineEdit>(sheet, "TxtDi1")->clear();
+  Type(sheet, "TxtDi1", "12");
+  sheet.Tabs()->setCurrentIndex(1);
+  Click(sheet, "CmdOK");
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].text, "定子内径Di1应小于11.6cm（定子外径D1），现在为12，请重新输入");
+  EXPECT_EQ(sheet.Tabs()->currentIndex(), 0);
+  QLineEdit* bore = Find<QLineEdit>(sheet, "TxtDi1");
+  EXPECT_EQ(QApplication::focusWidget(), bore);
+  EXPECT_EQ(bore->selectedText(), "12");
+  for (const char* box : {"TxtR13", "Txtd14", "TxtW11", "Txtr21lx", "Txtd24lx", "Txtr23lx"})
+    EXPECT_EQ(Find<QLineEdit>(sheet, box)->text(), "") << box;
 }
 
 TEST_F(ToolWindowsTest, CloseBoxDiscardsTheFormAndTheNextShowingStartsAfresh) {

@@ -8,6 +8,9 @@
 // 0.37, d14 = (11 - 6)/2 - (0.16 + hj1) = 1.479 -> 1.47, W13 = 0.37 + 2*1.47*tan(pi/24) = 0.757
 // -> 0.75.
 #include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/forms/forms.h"
 #include "model/design_input.h"
@@ -16,6 +19,28 @@
 
 namespace veltrano {
 namespace {
+
+// Every text and option state of a form, to see that nothing of it changed.
+std::map<std::string, std::pair<std::string, bool>> Snapshot(const Form& form) {
+  std::map<std::string, std::pair<std::string, bool>> out;
+  for (const std::string& name : form.Order()) out[name] = {form.Text(name), form.Checked(name)};
+  return out;
+}
+
+// The designer's own motor in a fresh wizard, with other slot shapes than the tool's; returns
+// the wizard's texts and options, to see that a refused hand-over changes nothing of them.
+std::map<std::string, std::pair<std::string, bool>> DesignersMotorInTheWizard(DesignContext& ctx) {
+  DiscardDesignInput(ctx);
+  DesignInput& wizard = EnsureDesignInput(ctx);
+  wizard.Select(StatorSlotShape::FlatBottom);
+  wizard.Select(RotorSlotShape::Round);
+  for (const auto& [box, text] :
+       {std::pair{"TxtD1", "12"}, {"TxtDi1", "7"}, {"TxtS1", "36"}, {"TxtW11", "0.5"},
+        {"TxtW13", "0.5"}, {"TxtR13", "0.3"}, {"Txtr21yx", "0.2"}, {"Txtr23lx", "0.1"},
+        {"TxtW23pd", "0.4"}, {"Txtd24pd", "0.7"}})
+    wizard.SetText(box, text);
+  return Snapshot(wizard);
+}
 
 class LaminationTest : public test::ToolsTest {
  protected:
@@ -192,14 +217,16 @@ TEST_F(LaminationTest, RefusedDimensionsTakeBackTheProposalsBefore) {
     expected[box] = flat.at(box);
   EXPECT_EQ(test::ToolsTest::Written(sheet), expected);
 
-  // nothing of the pear rotor is left to hand over
+  // the refused dimensions are not handed over either
   host.messages.clear();
   sheet.Click(LaminationControl("HandOver"));
   ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(host.messages[0].text.rfind(LaminationForm::kUnreasonable, 0), 0u) << host.messages[0].text;
+  EXPECT_EQ(host.messages[0].text, "g输入数据错误或没有输入，请重新输入");
+  EXPECT_FALSE(ctx.input);
 }
 
-// 36 slots take at most 18 poles: 44 are refused, 18 pass (and 44 with 88 slots).
+// 36 slots take at most 18 poles: 44 are refused, 18 pass (and 44 with 88 slots). (With the
+// worked bore of 6 cm the teeth of so many poles leave no slot; that refusal comes later.)
 TEST_F(LaminationTest, PolesAgainstSlots) {
   const struct {
     const char* p;
@@ -212,7 +239,9 @@ TEST_F(LaminationTest, PolesAgainstSlots) {
     sheet.SetText("TxtS1", c.s1);
     host.messages.clear();
     sheet.Click(LaminationControl("Confirm"));
-    EXPECT_EQ(host.messages.size(), c.refused ? 1u : 0u) << c.p << " poles, " << c.s1 << " slots";
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text.starts_with("p应不大于S1/2"), c.refused)
+        << c.p << " poles, " << c.s1 << " slots: " << host.messages[0].text;
   }
 }
 
@@ -239,7 +268,7 @@ TEST_F(LaminationTest, AirGapBoundIsComparedInSinglePrecision) {
 
 TEST_F(LaminationTest, NegativeNumbersPassTheZeroTests) {
   FillWorkedCase();
-  sheet.SetText("TxtDi2", "-2");
+  sheet.SetText("Txtg", "-0.025");
   sheet.Click(LaminationControl("Confirm"));
   EXPECT_TRUE(host.messages.empty());
   EXPECT_FALSE(sheet.Text("Txtd24lx").empty());
@@ -277,13 +306,6 @@ TEST_F(LaminationTest, HandOverWritesTheWizardAndShowsIt) {
   EXPECT_TRUE(tools.sheet);  // only hidden: a later showing finds the same values
 }
 
-// Every text and option state of a form, to see that nothing of it changed.
-std::map<std::string, std::pair<std::string, bool>> Snapshot(const Form& form) {
-  std::map<std::string, std::pair<std::string, bool>> out;
-  for (const std::string& name : form.Order()) out[name] = {form.Text(name), form.Checked(name)};
-  return out;
-}
-
 // The refusal names the box and its limit and puts the focus there, on the slot page.
 TEST_F(LaminationTest, HandOverRefusesProposalsBelowTheirThresholds) {
   struct Case {
@@ -308,16 +330,7 @@ TEST_F(LaminationTest, HandOverRefusesProposalsBelowTheirThresholds) {
   };
   for (const Case& c : cases) {
     DiscardToolForm(tools, WindowId::Sheet);
-    DiscardDesignInput(ctx);
-    // the designer's own motor in the wizard, other shapes than the tool's
-    DesignInput& wizard = EnsureDesignInput(ctx);
-    wizard.Select(StatorSlotShape::FlatBottom);
-    wizard.Select(RotorSlotShape::Round);
-    for (const auto& [box, text] :
-         {std::pair{"TxtD1", "12"}, {"TxtDi1", "7"}, {"TxtS1", "36"}, {"TxtW13", "0.5"},
-          {"TxtR13", "0.3"}, {"Txtr21yx", "0.2"}, {"Txtr23lx", "0.1"}, {"TxtW23pd", "0.4"}})
-      wizard.SetText(box, text);
-    const auto before = Snapshot(wizard);
+    const auto before = DesignersMotorInTheWizard(ctx);
 
     LaminationForm& form = EnsureLaminationForm(tools);
     Fill(form, {{"TxtS1", "24"}, {"TxtDi1", "6"}, {"Txtp", "4"}, {"TxtD1", "11"},
@@ -359,6 +372,218 @@ TEST_F(LaminationTest, RefusedHandOverDoesNotCreateTheWizard) {
   sheet.Click(LaminationControl("HandOver"));
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_FALSE(ctx.input);
+}
+
+// --- laminations that do not exist ---
+//
+// "确 定" refuses dimensions that no lamination has before it proposes anything, and the
+// hand-over hands nothing on after such a refusal or with a box that holds no number. Each case
+// is the worked lamination with a few dimensions changed (rotor D2 = 5.95); the sizes in the
+// messages follow from the tool's formulas. For D1 = 7 with a pear stator: the room behind the
+// bore h = (7 - 6)/2 - 0.86116 = -0.36116, c = (6 sin 7.5° - 0.4509)/2 = 0.16613, so
+// H = (h (1 + sin 7.5°) + 0.2 c)/(1 + 0.8 sin 7.5°) = -0.3396, R13 = 0.10 and
+// d14 = H - (0.16 + R13) = -0.5996, cut to -0.60.
+
+// Every slot box of the tool: the proposals of every shape.
+constexpr const char* kSlotBoxes[] = {
+    "TxtW10",   "Txtd10",   "Txtd11",   "TxtW11",   "Txtd14",   "TxtR13",   "TxtW13",
+    "TxtW20lx", "Txtd20lx", "Txtr21lx", "Txtd24lx", "Txtr23lx", "TxtW20pd", "Txtd20pd",
+    "Txtd21pd", "Txtd24pd", "TxtW21pd", "TxtW23pd", "TxtW20yx", "Txtd20yx", "Txtr21yx"};
+
+using BoxTexts = std::vector<std::pair<const char*, const char*>>;
+
+const BoxTexts kWorkedLamination{{"TxtS1", "24"}, {"TxtDi1", "6"},     {"Txtp", "4"},
+                                 {"TxtD1", "11"}, {"TxtD1x", ""},      {"Txtg", "0.025"},
+                                 {"TxtS2", "30"}, {"TxtDi2", "2"}};
+
+// Slots of every shape as a designer types them.
+const BoxTexts kTypedSlots{{"TxtW10", "0.2"},    {"Txtd10", "0.07"},   {"Txtd11", "0.09"},
+                           {"TxtW11", "0.4"},    {"Txtd14", "1"},      {"TxtR13", "0.3"},
+                           {"TxtW13", "0.6"},    {"TxtW20lx", "0.08"}, {"Txtd20lx", "0.09"},
+                           {"Txtr21lx", "0.15"}, {"Txtd24lx", "0.8"},  {"Txtr23lx", "0.1"},
+                           {"TxtW20pd", "0.08"}, {"Txtd20pd", "0.09"}, {"Txtd21pd", "0.13"},
+                           {"Txtd24pd", "0.8"},  {"TxtW21pd", "0.3"},  {"TxtW23pd", "0.15"},
+                           {"TxtW20yx", "0.08"}, {"Txtd20yx", "0.09"}, {"Txtr21yx", "0.12"}};
+
+class LaminationRefusals : public test::ToolsTest {
+ protected:
+  LaminationForm& Fresh(const char* stator, const char* rotor, const char* opening,
+                        const BoxTexts& changes) {
+    DiscardToolForm(tools, WindowId::Sheet);
+    LaminationForm& form = EnsureLaminationForm(tools);
+    for (const auto& [box, text] : kWorkedLamination) form.SetText(box, text);
+    form.Select(stator);
+    form.Select(rotor);
+    form.Select(opening);
+    host.messages.clear();
+    form.Click(LaminationControl("Confirm"));  // the worked lamination's proposals
+    EXPECT_TRUE(host.messages.empty());
+    for (const auto& [box, text] : changes) form.SetText(box, text);
+    host.messages.clear();
+    host.pages.clear();
+    host.events.clear();
+    return form;
+  }
+};
+
+// Each refused on "确 定" with a message that names the box, its limit and the value, under the
+// error name of that box's field, the focus in it with its text selected; the proposals of the
+// worked lamination go and none is written for these dimensions.
+TEST_F(LaminationRefusals, ImpossibleLaminationsAreRefusedNamingTheirBox) {
+  struct Case {
+    const char* what;
+    BoxTexts changes;
+    const char* stator;
+    const char* rotor;
+    const char* opening;
+    const char* box;
+    const char* title;
+    std::string message;
+  } cases[] = {
+      {"bore larger than the outer diameter", {{"TxtD1", "11.6"}, {"TxtDi1", "12"}},
+       "OptDinglx", "OptZhuanlx", "OptKai", "TxtDi1", "定子内径输入错误",
+       "定子内径Di1应小于11.6cm（定子外径D1），现在为12，请重新输入"},
+      {"bore as large as the outer diameter", {{"TxtDi1", "11"}}, "OptDingpd", "OptZhuanyx",
+       "OptKai", "TxtDi1", "定子内径输入错误",
+       "定子内径Di1应小于11cm（定子外径D1），现在为11，请重新输入"},
+      {"bore as large as the size across the flats", {{"TxtD1x", "6"}}, "OptDinglx",
+       "OptZhuanlx", "OptKai", "TxtDi1", "定子内径输入错误",
+       "定子内径Di1应小于6cm（X向尺寸D1x），现在为6，请重新输入"},
+      {"air gap leaving no rotor", {{"TxtDi1", "0.3"}, {"TxtD1", "2"}, {"Txtg", "0.15"}},
+       "OptDinglx", "OptZhuanyx", "OptKai", "Txtg", "气隙尺寸输入错误",
+       "气隙宽度g应小于0.15cm（定子内径Di1的一半），现在为0.15，请重新输入"},
+      {"negative bore", {{"TxtDi1", "-6"}}, "OptDinglx", "OptZhuanlx", "OptKai", "TxtDi1",
+       "定子内径输入错误", "定子内径Di1应大于0.05cm（两倍气隙宽度g），现在为-6，请重新输入"},
+      {"shaft hole as large as the rotor", {{"TxtDi2", "5.95"}}, "OptDinglx", "OptZhuanyx",
+       "OptKai", "TxtDi2", "转子内径输入错误",
+       "转子内径Di2应小于5.95cm（转子外径D2，即定子内径减两倍气隙），现在为5.95，请重新输入"},
+      // two poles: the tool takes half the hole, so the hole is refused from twice the rotor
+      {"two-pole shaft hole of twice the rotor", {{"Txtp", "2"}, {"TxtDi2", "11.9"}},
+       "OptDinglx", "OptZhuanyx", "OptKai", "TxtDi2", "转子内径输入错误",
+       "转子内径Di2应小于11.9cm（两倍转子外径D2：两极电机的转子内径按一半计），现在为11.9，请重新输入"},
+      {"outer diameter leaving no stator slot", {{"TxtD1", "7"}}, "OptDinglx", "OptZhuanlx",
+       "OptKai", "TxtD1", "定子直径输入错误",
+       "定子外径D1太小，容不下定子槽和定子轭（建议的定子槽d14为-0.6cm，应大于0），现在为7，请重新输入"},
+      // D1ef = (2·8 + 6.2)/3 = 7.4: the flats are the narrower outer size
+      {"flats leaving no stator slot", {{"TxtD1", "8"}, {"TxtD1x", "6.2"}}, "OptDingpd",
+       "OptZhuanlx", "OptKai", "TxtD1x", "X向尺寸输入错误",
+       "X向尺寸D1x太小，容不下定子槽和定子轭（建议的定子槽d14为-0.33cm，应大于0），现在为6.2，请重新输入"},
+      // 36 teeth of 0.7717 cm take more than the bore's circumference
+      {"teeth filling the bore", {{"Txtp", "18"}, {"TxtS1", "36"}}, "OptDingpd", "OptZhuanyx",
+       "OptKai", "TxtDi1", "定子内径输入错误",
+       "定子内径Di1的内圆容不下按极数所取的定子齿和定子槽（建议的定子槽W11为-0.23cm，应大于0），现在为6，请重新输入"},
+      {"shaft hole leaving no rotor slot", {{"TxtDi2", "5.5"}}, "OptDinglx", "OptZhuanlx",
+       "OptKai", "TxtDi2", "转子内径输入错误",
+       "转子内径Di2太大，转子外圆与它之间容不下转子槽和转子轭（建议的转子槽d24为-0.86cm，应大于0），现在为5.5，请重新输入"},
+      // a negative hole passes the test for zero, and then leaves the slot's bottom no width
+      {"negative shaft hole", {{"TxtDi2", "-2"}}, "OptDinglx", "OptZhuanpd", "OptKai", "TxtDi2",
+       "转子内径输入错误",
+       "转子内径Di2太小，转子槽底处容不下转子齿和转子槽（建议的转子槽W23为-0.35cm，应大于0），现在为-2，请重新输入"},
+      // a lower radius of less than 0.01 cm is cut to 0
+      {"rotor slot bottom cut to nothing",
+       {{"TxtDi1", "6.6"}, {"TxtD1x", "11"}, {"TxtDi2", "1.7"}}, "OptDinglx", "OptZhuanlx",
+       "OptKai", "TxtDi2", "转子内径输入错误",
+       "转子内径Di2太小，转子槽底处容不下转子齿和转子槽（建议的转子槽r23为0cm，应大于0），现在为1.7，请重新输入"},
+      // a rotor of 0.2 cm under a closed slot's bridge: its teeth take the whole surface
+      {"rotor surface taken by the teeth",
+       {{"TxtDi1", "0.4"}, {"TxtD1", "2"}, {"Txtg", "0.1"}, {"TxtDi2", "0.1"}}, "OptDinglx",
+       "OptZhuanyx", "OptBi", "TxtDi1", "定子内径输入错误",
+       "定子内径Di1所定的转子外圆（内径减两倍气隙）容不下按极数所取的转子齿和转子槽（建议的转子槽r21为0cm，应大于0），现在为0.4，请重新输入"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LaminationForm& form = Fresh(c.stator, c.rotor, c.opening, c.changes);
+    const LaminationWork before = form.work();
+    form.Click(LaminationControl("Confirm"));
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, c.message);
+    EXPECT_EQ(host.messages[0].title, c.title);
+    EXPECT_EQ(host.messages[0].icon, MsgIcon::Exclamation);
+    ASSERT_EQ(host.pages.size(), 1u);
+    EXPECT_EQ(host.pages[0].page, LaminationForm::kPageInput);
+    EXPECT_EQ(host.pages[0].control, c.box);
+    EXPECT_TRUE(host.pages[0].selectText);
+    for (const char* box : kSlotBoxes) EXPECT_EQ(form.Text(box), "") << box;
+    EXPECT_FLOAT_EQ(form.work().D2, before.D2) << "the working values stay those of the proposals shown";
+  }
+}
+
+// "试算绕组" refuses, before it copies anything, the dimensions "确 定" refuses (whatever the slot
+// boxes hold) and a copied slot box that holds no number: the designer's motor in the wizard
+// keeps every box and option, the wizard stays hidden and the tool shown.
+TEST_F(LaminationRefusals, RefusedHandOverLeavesEveryWizardBox) {
+  struct Case {
+    const char* what;
+    BoxTexts changes;  // after the slots are typed
+    const char* rotor;
+    const char* box;
+    const char* title;  // "" for the program's title
+    std::string message;
+  } cases[] = {
+      {"outer diameter that is no number", {{"TxtD1", "abc"}}, "OptZhuanlx", "TxtD1",
+       "定子直径输入错误", "定子外径D1应为一个数，现在为abc，请重新输入"},
+      {"bore larger than the outer diameter", {{"TxtD1", "11.6"}, {"TxtDi1", "12"}},
+       "OptZhuanlx", "TxtDi1", "定子内径输入错误",
+       "定子内径Di1应小于11.6cm（定子外径D1），现在为12，请重新输入"},
+      {"empty slot count", {{"TxtS2", ""}}, "OptZhuanyx", "TxtS2", "转子槽数输入错误",
+       "S2应输入数据，请重新输入"},
+      {"shaft hole leaving no rotor slot", {{"TxtDi2", "5.5"}}, "OptZhuanlx", "TxtDi2",
+       "转子内径输入错误",
+       "转子内径Di2太大，转子外圆与它之间容不下转子槽和转子轭（建议的转子槽d24为-0.86cm，应大于0），现在为5.5，请重新输入"},
+      {"stator slot box that is no number", {{"TxtW11", "0.4mm"}}, "OptZhuanlx", "TxtW11", "",
+       "定子槽W11应为一个数，现在为0.4mm，请重新输入"},
+      {"rotor slot box that is no number", {{"Txtd24pd", "0.8cm"}}, "OptZhuanpd", "Txtd24pd", "",
+       "转子槽d24应为一个数，现在为0.8cm，请重新输入"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto before = DesignersMotorInTheWizard(ctx);
+
+    LaminationForm& form = Fresh("OptDinglx", c.rotor, "OptKai", kTypedSlots);
+    for (const auto& [box, text] : c.changes) form.SetText(box, text);
+    form.Click(LaminationControl("HandOver"));
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, c.message);
+    EXPECT_EQ(host.messages[0].title, c.title);
+    ASSERT_EQ(host.pages.size(), 1u);
+    EXPECT_EQ(host.pages[0].window, WindowId::Sheet);
+    EXPECT_EQ(host.pages[0].control, c.box);
+    EXPECT_TRUE(host.pages[0].selectText);
+    EXPECT_TRUE(host.events.empty()) << "the wizard stays hidden, the tool shown";
+    EXPECT_TRUE(Snapshot(*ctx.input) == before) << "no box or option of the wizard changes";
+  }
+}
+
+// A usual lamination keeps its proposals: the 370 W capacitor-run example's (S1 24, Di1 7, p 4,
+// D1 = D1x = 11.6, g 0.025, S2 30, Di2 2.2) with pear slots and an open rotor slot. Its rotor
+// slot's lower radius comes out at 0.02 cm, which the hand-over refuses (at least 0.05 cm): the
+// designer types a radius into the box by hand, and the hand-over takes it.
+TEST_F(LaminationRefusals, TheCapacitorRunExampleIsProposedAsBeforeAndHandedOverWhenAdjusted) {
+  LaminationForm& form = EnsureLaminationForm(tools);
+  const BoxTexts lamination{{"TxtS1", "24"},  {"TxtDi1", "7"},    {"Txtp", "4"},   {"TxtD1", "11.6"},
+                         {"TxtD1x", "11.6"}, {"Txtg", "0.025"}, {"TxtS2", "30"}, {"TxtDi2", "2.2"}};
+  for (const auto& [box, text] : lamination) form.SetText(box, text);
+  form.Click(LaminationControl("Confirm"));
+  EXPECT_TRUE(host.messages.empty());
+  std::map<std::string, std::string> expected{
+      {"TxtW10", "0.2"},    {"Txtd10", "0.07"},   {"Txtd11", "0.09"},   {"TxtR13", "0.3"},
+      {"Txtd14", "0.83"},   {"TxtW11", "0.38"},   {"TxtW20lx", "0.08"}, {"Txtd20lx", "0.09"},
+      {"Txtr21lx", "0.14"}, {"Txtd24lx", "1.09"}, {"Txtr23lx", "0.02"}};
+  for (const auto& [box, text] : lamination) expected[box] = text;
+  EXPECT_EQ(Written(form), expected);
+
+  form.Click(LaminationControl("HandOver"));
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].text, "数据不合理，请先调整！转子槽r23应不小于0.05cm，现在为0.02");
+  EXPECT_FALSE(ctx.input);
+
+  form.SetText("Txtr23lx", "0.08");
+  host.messages.clear();
+  form.Click(LaminationControl("HandOver"));
+  EXPECT_TRUE(host.messages.empty());
+  ASSERT_TRUE(ctx.input);
+  EXPECT_EQ(ctx.input->Text("Txtr23lx"), "0.08");
+  EXPECT_EQ(ctx.input->Text("TxtDi1"), "7");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "tools/core/lamination.h"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 #include <string_view>
 
 #include "engine/forms/forms.h"
@@ -25,10 +27,22 @@ constexpr std::array<std::string_view, 6> kFlatRotorBoxes{"TxtW20pd", "Txtd20pd"
                                                           "Txtd24pd", "TxtW21pd", "TxtW23pd"};
 constexpr std::array<std::string_view, 3> kRoundRotorBoxes{"TxtW20yx", "Txtd20yx", "Txtr21yx"};
 
-// The boxes copied into the wizard's boxes of the same names before the slot shapes.
-constexpr std::array<std::string_view, 13> kHandedOver{
-    "TxtD1", "TxtDi1", "TxtD1x", "Txtp", "Txtg", "TxtDi2", "TxtS1",
-    "TxtS2", "TxtW10", "Txtd10", "Txtd11", "TxtW11", "Txtd14"};
+// The boxes copied into the wizard's boxes of the same names before the slot shapes: the
+// dimensions, then the stator slot boxes of both shapes.
+constexpr std::array<std::string_view, 8> kHandedDimensions{"TxtD1", "TxtDi1", "TxtD1x", "Txtp",
+                                                            "Txtg",  "TxtDi2", "TxtS1",  "TxtS2"};
+constexpr std::array<std::string_view, 5> kHandedStatorBoxes{"TxtW10", "Txtd10", "Txtd11",
+                                                             "TxtW11", "Txtd14"};
+
+// The rotor slot boxes of a shape.
+std::span<const std::string_view> RotorBoxesOf(RotorSlotShape shape) {
+  switch (shape) {
+    case RotorSlotShape::Round: return kRoundRotorBoxes;
+    case RotorSlotShape::FlatBottom: return kFlatRotorBoxes;
+    case RotorSlotShape::Pear: break;
+  }
+  return kPearRotorBoxes;
+}
 
 // One check of an input: its box, message and title (the field's error name).
 struct Check {
@@ -47,6 +61,109 @@ constexpr Check kCheckD1x{"TxtD1x", "D1x输入数据错误，请重新输入", "
 constexpr Check kCheckG{"Txtg", "g输入数据错误或没有输入，请重新输入", "气隙尺寸输入错误", "气隙宽度g"};
 constexpr Check kCheckS2{"TxtS2", "S2应输入数据，请重新输入", "转子槽数输入错误", "转子槽数S2"};
 constexpr Check kCheckDi2{"TxtDi2", "Di2应输入数据，请重新输入", "转子内径输入错误", "转子内径Di2"};
+
+// A slot box as the refusals name it: "定子槽W13", "转子槽r23".
+std::string SlotName(std::string_view box) {
+  for (std::string_view b : kStatorBoxes)
+    if (b == box) return "定子槽" + std::string(box.substr(3));
+  return "转子槽" + std::string(box.substr(3, 3));
+}
+
+// A refusal of the dimensions: the box to correct, the message and the title (the error name of
+// that box's field).
+struct Refusal {
+  const char* box;
+  std::string message;
+  const char* title;
+};
+
+// What a proposal of no size (0 or less) says is lacking, and so which input is to change. A
+// slot's depth is the room between two diameters less the yoke behind it: the stator's between
+// the bore and the outer size (the outer diameter D1, or the size across the flats D1x where it
+// is the smaller), the rotor's between its surface and the shaft hole Di2 (too large). Its
+// widths are what the teeth leave of a circumference: the stator's bore and the rotor's surface,
+// both set by the bore Di1; the rotor slot's bottom lies on the rotor yoke around the shaft
+// hole, so a bottom of no width asks for a larger hole Di2. Checked in this order; the first
+// that fails is refused.
+enum class Lacking { StatorDepth, StatorWidth, RotorDepth, RotorSurface, RotorBottom };
+struct ProposalCause {
+  std::string_view box;
+  Lacking lacking;
+};
+// The other proposals are never refused: W10 is at least 0.2, d10, d11, d20 and d21 are fixed
+// sizes above 0, and the opening W20 is 0 for a closed slot.
+constexpr std::array<ProposalCause, 11> kProposalCauses{{
+    {"Txtd14", Lacking::StatorDepth},
+    {"TxtW11", Lacking::StatorWidth},
+    {"TxtW13", Lacking::StatorWidth},
+    {"TxtR13", Lacking::StatorWidth},
+    {"Txtd24lx", Lacking::RotorDepth},
+    {"Txtd24pd", Lacking::RotorDepth},
+    {"Txtr21lx", Lacking::RotorSurface},
+    {"Txtr21yx", Lacking::RotorSurface},
+    {"TxtW21pd", Lacking::RotorSurface},
+    {"Txtr23lx", Lacking::RotorBottom},
+    {"TxtW23pd", Lacking::RotorBottom},
+}};
+
+// The dimensions that no lamination has, checked on the proposals formed for them (`p`), before
+// any is written: a bore not smaller than the outer diameter (or the size across the flats), an
+// air gap that leaves no rotor, a shaft hole (as the proposals take it: half of Di2 for two
+// poles) not smaller than the rotor, and a proposal of no size (`kProposalCauses`). The messages
+// name the box, its limit and the value typed.
+std::optional<Refusal> ImpossibleLamination(const Form& form, const LaminationInput& in,
+                                            const LaminationProposal& p) {
+  const LaminationWork& w = p.work;
+  const auto outOfRange = [&](const Check& c, const ValueRange& r, std::string_view why) {
+    return Refusal{c.box, OutOfRangeMessage(c.name, r, form.Text(c.box), why), c.title};
+  };
+  const auto below = [](double limit) { return ValueRange{-kNoEnd, limit, true, false, "cm"}; };
+  if (in.Di1 >= in.D1) return outOfRange(kCheckDi1, below(in.D1), "（定子外径D1）");
+  if (in.D1x > 0 && in.Di1 >= in.D1x) return outOfRange(kCheckDi1, below(in.D1x), "（X向尺寸D1x）");
+  if (w.D2 <= 0) {  // the rotor D2 = Di1 - 2g: the gap is too wide, unless the bore is no size
+    if (in.Di1 > 0) return outOfRange(kCheckG, below(in.Di1 / 2.0), "（定子内径Di1的一半）");
+    return outOfRange(kCheckDi1, ValueRange{2.0 * in.g, kNoEnd, false, true, "cm"},
+                      "（两倍气隙宽度g）");
+  }
+  if (w.Di2 >= w.D2) {
+    if (in.p == 2)
+      return outOfRange(kCheckDi2, below(2.0 * w.D2),
+                        "（两倍转子外径D2：两极电机的转子内径按一半计）");
+    return outOfRange(kCheckDi2, below(w.D2), "（转子外径D2，即定子内径减两倍气隙）");
+  }
+
+  for (const ProposalCause& cause : kProposalCauses) {
+    const auto v = std::find_if(p.values.begin(), p.values.end(),
+                                [&](const BoxValue& b) { return b.box == cause.box; });
+    if (v == p.values.end() || v->value > 0) continue;
+    const Check* c = &kCheckDi1;
+    const char* what = "";
+    switch (cause.lacking) {
+      case Lacking::StatorDepth:
+        c = in.D1x != 0 && in.D1x < in.D1 ? &kCheckD1x : &kCheckD1;
+        what = "太小，容不下定子槽和定子轭";
+        break;
+      case Lacking::StatorWidth: what = "的内圆容不下按极数所取的定子齿和定子槽"; break;
+      case Lacking::RotorDepth:
+        c = &kCheckDi2;
+        what = "太大，转子外圆与它之间容不下转子槽和转子轭";
+        break;
+      case Lacking::RotorSurface:
+        what = "所定的转子外圆（内径减两倍气隙）容不下按极数所取的转子齿和转子槽";
+        break;
+      case Lacking::RotorBottom:
+        c = &kCheckDi2;
+        what = "太小，转子槽底处容不下转子齿和转子槽";
+        break;
+    }
+    const std::string proposal = SlotName(cause.box) + "为" + PlainText(v->value) + "cm";
+    return Refusal{c->box,
+                   std::string(c->name) + what + "（建议的" + proposal + "，应大于0），现在为" +
+                       TypedText(form.Text(c->box)) + "，请重新输入",
+                   c->title};
+  }
+  return std::nullopt;
+}
 
 template <std::size_t N>
 void SetUsable(Form& form, const std::array<std::string_view, N>& boxes, bool usable) {
@@ -245,11 +362,23 @@ std::optional<LaminationInput> LaminationForm::CheckInputs() {
   return in;
 }
 
-void LaminationForm::CanOK() {
+std::optional<LaminationProposal> LaminationForm::Propose() {
   const std::optional<LaminationInput> in = CheckInputs();
-  if (!in) {
+  if (!in) return std::nullopt;
+  LaminationProposal p{work_, {}};  // a step that fails keeps the working value it had
+  p.values = ProposeSlots(*in, statorSlot(), rotorSlot(), opening(), p.work);
+  if (const std::optional<Refusal> r = ImpossibleLamination(*this, *in, p)) {
+    RefuseBox(tools_.ctx.host, WindowId::Sheet, *this, r->box, r->message, r->title);
+    return std::nullopt;
+  }
+  return p;
+}
+
+void LaminationForm::CanOK() {
+  const std::optional<LaminationProposal> p = Propose();
+  if (!p) {
     // The proposals for the dimensions before are not proposals for these: they go (a value
-    // typed over one stays), and an empty box stops the hand-over of the refused dimensions.
+    // typed over one stays).
     proposals_.TakeBackAll(*this);
     return;
   }
@@ -263,40 +392,47 @@ void LaminationForm::CanOK() {
       if (box != otherStator) proposals_.TakeBack(*this, std::string(box));
   };
   takeBack(kStatorBoxes);
-  switch (rotor) {
-    case RotorSlotShape::Round: takeBack(kRoundRotorBoxes); break;
-    case RotorSlotShape::Pear: takeBack(kPearRotorBoxes); break;
-    case RotorSlotShape::FlatBottom: takeBack(kFlatRotorBoxes); break;
-  }
+  takeBack(RotorBoxesOf(rotor));
   proposals_.Forget();
-  for (const BoxValue& v : ProposeSlots(*in, stator, rotor, opening(), work_))
-    proposals_.Write(*this, v.box, PlainText(v.value));
+  work_ = p->work;
+  for (const BoxValue& v : p->values) proposals_.Write(*this, v.box, PlainText(v.value));
   ChoosePage(kPageSlots);  // the page the proposals are on
 }
 
 void LaminationForm::HandOver() {
-  // Every value that the hand-over refuses is tested before anything is copied: a refused
+  // Everything that the hand-over refuses is tested before anything is copied: a refused
   // hand-over leaves the wizard as it was (not even created), so the designer's own motor in it
-  // is never half overwritten.
+  // is never half overwritten. First the dimensions as "确 定" checks them: the hand-over takes
+  // none that it refuses, whatever the slot boxes hold.
+  if (!Propose()) return;
   const bool flatStator = statorSlot() == StatorSlotShape::FlatBottom;
+  const std::string_view statorBox = flatStator ? "TxtW13" : "TxtR13";
   const RotorSlotShape rotor = rotorSlot();
+  // The slot boxes copied after the dimensions hold a number each (or nothing, which the
+  // wizard's checks then ask for).
+  std::vector<std::string_view> slotBoxes(kHandedStatorBoxes.begin(), kHandedStatorBoxes.end());
+  slotBoxes.push_back(statorBox);
+  for (std::string_view box : RotorBoxesOf(rotor)) slotBoxes.push_back(box);
+  DesignContext& ctx = tools_.ctx;
+  for (std::string_view box : slotBoxes) {
+    const std::string control(box), name = SlotName(box);
+    if (!TextsAreNumbers(ctx.host, WindowId::Sheet, *this, {{control.c_str(), name.c_str()}}, ""))
+      return;
+  }
   // The narrowest slot a winding goes into (the stator's bottom) and a bar is cast in (the
   // rotor's bottom), cm; a round rotor slot is not tested.
   struct Least {
     const char* box;
-    const char* name;
     double threshold;
   };
-  std::vector<Least> tests{flatStator ? Least{"TxtW13", "定子槽W13", 0.1}
-                                      : Least{"TxtR13", "定子槽R13", 0.05}};
-  if (rotor == RotorSlotShape::Pear) tests.push_back({"Txtr23lx", "转子槽r23", 0.05});
-  if (rotor == RotorSlotShape::FlatBottom) tests.push_back({"TxtW23pd", "转子槽W23", 0.1});
-  DesignContext& ctx = tools_.ctx;
+  std::vector<Least> tests{flatStator ? Least{"TxtW13", 0.1} : Least{"TxtR13", 0.05}};
+  if (rotor == RotorSlotShape::Pear) tests.push_back({"Txtr23lx", 0.05});
+  if (rotor == RotorSlotShape::FlatBottom) tests.push_back({"TxtW23pd", 0.1});
   for (const Least& t : tests) {
     if (Number(t.box) >= t.threshold) continue;
     // the system's refusal, then the box and its limit; the focus goes into that box
-    ctx.host.Message(std::string(kUnreasonable) + t.name + "应不小于" + PlainText(t.threshold) +
-                         "cm，现在为" + TypedText(Text(t.box)),
+    ctx.host.Message(std::string(kUnreasonable) + SlotName(t.box) + "应不小于" +
+                         PlainText(t.threshold) + "cm，现在为" + TypedText(Text(t.box)),
                      "", MsgIcon::None, MsgButtons::Ok);
     ctx.host.ShowPage(WindowId::Sheet, kPageSlots, t.box, true);
     return;
@@ -307,22 +443,12 @@ void LaminationForm::HandOver() {
     const std::string name(box);
     EnsureDesignInput(ctx).SetText(name, Text(name));
   };
-  for (std::string_view box : kHandedOver) copy(box);
+  for (std::string_view box : kHandedDimensions) copy(box);
+  for (std::string_view box : kHandedStatorBoxes) copy(box);
   EnsureDesignInput(ctx).Select(flatStator ? StatorSlotShape::FlatBottom : StatorSlotShape::Pear);
-  copy(flatStator ? "TxtW13" : "TxtR13");
-
+  copy(statorBox);
   EnsureDesignInput(ctx).Select(rotor);
-  switch (rotor) {
-    case RotorSlotShape::Round:
-      for (std::string_view box : kRoundRotorBoxes) copy(box);
-      break;
-    case RotorSlotShape::Pear:
-      for (std::string_view box : kPearRotorBoxes) copy(box);
-      break;
-    case RotorSlotShape::FlatBottom:
-      for (std::string_view box : kFlatRotorBoxes) copy(box);
-      break;
-  }
+  for (std::string_view box : RotorBoxesOf(rotor)) copy(box);
   ctx.host.ShowWindow(WindowId::InData);
   ctx.host.HideWindow(WindowId::Sheet);
 }

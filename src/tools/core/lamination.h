@@ -58,6 +58,13 @@ std::vector<BoxValue> ProposeSlots(const LaminationInput& in, StatorSlotShape st
                                    RotorSlotShape rotor, RotorSlotOpening opening,
                                    LaminationWork& work);
 
+// The proposals of "确 定" for one lamination and the working values they came from, formed
+// before any of them is written.
+struct LaminationProposal {
+  LaminationWork work;
+  std::vector<BoxValue> values;
+};
+
 // The lamination tool's buttons, by what they do.
 inline constexpr std::array<NamedControl, 2> kLaminationControls{{
     {"Confirm", "CmdOK"},
@@ -95,7 +102,8 @@ class LaminationForm : public Form {
   // "确 定": checks, then the proposals of the shapes selected now. Refused dimensions take
   // back the proposals of the dimensions before (those the user has not typed over).
   void CanOK();
-  // "试算绕组": copies into the wizard, refusing proposals below their thresholds.
+  // "试算绕组": copies into the wizard. It refuses, before it copies anything, dimensions that
+  // "确 定" refuses, a copied box that holds no number and proposals below their thresholds.
   void HandOver();
   // The key decision of a box (D1x: Enter always moves on, D1x being optional).
   KeyDecision Key(const std::string& control, char32_t ch) const;
@@ -103,6 +111,10 @@ class LaminationForm : public Form {
  private:
   // The checks of the inputs in their order; the first failing one warns and stops.
   std::optional<LaminationInput> CheckInputs();
+  // The inputs checked, then the proposals of the shapes selected now formed into locals and
+  // refused when they describe no lamination (see `ImpossibleLamination` in the source); the
+  // first refusal warns, and nothing is written.
+  std::optional<LaminationProposal> Propose();
   void ShowStatorShape();
   void ShowRotorShape();
 
