@@ -453,7 +453,7 @@ TEST_F(DamagedDatabase, EachOpeningNamesTheDamageAndNothingIsWritten) {
     SCOPED_TRACE("page " + std::to_string(page));
     Damage(page);
 
-    // The start-up: no examples seeded into it, no upgrade, nothing said (the spec's upgrade
+    // The start-up: no examples seeded into it, no upgrade, nothing said (the upgrade at load
     // reports nothing; the store and the data manager do).
     SeedNewDesignDatabase(store);
     AddUserTableFields(ctx);
