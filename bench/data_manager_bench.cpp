@@ -1,8 +1,12 @@
 // The data manager over a table of a thousand stored designs: opening the window (the whole
-// table read, the first record shown) and moving from record to record.
+// table read, the first record shown) and moving from record to record; and what every request
+// of the store costs before its own work on such a file (the file's check, the write lock and the
+// table's columns: the table upgrade with nothing to add). The file of a thousand designs holds
+// about 4 MB.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QSqlQuery>
 #include <filesystem>
 #include <memory>
 
@@ -80,6 +84,30 @@ void BM_LastThenFirst(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LastThenFirst)->Unit(benchmark::kMicrosecond);
+
+void BM_UpgradeOfAThousandDesigns(benchmark::State& state) {
+  ThousandDesigns& d = Designs();
+  DesignDatabase store(d.Path());
+  for (auto _ : state) benchmark::DoNotOptimize(store.UpgradeTable().ok);
+}
+BENCHMARK(BM_UpgradeOfAThousandDesigns)->Unit(benchmark::kMillisecond);
+
+// SQLite's quick check of the whole file alone, on a connection of its own.
+void BM_QuickCheckOfAThousandDesigns(benchmark::State& state) {
+  ThousandDesigns& d = Designs();
+  DesignDatabaseConnection connection(d.Path(), DesignDatabase::kDefaultBusyTimeoutMs);
+  if (!connection.Open()) {
+    state.SkipWithError("cannot open the database");
+    return;
+  }
+  QSqlDatabase db = connection.Db();
+  for (auto _ : state) {
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("PRAGMA quick_check(1)"));
+    benchmark::DoNotOptimize(q.next() && q.value(0).toString() == QStringLiteral("ok"));
+  }
+}
+BENCHMARK(BM_QuickCheckOfAThousandDesigns)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace veltrano::bench

@@ -174,6 +174,13 @@ FrmShuju::FrmShuju(DesignContext& ctx, QString databasePath, int busyTimeoutMs, 
   });
 
   editor_->Open();
+  // A damaged file's records are shown read only: their texts can still be selected and copied.
+  if (editor_->ReadOnly()) {
+    setWindowTitle(Q("数据管理器（只读）"));
+    for (QWidget* w : mirrored_)
+      if (auto* box = qobject_cast<QLineEdit*>(w)) box->setReadOnly(true);
+    for (const auto& [name, box] : multiLine_) box->setReadOnly(true);
+  }
 }
 
 FrmShuju::~FrmShuju() {

@@ -37,7 +37,8 @@ class SheetBox;
 class FrmShuju : public QWidget {
  public:
   // Opens the design database at `databasePath` (creating the file and the table when absent);
-  // when it cannot be opened, says why and keeps the two labels' initial texts.
+  // when it cannot be opened, says why and keeps the two labels' initial texts. A damaged file
+  // is said to be so and its records shown read only (the editor's rules; its boxes read only).
   // `busyTimeoutMs`: how long a save waits for another program's lock.
   FrmShuju(DesignContext& ctx, QString databasePath, int busyTimeoutMs = DesignDatabase::kDefaultBusyTimeoutMs,
            QWidget* parent = nullptr);

@@ -36,8 +36,13 @@ class RecordTable {
  public:
   virtual ~RecordTable() = default;
   // Opens the table, creating or upgrading it first, and reads it whole. On a failure `message`
-  // says what is wrong (the caller says what did not happen).
+  // says what is wrong (the caller says what did not happen). A table whose file is damaged
+  // opens read only, with what can still be read of it: the result is then ok, ReadOnly() true
+  // and `message` says what is wrong with the file.
   virtual RecordStoreResult Open(StoredTable& table) = 0;
+  // True while the table is open read only: Update, Insert and Remove then change nothing and
+  // say why.
+  virtual bool ReadOnly() const { return false; }
   // Reads the open table again, whole.
   virtual RecordStoreResult Read(StoredTable& table) = 0;
   // The number of rows now; std::nullopt when it cannot be read.

@@ -140,8 +140,10 @@ QString FaultText(DatabaseFault fault, const QString& path, const QSqlError& err
       return QStringLiteral("磁盘已满，设计数据库文件 %1 写不下。请在文件夹 %2 所在的磁盘上腾出空间，再试一次。")
           .arg(file, folder);
     case DatabaseFault::Damaged:
-      return QStringLiteral("设计数据库文件 %1 已损坏，或者不是数据库文件。请用它的备份替换它；"
-                            "也可以把它移到别处，程序下次启动时会新建一个设计数据库。")
+      return QStringLiteral("设计数据库文件 %1 已损坏，或者不是数据库文件，程序不会再向它写入任何内容。"
+                            "您可以：先把这个文件复制一份留底；在“数据管理”中查看还能读出的记录，把完好的内容复制出来，"
+                            "或用“重新计算”把设计调回设计窗口；然后请用它的备份替换它，或把它移到别处，"
+                            "程序下次启动时会新建一个设计数据库，其中有示例设计。")
           .arg(file);
     case DatabaseFault::Constraint:
       return QStringLiteral("设计数据库文件 %1 中的数据表有自己的约束条件，不允许这样保存（%2）。"
@@ -194,14 +196,36 @@ QString QuoteIdentifier(const QString& name) {
   return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
+bool FileIsSound(QSqlDatabase& db, QSqlError* error) {
+  QSqlQuery q(db);
+  // One fault is enough to know; a sound file gives the one row "ok".
+  if (!q.exec(QStringLiteral("PRAGMA quick_check(1)")) || !q.next()) {
+    if (error)
+      *error = q.lastError().isValid()
+                   ? q.lastError()
+                   : QSqlError(QStringLiteral("数据库检查没有结果"), QString(), QSqlError::StatementError,
+                               QString::number(kSqliteCorrupt));
+    return false;
+  }
+  const QString verdict = q.value(0).toString();
+  if (verdict == QLatin1String("ok")) return true;
+  if (error)
+    *error = QSqlError(QStringLiteral("数据库文件已损坏"), verdict, QSqlError::StatementError,
+                       QString::number(kSqliteCorrupt));
+  return false;
+}
+
 // --- connection ---
 
-DesignDatabaseConnection::DesignDatabaseConnection(const QString& path, int busyTimeoutMs) {
+DesignDatabaseConnection::DesignDatabaseConnection(const QString& path, int busyTimeoutMs,
+                                                   DatabaseAccess access) {
   static std::atomic<int> counter{0};
   name_ = QStringLiteral("veltrano-designs-%1").arg(++counter);
   QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
   db.setDatabaseName(path);
-  db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
+  QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs);
+  if (access == DatabaseAccess::ReadOnly) options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+  db.setConnectOptions(options);
 }
 
 DesignDatabaseConnection::~DesignDatabaseConnection() {
@@ -272,28 +296,37 @@ DesignDatabase::DesignDatabase(QString path, int busyTimeoutMs)
     : path_(std::move(path)), busyTimeoutMs_(busyTimeoutMs) {}
 
 RecordStoreResult DesignDatabase::Write(const char* consequence, const WriteStep& step) {
+  lastFault_ = DatabaseFault::None;
+  const auto failed = [&](const QSqlError& e) {
+    lastFault_ = FaultOf(e);
+    return Failed(e, path_, consequence);
+  };
   DesignDatabaseConnection connection(path_, busyTimeoutMs_);
-  if (!connection.Open()) return Failed(connection.Db().lastError(), path_, consequence);
+  if (!connection.Open()) return failed(connection.Db().lastError());
   QSqlDatabase db = connection.Db();
   if (afterOpen) afterOpen(db);
   QSqlError error;
   RecordStoreResult r;
   {
     WriteTransaction transaction(db);
-    if (!transaction.Begin(&error)) return Failed(error, path_, consequence);
+    if (!transaction.Begin(&error)) return failed(error);
+    // Checked under the write lock and before the table's layout is read: a damaged page is
+    // named damage, not taken for a table of another layout, and nothing is written into it.
+    // The transaction has written nothing yet, so its rollback leaves the file as it was.
+    if (!FileIsSound(db, &error)) return failed(error);
     EnsureRecordTable(db, &error);
-    if (error.isValid()) return Failed(error, path_, consequence);
+    if (error.isValid()) return failed(error);
     qlonglong before = 0;
     {
       QSqlQuery count(db);
       if (!count.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QuoteIdentifier(Table()))) ||
           !count.next())
-        return Failed(count.lastError(), path_, consequence);
+        return failed(count.lastError());
       before = count.value(0).toLongLong();
     }
     r.rowCount = static_cast<int>(before);
-    if (step && !step(db, before, error)) return Failed(error, path_, consequence);
-    if (!transaction.Commit(&error)) return Failed(error, path_, consequence);
+    if (step && !step(db, before, error)) return failed(error);
+    if (!transaction.Commit(&error)) return failed(error);
   }
   r.ok = true;
   return r;

@@ -9,6 +9,11 @@
 // (a write makes a journal file beside the database), is locked by another program, is damaged,
 // the disk is full, or the table's own constraints refuse the row (an older table that wants
 // every `编号` once, when the number the new row gets is taken).
+//
+// Every request checks the file first (SQLite's quick check), before it reads the table's
+// layout or writes anything: a damaged file is named damaged and nothing is ever written into
+// it, neither a row nor an upgrade of its table. The data manager may still read it, on a
+// connection that cannot write (DesignDatabaseTable).
 #pragma once
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -57,11 +62,22 @@ QVariant BoundValue(const RecordCell& cell);
 // Runs one SQL statement on `db`; false, with SQLite's error in `error`, when it failed.
 bool ExecSql(QSqlDatabase& db, const QString& sql, QSqlError* error);
 
+// Whether SQLite finds the file sound: its quick check of every page (the structure of every
+// table and index, their cells, the overflow chains, the free pages; not what the texts say).
+// False, with `error` naming the first fault as damage (FaultOf: Damaged), when it is not;
+// false with SQLite's own error when the check could not run. Reads only.
+bool FileIsSound(QSqlDatabase& db, QSqlError* error);
+
+// How a connection opens its file: to read and write, or to read only (SQLite then never
+// writes the file, neither a change nor the replay of a journal left by a broken write).
+enum class DatabaseAccess { ReadWrite, ReadOnly };
+
 // One open connection to a database file, closed and removed when this goes. Queries made on
 // `Db()` must be gone before it.
 class DesignDatabaseConnection {
  public:
-  DesignDatabaseConnection(const QString& path, int busyTimeoutMs);
+  DesignDatabaseConnection(const QString& path, int busyTimeoutMs,
+                           DatabaseAccess access = DatabaseAccess::ReadWrite);
   ~DesignDatabaseConnection();
   DesignDatabaseConnection(const DesignDatabaseConnection&) = delete;
   DesignDatabaseConnection& operator=(const DesignDatabaseConnection&) = delete;
@@ -98,6 +114,9 @@ class DesignDatabase : public DesignRecordStore {
   RecordStoreResult UpgradeTable() override;
   RecordStoreResult Append(const DesignRecordRow& row) override;
 
+  // Why the last request failed (None after one that succeeded).
+  DatabaseFault LastFault() const { return lastFault_; }
+
   // Test seams: run on every connection right after it opened, and inside the append's
   // transaction after the row went in, before the commit.
   std::function<void(QSqlDatabase&)> afterOpen;
@@ -113,6 +132,7 @@ class DesignDatabase : public DesignRecordStore {
 
   QString path_;
   int busyTimeoutMs_;
+  DatabaseFault lastFault_ = DatabaseFault::None;
 };
 
 // The design database file in `folder` (the program's data folder, where the block files are).

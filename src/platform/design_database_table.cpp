@@ -26,15 +26,42 @@ RecordStoreResult DesignDatabaseTable::Failed(const QSqlError& error) const {
   return r;
 }
 
+RecordStoreResult DesignDatabaseTable::Damaged() const {
+  RecordStoreResult r;
+  r.message = FaultText(DatabaseFault::Damaged, path_, QSqlError()).toStdString();
+  return r;
+}
+
 RecordStoreResult DesignDatabaseTable::Open(StoredTable& table) {
-  // The file and the table are made, and brought up to every column, when they are not.
-  const RecordStoreResult ready = DesignDatabase(path_, busyTimeoutMs_).UpgradeTable();
-  if (!ready.ok) return ready;
+  connection_.reset();
+  readOnly_ = false;
+  // The file is checked, and the file and the table are made, and brought up to every column,
+  // when they are not.
+  DesignDatabase database(path_, busyTimeoutMs_);
+  const RecordStoreResult ready = database.UpgradeTable();
+  if (!ready.ok) return database.LastFault() == DatabaseFault::Damaged ? OpenDamaged(table) : ready;
   auto connection = std::make_unique<DesignDatabaseConnection>(path_, busyTimeoutMs_);
   if (!connection->Open()) return Failed(connection->Db().lastError());
   connection_ = std::move(connection);
   const RecordStoreResult r = Read(table);
   if (!r.ok) connection_.reset();
+  return r;
+}
+
+RecordStoreResult DesignDatabaseTable::OpenDamaged(StoredTable& table) {
+  const RecordStoreResult damaged = Damaged();
+  auto connection = std::make_unique<DesignDatabaseConnection>(path_, busyTimeoutMs_, DatabaseAccess::ReadOnly);
+  if (!connection->Open()) return damaged;
+  connection_ = std::move(connection);
+  readOnly_ = true;
+  RecordStoreResult r = Read(table);
+  if (!r.ok) {
+    // Nothing of it can be read: only the damage is told.
+    connection_.reset();
+    readOnly_ = false;
+    return damaged;
+  }
+  r.message = damaged.message;
   return r;
 }
 
@@ -66,7 +93,8 @@ RecordStoreResult DesignDatabaseTable::Read(StoredTable& table) {
     }
     read.rows.push_back(std::move(row));
   }
-  if (q.lastError().isValid()) return Failed(q.lastError());
+  // The rows of a damaged file up to the first that cannot be read are what can be shown of it.
+  if (q.lastError().isValid() && !(readOnly_ && !read.rows.empty())) return Failed(q.lastError());
   table = std::move(read);
   RecordStoreResult r;
   r.ok = true;
@@ -110,6 +138,7 @@ QString NoRowOf(const char* change, std::int64_t key) {
 
 RecordStoreResult DesignDatabaseTable::Update(std::int64_t key, const std::vector<ColumnValue>& values) {
   if (!connection_) return Failed(QSqlError());
+  if (readOnly_) return Damaged();
   if (values.empty()) return {true, 0, {}};
   QStringList sets;
   std::vector<QVariant> bound;
@@ -126,6 +155,7 @@ RecordStoreResult DesignDatabaseTable::Update(std::int64_t key, const std::vecto
 
 RecordStoreResult DesignDatabaseTable::Insert(const std::vector<ColumnValue>& values) {
   if (!connection_) return Failed(QSqlError());
+  if (readOnly_) return Damaged();
   if (values.empty())
     return RunBound(connection_->Db(), QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(Table()), {},
                     [this](const QSqlError& e) { return Failed(e); });
@@ -144,6 +174,7 @@ RecordStoreResult DesignDatabaseTable::Insert(const std::vector<ColumnValue>& va
 
 RecordStoreResult DesignDatabaseTable::Remove(std::int64_t key) {
   if (!connection_) return Failed(QSqlError());
+  if (readOnly_) return Damaged();
   return RunBound(connection_->Db(), QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(Table(), QuoteIdentifier(Key())),
                   {QVariant::fromValue<qlonglong>(key)}, [this](const QSqlError& e) { return Failed(e); },
                   NoRowOf("删除", key));

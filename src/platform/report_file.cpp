@@ -29,6 +29,15 @@ namespace {
 ReportFileRead TooLarge() {
   return {std::nullopt, QStringLiteral("文件太大（超过 %1 MB）").arg(kMaxReportFileBytes >> 20)};
 }
+
+// A report read from a file, or its refusal when it holds nothing to show: no character of text
+// and no picture (an empty file, a byte-order mark alone, RTF whose text is all in groups that
+// are not shown).
+ReportFileRead Report(RichText text) {
+  if (text.PlainText().isEmpty() && text.Images().empty() && text.KeptPictureCount() == 0)
+    return {std::nullopt, QString::fromUtf8(kNoReportContent)};
+  return {std::move(text), {}};
+}
 }  // namespace
 
 ReportFileRead ReadReportFile(const QString& path) {
@@ -39,12 +48,12 @@ ReportFileRead ReadReportFile(const QString& path) {
   const QByteArray data = file.read(kMaxReportFileBytes + 1);
   if (file.error() != QFileDevice::NoError) return {std::nullopt, file.errorString()};
   if (data.size() > kMaxReportFileBytes) return TooLarge();
-  if (IsRtf(data)) return {ReadRtf(data), {}};
+  if (IsRtf(data)) return Report(ReadRtf(data));
   std::optional<QString> text = DecodePlainText(data);
   if (!text) return {std::nullopt, QStringLiteral("不是文本文件或 RTF 文件")};
   RichText rich;
   rich.AppendText(*text);
-  return {std::move(rich), {}};
+  return Report(std::move(rich));
 }
 
 }  // namespace veltrano

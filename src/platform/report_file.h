@@ -26,8 +26,13 @@ struct ReportFileRead {
   std::optional<RichText> text;  // empty when the file could not be read as a report
   QString error;                 // why not
 };
+// Why a file that holds neither text nor a picture is refused.
+inline constexpr const char* kNoReportContent = "文件中没有任何文字或图片";
+
 // Reads RTF (a file that starts with "{\rtf") or else plain text. A file that cannot be opened,
-// that is larger than kMaxReportFileBytes or that holds no text is refused.
+// that is larger than kMaxReportFileBytes, that is no text or that holds nothing to show (not
+// one character of text and no picture: an empty file, a byte-order mark alone, "{\rtf" alone,
+// RTF whose text is all in groups that are not shown) is refused.
 ReportFileRead ReadReportFile(const QString& path);
 
 }  // namespace veltrano

@@ -1,7 +1,8 @@
 // The data manager's window against a small database made in the test: its widgets mirror the
 // record editor and hand it typing, clicks, keys, activation and the close; edits reach the file,
 // failures of the file keep the user's edits, and the reload takes the shown record into the
-// design windows. The rules themselves are tested without Qt (tests/engine/record_editor_test).
+// design windows; a damaged file is named and shown read only, and never written. The rules
+// themselves are tested without Qt (tests/engine/record_editor_test).
 #include "app/frm_shuju.h"
 
 #include <gtest/gtest.h>
@@ -15,10 +16,15 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QApplication>
+#include <QFile>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 
+#include "app/example_designs.h"
+#include "app/table_upgrade.h"
+#include "damaged_file.h"
+#include "engine/forms/forms.h"
 #include "engine/record/record_writer.h"
 #include "model/context.h"
 #include "reference_motor.h"
@@ -391,6 +397,133 @@ TEST_F(FrmShujuTest, Snapshots) {
     EXPECT_TRUE(window->grab().save(dirName + QString("/shuju-page%1.png").arg(page + 1)));
   }
   std::printf("window %dx%d\n", window->frameGeometry().width(), window->frameGeometry().height());
+}
+
+// A damaged design database on the program's road: the start-up neither seeds nor upgrades it,
+// "存到数据库(&U)" names the damage and stores nothing, the data manager names it when it opens
+// the file and shows what can still be read, read only, and "重新计算(&N)" takes such a record
+// back; the file's bytes never change.
+class DamagedDatabase : public FrmShujuTest {
+ protected:
+  // Three designs stored from the winding window; the design windows keep the third.
+  void SetUp() override {
+    ctx.records = &store;
+    for (const char* name : {"yy-4p-250w-cn", "yc-4p-750w-na", "yu-2p-370w-kr"}) {
+      ASSERT_EQ(PrepareReferenceMotor(ctx, name), "");
+      models.push_back(ctx.input->Text("TxtType"));
+      ctx.winding->Click(WindingControl("Store"));
+    }
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"保存成功，编号为1", "保存成功，编号为2", "保存成功，编号为3"}));
+    sound = FileBytes(File());
+    ASSERT_GE(sound.size() / SqlitePageSize(sound), 5u);  // pages 2 to 5 hold the table
+  }
+
+  std::string File() const { return store.Path().toStdString(); }
+
+  // The three designs as stored, with page `page` overwritten by random bytes.
+  void Damage(std::size_t page) {
+    {
+      QFile f(store.Path());
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write(sound.data(), static_cast<qint64>(sound.size()));
+    }
+    ASSERT_TRUE(OverwritePage(File(), page, static_cast<std::uint32_t>(5800 + page)));
+    damaged = FileBytes(File());
+  }
+
+  void ExpectDamageNamed(const std::string& message) const {
+    EXPECT_NE(message.find("设计数据库文件 " + File() + " 已损坏"), std::string::npos) << message;
+    EXPECT_NE(message.find("复制一份留底"), std::string::npos) << message;
+    EXPECT_NE(message.find("移到别处"), std::string::npos) << message;
+  }
+
+  void ExpectUntouched() const {
+    EXPECT_TRUE(FileBytes(File()) == damaged);
+    for (const char* beside : {"-journal", "-wal", "-shm"})
+      EXPECT_FALSE(QFile::exists(store.Path() + beside)) << beside;
+  }
+
+  std::vector<std::string> models;
+  std::string sound, damaged;
+};
+
+// Pages 2 to 5 hold the table's root, the rows and their sheets: each damaged in turn.
+TEST_F(DamagedDatabase, EachOpeningNamesTheDamageAndNothingIsWritten) {
+  for (std::size_t page = 2; page <= 5; ++page) {
+    SCOPED_TRACE("page " + std::to_string(page));
+    Damage(page);
+
+    // The start-up: no examples seeded into it, no upgrade, nothing said (the upgrade at load
+    // reports nothing; the store and the data manager do).
+    SeedNewDesignDatabase(store);
+    AddUserTableFields(ctx);
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+
+    ctx.winding->Click(WindingControl("Store"));
+    std::vector<std::string> said = Messages();
+    ASSERT_EQ(said.size(), 1u);
+    ExpectDamageNamed(said[0]);
+    EXPECT_NE(said[0].find("设计没有保存"), std::string::npos) << said[0];
+
+    // The data manager: what can be read, read only; or the damage and an empty window.
+    Open();
+    said = Messages();
+    ASSERT_GE(said.size(), 1u);
+    ExpectDamageNamed(said[0]);
+    if (window->RecordCount() > 0) {
+      EXPECT_NE(said[0].find(kReadOnlyNote), std::string::npos) << said[0];
+      QTest::keyClicks(Box("TxtU"), QStringLiteral("9"));
+      Control<QAbstractButton>("Cmd1(2)")->click();
+      window->Delete();
+    } else {
+      EXPECT_NE(said[0].find("数据管理器无法打开设计数据库"), std::string::npos) << said[0];
+      EXPECT_EQ(said.back(), kEmptyTableMessage);
+    }
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    window.reset();
+    ExpectUntouched();
+  }
+}
+
+// Garbage on the file's last page, where the third design is: the first two are shown read only
+// and can be taken back into the design windows.
+TEST_F(DamagedDatabase, TheDataManagerShowsWhatCanBeReadAndTakesItBack) {
+  Damage(sound.size() / SqlitePageSize(sound));
+  Open();
+  const std::vector<std::string> said = Messages();
+  ASSERT_EQ(said.size(), 1u);
+  ExpectDamageNamed(said[0]);
+  EXPECT_NE(said[0].find(kReadOnlyNote), std::string::npos) << said[0];
+  EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("只读")));
+  ASSERT_GE(window->RecordCount(), 2);
+  EXPECT_EQ(Box("TxtType")->text().toStdString(), models[0]);
+
+  // Read only: the texts stay selectable, nothing takes an edit, only the delete is off.
+  for (QLineEdit* box : window->findChildren<QLineEdit*>()) EXPECT_TRUE(box->isReadOnly()) << box->objectName().toStdString();
+  for (QPlainTextEdit* box : window->findChildren<QPlainTextEdit*>())
+    EXPECT_TRUE(box->isReadOnly()) << box->objectName().toStdString();
+  EXPECT_FALSE(Control<QPlainTextEdit>("TxtQDan")->toPlainText().isEmpty());
+  for (QRadioButton* option : window->findChildren<QRadioButton*>()) EXPECT_FALSE(option->isEnabled());
+  for (QCheckBox* check : window->findChildren<QCheckBox*>()) EXPECT_FALSE(check->isEnabled());
+  for (const char* b : {"Cmd1(0)", "Cmd1(1)", "Cmd1(2)", "Cmd1(3)", "Command1"})
+    EXPECT_TRUE(Control<QAbstractButton>(b)->isEnabled()) << b;
+  EXPECT_FALSE(Control<QAbstractButton>("Cmd1(5)")->isEnabled());
+
+  QTest::keyClicks(Box("TxtU"), QStringLiteral("9"));
+  QTest::keyClick(Box("TxtU"), Qt::Key_Backspace);
+  Control<QAbstractButton>("Cmd1(2)")->click();
+  EXPECT_EQ(window->Position(), 1);
+  EXPECT_EQ(Box("TxtType")->text().toStdString(), models[1]);
+  EXPECT_EQ(Messages(), std::vector<std::string>{});
+
+  window->Recalculate();
+  EXPECT_EQ(Messages(), std::vector<std::string>{});
+  EXPECT_TRUE(window->isHidden());
+  ASSERT_TRUE(ctx.input);
+  EXPECT_EQ(ctx.input->Text("TxtType"), models[1]);
+  window.reset();
+  ExpectUntouched();
 }
 
 }  // namespace

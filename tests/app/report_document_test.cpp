@@ -16,6 +16,7 @@
 #include "engine/forms/forms.h"
 #include "model/context.h"
 #include "model/gb18030.h"
+#include "platform/report_file.h"
 #include "png_claiming_size.h"
 #include "scratch_design.h"
 #include "temp_dir.h"
@@ -479,6 +480,54 @@ TEST_F(ReportTest, OpenReplacesThePaneWithoutAskingAndRefusesWhatIsNoReport) {
   report->Open();
   pane.undo();
   EXPECT_TRUE(Content() == saved);
+}
+
+// A file with nothing to show: refused with its reason, and the pane keeps what it showed, its
+// edits, file and flags; a file of one character opens.
+class EmptyReportFile : public ReportTest {};
+
+TEST_F(EmptyReportFile, IsRefusedAndThePaneKeepsWhatItShowed) {
+  const std::pair<const char*, QByteArray> empty[] = {
+      {"empty.txt", QByteArray()},
+      {"bom.txt", QByteArray("\xEF\xBB\xBF")},
+      {"alone.rtf", QByteArray("{\\rtf")},
+      {"hidden.rtf", QByteArray("{\\rtf1{\\fonttbl{\\f0 SimSun;}}{\\*\\generator Writer;}{\\info{\\title 计算单}}\\f0}")},
+  };
+  auto put = [this](const char* name, const QByteArray& bytes) {
+    const QString path = Path(QString::fromUtf8(name));
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    return path;
+  };
+  RichText shown;
+  shown.AppendText(QStringLiteral("设计计算单\n  主绕组\n"));
+  shown.AppendImage(Chart());
+  const QString opened = put("sheet.rtf", WriteRtf(shown));
+  answers = {opened};
+  report->Open();
+  pane.moveCursor(QTextCursor::End);
+  pane.insertPlainText(QStringLiteral("改"));  // an edit not saved
+  const RichText before = Content();
+  for (const auto& [name, bytes] : empty) {
+    SCOPED_TRACE(name);
+    host.messages.clear();
+    const QString path = put(name, bytes);
+    answers = {path};
+    report->Open();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_NE(host.messages[0].text.find(QDir::toNativeSeparators(path).toStdString()), std::string::npos);
+    EXPECT_NE(host.messages[0].text.find(kNoReportContent), std::string::npos) << host.messages[0].text;
+    EXPECT_TRUE(Content() == before);
+    EXPECT_EQ(flags(), (Flags{true, true}));
+    EXPECT_EQ(report->FileName(), opened);
+  }
+  host.messages.clear();
+  answers = {put("one.txt", QByteArray("x"))};
+  report->Open();
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(pane.toPlainText(), QStringLiteral("x"));
+  EXPECT_EQ(flags(), (Flags{false, true}));
 }
 
 // --- printing ---

@@ -377,6 +377,63 @@ TEST_F(RecordEditorTest, RefusedSaveKeepsTheEditsAndTheMoveDoesNotHappen) {
   EXPECT_EQ(table.Column("电压"), (std::vector<std::string>{"230", "<null>"}));
 }
 
+// A table whose file is damaged opens read only: the damage is said once with the read-only
+// note, the records are browsed, and nothing the user does writes into the table.
+TEST_F(RecordEditorTest, ATableOpenedReadOnlyIsBrowsedAndNeverWritten) {
+  StoreModels(2);
+  table.damage = "设计数据库文件 mUser.db 已损坏。";
+  Open();
+  EXPECT_EQ(Messages(), std::vector<std::string>{table.damage + kReadOnlyNote});
+  EXPECT_TRUE(editor.ReadOnly());
+  EXPECT_EQ(Counter(), "记录总数为：2 现在为第1笔记录");
+  for (const char* b : kRecordButtons)
+    EXPECT_EQ(F().Get(b).enabled, std::string_view(b) != RecordControl("Delete")) << b;
+  for (const char* c : {"OptYYmodle", "OptHClass", "OptChinaGB", "OptDinglx", "OptZhuanyx", "OptChuGong", "OptAL",
+                        "ChkCao", "Check1"})
+    EXPECT_FALSE(F().Get(c).enabled) << c;
+  // No key types into a box; Enter still moves on where it does.
+  struct Case {
+    const char* box;
+    char32_t key;
+    bool accept, sendTab;
+  };
+  const Case cases[] = {{"TxtU", U'5', false, false},        {"TxtType", U'a', false, false},
+                        {"Text1", U'说', false, false},       {"TxtQDan", U'x', false, false},
+                        {"TxtD1", kKeyBackspace, false, false}, {"TxtType", kKeyEnter, true, true}};
+  for (const Case& c : cases) {
+    const KeyDecision d = editor.Key(c.box, c.key);
+    EXPECT_EQ(d.accept, c.accept) << c.box << " " << static_cast<int>(c.key);
+    EXPECT_EQ(d.sendTab, c.sendTab) << c.box << " " << static_cast<int>(c.key);
+  }
+  // An edit that came some other way (a paste, the program) is dropped at a move, unasked.
+  F().SetText("TxtU", "230");
+  F().Select("OptYCmodle");
+  editor.Next();
+  EXPECT_EQ(editor.Position(), 1);
+  editor.Previous();
+  EXPECT_EQ(F().Text("TxtU"), "");
+  EXPECT_EQ(F().Text(RecordControl("MotorTypeCode")), "");
+  F().SetText("TxtType", "改");
+  EXPECT_TRUE(editor.Validate());  // the close
+  editor.Delete();
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(table.writes.empty());
+  EXPECT_EQ(table.Column("电机型号"), (std::vector<std::string>{"M1", "M2"}));
+}
+
+// An empty table of a damaged file gets no new record to fill.
+TEST_F(RecordEditorTest, AnEmptyTableOpenedReadOnlyGetsNoNewRecord) {
+  table.damage = "设计数据库文件 mUser.db 已损坏。";
+  Open();
+  EXPECT_EQ(Messages(), (std::vector<std::string>{table.damage + kReadOnlyNote, kEmptyTableMessage}));
+  EXPECT_EQ(editor.Position(), -1);
+  EXPECT_FALSE(editor.HasUnsavedEdits());
+  F().SetText("TxtType", "新");
+  EXPECT_TRUE(editor.Validate());
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(table.writes.empty());
+}
+
 TEST_F(RecordEditorTest, EmptyColumnAfterAFilledOneShowsEmpty) {
   table.Store({{"电机型号", "A"}, {"w20yx", "0.3"}});
   table.Store({});

@@ -104,12 +104,63 @@ TEST_F(ReportFileTest, RefusesWhatIsNoReport) {
     bool reads;
   };
   const Case cases[] = {{"binary.rtf", false}, {"big.txt", false}, {"absent.rtf", false},
-                        {".", false},          {"empty.txt", true}};
+                        {".", false},          {"empty.txt", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const ReportFileRead r = ReadReportFile(Path(QString::fromUtf8(c.name)));
     EXPECT_EQ(r.text.has_value(), c.reads);
     EXPECT_EQ(r.error.isEmpty(), c.reads) << r.error.toStdString();
+  }
+}
+
+// A file with nothing to show is no report: refused with its reason, whatever its form; one
+// character of text, or a picture alone, is a report.
+TEST(EmptyReportFile, NothingToShowIsRefusedOneCharacterOpens) {
+  test::TempDir dir;
+  QImage dot(2, 2, QImage::Format_RGB32);
+  dot.fill(Qt::red);
+  RichText pictureOnly;
+  pictureOnly.AppendImage(dot);
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    bool opens;
+    QString text;  // what it shows when it opens
+  };
+  const Case cases[] = {
+      {"empty.txt", QByteArray(), false, {}},
+      {"empty.rtf", QByteArray(), false, {}},
+      {"bom-utf8.txt", QByteArray("\xEF\xBB\xBF"), false, {}},
+      {"bom-utf16.txt", QByteArray("\xFF\xFE"), false, {}},
+      {"bom-gb18030.txt", QByteArray("\x84\x31\x95\x33"), false, {}},
+      {"rtf-alone.rtf", QByteArray("{\\rtf"), false, {}},
+      {"rtf-empty.rtf", QByteArray("{\\rtf1}"), false, {}},
+      {"rtf-hidden.rtf",
+       QByteArray("{\\rtf1\\ansi\\ansicpg936{\\fonttbl{\\f0\\fmodern SimSun;}}"
+                  "{\\colortbl;\\red255\\green0\\blue0;}{\\*\\generator Writer 1.0;}"
+                  "{\\info{\\title 设计计算单}{\\author 设计者}}{\\stylesheet{\\s0 Normal;}}\\f0\\fs24}"),
+       false, {}},
+      {"one.txt", QByteArray("\xEF\xBB\xBF") + QStringLiteral("主").toUtf8(), true, QStringLiteral("主")},
+      {"one-gb.txt", QByteArray("\xD6\xF7"), true, QStringLiteral("主")},
+      {"one.rtf", QByteArray("{\\rtf1{\\fonttbl{\\f0 SimSun;}}\\f0 x}"), true, QStringLiteral("x")},
+      {"picture.rtf", WriteRtf(pictureOnly), true, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = QDir(QString::fromStdString(dir.path().string())).filePath(QString::fromUtf8(c.name));
+    {
+      QFile f(path);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(c.bytes);
+    }
+    const ReportFileRead r = ReadReportFile(path);
+    if (!c.opens) {
+      EXPECT_FALSE(r.text.has_value());
+      EXPECT_EQ(r.error, QString::fromUtf8(kNoReportContent));
+    } else {
+      ASSERT_TRUE(r.text.has_value()) << r.error.toStdString();
+      EXPECT_EQ(r.text->PlainText(), c.text);
+    }
   }
 }
 

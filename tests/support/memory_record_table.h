@@ -16,14 +16,21 @@
 namespace veltrano::test {
 
 // The table in memory: every column of the record, rows in key order, keys never reused. While
-// a refusal is set, every write fails with it as the message.
+// a refusal is set, every write fails with it as the message. While `damage` is set, the table
+// opens read only with it as what Open says (its writes still work, and are counted, so that a
+// test sees any that the editor tries).
 class MemoryTable : public RecordTable {
  public:
   MemoryTable() {
     for (const RecordColumn& c : kRecordColumns) table.columns.emplace_back(c.name);
   }
 
-  RecordStoreResult Open(StoredTable& out) override { return Read(out); }
+  RecordStoreResult Open(StoredTable& out) override {
+    RecordStoreResult r = Read(out);
+    r.message = damage;
+    return r;
+  }
+  bool ReadOnly() const override { return !damage.empty(); }
   RecordStoreResult Read(StoredTable& out) override {
     out = table;
     return {true, static_cast<int>(table.rows.size()), {}};
@@ -45,6 +52,7 @@ class MemoryTable : public RecordTable {
   }
   RecordStoreResult Remove(std::int64_t key) override {
     if (Refused()) return {false, 0, refusal};
+    writes.push_back({});
     std::erase_if(table.rows, [key](const StoredRow& r) { return r.key == key; });
     return {true, 0, {}};
   }
@@ -63,7 +71,8 @@ class MemoryTable : public RecordTable {
 
   StoredTable table;
   std::string refusal;
-  std::vector<std::vector<ColumnValue>> writes;
+  std::string damage;
+  std::vector<std::vector<ColumnValue>> writes;  // every update and insert; a remove writes none
 
  private:
   StoredRow NewRow() {

@@ -280,11 +280,18 @@ void RecordEditor::Open() {
   }
   stored_ = std::move(table);
   open_ = true;
+  readOnly_ = table_.ReadOnly();
   for (Binding& b : bindings_) {
     b.section = -1;
     for (std::size_t i = 0; i < stored_.columns.size() && b.section < 0; ++i)
       if (SameColumnName(stored_.columns[i], b.column)) b.section = static_cast<int>(i);
+    // Read only: options and check boxes show the record and take no click.
+    if (!readOnly_) continue;
+    if (b.kind == Kind::Check) form_.SetEnabled(b.control, false);
+    if (b.kind == Kind::Code)
+      for (const EnumOption& o : CodedGroupOptions(b.group)) form_.SetEnabled(std::string(o.option), false);
   }
+  if (readOnly_) Ask(r.message + kReadOnlyNote, MsgIcon::Exclamation, MsgButtons::Ok);
   ShowRow(stored_.rows.empty() ? -1 : 0);
 }
 
@@ -332,7 +339,8 @@ void RecordEditor::Reposition() {
     form_.SetCaption(kCountLabel, "记录总数为：" + std::to_string(count));
     form_.SetCaption(kPositionLabel, "现在为第" + std::to_string(Position() + 1) + "笔记录");
   }
-  for (const char* button : kButtons) form_.SetEnabled(button, count > 0);
+  for (const char* button : kButtons)
+    form_.SetEnabled(button, count > 0 && !(readOnly_ && std::string_view(button) == RecordControl("Delete")));
 }
 
 void RecordEditor::StartNewRecord() {
@@ -377,6 +385,11 @@ bool RecordEditor::HasUnsavedEdits() const {
 
 bool RecordEditor::Validate() {
   if (!HasUnsavedEdits()) return true;
+  // Nothing is written into a table open read only: an edit is dropped without a question.
+  if (readOnly_) {
+    DropEdits();
+    return true;
+  }
   if (Ask(kChangeQuestion, MsgIcon::Question, MsgButtons::YesNo) == MsgResult::Yes) return SaveEdits();
   DropEdits();
   return true;
@@ -414,7 +427,8 @@ void RecordEditor::DropEdits() {
 }
 
 void RecordEditor::RefreshIfStoredMeanwhile() {
-  if (!open_ || HasUnsavedEdits()) return;
+  // (nothing is stored into a table open read only)
+  if (!open_ || readOnly_ || HasUnsavedEdits()) return;
   const std::optional<int> count = table_.Count();
   if (!count || *count == RecordCount()) return;
   const int row = Position();
@@ -434,7 +448,7 @@ void RecordEditor::Activate() {
   RefreshIfStoredMeanwhile();
   if (RecordCount() == 0) {
     Ask(kEmptyTableMessage, MsgIcon::None, MsgButtons::Ok);
-    if (!newRecord_) StartNewRecord();
+    if (!newRecord_ && !readOnly_) StartNewRecord();
     return;
   }
   Reposition();  // the current record stays
@@ -468,7 +482,7 @@ void RecordEditor::Last() {
 }
 
 void RecordEditor::Delete() {
-  if (!open_ || RecordCount() == 0 || Position() < 0) return;
+  if (!open_ || readOnly_ || RecordCount() == 0 || Position() < 0) return;
   if (Ask(kDeleteQuestion, MsgIcon::Question, MsgButtons::YesNo) != MsgResult::Yes) return;
   const RecordStoreResult r = table_.Remove(stored_.rows[static_cast<std::size_t>(current_)].key);
   if (!r.ok) {
@@ -500,6 +514,8 @@ KeyDecision RecordEditor::Key(const std::string& control, char32_t ch) {
     Revert(control);
     return {false, false};
   }
+  // Nothing is typed into a record shown read only (Enter still moves on where it does).
+  if (readOnly_ && ch != kKeyEnter) return {false, false};
   // A key that types nothing (but Enter and Backspace) is none of a filter's business.
   if (ch != kKeyEnter && ch != kKeyBackspace && !Printable(ch)) return {true, false};
   const Binding* b = BindingOfControl(control);

@@ -32,6 +32,9 @@ inline constexpr const char* kNoDatabaseLabel2 = "把mUser.db 文件放在程序
 inline constexpr const char* kEmptyTableMessage = "数据库中没有数据，请添加数据!";
 inline constexpr const char* kChangeQuestion = "记录信息要更改吗？";
 inline constexpr const char* kDeleteQuestion = "删除了就无法恢复，真的要删除吗？";
+// Said after what is wrong with a damaged file when its records are shown read only.
+inline constexpr const char* kReadOnlyNote =
+    "\n数据管理器只显示其中还能读出的记录，而且只能查看：不能修改、删除或添加记录。";
 
 // The Esc key: a box takes back its stored value.
 inline constexpr char32_t kKeyEscape = 27;
@@ -78,9 +81,14 @@ class RecordEditor {
   const Form& form() const { return form_; }
 
   // Opens the table (made and brought up to every column when it is not) and shows its first
-  // record; when it cannot be opened, says why and keeps the two labels' initial texts.
+  // record; when it cannot be opened, says why and keeps the two labels' initial texts. A table
+  // that opens read only (its file is damaged) is said to be so, and then browsed read only:
+  // no key types into a box, the option groups and check boxes take no click, "删除(&D)" stays
+  // disabled, an empty table gets no new record, and the change question is never asked (an
+  // edit that came some other way is dropped); "重新计算(&N)" still takes a record back.
   void Open();
   bool IsOpen() const { return open_; }
+  bool ReadOnly() const { return readOnly_; }
 
   // The activation steps: an empty table gets the message and a new, empty record; otherwise
   // the table is read again when designs were stored meanwhile (and nothing is being edited)
@@ -185,6 +193,7 @@ class RecordEditor {
   std::vector<Binding> bindings_;
   StoredTable stored_;
   bool open_ = false;
+  bool readOnly_ = false;    // the table is open read only
   int current_ = -1;         // the row shown, -1 for none or a new record
   bool newRecord_ = false;   // a new record, not yet stored, is shown
   int boxesOpen_ = 0;
