@@ -32,13 +32,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every reference motor and every example.
-std::vector<fs::path> EveryMotor() {
-  std::vector<fs::path> files = test::DesignFilesIn(VELTRANO_DESIGNS_DIR);
-  for (const fs::path& f : test::DesignFilesIn(VELTRANO_EXAMPLES_DIR)) files.push_back(f);
-  return files;
-}
-
 std::string MotorName(const ::testing::TestParamInfo<fs::path>& info) {
   std::string n = info.param.parent_path().filename().string() + "_" + info.param.stem().string();
   for (char& ch : n)
@@ -68,6 +61,11 @@ struct Program : test::ScratchDesign {
   WindingInput& W() { return *ctx.winding; }
   std::string Block(const char* name) { return ctx.sheet.ReadWhole(name); }
 };
+
+// An example motor's design file by its name.
+DesignFile Example(const std::string& name) {
+  return ReadDesignFile(fs::path(VELTRANO_EXAMPLES_DIR) / (name + ".design"));
+}
 
 // Every message box the program showed, one a line.
 std::string Told(const Program& p) {
@@ -224,8 +222,8 @@ TEST_P(ChecksAfterAnyRun, StartingAfterTheOptimisationIsOfTheBoxesWindings) {
   EXPECT_FALSE(StartingOf(optimised).block.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryMotor, ChecksAfterAnyRun, ::testing::ValuesIn(EveryMotor()),
-                         MotorName);
+INSTANTIATE_TEST_SUITE_P(EveryMotor, ChecksAfterAnyRun,
+                         ::testing::ValuesIn(test::EveryReferenceAndExampleMotor()), MotorName);
 
 // The designer's own edits after the plain road: a main coil box typed over, then the auxiliary
 // page's check (the main winding of the boxes is checked first, its block printed); an auxiliary
@@ -247,7 +245,7 @@ TEST(ChecksAfterAnyRunEdits, AnEditedWindingIsCheckedBeforeTheNextStepUsesIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.motor) + " " + c.box);
-    const DesignFile file = ReadDesignFile(fs::path(VELTRANO_EXAMPLES_DIR) / (std::string(c.motor) + ".design"));
+    const DesignFile file = Example(c.motor);
     Program edited;
     ASSERT_TRUE(edited.Run(file, {}));
     const double turns = ReadNumber(edited.W().Text(c.box)) + c.more;
@@ -285,7 +283,7 @@ TEST(ChecksAfterAnyRunEdits, ARefusedWindingStopsTheStep) {
       {"TxtDm", "", test::ThenStep::Starting, "主绕组导线直径未正确输入，请重新输入", "TxtDm"},
       {"TxtNa(1)", "0", test::ThenStep::Starting, "付绕组匝数未正确输入，请重新输入", "TxtNa(1)"},
   };
-  const DesignFile file = ReadDesignFile(fs::path(VELTRANO_EXAMPLES_DIR) / "yy-4p-370w-cn.design");
+  const DesignFile file = Example("yy-4p-370w-cn");
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.box) + " = " + c.text);
     Program p;
@@ -312,7 +310,7 @@ TEST(ChecksAfterAnyRunEdits, ARefusedWindingStopsTheStep) {
 // yield of the whole design) ends the design: no auxiliary block of a winding whose check did not
 // end, and the auxiliary boxes as the design found them (the block was printed all the same).
 TEST(ChecksAfterAnyRunEdits, AStopInTheCheckOfTheDesignedWindingLeavesNoBlock) {
-  const DesignFile file = ReadDesignFile(fs::path(VELTRANO_EXAMPLES_DIR) / "yc-4p-370w-na.design");
+  const DesignFile file = Example("yc-4p-370w-na");
   Program p;
   ASSERT_TRUE(p.Run(file, {}));
   WindingInput& w = p.W();

@@ -28,13 +28,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every reference motor and every example.
-std::vector<fs::path> EveryMotor() {
-  std::vector<fs::path> files = test::DesignFilesIn(VELTRANO_DESIGNS_DIR);
-  for (const fs::path& f : test::DesignFilesIn(VELTRANO_EXAMPLES_DIR)) files.push_back(f);
-  return files;
-}
-
 // The boxes' numbers: the record stores a box of the winding window as its number (an empty
 // coil box as 0), and the reload writes that number back.
 std::vector<std::pair<std::string, double>> Numbers(const test::BoxTexts& boxes) {
@@ -88,7 +81,7 @@ constexpr double kRatedMargin = 0.97;
 // the two checks after the reload's Next. A motor whose optimisation finds nothing keeps every
 // box as it was.
 TEST_F(OneMotorEverywhere, OptimisedWindingInTheWindowTheRecordAndTheCheck) {
-  const std::vector<fs::path> motors = EveryMotor();
+  const std::vector<fs::path> motors = test::EveryReferenceAndExampleMotor();
   for (std::size_t m = 0; m < motors.size(); ++m) {
     const fs::path& file = motors[m];
     SCOPED_TRACE(file.filename().string());

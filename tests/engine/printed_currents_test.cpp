@@ -118,16 +118,10 @@ void ExpectAddsUp(const PrintedPoint& p, const std::string& where) {
       << quadratureHigh;
 }
 
-std::vector<fs::path> EveryMotor() {
-  std::vector<fs::path> files = test::DesignFilesIn(VELTRANO_DESIGNS_DIR);
-  for (const fs::path& f : test::DesignFilesIn(VELTRANO_EXAMPLES_DIR)) files.push_back(f);
-  return files;
-}
-
 TEST(PrintedCurrents, BranchesAddUpToTheLine) {
   bool mainGivesPowerBack = false;  // the quadrant the arc tangent of the ratio confuses is met
   bool anyPoint = false;
-  for (const fs::path& path : EveryMotor()) {
+  for (const fs::path& path : test::EveryReferenceAndExampleMotor()) {
     const DesignFile file = ReadDesignFile(path);
     ASSERT_TRUE(file.errors.empty()) << path;
     for (const char* roadName : {"plain", "aux-design", "quick"}) {

@@ -30,6 +30,15 @@ inline std::vector<std::filesystem::path> DesignFilesIn(const std::filesystem::p
   return files;
 }
 
+#ifdef VELTRANO_EXAMPLES_DIR
+// Every reference motor (tests/designs) and then every example motor (examples/designs).
+inline std::vector<std::filesystem::path> EveryReferenceAndExampleMotor() {
+  std::vector<std::filesystem::path> files = DesignFilesIn(VELTRANO_DESIGNS_DIR);
+  for (const auto& f : DesignFilesIn(VELTRANO_EXAMPLES_DIR)) files.push_back(f);
+  return files;
+}
+#endif
+
 inline std::filesystem::path ReferenceDesignPath(const std::string& name) {
   return std::filesystem::path(VELTRANO_DESIGNS_DIR) / (name + ".design");
 }
