@@ -14,9 +14,11 @@
 namespace veltrano {
 namespace {
 
-std::vector<Single> Values(const SingleCounter& counter) {
+// The values a grid gives (a SingleCounter or a HundredthsGrid), in order.
+template <class Grid>
+std::vector<Single> Values(const Grid& grid) {
   std::vector<Single> v;
-  for (const Single x : counter) {
+  for (const Single x : grid) {
     v.push_back(x);
     if (v.size() > 100000) break;  // a counter that never ends fails below, not here
   }
@@ -101,11 +103,7 @@ TEST(AuxGrids, WireGridsTryWholeHundredths) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::vector<Single> wires;
-    for (const Single da : c.grid) {
-      wires.push_back(da);
-      if (wires.size() > 100000) break;
-    }
+    const std::vector<Single> wires = Values(c.grid);
     ASSERT_EQ(wires.size(), c.count);
     EXPECT_EQ(wires.size(), Values(c.counter).size());
     for (std::size_t k = 0; k < wires.size(); ++k) {
